@@ -1,0 +1,75 @@
+#include "cli/CliSupport.h"
+
+#include <iostream>
+
+#ifndef TARKUN_VERSION
+#define TARKUN_VERSION "0"
+#endif
+
+namespace tarkun::cli {
+
+namespace {
+
+TCommandTable BuildTable()
+{
+    TCommandTable table;
+    RegisterHogCommands(table);
+    RegisterBriefingCommands(table);
+    RegisterMissionCommands(table);
+    return table;
+}
+
+void PrintHelp(const TCommandTable& table, std::ostream& out)
+{
+    out << "Usage: tarkun-cli COMMAND [ARGS...]\n"
+           "Works on HOG archives of the Descent games.\n\nCommands:\n";
+    for (const auto& c : table) {
+        out << "  " << c.Usage << "\n      " << c.Summary << "\n";
+    }
+    out << "\n  --help       show this help\n  --version    show the version\n"
+           "\nMessages go to stderr; stdout holds only what a command outputs.\n"
+           "Exit status: 0 success, 1 an operation failed, 2 usage error.\n";
+}
+
+} // namespace
+
+int RunCli(const std::vector<std::string>& argv)
+{
+    TCommandTable table = BuildTable();
+    if (argv.size() < 2) {
+        PrintHelp(table, std::cerr);
+        return ExitUsage;
+    }
+    const std::string& command = argv[1];
+    if (command == "--help" || command == "-h" || command == "help") {
+        PrintHelp(table, std::cout);
+        return ExitOk;
+    }
+    if (command == "--version") {
+        std::cout << "tarkun-cli " << TARKUN_VERSION << "\n";
+        return ExitOk;
+    }
+    for (const auto& c : table) {
+        if (c.Name != command)
+            continue;
+        std::vector<std::string> args(argv.begin() + 2, argv.end());
+        if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+            std::cout << "Usage: tarkun-cli " << c.Usage << "\n" << c.Summary << "\n";
+            return ExitOk;
+        }
+        try {
+            return c.Run(args);
+        } catch (const TUsageError& e) {
+            std::cerr << "tarkun-cli " << c.Name << ": " << e.what() << "\nUsage: tarkun-cli " << c.Usage
+                      << "\n";
+            return ExitUsage;
+        } catch (const std::exception& e) {
+            std::cerr << "tarkun-cli: " << e.what() << "\n";
+            return ExitFailed;
+        }
+    }
+    std::cerr << "tarkun-cli: unknown command '" << command << "'. Try tarkun-cli --help.\n";
+    return ExitUsage;
+}
+
+} // namespace tarkun::cli

@@ -1,0 +1,162 @@
+#include "cli/CliSupport.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <unistd.h>
+
+namespace tarkun::cli {
+
+bool TArgs::Has(const std::string& name) const
+{
+    return std::any_of(Options.begin(), Options.end(), [&](const auto& o) { return o.first == name; });
+}
+
+std::string TArgs::Value(const std::string& name, const std::string& fallback) const
+{
+    for (auto it = Options.rbegin(); it != Options.rend(); ++it)
+        if (it->first == name)
+            return it->second;
+    return fallback;
+}
+
+TArgs ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& flags,
+                const std::vector<std::string>& valueOptions)
+{
+    TArgs out;
+    bool onlyPositional = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (onlyPositional || a.size() < 2 || a[0] != '-') {
+            out.Positional.push_back(a);
+            continue;
+        }
+        if (a == "--") {
+            onlyPositional = true;
+            continue;
+        }
+        std::string name = a, value;
+        bool inlineValue = false;
+        if (auto eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+            name = a.substr(0, eq);
+            value = a.substr(eq + 1);
+            inlineValue = true;
+        }
+        if (std::find(flags.begin(), flags.end(), name) != flags.end() && !inlineValue) {
+            out.Options.emplace_back(name, "");
+        } else if (std::find(valueOptions.begin(), valueOptions.end(), name) != valueOptions.end()) {
+            if (!inlineValue) {
+                if (i + 1 >= args.size())
+                    throw TUsageError("option " + name + " needs a value");
+                value = args[++i];
+            }
+            out.Options.emplace_back(name, value);
+        } else {
+            throw TUsageError("unknown option " + a);
+        }
+    }
+    return out;
+}
+
+TCliFeedback::TCliFeedback(bool force) : force_(force), progress_(::isatty(STDERR_FILENO) != 0) {}
+
+TCliFeedback::~TCliFeedback()
+{
+    ClearLine();
+}
+
+void TCliFeedback::ClearLine()
+{
+    if (progress_ && (gaugeVisible_ || !status_.empty())) {
+        std::fputs("\r\033[K", stderr);
+        std::fflush(stderr);
+    }
+}
+
+void TCliFeedback::Redraw()
+{
+    if (!progress_)
+        return;
+    std::string line = "\r\033[K";
+    if (gaugeVisible_) {
+        int max = gaugeMax_ > 0 ? gaugeMax_ : 100;
+        int filled = std::clamp(gauge_ * 20 / max, 0, 20);
+        line += "[" + std::string(static_cast<size_t>(filled), '#') +
+                std::string(static_cast<size_t>(20 - filled), ' ') + "] ";
+    }
+    line += status_.substr(0, 60);
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+}
+
+void TCliFeedback::SetStatus(const std::string& text)
+{
+    status_ = text;
+    Redraw();
+}
+
+void TCliFeedback::ShowGauge(bool visible)
+{
+    gaugeVisible_ = visible;
+    if (!visible)
+        ClearLine();
+    else
+        Redraw();
+}
+
+void TCliFeedback::SetGaugeMax(int max)
+{
+    gaugeMax_ = max;
+}
+
+void TCliFeedback::SetGauge(int position)
+{
+    gauge_ = position;
+    Redraw();
+}
+
+void TCliFeedback::Message(const std::string& text)
+{
+    ClearLine();
+    ++messages_;
+    std::string shown = text;
+    std::replace(shown.begin(), shown.end(), '\r', '\n');
+    std::cerr << "tarkun-cli: " << shown << std::endl;
+}
+
+bool TCliFeedback::Ask(const std::string& text)
+{
+    ClearLine();
+    std::string shown = text;
+    std::replace(shown.begin(), shown.end(), '\r', '\n');
+    if (force_) {
+        std::cerr << shown << " [yes: --force]" << std::endl;
+        return true;
+    }
+    if (::isatty(STDIN_FILENO) == 0) {
+        std::cerr << shown << " [no: not asked without a terminal; use --force]" << std::endl;
+        return false;
+    }
+    std::cerr << shown << " [y/N] " << std::flush;
+    std::string answer;
+    if (!std::getline(std::cin, answer))
+        return false;
+    return !answer.empty() && (answer[0] == 'y' || answer[0] == 'Y');
+}
+
+bool TCliFeedback::AskYesNo(const std::string& text)
+{
+    return Ask(text);
+}
+
+bool TCliFeedback::AskOkCancel(const std::string& text)
+{
+    return Ask(text);
+}
+
+std::string TCliFeedback::InputBox(const std::string&, const std::string&, const std::string& proposal)
+{
+    return proposal;
+}
+
+} // namespace tarkun::cli

@@ -1,0 +1,82 @@
+#pragma once
+// The command-line companion: a table of sub-commands, each a thin front over core.
+// Exit codes: 0 success, 1 an operation failed, 2 usage error.
+
+#include "common/TFeedback.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tarkun::cli {
+
+constexpr int ExitOk = 0;
+constexpr int ExitFailed = 1;
+constexpr int ExitUsage = 2;
+
+class TUsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct TCliCommand {
+    std::string Name;    // "list"
+    std::string Usage;   // "list ARCHIVE [--all] [--json]"
+    std::string Summary; // one line for --help
+    std::function<int(const std::vector<std::string>& args)> Run;
+};
+using TCommandTable = std::vector<TCliCommand>;
+
+void RegisterHogCommands(TCommandTable& table);
+void RegisterBriefingCommands(TCommandTable& table);
+void RegisterMissionCommands(TCommandTable& table);
+
+// Parsed options of one sub-command: positional words and flags.
+struct TArgs {
+    std::vector<std::string> Positional;
+    std::vector<std::pair<std::string, std::string>> Options; // name -> value ("" for a flag)
+    bool Has(const std::string& name) const;
+    std::string Value(const std::string& name, const std::string& fallback = "") const;
+};
+// valueOptions take the next word as their value (e.g. "-C", "--sort"); flags do not.
+// Unknown options are a usage error.
+TArgs ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& flags,
+                const std::vector<std::string>& valueOptions);
+
+// Feedback on stderr: messages always, progress only when stderr is a terminal.
+// Questions are answered Yes only with force, or by the user when stdin is a terminal.
+class TCliFeedback : public TFeedback {
+public:
+    explicit TCliFeedback(bool force = false);
+    ~TCliFeedback() override;
+    void SetStatus(const std::string& text) override;
+    void ShowGauge(bool visible) override;
+    void SetGaugeMax(int max) override;
+    void SetGauge(int position) override;
+    void ProcessEvents() override {}
+    void Message(const std::string& text) override;
+    bool AskYesNo(const std::string& text) override;
+    bool AskOkCancel(const std::string& text) override;
+    std::string InputBox(const std::string& caption, const std::string& prompt,
+                         const std::string& proposal) override;
+    // Messages shown so far (an operation that reported one counts as failed).
+    int MessageCount() const { return messages_; }
+
+private:
+    bool Ask(const std::string& text);
+    void Redraw();
+    void ClearLine();
+    bool force_;
+    bool progress_;
+    bool gaugeVisible_ = false;
+    int gaugeMax_ = 100;
+    int gauge_ = 0;
+    std::string status_;
+    int messages_ = 0;
+};
+
+// Runs the program as main() does; for tests.
+int RunCli(const std::vector<std::string>& argv);
+
+} // namespace tarkun::cli

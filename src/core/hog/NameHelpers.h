@@ -1,0 +1,30 @@
+#pragma once
+// Name and file helpers shared by the archive operations and the other subsystems.
+
+#include <string>
+
+namespace tarkun {
+
+// Removes characters with codes of 32 or less from both ends.
+std::string TrimBlanks(const std::string& text);
+// ASCII letters a-z to upper case / A-Z to lower case; other bytes unchanged.
+std::string AsciiUpper(const std::string& text);
+std::string AsciiLower(const std::string& text);
+
+// Equal after trimming blanks and control characters and folding ASCII case.
+bool SameName(const std::string& a, const std::string& b);
+std::string SpacesToUnderscores(const std::string& text);
+// File-name part of path (after the last "/", "\" or ":") without its extension.
+std::string HogBaseName(const std::string& path);
+// File-name part of path (after the last "/", "\" or ":").
+std::string FileNamePart(const std::string& path);
+// Folder part of path including its final separator; empty when there is none.
+std::string FolderPart(const std::string& path);
+// Creates a new empty file "TKMxxxx.TMP" in the system's temporary folder, exclusively and
+// owner-only, and returns its full path. Throws TFileError when none can be made.
+std::string MakeTempFile();
+// The system's temporary folder (TMPDIR or /tmp), ending with "/".
+std::string TempFolder();
+std::string BeforeSemicolon(const std::string& text);
+
+} // namespace tarkun

@@ -1,0 +1,91 @@
+#include "gui/common/TDialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace tarkun::gui {
+
+namespace {
+
+QString Title()
+{
+    return QApplication::applicationDisplayName().isEmpty() ? QStringLiteral("Tarkun")
+                                                            : QApplication::applicationDisplayName();
+}
+
+// Message texts use "\r" or "\n" as line breaks.
+QString Lines(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+} // namespace
+
+std::optional<QString> TQtDialogs::OpenFile(QWidget* parent, const QString& caption, const QString& folder,
+                                            const QStringList& filters)
+{
+    QString path = QFileDialog::getOpenFileName(parent, caption, folder, filters.join(QStringLiteral(";;")));
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<TSaveChoice> TQtDialogs::SaveFile(QWidget* parent, const QString& caption, const QString& folder,
+                                                const QString& proposedName, const QStringList& filters)
+{
+    QString selected;
+    QString start = proposedName.isEmpty() ? folder : folder + QLatin1Char('/') + proposedName;
+    QString path = QFileDialog::getSaveFileName(parent, caption, start, filters.join(QStringLiteral(";;")),
+                                                &selected, QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return std::nullopt;
+    TSaveChoice choice;
+    choice.Path = path;
+    choice.FilterIndex = std::max(0, static_cast<int>(filters.indexOf(selected)));
+    return choice;
+}
+
+std::optional<QString> TQtDialogs::PickFolder(QWidget* parent, const QString& caption, const QString& folder)
+{
+    QString path = QFileDialog::getExistingDirectory(parent, caption, folder);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+void TQtDialogs::Message(QWidget* parent, const QString& text)
+{
+    QMessageBox::information(parent, Title(), Lines(text), QMessageBox::Ok);
+}
+
+bool TQtDialogs::YesNo(QWidget* parent, const QString& text)
+{
+    return QMessageBox::warning(parent, Title(), Lines(text), QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool TQtDialogs::OkCancel(QWidget* parent, const QString& text)
+{
+    return QMessageBox::warning(parent, Title(), Lines(text), QMessageBox::Ok | QMessageBox::Cancel,
+                                QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+QString TQtDialogs::Input(QWidget* parent, const QString& caption, const QString& prompt, const QString& proposal)
+{
+    bool ok = false;
+    QString answer = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, proposal, &ok);
+    return ok ? answer : proposal;
+}
+
+int TQtDialogs::Exec(QDialog& dialog)
+{
+    return dialog.exec();
+}
+
+} // namespace tarkun::gui

@@ -1,0 +1,54 @@
+#pragma once
+// Every picker, message box, input box and modal dialog of the program is reached through
+// this seam, so a test can drive a command end to end with scripted answers.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+namespace tarkun::gui {
+
+struct TSaveChoice {
+    QString Path;
+    int FilterIndex = 0; // 0-based index of the chosen filter
+};
+
+class TDialogs {
+public:
+    virtual ~TDialogs() = default;
+    // filters: "HOG files (*.hog)" style entries.
+    virtual std::optional<QString> OpenFile(QWidget* parent, const QString& caption, const QString& folder,
+                                            const QStringList& filters) = 0;
+    virtual std::optional<TSaveChoice> SaveFile(QWidget* parent, const QString& caption, const QString& folder,
+                                                const QString& proposedName, const QStringList& filters) = 0;
+    virtual std::optional<QString> PickFolder(QWidget* parent, const QString& caption, const QString& folder) = 0;
+    virtual void Message(QWidget* parent, const QString& text) = 0;
+    virtual bool YesNo(QWidget* parent, const QString& text) = 0;
+    virtual bool OkCancel(QWidget* parent, const QString& text) = 0;
+    // Cancelling returns the proposal.
+    virtual QString Input(QWidget* parent, const QString& caption, const QString& prompt,
+                          const QString& proposal) = 0;
+    // Shows one of our own modal dialogs; returns its QDialog result.
+    virtual int Exec(QDialog& dialog) = 0;
+};
+
+// The real thing: Qt's standard dialogs.
+class TQtDialogs : public TDialogs {
+public:
+    std::optional<QString> OpenFile(QWidget* parent, const QString& caption, const QString& folder,
+                                    const QStringList& filters) override;
+    std::optional<TSaveChoice> SaveFile(QWidget* parent, const QString& caption, const QString& folder,
+                                        const QString& proposedName, const QStringList& filters) override;
+    std::optional<QString> PickFolder(QWidget* parent, const QString& caption, const QString& folder) override;
+    void Message(QWidget* parent, const QString& text) override;
+    bool YesNo(QWidget* parent, const QString& text) override;
+    bool OkCancel(QWidget* parent, const QString& text) override;
+    QString Input(QWidget* parent, const QString& caption, const QString& prompt,
+                  const QString& proposal) override;
+    int Exec(QDialog& dialog) override;
+};
+
+} // namespace tarkun::gui

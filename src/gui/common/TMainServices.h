@@ -1,0 +1,33 @@
+#pragma once
+// What the main window offers the program's other windows: the one archive, the status
+// line and gauge (as feedback), the dialogs seam, the list refresh, icons and help.
+
+#include "common/TFeedback.h"
+#include "hog/THogFile.h"
+
+#include <QIcon>
+
+class QWidget;
+
+namespace tarkun::gui {
+
+class TDialogs;
+
+class TMainServices {
+public:
+    virtual ~TMainServices() = default;
+    virtual THogFile& Hog() = 0;
+    virtual TFeedback& Feedback() = 0;
+    virtual TDialogs& Dialogs() = 0;
+    virtual QWidget* Window() = 0;
+    // Refills the file list from the directory (after every change to the archive).
+    virtual void ShowDirectory() = 0;
+    virtual void UpdateMenuStates() = 0;
+    // Large and small icon of a file-type code (empty when the icon library is missing).
+    virtual QIcon LargeIcon(int typeCode) = 0;
+    virtual QIcon SmallIcon(int typeCode) = 0;
+    // Opens the help viewer on a topic number.
+    virtual void ShowHelpTopic(int topic) = 0;
+};
+
+} // namespace tarkun::gui

@@ -1,0 +1,83 @@
+#pragma once
+// Test helpers: a feedback recorder with scripted answers, temporary folders, small
+// archive builders.
+
+#include "common/TFeedback.h"
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tarkun::test {
+
+// Records everything an operation shows and answers questions from a script.
+class TRecordingFeedback : public TFeedback {
+public:
+    std::vector<std::string> Statuses;  // every status text set, in order
+    std::vector<std::string> Messages;  // plain messages
+    std::vector<std::string> Questions; // Yes/No and OK/Cancel texts
+    std::vector<int> GaugePositions;    // every gauge position set
+    std::vector<int> GaugeMaxima;
+    std::vector<bool> GaugeShown;       // every show/hide call
+    int EventRuns = 0;
+    std::deque<bool> Answers;           // next answers; empty -> DefaultAnswer
+    bool DefaultAnswer = false;
+    std::deque<std::string> Inputs;     // next input-box answers; empty -> the proposal
+    std::vector<std::string> InputPrompts;
+
+    void SetStatus(const std::string& text) override { Statuses.push_back(text); }
+    void ShowGauge(bool visible) override { GaugeShown.push_back(visible); }
+    void SetGaugeMax(int max) override { GaugeMaxima.push_back(max); }
+    void SetGauge(int position) override { GaugePositions.push_back(position); }
+    void ProcessEvents() override { ++EventRuns; }
+    void Message(const std::string& text) override { Messages.push_back(text); }
+    bool AskYesNo(const std::string& text) override { return Answer(text); }
+    bool AskOkCancel(const std::string& text) override { return Answer(text); }
+    std::string InputBox(const std::string& caption, const std::string& prompt,
+                         const std::string& proposal) override
+    {
+        InputPrompts.push_back(caption + "|" + prompt);
+        if (Inputs.empty())
+            return proposal;
+        std::string a = Inputs.front();
+        Inputs.pop_front();
+        return a;
+    }
+
+private:
+    bool Answer(const std::string& text)
+    {
+        Questions.push_back(text);
+        if (Answers.empty())
+            return DefaultAnswer;
+        bool a = Answers.front();
+        Answers.pop_front();
+        return a;
+    }
+};
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TTempDir {
+public:
+    TTempDir();
+    ~TTempDir();
+    TTempDir(const TTempDir&) = delete;
+    TTempDir& operator=(const TTempDir&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+struct TEntrySpec {
+    std::string Name; // stored name field content (up to 13 bytes)
+    std::string Data;
+};
+// Bytes of a HOG file: "DHF" and the entries as given.
+std::string HogBytes(const std::vector<TEntrySpec>& entries);
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+
+} // namespace tarkun::test
