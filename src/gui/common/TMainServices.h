@@ -28,6 +28,14 @@ public:
     virtual QIcon SmallIcon(int typeCode) = 0;
     // Opens the help viewer on a topic number.
     virtual void ShowHelpTopic(int topic) = 0;
+    // The Re-Write command: sort dialog, then the re-write of the open archive.
+    virtual void ReWriteHog() = 0;
+    // Hands over to the Briefing Wizard (does nothing until that window exists).
+    virtual void RunBriefingWizard() = 0;
+    // Today's date in the user's short date format ("m/d/yy" when none is known).
+    virtual std::string TodayText() = 0;
+    // Status line and gauge parts, for windows that report progress elsewhere.
+    virtual void SetArchiveCommands(bool enabled) = 0;
 };
 
 } // namespace tarkun::gui
