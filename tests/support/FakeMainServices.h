@@ -1,0 +1,111 @@
+#pragma once
+// Header-only stand-in for the main window in GUI tests of single windows: a real archive
+// object, recorded feedback, scripted dialogs.
+
+#include "gui/common/TDialogs.h"
+#include "gui/common/TMainServices.h"
+#include "support/TestSupport.h"
+
+#include <QDialog>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <map>
+
+namespace tarkun::test {
+
+// Scripted dialogs: each call takes the next answer of its kind; Exec runs a handler by
+// the dialog's objectName (default: reject).
+class TScriptedDialogs : public gui::TDialogs {
+public:
+    std::deque<std::optional<QString>> OpenAnswers, FolderAnswers;
+    std::deque<std::optional<gui::TSaveChoice>> SaveAnswers;
+    std::deque<bool> Answers;
+    bool DefaultAnswer = false;
+    std::deque<QString> Inputs; // empty -> proposal
+    QStringList Messages, Questions, InputPrompts, SaveFilters;
+    std::map<QString, std::function<int(QDialog&)>> ExecHandlers;
+    QStringList ExecLog;
+
+    std::optional<QString> OpenFile(QWidget*, const QString&, const QString&, const QStringList&) override
+    {
+        return Take(OpenAnswers);
+    }
+    std::optional<gui::TSaveChoice> SaveFile(QWidget*, const QString&, const QString&, const QString&,
+                                             const QStringList& filters) override
+    {
+        SaveFilters = filters;
+        return Take(SaveAnswers);
+    }
+    std::optional<QString> PickFolder(QWidget*, const QString&, const QString&) override
+    {
+        return Take(FolderAnswers);
+    }
+    void Message(QWidget*, const QString& text) override { Messages << text; }
+    bool YesNo(QWidget*, const QString& text) override { return Answer(text); }
+    bool OkCancel(QWidget*, const QString& text) override { return Answer(text); }
+    QString Input(QWidget*, const QString& caption, const QString& prompt, const QString& proposal) override
+    {
+        InputPrompts << caption + QStringLiteral("|") + prompt;
+        if (Inputs.empty())
+            return proposal;
+        QString a = Inputs.front();
+        Inputs.pop_front();
+        return a;
+    }
+    int Exec(QDialog& dialog) override
+    {
+        ExecLog << dialog.objectName();
+        auto it = ExecHandlers.find(dialog.objectName());
+        if (it == ExecHandlers.end())
+            return QDialog::Rejected;
+        return it->second(dialog);
+    }
+
+private:
+    template <class T>
+    static T Take(std::deque<T>& q)
+    {
+        if (q.empty())
+            return T{};
+        T v = q.front();
+        q.pop_front();
+        return v;
+    }
+    bool Answer(const QString& text)
+    {
+        Questions << text;
+        if (Answers.empty())
+            return DefaultAnswer;
+        bool a = Answers.front();
+        Answers.pop_front();
+        return a;
+    }
+};
+
+class TFakeMainServices : public gui::TMainServices {
+public:
+    TRecordingFeedback Recorder;
+    THogFile Archive{Recorder};
+    TScriptedDialogs Scripted;
+    QWidget Parent;
+    int DirectoryRefreshes = 0, MenuUpdates = 0, ReWrites = 0, BriefingHandOffs = 0;
+    std::vector<int> HelpTopics;
+    std::string Today = "12/21/26";
+
+    THogFile& Hog() override { return Archive; }
+    TFeedback& Feedback() override { return Recorder; }
+    gui::TDialogs& Dialogs() override { return Scripted; }
+    QWidget* Window() override { return &Parent; }
+    void ShowDirectory() override { ++DirectoryRefreshes; Archive.ShowDirectory(); }
+    void UpdateMenuStates() override { ++MenuUpdates; }
+    QIcon LargeIcon(int) override { return {}; }
+    QIcon SmallIcon(int) override { return {}; }
+    void ShowHelpTopic(int topic) override { HelpTopics.push_back(topic); }
+    void ReWriteHog() override { ++ReWrites; }
+    void RunBriefingWizard() override { ++BriefingHandOffs; }
+    std::string TodayText() override { return Today; }
+    void SetArchiveCommands(bool) override {}
+};
+
+} // namespace tarkun::test
