@@ -1,0 +1,51 @@
+#pragma once
+// The program's help window: pages built into the program, opened by topic number, and a
+// topic finder (a filter box over the list of topics) beside the page.
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QTextBrowser;
+
+namespace tarkun::gui {
+
+class THelpViewer : public QWidget {
+    Q_OBJECT
+public:
+    // Topic numbers the program asks for.
+    static constexpr int ContentsTopic = 100;
+    static constexpr int PropertiesTopic = 3000;
+    static constexpr int MissionWizardTopic = 4000;
+    static constexpr int TXBEditorTopic = 5000;
+
+    explicit THelpViewer(QWidget* parent = nullptr);
+
+    // Shows the window on a topic; an unknown number shows the contents page.
+    void ShowTopic(int topic);
+    // Shows the window with the topic finder focused.
+    void ShowIndex();
+    // Closes the window (the main window calls this when it closes).
+    void Quit();
+
+    int CurrentTopic() const { return current_; }
+    QString CurrentTitle() const;
+    static QList<int> Topics();
+    static QString TopicTitle(int topic);
+    QTextBrowser* Browser() const { return browser_; }
+    QLineEdit* FilterBox() const { return filter_; }
+    QListWidget* TopicList() const { return list_; }
+
+private:
+    void ApplyFilter(const QString& text);
+    void OpenTopic(int topic);
+
+    QTextBrowser* browser_;
+    QLineEdit* filter_;
+    QListWidget* list_;
+    int current_ = 0;
+};
+
+} // namespace tarkun::gui
