@@ -66,7 +66,7 @@ TFile& TFile::operator=(TFile&& other) noexcept
 
 void TFile::Fail(const std::string& what, int err) const
 {
-    throw TFileError(what + ".\n" + Reason(err));
+    throw TFileError(what + ".\n" + Reason(err), err);
 }
 
 int64_t TFile::Size() const
@@ -106,6 +106,24 @@ size_t TFile::ReadSome(void* buffer, size_t n)
         if (errno != EINTR)
             Fail("Stream read error in " + path_, errno);
     }
+}
+
+size_t TFile::ReadAt(int64_t offset, void* buffer, size_t n)
+{
+    auto* p = static_cast<char*>(buffer);
+    size_t done = 0;
+    while (done < n) {
+        ssize_t got = ::pread(fd_, p + done, n - done, offset + static_cast<int64_t>(done));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            Fail("Stream read error in " + path_, errno);
+        }
+        if (got == 0)
+            break;
+        done += static_cast<size_t>(got);
+    }
+    return done;
 }
 
 void TFile::ReadExact(void* buffer, size_t n)
@@ -172,6 +190,12 @@ void TFile::Sync()
         Fail("Stream write error in " + path_, errno);
 }
 
+void TFile::Truncate(int64_t length)
+{
+    if (::ftruncate(fd_, length) != 0)
+        Fail("Stream write error in " + path_, errno);
+}
+
 void TFile::Close()
 {
     if (fd_ >= 0) {
@@ -211,9 +235,9 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes)
         try {
             out = TFile(temp, TFile::Mode::CreateExclusive);
             break;
-        } catch (const TFileError&) {
-            if (!FileExists(temp) || attempt > 100)
-                throw TFileError("Cannot create file " + path + ".\n" + Reason(errno));
+        } catch (const TFileError& e) {
+            if (e.Code() != EEXIST || attempt > 100)
+                throw TFileError("Cannot create file " + path + ".\n" + Reason(e.Code()), e.Code());
         }
     }
     try {
@@ -236,6 +260,15 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes)
 void RemoveFile(const std::string& path)
 {
     ::unlink(path.c_str());
+}
+
+void SyncFolder(const std::string& folder)
+{
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 } // namespace tarkun

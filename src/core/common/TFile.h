@@ -12,7 +12,12 @@ namespace tarkun {
 
 class TFileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit TFileError(const std::string& what, int code = 0) : std::runtime_error(what), code_(code) {}
+    // The system's errno behind the failure; 0 when there was none (a short read).
+    int Code() const { return code_; }
+
+private:
+    int code_;
 };
 
 class TFile {
@@ -43,6 +48,8 @@ public:
 
     // Reads up to n bytes; returns how many were read (0 at the end).
     size_t ReadSome(void* buffer, size_t n);
+    // Reads up to n bytes at offset without moving the position; fewer only at the end.
+    size_t ReadAt(int64_t offset, void* buffer, size_t n);
     // Reads exactly n bytes or throws "Stream read error".
     void ReadExact(void* buffer, size_t n);
     // Writes all n bytes or throws "Stream write error" with the reason.
@@ -53,6 +60,8 @@ public:
     void CopyFrom(TFile& source, int64_t n);
     // Flushes the file's data to the disk.
     void Sync();
+    // Cuts the file to length bytes.
+    void Truncate(int64_t length);
     void Close();
 
 private:
@@ -69,5 +78,7 @@ std::string ReadWholeFile(const std::string& path);
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 // Removes a file, ignoring a missing one.
 void RemoveFile(const std::string& path);
+// Flushes a folder's entries (a rename in it) to the disk; errors are ignored.
+void SyncFolder(const std::string& folder);
 
 } // namespace tarkun

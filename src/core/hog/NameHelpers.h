@@ -27,4 +27,10 @@ std::string MakeTempFile();
 std::string TempFolder();
 std::string BeforeSemicolon(const std::string& text);
 
+// Whether an entry name may become a file name in a chosen folder: not empty, not "." or
+// "..", and without "/" or "\". Extraction and dragging out skip names that fail this.
+bool IsSafeEntryFileName(const std::string& name);
+// The message shown for an entry that is skipped because of its name.
+std::string UnsafeEntryNameMessage(const std::string& name);
+
 } // namespace tarkun

@@ -54,8 +54,11 @@ public:
     const THogSubFile& Entry(int index) const { return Entries[static_cast<size_t>(index)]; }
     std::array<THogSubFile, MaxEntries + 1> Entries{}; // slot 0 unused
 
-    // Entries found in the file beyond the 500th (kept on disk, not in the directory).
+    // Entries found in the file beyond the 500th (kept on disk, not in the directory), and
+    // the byte range they fill: a re-write carries it over unchanged after the sorted ones.
     int Overflow = 0;
+    int64_t OverflowStart = 0;
+    int64_t OverflowEnd = 0;
 
     TFeedback& Feedback() { return *feedback_; }
     void SetFeedback(TFeedback& feedback) { feedback_ = &feedback; }
@@ -90,8 +93,13 @@ public:
     bool DeleteEntry(const std::string& name);
     bool ConfirmStale();
 
-    // Re-write in the chosen order (the sort dialog has already been answered).
+    // Re-write in the chosen order (the sort dialog has already been answered). The new
+    // file is made beside the archive, synced and renamed over it; on any failure the
+    // archive is untouched and the temporary file removed. Afterwards the directory is
+    // read again; the caller then shows it.
     bool ReWriteHog(TSortKey key, TSortOrder order);
+    // Name of the re-write's temporary file in the archive's folder.
+    static constexpr const char* ReWriteTempName = "$$TEMPAF.TKH";
 
 private:
     TFeedback* feedback_;
@@ -100,6 +108,9 @@ private:
 // Undelete dialog helpers: the names it offers, and its rename prompt.
 std::vector<std::string> DeletedEntryNames(const THogFile& hog);
 std::string UndeletePrompt(const std::string& selectedName);
+
+// A gauge position: part * 100 / whole, rounded (0 when whole is 0).
+int GaugePercent(int64_t part, int64_t whole);
 
 // The order list of a re-write (1-based indexes into the directory, every entry once).
 std::vector<int> ReWriteOrder(const THogFile& hog, TSortKey key, TSortOrder order, TFeedback& feedback);

@@ -1,0 +1,210 @@
+// The re-write: order lists and the copy into a new file that replaces the archive.
+
+#include "hog/THogFile.h"
+
+#include "hog/NameHelpers.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tarkun {
+
+namespace {
+
+// Upper-cased byte order; a name that begins the other is the smaller.
+int CompareNames(const std::string& a, const std::string& b)
+{
+    std::string ua = AsciiUpper(a), ub = AsciiUpper(b);
+    size_t n = std::min(ua.size(), ub.size());
+    for (size_t i = 0; i < n; ++i) {
+        auto ca = static_cast<unsigned char>(ua[i]), cb = static_cast<unsigned char>(ub[i]);
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    if (ua.size() == ub.size())
+        return 0;
+    return ua.size() < ub.size() ? -1 : 1;
+}
+
+struct TTypeKey {
+    std::string Extension; // up to three characters after the first "." (else the first three)
+    std::string Stem;      // up to and including the first "." (empty without one)
+};
+
+TTypeKey TypeKeyOf(const std::string& name)
+{
+    size_t dot = name.find('.');
+    if (dot == std::string::npos)
+        return {AsciiUpper(name.substr(0, 3)), {}};
+    return {AsciiUpper(name.substr(dot + 1, 3)), AsciiUpper(name.substr(0, dot + 1))};
+}
+
+int CompareTypeKeys(const TTypeKey& a, const TTypeKey& b)
+{
+    int c = CompareNames(a.Extension, b.Extension);
+    return c != 0 ? c : CompareNames(a.Stem, b.Stem);
+}
+
+// Inserts each entry, in directory order, before the first listed one that `smaller` says
+// is below it: a descending list in which equal entries keep their directory order.
+template <class Smaller>
+std::vector<int> InsertDescending(const THogFile& hog, TFeedback& feedback, Smaller smaller)
+{
+    std::vector<int> list;
+    list.reserve(hog.Count);
+    for (int a = 1; a <= hog.Count; ++a) {
+        feedback.SetGauge(GaugePercent(a, hog.Count));
+        auto at = list.begin();
+        while (at != list.end() && !smaller(*at, a))
+            ++at;
+        list.insert(at, a);
+    }
+    return list;
+}
+
+std::vector<int> ByName(const THogFile& hog, TFeedback& feedback)
+{
+    return InsertDescending(hog, feedback, [&](int listed, int entry) {
+        return CompareNames(hog.Entry(listed).Name, hog.Entry(entry).Name) < 0;
+    });
+}
+
+} // namespace
+
+std::vector<int> ReWriteOrder(const THogFile& hog, TSortKey key, TSortOrder order, TFeedback& feedback)
+{
+    std::vector<int> list;
+    switch (key) {
+    case TSortKey::None:
+        for (int i = 1; i <= hog.Count; ++i)
+            list.push_back(i);
+        return list; // directory order whichever order is chosen
+    case TSortKey::ByName:
+        list = ByName(hog, feedback);
+        break;
+    case TSortKey::ByType: {
+        list = ByName(hog, feedback);
+        const size_t n = list.size();
+        std::vector<TTypeKey> keys(hog.Count + 1u);
+        for (int i = 1; i <= hog.Count; ++i)
+            keys[static_cast<size_t>(i)] = TypeKeyOf(hog.Entry(i).Name);
+        for (size_t i = 0; i < n; ++i) {
+            feedback.SetGauge(GaugePercent(static_cast<int64_t>(i + 1), static_cast<int64_t>(n)));
+            for (size_t j = 0; j < n; ++j)
+                if (CompareTypeKeys(keys[static_cast<size_t>(list[i])], keys[static_cast<size_t>(list[j])]) > 0)
+                    std::swap(list[i], list[j]);
+        }
+        break;
+    }
+    case TSortKey::BySize:
+        list = InsertDescending(hog, feedback, [&](int listed, int entry) {
+            auto ls = static_cast<uint32_t>(hog.Entry(listed).Size);
+            auto es = static_cast<uint32_t>(hog.Entry(entry).Size);
+            if (ls != es)
+                return ls < es;
+            return CompareNames(hog.Entry(listed).Name, hog.Entry(entry).Name) < 0;
+        });
+        break;
+    }
+    if (order == TSortOrder::Ascending) {
+        const size_t n = list.size();
+        for (size_t i = 0; i < n / 2; ++i) {
+            feedback.SetGauge(GaugePercent(static_cast<int64_t>(i), static_cast<int64_t>(n)));
+            std::swap(list[i], list[n - 1 - i]);
+        }
+    }
+    return list;
+}
+
+bool THogFile::ReWriteHog(TSortKey key, TSortOrder order)
+{
+    TFeedback& fb = Feedback();
+    auto finish = [&] {
+        fb.ShowGauge(false);
+        fb.SetStatus("");
+    };
+    fb.SetStatus("Sorting...");
+    fb.SetGaugeMax(100);
+    fb.SetGauge(0);
+    fb.ShowGauge(true);
+    fb.ProcessEvents();
+    const std::vector<int> list = ReWriteOrder(*this, key, order, fb);
+    fb.SetStatus("Re-Writing...");
+    fb.ProcessEvents();
+
+    // Replace the file a link points to, not the link.
+    std::string target = FileName;
+    if (char* real = ::realpath(FileName.c_str(), nullptr)) {
+        target = real;
+        std::free(real);
+    }
+    const std::string folder = FolderPart(target);
+    const std::string temp = folder + ReWriteTempName;
+
+    bool tempMade = false;
+    try {
+        std::optional<TFile> archive = Open();
+        if (!archive) {
+            finish();
+            return false;
+        }
+        // A file left at the temporary name by an earlier run is replaced; a link there is
+        // removed, never followed.
+        ::unlink(temp.c_str());
+        TFile out(temp, TFile::Mode::CreateExclusive);
+        tempMade = true;
+        struct stat st {};
+        if (::fstat(archive->Descriptor(), &st) == 0) {
+            if (::fchown(out.Descriptor(), st.st_uid, st.st_gid) != 0) {
+                // Not the owner: the new file stays ours, with the archive's mode below.
+            }
+            ::fchmod(out.Descriptor(), st.st_mode & 07777);
+        }
+        out.Write("DHF", 3);
+        for (size_t k = 0; k < list.size(); ++k) {
+            const THogSubFile& e = Entry(list[k]);
+            if (e.Name.empty() || e.Name[0] != StaleMarker) {
+                archive->Seek(static_cast<int64_t>(e.Offset) - HeaderSize);
+                out.CopyFrom(*archive, static_cast<int64_t>(HeaderSize) + e.Size);
+            }
+            fb.SetGauge(GaugePercent(static_cast<int64_t>(k), Count));
+            fb.SetStatus("Re-Writing " + e.Name + ", " + std::to_string(k) + "/" + std::to_string(Count));
+            fb.ProcessEvents();
+        }
+        if (Overflow > 0 && OverflowEnd > OverflowStart) {
+            archive->Seek(OverflowStart);
+            out.CopyFrom(*archive, OverflowEnd - OverflowStart);
+        }
+        out.Sync();
+        out.Close();
+        archive->Close();
+        if (::rename(temp.c_str(), target.c_str()) != 0) {
+            int err = errno;
+            throw TFileError("Cannot rename file " + temp + " to " + target + ".\n" + std::strerror(err), err);
+        }
+        tempMade = false;
+        SyncFolder(folder);
+    } catch (const TFileError& e) {
+        if (tempMade)
+            ::unlink(temp.c_str());
+        finish();
+        fb.Message(e.what());
+        return false;
+    }
+
+    std::string path = FileName;
+    Clear();
+    FileName = path;
+    fb.SetGauge(0);
+    fb.SetStatus("Re-Assessing HOG file...");
+    fb.ProcessEvents();
+    Analyse();
+    finish();
+    return true;
+}
+
+} // namespace tarkun

@@ -1,0 +1,126 @@
+#include "hog/NameHelpers.h"
+
+#include "common/TFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <unistd.h>
+
+namespace tarkun {
+
+std::string TrimBlanks(const std::string& text)
+{
+    size_t first = 0, last = text.size();
+    while (first < last && static_cast<unsigned char>(text[first]) <= 32)
+        ++first;
+    while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32)
+        --last;
+    return text.substr(first, last - first);
+}
+
+std::string AsciiUpper(const std::string& text)
+{
+    std::string out = text;
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+std::string AsciiLower(const std::string& text)
+{
+    std::string out = text;
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+bool SameName(const std::string& a, const std::string& b)
+{
+    return AsciiUpper(TrimBlanks(a)) == AsciiUpper(TrimBlanks(b));
+}
+
+std::string SpacesToUnderscores(const std::string& text)
+{
+    std::string out = text;
+    for (char& c : out)
+        if (c == ' ')
+            c = '_';
+    return out;
+}
+
+std::string FileNamePart(const std::string& path)
+{
+    size_t sep = path.find_last_of("/\\:");
+    return sep == std::string::npos ? path : path.substr(sep + 1);
+}
+
+std::string FolderPart(const std::string& path)
+{
+    size_t sep = path.find_last_of("/\\:");
+    return sep == std::string::npos ? std::string() : path.substr(0, sep + 1);
+}
+
+std::string HogBaseName(const std::string& path)
+{
+    std::string name = FileNamePart(path);
+    size_t dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+std::string TempFolder()
+{
+    const char* env = std::getenv("TMPDIR");
+    std::string folder = env && *env ? env : "/tmp";
+    if (folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+std::string MakeTempFile()
+{
+    // "TKM", one to four hexadecimal digits, ".TMP": at most 12 characters, so the name
+    // fits an entry's name field. Try the next number while a name is taken.
+    std::string folder = TempFolder();
+    static unsigned counter = static_cast<unsigned>(::getpid()) * 2654435761u ^ static_cast<unsigned>(std::time(nullptr));
+    for (int attempt = 0; attempt < 0x10000; ++attempt) {
+        unsigned unique = (counter++ % 0xFFFFu) + 1u;
+        char name[16];
+        std::snprintf(name, sizeof name, "TKM%X.TMP", unique);
+        std::string path = folder + name;
+        try {
+            TFile file(path, TFile::Mode::CreateExclusive);
+            file.Close();
+            return path;
+        } catch (const TFileError& e) {
+            if (e.Code() != EEXIST)
+                throw;
+        }
+    }
+    throw TFileError("Cannot create file " + folder + "TKM*.TMP.\nEvery temporary file name is taken.", EEXIST);
+}
+
+std::string BeforeSemicolon(const std::string& text)
+{
+    size_t semi = text.find(';');
+    return semi == std::string::npos ? text : text.substr(0, semi);
+}
+
+bool IsSafeEntryFileName(const std::string& name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    return name.find_first_of("/\\") == std::string::npos;
+}
+
+std::string UnsafeEntryNameMessage(const std::string& name)
+{
+    return "The entry name \"" + name +
+           "\" cannot be used as a file name here (it is empty, \".\", \"..\" or holds \"/\" or \"\\\").\n"
+           "It was not extracted.";
+}
+
+} // namespace tarkun
