@@ -1,0 +1,314 @@
+#include "settings/TSettings.h"
+
+#include "common/TFile.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tarkun {
+namespace {
+
+using test::ReadFile;
+using test::TTempDir;
+using test::WriteFile;
+
+struct SettingsFixture : ::testing::Test {
+    TTempDir dir;
+    std::string path = dir.File("conf/TARKUN.INI");
+    TSettings s;
+    SettingsFixture() { s.FilePath = path; }
+    void Store(const std::string& text)
+    {
+        std::filesystem::create_directories(dir.Path() / "conf");
+        WriteFile(path, text);
+    }
+    TSettings Loaded(const std::string& text)
+    {
+        Store(text);
+        TSettings t;
+        t.FilePath = path;
+        t.LoadSettings();
+        return t;
+    }
+};
+
+TEST_F(SettingsFixture, FirstRunGivesDefaultsAndFirstSaveWritesEveryKeyInOrder)
+{
+    s.LoadSettings();
+    EXPECT_TRUE(s.Loaded);
+    EXPECT_EQ(s.DisplayFormat, 4);
+    EXPECT_EQ(s.EyeCandy, 1);
+    EXPECT_EQ(s.TXBNav, 1);
+    EXPECT_EQ(s.TXBObjects, 1);
+    EXPECT_EQ(s.TXBTools, 1);
+    EXPECT_EQ(s.MainFormPos, "DIM 138 114 314 327");
+    EXPECT_EQ(s.TXBEdFormPos, "DIM -1 -1 559 310");
+    EXPECT_EQ(s.Last1 + s.Last2 + s.Last3 + s.Last4 + s.LastDir, "");
+    EXPECT_FALSE(FileExists(path)) << "loading creates no file";
+
+    s.LastDir = "/data/levels/";
+    s.SaveSettings();
+    EXPECT_EQ(ReadFile(path), "[General]\n"
+                              "EyeCandy=1\n"
+                              "DisplayFormat=4\n"
+                              "LastDir=/data/levels/\n"
+                              "Last1=\n"
+                              "Last2=\n"
+                              "Last3=\n"
+                              "Last4=\n"
+                              "TXBNav=1\n"
+                              "TXBObjects=1\n"
+                              "TXBTools=1\n"
+                              "MainFormPos=DIM 138 114 314 327\n"
+                              "TXBEdFormPos=DIM -1 -1 559 310\n");
+}
+
+TEST_F(SettingsFixture, SaveKeepsOtherSectionsKeysAndComments)
+{
+    Store("; written by hand\n"
+          "[Other]\n"
+          "Colour=blue\n"
+          "\n"
+          "[General]\n"
+          "; my favourite view\n"
+          "DisplayFormat=2\n"
+          "Extra=keep me\n"
+          "Last1=/a.hog\n");
+    s.LoadSettings();
+    s.DisplayFormat = 3;
+    s.SaveSettings();
+    std::string text = ReadFile(path);
+    // The library puts blank lines between sections; everything else stays in place.
+    std::string lines;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        std::string line = text.substr(at, end - at);
+        if (!line.empty())
+            lines += line + "\n";
+        at = end + 1;
+    }
+    EXPECT_EQ(lines, "; written by hand\n"
+                     "[Other]\n"
+                     "Colour=blue\n"
+                     "[General]\n"
+                     "; my favourite view\n"
+                     "DisplayFormat=3\n"
+                     "Extra=keep me\n"
+                     "Last1=/a.hog\n"
+                     "EyeCandy=1\n"
+                     "LastDir=\n"
+                     "Last2=\n"
+                     "Last3=\n"
+                     "Last4=\n"
+                     "TXBNav=1\n"
+                     "TXBObjects=1\n"
+                     "TXBTools=1\n"
+                     "MainFormPos=DIM 138 114 314 327\n"
+                     "TXBEdFormPos=DIM -1 -1 559 310\n");
+    s.SaveSettings();
+    EXPECT_EQ(ReadFile(path), text) << "saving again changes nothing";
+    EXPECT_EQ(text.find("DisplayFormat=2"), std::string::npos);
+
+    TSettings again;
+    again.FilePath = path;
+    again.LoadSettings();
+    EXPECT_EQ(again.DisplayFormat, 3);
+    EXPECT_EQ(again.Last1, "/a.hog");
+}
+
+TEST_F(SettingsFixture, IntegerValuesAndRanges)
+{
+    struct Case {
+        const char* text;
+        int32_t displayFormat;
+        int eyeCandy;
+    } cases[] = {
+        {"DisplayFormat=7\nEyeCandy=0\n", 4, 0},
+        {"DisplayFormat=0\nEyeCandy=1\n", 4, 1},
+        {"DisplayFormat=-3\nEyeCandy=256\n", 4, 0},   // lowest 8 bits only
+        {"DisplayFormat=0x3\nEyeCandy=0x101\n", 3, 1}, // hexadecimal
+        {"DisplayFormat=$2\nEyeCandy=$FF\n", 2, 255},
+        {"DisplayFormat=0X1\nEyeCandy=-1\n", 1, 255},
+        {"DisplayFormat=two\nEyeCandy=yes\n", 4, 1}, // not a number: defaults
+        {"DisplayFormat=3x\nEyeCandy=\n", 4, 1},
+        {"DisplayFormat=99999999999\nEyeCandy=0x\n", 4, 1}, // overflow, bare prefix
+        {"displayformat = 1\neyecandy = 0\n", 1, 0},      // key case and blanks as Windows reads them
+    };
+    for (const auto& c : cases) {
+        TSettings t = Loaded(std::string("[General]\n") + c.text);
+        EXPECT_EQ(t.DisplayFormat, c.displayFormat) << c.text;
+        EXPECT_EQ(t.EyeCandy, c.eyeCandy) << c.text;
+    }
+}
+
+TEST_F(SettingsFixture, OutOfRangeDisplayFormatIsWrittenBackAsFour)
+{
+    Store("[General]\nDisplayFormat=7\n");
+    s.LoadSettings();
+    s.SaveSettings();
+    EXPECT_NE(ReadFile(path).find("DisplayFormat=4\n"), std::string::npos);
+}
+
+TEST_F(SettingsFixture, TextLengthLimits)
+{
+    std::string longPath = "/" + std::string(400, 'p');
+    std::string longPos = "DIM " + std::string(1500, '1');
+    TSettings t = Loaded("[General]\nLast2=" + longPath + "\nLastDir=" + std::string(1100, 'd') +
+                         "\nMainFormPos=" + longPos + "\n");
+    EXPECT_EQ(t.Last2, longPath.substr(0, 255));
+    EXPECT_EQ(t.LastDir.size(), 1023u);
+    EXPECT_EQ(t.MainFormPos, longPos.substr(0, 1023));
+}
+
+TEST_F(SettingsFixture, EightBitTextIsKeptByteForByte)
+{
+    std::string name = "/levels/d\xE9j\xE0 vu.hog"; // Windows-1252 bytes, not UTF-8
+    s.LoadSettings();
+    s.Last1 = name;
+    s.SaveSettings();
+    TSettings t;
+    t.FilePath = path;
+    t.LoadSettings();
+    EXPECT_EQ(t.Last1, name);
+}
+
+TEST_F(SettingsFixture, RecentFilesRule)
+{
+    s.LoadSettings();
+    for (const char* p : {"/m/A.hog", "/m/B.hog", "/m/C.hog", "/m/D.hog", "/m/E.hog"})
+        s.AddToRecentFiles(p);
+    EXPECT_EQ(s.Last1, "/m/E.hog");
+    EXPECT_EQ(s.Last2, "/m/D.hog");
+    EXPECT_EQ(s.Last3, "/m/C.hog");
+    EXPECT_EQ(s.Last4, "/m/B.hog");
+
+    // Already present (ignoring ASCII case and surrounding blanks): no change, still saved.
+    WriteFile(path, "");
+    s.AddToRecentFiles(" /M/c.HOG ");
+    EXPECT_EQ(s.Last3, "/m/C.hog");
+    EXPECT_EQ(s.Last1, "/m/E.hog");
+    EXPECT_NE(ReadFile(path).find("Last1=/m/E.hog\nLast2=/m/D.hog\nLast3=/m/C.hog\nLast4=/m/B.hog\n"),
+              std::string::npos);
+
+    std::string longPath = "/" + std::string(300, 'x');
+    s.AddToRecentFiles(longPath);
+    EXPECT_EQ(s.Last1, longPath.substr(0, 255));
+    EXPECT_EQ(s.Last2, "/m/E.hog");
+}
+
+TEST_F(SettingsFixture, FreshListFillsFromTheTop)
+{
+    s.LoadSettings();
+    s.AddToRecentFiles("/one.hog");
+    s.AddToRecentFiles("/one.HOG");
+    EXPECT_EQ(s.Last1, "/one.hog");
+    EXPECT_EQ(s.Last2, "");
+    s.AddToRecentFiles("/two.hog");
+    EXPECT_EQ(s.Last1, "/two.hog");
+    EXPECT_EQ(s.Last2, "/one.hog");
+    EXPECT_EQ(s.Last3, "");
+}
+
+TEST_F(SettingsFixture, UnwritableFileRaisesAndKeepsRecord)
+{
+    if (::geteuid() == 0)
+        std::filesystem::create_directories(dir.Path() / "conf");
+    Store("[General]\nDisplayFormat=2\n");
+    s.LoadSettings();
+    // A folder standing where the file should be cannot be replaced, whoever runs the test.
+    TSettings blocked;
+    blocked.FilePath = dir.File("blocked");
+    std::filesystem::create_directories(dir.Path() / "blocked" / "inside");
+    blocked.LoadSettings();
+    blocked.DisplayFormat = 1;
+    try {
+        blocked.SaveSettings();
+        FAIL() << "no error";
+    } catch (const TFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + blocked.FilePath);
+    }
+    EXPECT_EQ(blocked.DisplayFormat, 1);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "blocked" / "inside"));
+}
+
+TEST_F(SettingsFixture, UnreadableFileIsNotReplaced)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    Store("[Other]\nPrecious=1\n");
+    ::chmod(path.c_str(), 0200);
+    s.LoadSettings();
+    EXPECT_THROW(s.SaveSettings(), TFileError);
+    ::chmod(path.c_str(), 0600);
+    EXPECT_EQ(ReadFile(path), "[Other]\nPrecious=1\n");
+}
+
+TEST_F(SettingsFixture, SaveCreatesTheFolderAndWritesThroughALink)
+{
+    s.LoadSettings();
+    s.SaveSettings();
+    EXPECT_TRUE(FileExists(path));
+
+    std::string real = dir.File("real.ini");
+    WriteFile(real, "[Keep]\nx=1\n");
+    std::string link = dir.File("link.ini");
+    std::filesystem::create_symlink(real, link);
+    TSettings t;
+    t.FilePath = link;
+    t.LoadSettings();
+    t.SaveSettings();
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_NE(ReadFile(real).find("[Keep]\nx=1\n"), std::string::npos);
+    EXPECT_NE(ReadFile(real).find("EyeCandy=1"), std::string::npos);
+}
+
+TEST(SettingsPath, FollowsXdgConfigHome)
+{
+    const char* oldXdg = std::getenv("XDG_CONFIG_HOME");
+    std::string saved = oldXdg ? oldXdg : "";
+    ::setenv("XDG_CONFIG_HOME", "/tmp/xdgconf", 1);
+    EXPECT_EQ(DefaultSettingsPath(), "/tmp/xdgconf/tarkun/TARKUN.INI");
+    ::setenv("XDG_CONFIG_HOME", "relative/ignored", 1);
+    const char* home = std::getenv("HOME");
+    EXPECT_EQ(DefaultSettingsPath(), std::string(home ? home : ".") + "/.config/tarkun/TARKUN.INI");
+    if (oldXdg)
+        ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(Position, FormatAndParse)
+{
+    EXPECT_EQ(FormatPosition(200, 150, 314, 327), "DIM 200 150 314 327");
+    EXPECT_EQ(FormatPosition(-1, -1, 559, 310), "DIM -1 -1 559 310");
+
+    using P = std::array<int, 4>;
+    struct Case {
+        const char* text;
+        std::optional<P> want;
+    } cases[] = {
+        {"DIM 10 20 300 400", P{10, 20, 300, 400}},
+        {"dim 10 20 300 400", P{10, 20, 300, 400}},
+        {"DIM 10 20 x 400", P{10, 20, 100, 400}},
+        {"DIM 5", P{100, 100, 100, 5}},
+        {"DIM -1 -1 559 310", P{-1, -1, 559, 310}},
+        {"DIM $10 $A 0x10 $FF", P{16, 10, 100, 255}}, // "$" only in positions
+        {"DIM 10  20 30", P{10, 100, 20, 30}},          // empty piece between two blanks
+        {"DIM 1 2 3 4 ", P{1, 2, 3, 100}},
+        {" DIM1 2 3 4", P{1, 2, 3, 4}},                 // "DIM" checked after trimming 4 chars
+        {"DIM", P{100, 100, 100, 100}},
+        {"DIMX 1 2 3 4", std::nullopt},
+        {"POS 1 2 3 4", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParsePosition(c.text), c.want) << '"' << c.text << '"';
+}
+
+} // namespace
+} // namespace tarkun
