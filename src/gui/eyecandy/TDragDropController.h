@@ -46,7 +46,8 @@ class TDragDropController : public QObject {
     Q_OBJECT
 public:
     using TCaptions = std::function<QStringList()>;
-    // Runs the desktop's drag loop with the data (moving only); the default uses QDrag.
+    // Runs the desktop's drag loop with the data (moving only) and takes ownership of the
+    // data; the default uses QDrag.
     using TDragLoop = std::function<TDragResult(QMimeData* data, QWidget* source)>;
 
     // selectedCaptions gives the captions of the selected rows, in list order.
@@ -64,12 +65,14 @@ public:
     // One drag-out from source, as the first movement with the left button held starts it.
     void StartDragOut(QWidget* source);
 
+    // Drag events from one of our own views are refused: the list is no target for its
+    // own entries' temporary copies.
+    bool IsOurView(const QObject* object) const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool IsOurView(const QObject* object) const;
-
     TMainServices& services_;
     TCaptions captions_;
     TDragLoop dragLoop_;

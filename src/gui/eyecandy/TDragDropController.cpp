@@ -1,0 +1,264 @@
+#include "gui/eyecandy/TDragDropController.h"
+
+#include "gui/common/TextCodec.h"
+#include "common/TFile.h"
+#include "hog/NameHelpers.h"
+
+#include <QAbstractItemView>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QUrl>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace tarkun::gui {
+
+namespace {
+
+std::string PathBytes(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// Hides the gauge, puts its maximum back, refills the list and clears the status text
+// however the drop handler leaves.
+class TDropCleanup {
+public:
+    explicit TDropCleanup(TMainServices& services) : services_(services) {}
+    ~TDropCleanup()
+    {
+        TFeedback& fb = services_.Feedback();
+        fb.ShowGauge(false);
+        fb.SetGaugeMax(100);
+        services_.ShowDirectory();
+        fb.SetStatus("");
+    }
+    TDropCleanup(const TDropCleanup&) = delete;
+    TDropCleanup& operator=(const TDropCleanup&) = delete;
+
+private:
+    TMainServices& services_;
+};
+
+TDragResult RunQtDrag(QMimeData* data, QWidget* source)
+{
+    QPointer<QDrag> drag = new QDrag(source);
+    drag->setMimeData(data);
+    const Qt::DropAction action = drag->exec(Qt::MoveAction);
+    if (drag)
+        drag->deleteLater();
+    return action == Qt::IgnoreAction ? TDragResult::Cancelled : TDragResult::Dropped;
+}
+
+} // namespace
+
+void HandleDroppedFiles(const QStringList& paths, TMainServices& services)
+{
+    TFeedback& fb = services.Feedback();
+    THogFile& hog = services.Hog();
+    if (!hog.IsOpen()) {
+        fb.Message("You don't have an open HOG to put that in.");
+        return;
+    }
+
+    const int n = static_cast<int>(paths.size());
+    const std::string count = std::to_string(n);
+    TDropCleanup cleanup(services);
+    fb.SetStatus("Adding files...");
+    fb.SetGaugeMax(n);
+    fb.SetGauge(0);
+    fb.ShowGauge(true);
+    fb.ProcessEvents();
+    fb.SetStatus("Adding " + count + " files...");
+
+    for (int k = 0; k < n; ++k) {
+        fb.SetStatus("Adding file " + std::to_string(k + 1) + " out of " + count + " files...");
+        fb.SetGauge(k);
+        const std::string path = PathBytes(paths[k]);
+        const std::string name = FileNamePart(path);
+        try {
+            if (hog.IndexOf(name) == -1)
+                hog.AddFile(path); // reports its own failures
+            else
+                fb.Message("File " + name + " already exists.");
+        } catch (const std::exception& e) {
+            fb.Message(e.what());
+        }
+    }
+}
+
+QStringList DroppedPaths(const QMimeData& data)
+{
+    QStringList paths;
+    if (!data.hasUrls())
+        return paths;
+    for (const QUrl& url : data.urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    return paths;
+}
+
+std::string DragOutFolder()
+{
+    static std::string folder;
+    if (!folder.empty() && FileExists(folder))
+        return folder;
+    std::string pattern = TempFolder() + "tarkun-drag-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr)
+        return {};
+    folder = pattern + "/";
+    return folder;
+}
+
+QMimeData* PrepareDragOut(const QStringList& captions, TMainServices& services,
+                          std::vector<std::string>* files)
+{
+    auto* data = new QMimeData;
+    QList<QUrl> urls;
+    TFeedback& fb = services.Feedback();
+    if (!captions.isEmpty()) {
+        const std::string folder = DragOutFolder();
+        if (folder.empty()) {
+            const int err = errno;
+            fb.Message("Cannot create a folder in " + TempFolder() + ": " + std::strerror(err));
+        } else {
+            for (const QString& caption : captions) {
+                const std::string name = ToCp1252(caption);
+                if (!IsSafeEntryFileName(name)) {
+                    fb.Message(UnsafeEntryNameMessage(name));
+                    continue;
+                }
+                const std::string path = folder + PathBytes(caption);
+                if (services.Hog().ExtractFile(name, path, false)) {
+                    urls << QUrl::fromLocalFile(QFile::decodeName(path.c_str()));
+                    if (files)
+                        files->push_back(path);
+                }
+            }
+        }
+    }
+    data->setUrls(urls);
+    return data;
+}
+
+TDragDropController::TDragDropController(TMainServices& services, TCaptions selectedCaptions, QObject* parent)
+    : QObject(parent), services_(services), captions_(std::move(selectedCaptions)), dragLoop_(RunQtDrag)
+{
+}
+
+void TDragDropController::Install(QAbstractItemView* view)
+{
+    if (!view)
+        return;
+    views_.emplace_back(view);
+    // The view's own drag machinery only serves its press handling (a press on a selected
+    // row keeps a multiple selection); the drags and drops themselves are handled here.
+    view->setDragEnabled(true);
+    view->setAcceptDrops(true);
+    view->viewport()->setAcceptDrops(true);
+    view->viewport()->installEventFilter(this);
+}
+
+bool TDragDropController::IsOurView(const QObject* object) const
+{
+    if (!object)
+        return false;
+    for (const auto& view : views_) {
+        if (view && (object == view.data() || object == view->viewport()))
+            return true;
+    }
+    return false;
+}
+
+bool TDragDropController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!IsOurView(watched))
+        return QObject::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* e = static_cast<QDragMoveEvent*>(event);
+        if (IsOurView(e->source())) {
+            e->ignore();
+            return true;
+        }
+        e->setDropAction((e->possibleActions() & Qt::CopyAction) ? Qt::CopyAction : e->proposedAction());
+        e->accept();
+        return true;
+    }
+    case QEvent::DragLeave:
+        return true;
+    case QEvent::Drop: {
+        auto* e = static_cast<QDropEvent*>(event);
+        const QStringList paths = IsOurView(e->source()) || !e->mimeData() ? QStringList()
+                                                                            : DroppedPaths(*e->mimeData());
+        if (paths.isEmpty()) {
+            e->ignore();
+            return true;
+        }
+        e->setDropAction((e->possibleActions() & Qt::CopyAction) ? Qt::CopyAction : e->proposedAction());
+        e->accept();
+        // Handled once the desktop has its answer: the handler shows progress and may
+        // show messages, which must not keep the dragging program waiting.
+        QTimer::singleShot(0, this, [this, paths] { HandleDroppedFiles(paths, services_); });
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        armed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        return false;
+    case QEvent::MouseButtonRelease:
+        armed_ = false;
+        return false;
+    case QEvent::MouseMove: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        auto* widget = static_cast<QWidget*>(watched);
+        widget->unsetCursor();
+        if (armed_ && !dragging_ && (e->buttons() & Qt::LeftButton)) {
+            StartDragOut(widget);
+            return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void TDragDropController::StartDragOut(QWidget* source)
+{
+    dragging_ = true;
+    if (source)
+        source->setCursor(Qt::DragMoveCursor);
+    TDragResult result = TDragResult::Failed;
+    try {
+        QMimeData* data = PrepareDragOut(captions_ ? captions_() : QStringList(), services_);
+        result = dragLoop_(data, source);
+    } catch (const std::bad_alloc&) {
+        result = TDragResult::OutOfMemory;
+    } catch (const std::exception&) {
+        result = TDragResult::Failed;
+    }
+    if (result == TDragResult::OutOfMemory)
+        services_.Feedback().Message("Out of memory");
+    else if (result == TDragResult::Failed)
+        services_.Feedback().Message("Something bad happened");
+    // The button's release went to the drag loop.
+    armed_ = false;
+    dragging_ = false;
+    if (source)
+        source->unsetCursor();
+}
+
+} // namespace tarkun::gui
