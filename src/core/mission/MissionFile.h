@@ -1,0 +1,45 @@
+#pragma once
+// The games' mission file (".msn" for Descent I, ".mn2" for Descent II and Vertigo):
+// finding the one that belongs to an archive, reading it, writing it.
+
+#include "common/TFeedback.h"
+#include "mission/TMissionInfo.h"
+
+#include <optional>
+#include <string>
+
+namespace tarkun {
+
+class THogFile;
+
+struct TMissionFileLocation {
+    std::string Path;          // the file to read
+    TDescentVersion Version;   // Descent1 for ".MSN", Descent2 for ".MN2"
+    bool Temporary = false;    // an extracted copy of an archive entry: delete after reading
+    std::string EntryName;     // the archive entry it was extracted from (Temporary only)
+};
+
+// The mission file of the open archive: beside it on disk (".MSN", then ".MN2", letter case
+// of the name ignored), otherwise the archive's own entry (".MSN", then ".MN2") extracted to
+// a temporary file. Nothing when there is none; a failed extraction is reported by the
+// archive operation and also gives nothing.
+std::optional<TMissionFileLocation> FindMissionFile(THogFile& hog);
+
+// Fills info (reset by the caller) from the file at path. Shows at most one message for an
+// unrecognised "type"; a file that cannot be read is reported and leaves info as it is.
+void ReadMissionFile(const std::string& path, TDescentVersion version, TMissionInfo& info,
+                     TFeedback& feedback);
+
+// The text WriteMissionFile writes, every line ended by CR LF.
+std::string MissionFileText(const TMissionInfo& info, const THogFile& hog, const std::string& date);
+
+// Writes the mission file at path (a new file renamed over any old one). False when it could
+// not be written; error then holds the path and the reason. Shows nothing. The carried-over
+// lines are written once: a successful write drops them.
+bool WriteMissionFile(TMissionInfo& info, const THogFile& hog, const std::string& path,
+                      const std::string& date, std::string* error = nullptr);
+
+// "m/d/yy": the date text used where the user's short date format is unknown.
+std::string DefaultDateText(int year, int month, int day);
+
+} // namespace tarkun
