@@ -1,0 +1,22 @@
+#pragma once
+// The briefing codes that the objects palette inserts, in the palette's order. In a code "#"
+// stands for the number typed in the palette's value box and "\n" for a typed line break;
+// rows with an empty code are a spacer and a heading.
+
+#include <array>
+#include <string_view>
+
+namespace tarkun {
+
+struct TObjectCode {
+    std::string_view Description;
+    std::string_view Code;
+};
+
+constexpr int ObjectCodeCount = 40;
+extern const std::array<TObjectCode, ObjectCodeCount> ObjectCodes;
+
+// The games' own backgrounds, which need not be in the archive.
+constexpr std::array<std::string_view, 3> InternalBackgrounds = {"END01.PCX", "DESCENT.PCX", "STARS.PCX"};
+
+} // namespace tarkun

@@ -1,0 +1,266 @@
+#include "briefing/TXBCodec.h"
+
+#include "briefing/TXBStreams.h"
+
+#include <algorithm>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace tarkun {
+
+namespace {
+
+constexpr std::array<uint8_t, 256> MakeDecodeTable()
+{
+    std::array<uint8_t, 256> d{};
+    std::array<bool, 256> seen{};
+    for (int p = 0; p < 256; ++p) {
+        const uint8_t e = TXBTable[static_cast<size_t>(p)];
+        if (!seen[e]) {
+            seen[e] = true;
+            d[e] = static_cast<uint8_t>(p);
+        }
+    }
+    return d;
+}
+
+constexpr uint8_t CR = 0x0D;
+constexpr uint8_t LF = 0x0A;
+constexpr size_t BlockSize = 64 * 1024;
+
+size_t EncodeScalar(const uint8_t* s, size_t n, uint8_t* d)
+{
+    size_t j = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const uint8_t p = s[i];
+        d[j] = TXBTable[p];
+        j += (p != CR);
+    }
+    return j;
+}
+
+size_t DecodeScalar(const uint8_t* s, size_t n, uint8_t* d)
+{
+    size_t j = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const uint8_t p = TXBDecodeTable[s[i]];
+        d[j] = CR;
+        j += (p == LF);
+        d[j++] = p;
+    }
+    return j;
+}
+
+// Reads until n bytes or the end of the file.
+size_t ReadUpTo(TFile& f, uint8_t* buffer, size_t n)
+{
+    size_t done = 0;
+    while (done < n) {
+        const size_t got = f.ReadSome(buffer + done, n - done);
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return done;
+}
+
+// First k whose TXBPercent(k, total) exceeds v.
+int64_t NextChange(int v, int64_t total)
+{
+    if (v >= 100)
+        return INT64_MAX;
+    const int64_t num = (2 * static_cast<int64_t>(v) + 1) * total;
+    return (num + 199) / 200;
+}
+
+} // namespace
+
+const std::array<uint8_t, 256> TXBDecodeTable = MakeDecodeTable();
+
+std::string TXBEncodeChar(uint8_t p)
+{
+    if (p == CR)
+        return {};
+    return std::string(1, static_cast<char>(TXBTable[p]));
+}
+
+uint8_t TXBDecodeChar(uint8_t b)
+{
+    return TXBDecodeTable[b];
+}
+
+size_t EncodeTXBBlock(const uint8_t* source, size_t n, uint8_t* dest)
+{
+    size_t i = 0, j = 0;
+#if defined(__SSE2__)
+    // Chunks without a carriage return follow the rule, with the line feed kept.
+    const __m128i xorKey = _mm_set1_epi8(static_cast<char>(0xA7));
+    const __m128i lo6 = _mm_set1_epi8(0x3F), hi2 = _mm_set1_epi8(static_cast<char>(0xC0));
+    const __m128i cr = _mm_set1_epi8(CR), lf = _mm_set1_epi8(LF);
+    for (; i + 16 <= n; i += 16) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(p, cr)) != 0) {
+            j += EncodeScalar(source + i, 16, dest + j);
+            continue;
+        }
+        const __m128i q = _mm_xor_si128(p, xorKey);
+        __m128i e = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(q, 2), lo6), _mm_and_si128(_mm_slli_epi16(q, 6), hi2));
+        const __m128i isLf = _mm_cmpeq_epi8(p, lf);
+        e = _mm_or_si128(_mm_andnot_si128(isLf, e), _mm_and_si128(isLf, lf));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + j), e);
+        j += 16;
+    }
+#endif
+    return j + EncodeScalar(source + i, n - i, dest + j);
+}
+
+size_t DecodeTXBBlock(const uint8_t* source, size_t n, uint8_t* dest)
+{
+    size_t i = 0, j = 0;
+#if defined(__SSE2__)
+    // Chunks without an encoded line feed follow the inverse rule, with 0x00 giving a
+    // carriage return and 0x6B, 0xAA (in no table entry) giving 0.
+    const __m128i xorKey = _mm_set1_epi8(static_cast<char>(0xA7));
+    const __m128i hi6 = _mm_set1_epi8(static_cast<char>(0xFC)), lo2 = _mm_set1_epi8(0x03);
+    const __m128i lf = _mm_set1_epi8(LF), zero = _mm_setzero_si128(), cr = _mm_set1_epi8(CR);
+    const __m128i x6b = _mm_set1_epi8(0x6B), xaa = _mm_set1_epi8(static_cast<char>(0xAA));
+    for (; i + 16 <= n; i += 16) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(b, lf)) != 0) {
+            j += DecodeScalar(source + i, 16, dest + j);
+            continue;
+        }
+        const __m128i r = _mm_or_si128(_mm_and_si128(_mm_slli_epi16(b, 2), hi6), _mm_and_si128(_mm_srli_epi16(b, 6), lo2));
+        __m128i p = _mm_xor_si128(r, xorKey);
+        const __m128i none = _mm_or_si128(_mm_cmpeq_epi8(b, x6b), _mm_cmpeq_epi8(b, xaa));
+        p = _mm_andnot_si128(none, p);
+        const __m128i isZero = _mm_cmpeq_epi8(b, zero);
+        p = _mm_or_si128(_mm_andnot_si128(isZero, p), _mm_and_si128(isZero, cr));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + j), p);
+        j += 16;
+    }
+#endif
+    return j + DecodeScalar(source + i, n - i, dest + j);
+}
+
+std::string EncodeTXB(std::string_view plain)
+{
+    std::string out(plain.size(), '\0');
+    const size_t n = EncodeTXBBlock(reinterpret_cast<const uint8_t*>(plain.data()), plain.size(),
+                                    reinterpret_cast<uint8_t*>(out.data()));
+    out.resize(n);
+    return out;
+}
+
+std::string DecodeTXB(std::string_view encoded)
+{
+    std::string out(encoded.size() * 2, '\0');
+    const size_t n = DecodeTXBBlock(reinterpret_cast<const uint8_t*>(encoded.data()), encoded.size(),
+                                    reinterpret_cast<uint8_t*>(out.data()));
+    out.resize(n);
+    return out;
+}
+
+std::string StripMarks(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (static_cast<uint8_t>(c) != 0xB6)
+            out.push_back(c);
+    return out;
+}
+
+namespace txbdetail {
+
+void DecodeStream(TFile& source, int64_t count, const TChunkSink& write, const TPercentSink& report)
+{
+    if (count <= 0)
+        return;
+    std::vector<uint8_t> in(BlockSize), out(2 * BlockSize);
+    int64_t done = 0;
+    int64_t next = report ? 1 : INT64_MAX; // where the shown value changes next
+    while (done < count) {
+        const int64_t limit = std::min({count, done + static_cast<int64_t>(BlockSize), next});
+        const size_t want = static_cast<size_t>(limit - done);
+        const size_t got = ReadUpTo(source, in.data(), want);
+        write(out.data(), DecodeTXBBlock(in.data(), got, out.data()));
+        done += static_cast<int64_t>(got);
+        if (got < want)
+            throw TFileError("Stream read error");
+        if (done >= next) {
+            const int v = TXBPercent(done, count);
+            report(v);
+            next = NextChange(v, count);
+        }
+    }
+}
+
+void EncodeStream(TFile& source, int64_t count, const TChunkSink& write, const TPercentSink& report)
+{
+    if (count <= 0)
+        return;
+    const int64_t start = source.Position();
+    const int64_t end = start + count;
+    std::vector<uint8_t> in(BlockSize), out(BlockSize);
+    int64_t pos = start;
+    int64_t next = report ? pos + 1 : INT64_MAX;
+    while (pos < end) {
+        const int64_t limit = std::min({end, pos + static_cast<int64_t>(BlockSize), next});
+        const size_t want = static_cast<size_t>(limit - pos);
+        const size_t got = ReadUpTo(source, in.data(), want);
+        write(out.data(), EncodeTXBBlock(in.data(), got, out.data()));
+        pos += static_cast<int64_t>(got);
+        if (got < want)
+            throw TFileError("Stream read error");
+        if (pos >= next) {
+            const int v = TXBPercent(pos, end);
+            report(v);
+            next = std::max(NextChange(v, end), pos + 1);
+        }
+    }
+}
+
+} // namespace txbdetail
+
+namespace {
+
+void DecodeWithGauge(TFile& source, int64_t count, TFeedback& feedback, const txbdetail::TChunkSink& write)
+{
+    feedback.ShowGauge(true);
+    feedback.SetGaugeMax(100);
+    feedback.ProcessEvents();
+    try {
+        txbdetail::DecodeStream(source, count, write, [&](int percent) { feedback.SetGauge(percent); });
+    } catch (...) {
+        feedback.ShowGauge(false);
+        throw;
+    }
+    feedback.ShowGauge(false);
+}
+
+} // namespace
+
+void DecodeTXBStream(TFile& source, TFile& dest, int64_t count, TFeedback& feedback)
+{
+    DecodeWithGauge(source, count, feedback, [&](const uint8_t* p, size_t n) { dest.Write(p, n); });
+}
+
+void DecodeTXBStream(TFile& source, std::string& dest, int64_t count, TFeedback& feedback)
+{
+    DecodeWithGauge(source, count, feedback,
+                    [&](const uint8_t* p, size_t n) { dest.append(reinterpret_cast<const char*>(p), n); });
+}
+
+void EncodeTXBStream(TFile& source, TFile& dest, int64_t count, TFeedback* shownGauge)
+{
+    txbdetail::TPercentSink report;
+    if (shownGauge != nullptr)
+        report = [shownGauge](int percent) { shownGauge->SetGauge(percent); };
+    txbdetail::EncodeStream(source, count, [&](const uint8_t* p, size_t n) { dest.Write(p, n); }, report);
+}
+
+} // namespace tarkun
