@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,10 @@ struct TEntrySpec {
 // Bytes of a HOG file: "DHF" and the entries as given.
 std::string HogBytes(const std::vector<TEntrySpec>& entries);
 void WriteFile(const std::string& path, const std::string& bytes);
+// Runs body in a child process and returns its result (-1 when the child did not exit).
+// When the tests run as root, the child first becomes the unprivileged user "nobody", so
+// that file permissions apply; folders it must reach need to be open to others.
+int RunUnprivileged(const std::function<int()>& body);
 std::string ReadFile(const std::string& path);
 
 } // namespace tarkun::test
