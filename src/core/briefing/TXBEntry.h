@@ -1,0 +1,46 @@
+#pragma once
+// Reading a briefing entry as text and storing text as a briefing entry: the two patterns
+// that the properties view, the checker, the editor and the Briefing Wizard share.
+
+#include "briefing/TTXBConverter.h"
+#include "hog/THogFile.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarkun {
+
+// The decoded text of entry index (1..Count), with CR LF line ends. The main window's gauge
+// (the archive's feedback) shows the progress. Nothing when the archive could not be read:
+// the reason has been shown through the archive's feedback.
+std::optional<std::string> ReadTXBEntryText(THogFile& hog, int index);
+// The same with a progress bar of the caller's (or none); the gauge stays untouched.
+std::optional<std::string> ReadTXBEntryText(THogFile& hog, int index, TProgressSink* progress);
+
+// Encodes text (CR LF line ends; carriage returns are dropped) and stores it as the entry
+// name: the encoded bytes are added from a temporary file, the first entry of that name, if
+// any, is deleted and the added entry renamed to name. The caller refreshes the file list.
+// shownGauge: a gauge the caller has shown, to move while encoding. False after a failure,
+// which has been shown through the archive's feedback. Temporary files are removed.
+bool StoreTXBText(THogFile& hog, const std::string& name, std::string_view text, TFeedback* shownGauge = nullptr);
+
+// Lines of a text as a text area loads them: split at CR LF, LF or a lone CR; a final line
+// break does not start another line.
+std::vector<std::string> SplitTextLines(std::string_view text);
+
+// Removes a temporary file when it goes out of scope.
+class TTempFileGuard {
+public:
+    explicit TTempFileGuard(std::string path) : path_(std::move(path)) {}
+    ~TTempFileGuard() { RemoveFile(path_); }
+    TTempFileGuard(const TTempFileGuard&) = delete;
+    TTempFileGuard& operator=(const TTempFileGuard&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+} // namespace tarkun
