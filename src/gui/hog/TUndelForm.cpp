@@ -1,0 +1,105 @@
+#include "gui/hog/TUndelForm.h"
+
+#include "gui/common/TDialogs.h"
+#include "gui/common/TMainServices.h"
+#include "gui/common/TextCodec.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarkun::gui {
+
+namespace {
+constexpr int NameRole = Qt::UserRole + 1;
+}
+
+TUndelForm::TUndelForm(TMainServices& services, QWidget* parent) : QDialog(parent), services_(services)
+{
+    setObjectName(QStringLiteral("UndelForm"));
+    setWindowTitle(QStringLiteral("Undelete"));
+    setModal(true);
+
+    label_ = new QLabel(QStringLiteral("The following files are deleted:"), this);
+    label_->setObjectName(QStringLiteral("Label1"));
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("DeletedFilesList"));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->installEventFilter(this);
+    undelete_ = new QPushButton(QStringLiteral("&Undelete"), this);
+    undelete_->setObjectName(QStringLiteral("UndeleteBtn"));
+    undelete_->setAutoDefault(false);
+    done_ = new QPushButton(QStringLiteral("&Done"), this);
+    done_->setObjectName(QStringLiteral("DoneBtn"));
+    done_->setAutoDefault(false);
+
+    connect(list_, &QListWidget::itemSelectionChanged, this,
+            [this] { undelete_->setEnabled(!list_->selectedItems().isEmpty()); });
+    connect(undelete_, &QPushButton::clicked, this, &TUndelForm::UndeleteBtnClick);
+    connect(done_, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(undelete_);
+    buttons->addWidget(done_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label_);
+    layout->addWidget(list_);
+    layout->addLayout(buttons);
+    setFixedSize(260, 240);
+}
+
+void TUndelForm::Execute()
+{
+    FillList();
+    if (list_->count() == 0)
+        return;
+    executing_ = true;
+    services_.Dialogs().Exec(*this);
+    executing_ = false;
+}
+
+void TUndelForm::FillList()
+{
+    list_->clear();
+    for (const std::string& name : DeletedEntryNames(services_.Hog())) {
+        auto* item = new QListWidgetItem(FromCp1252(name), list_);
+        item->setData(NameRole, QByteArray::fromStdString(name));
+    }
+    list_->clearSelection();
+    list_->setCurrentRow(-1);
+    undelete_->setEnabled(false);
+    if (list_->count() == 0 && executing_)
+        done(QDialog::Accepted);
+}
+
+void TUndelForm::UndeleteBtnClick()
+{
+    QList<QListWidgetItem*> selected = list_->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const std::string name = selected.front()->data(NameRole).toByteArray().toStdString();
+    const QString answer = services_.Dialogs().Input(this, QStringLiteral("Rename"),
+                                                     FromCp1252(UndeletePrompt(name)), FromCp1252(name));
+    services_.Hog().RenameEntry(name, ToCp1252(answer));
+    services_.ShowDirectory();
+    FillList();
+}
+
+bool TUndelForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (undelete_->isEnabled())
+                UndeleteBtnClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace tarkun::gui

@@ -1,0 +1,78 @@
+#include "gui/main/TMainFeedback.h"
+
+#include "gui/common/TDialogs.h"
+#include "gui/common/TextCodec.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace tarkun::gui {
+
+namespace {
+
+// Messages mix entry names (Windows-1252) with paths of this system (UTF-8): a text that
+// is valid UTF-8 is read as such, anything else as Windows-1252.
+QString MessageText(const std::string& bytes)
+{
+    QString utf8 = QString::fromUtf8(bytes);
+    if (!utf8.contains(QChar::ReplacementCharacter) || bytes.find("\xEF\xBF\xBD") != std::string::npos)
+        return utf8;
+    return FromCp1252(bytes);
+}
+
+} // namespace
+
+TMainFeedback::TMainFeedback(TDialogs& dialogs, QWidget* window, QLabel* infoBar, QWidget* gaugePanel,
+                             QProgressBar* gauge)
+    : dialogs_(dialogs), window_(window), infoBar_(infoBar), gaugePanel_(gaugePanel), gauge_(gauge)
+{
+}
+
+void TMainFeedback::SetStatus(const std::string& text)
+{
+    infoBar_->setText(MessageText(text));
+}
+
+void TMainFeedback::ShowGauge(bool visible)
+{
+    gaugePanel_->setVisible(visible);
+}
+
+void TMainFeedback::SetGaugeMax(int max)
+{
+    gauge_->setMaximum(max);
+}
+
+void TMainFeedback::SetGauge(int position)
+{
+    gauge_->setValue(position);
+}
+
+void TMainFeedback::ProcessEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void TMainFeedback::Message(const std::string& text)
+{
+    dialogs_.Message(window_, MessageText(text));
+}
+
+bool TMainFeedback::AskYesNo(const std::string& text)
+{
+    return dialogs_.YesNo(window_, MessageText(text));
+}
+
+bool TMainFeedback::AskOkCancel(const std::string& text)
+{
+    return dialogs_.OkCancel(window_, MessageText(text));
+}
+
+std::string TMainFeedback::InputBox(const std::string& caption, const std::string& prompt,
+                                    const std::string& proposal)
+{
+    return ToCp1252(dialogs_.Input(window_, MessageText(caption), MessageText(prompt), FromCp1252(proposal)));
+}
+
+} // namespace tarkun::gui

@@ -1,0 +1,37 @@
+#pragma once
+// The main window's side of the feedback seam: status line, gauge and message boxes.
+
+#include "common/TFeedback.h"
+
+class QLabel;
+class QProgressBar;
+class QWidget;
+
+namespace tarkun::gui {
+
+class TDialogs;
+
+class TMainFeedback : public TFeedback {
+public:
+    TMainFeedback(TDialogs& dialogs, QWidget* window, QLabel* infoBar, QWidget* gaugePanel, QProgressBar* gauge);
+
+    void SetStatus(const std::string& text) override;
+    void ShowGauge(bool visible) override;
+    void SetGaugeMax(int max) override;
+    void SetGauge(int position) override;
+    void ProcessEvents() override;
+    void Message(const std::string& text) override;
+    bool AskYesNo(const std::string& text) override;
+    bool AskOkCancel(const std::string& text) override;
+    std::string InputBox(const std::string& caption, const std::string& prompt,
+                         const std::string& proposal) override;
+
+private:
+    TDialogs& dialogs_;
+    QWidget* window_;
+    QLabel* infoBar_;
+    QWidget* gaugePanel_;
+    QProgressBar* gauge_;
+};
+
+} // namespace tarkun::gui

@@ -1,0 +1,938 @@
+#include "gui/main/TMainForm.h"
+
+#include "common/TFile.h"
+#include "gui/briefing/TTXBCheck.h"
+#include "gui/common/TDialogs.h"
+#include "gui/common/TextCodec.h"
+#include "gui/eyecandy/TDragDropController.h"
+#include "gui/eyecandy/TShowBox.h"
+#include "gui/hog/TSortPic.h"
+#include "gui/hog/TUndelForm.h"
+#include "gui/inspect/TPropf.h"
+#include "gui/main/TFileListModel.h"
+#include "gui/main/TMainFeedback.h"
+#include "gui/main/TMainView.h"
+#include "gui/mission/TMissionMan.h"
+#include "gui/shell/TAboutBox.h"
+#include "gui/shell/THelpViewer.h"
+#include "gui/shell/THexForm.h"
+#include "gui/shell/TIconLibrary.h"
+#include "gui/shell/TSplashForm.h"
+#include "hog/FileTypes.h"
+#include "hog/NameHelpers.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QTreeView>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QSizeGrip>
+#include <QStatusTipEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace tarkun::gui {
+
+namespace {
+
+// File-system paths are the platform's bytes; entry names are Windows-1252.
+std::string PathBytes(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString PathText(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+QString MenuText(const QString& text)
+{
+    QString t = text;
+    return t.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+const QString kHogFilter = QStringLiteral("Descent HOG files (*.hog)");
+const QString kAllFilter = QStringLiteral("All Files (*)");
+
+} // namespace
+
+TMainForm::TMainForm(THogFile& hog, TDialogs& dialogs, const std::string& settingsPath, const QStringList& args,
+                     QWidget* parent)
+    : QMainWindow(parent), hog_(hog), dialogs_(dialogs), args_(args), icons_(std::make_unique<TIconLibrary>())
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QString::fromLatin1(AppTitle));
+    setWindowIcon(TIconLibrary::AppIcon());
+    settings_.FilePath = settingsPath;
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setCentralWidget(central);
+
+    BuildStatusLine();
+    feedback_ = std::make_unique<TMainFeedback>(dialogs_, this, infoBar_, gaugePanel_, gauge_);
+    hog_.SetFeedback(*feedback_);
+
+    model_ = new TFileListModel(this);
+    model_->SetIconSource([this](int code) { return mainView_ && mainView_->CurrentStyle() == TMainView::LargeIcons
+                                                        ? LargeIcon(code)
+                                                        : SmallIcon(code); });
+    auto* mainPanel = new QWidget(central);
+    mainPanel->setObjectName(QStringLiteral("MainPanel"));
+    auto* panelLayout = new QVBoxLayout(mainPanel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    mainView_ = new TMainView(*model_, mainPanel);
+    panelLayout->addWidget(mainView_);
+    connect(model_, &TFileListModel::RenameRequested, this, &TMainForm::RenameInPlace);
+    connect(mainView_, &TMainView::Clicked, this, &TMainForm::UpdateMenuStates);
+    connect(mainView_, &TMainView::ContextMenuWanted, this, [this](const QPoint& pos) { popupMenu1_->popup(pos); });
+    mainView_->IconView()->installEventFilter(this);
+    mainView_->DetailsView()->installEventFilter(this);
+
+    BuildMenus();
+    BuildToolBar();
+
+    auto* strip = new TShowBox([this](const QString& text) { SetStatus(text); }, central);
+    strip->setObjectName(QStringLiteral("ShowBox"));
+    showBox_ = strip;
+
+    layout->addWidget(toolBar_);
+    layout->addWidget(mainPanel, 1);
+    layout->addWidget(showBox_);
+    layout->addWidget(panel1_);
+    resize(316, 322);
+
+    // Creation steps.
+    SetStatus(QStringLiteral("Initializing..."));
+    SetArchiveCommands(false);
+    gauge_->setValue(0);
+    SetStatus(QString());
+    LoadSettings();
+    if (args_.size() == 1 && FileExists(PathBytes(args_.front())))
+        OpenArchive(PathBytes(args_.front()));
+
+    dragDrop_ = new TDragDropController(
+        *this, [this] { return SelectedCaptionTexts(); }, this);
+    dragDrop_->Install(mainView_->IconView());
+    dragDrop_->Install(mainView_->DetailsView());
+}
+
+TMainForm::~TMainForm()
+{
+    hog_.SetFeedback(SilentFeedback());
+}
+
+TFeedback& TMainForm::SilentFeedback()
+{
+    static TSilentFeedback silent;
+    return silent;
+}
+
+void TMainForm::CreateForms()
+{
+    if (allFormsCreated_)
+        return;
+    aboutBox_ = new TAboutBox(this);
+    propf_ = new TPropf(*this, this);
+    undelForm_ = new TUndelForm(*this, this);
+    sortPic_ = new TSortPic(this);
+    missionMan_ = new TMissionMan(*this, this);
+    txbCheck_ = std::make_unique<TTXBCheck>(*this, nullptr);
+    splash_ = new TSplashForm(nullptr);
+    hexForm_ = new THexForm(this);
+    allFormsCreated_ = true;
+}
+
+TFeedback& TMainForm::Feedback()
+{
+    return *feedback_;
+}
+
+// ---- layout --------------------------------------------------------------------------
+
+void TMainForm::BuildStatusLine()
+{
+    panel1_ = new QWidget(this);
+    panel1_->setObjectName(QStringLiteral("Panel1"));
+    panel1_->setFixedHeight(19);
+    auto* row = new QHBoxLayout(panel1_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    infoBar_ = new QLabel(panel1_);
+    infoBar_->setObjectName(QStringLiteral("InfoBar"));
+    infoBar_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    infoBar_->setIndent(2);
+    infoBar_->setMinimumWidth(1);
+    infoBar_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    auto* gaugePanel = new QFrame(panel1_);
+    gaugePanel->setObjectName(QStringLiteral("GaugePanel"));
+    gaugePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    gaugePanel->setFixedWidth(100);
+    auto* g = new QHBoxLayout(gaugePanel);
+    g->setContentsMargins(1, 1, 1, 1);
+    gauge_ = new QProgressBar(gaugePanel);
+    gauge_->setObjectName(QStringLiteral("Gauge"));
+    gauge_->setRange(0, 100);
+    gauge_->setTextVisible(false);
+    g->addWidget(gauge_);
+    gaugePanel->hide();
+    gaugePanel_ = gaugePanel;
+
+    auto* grip = new QWidget(panel1_);
+    grip->setObjectName(QStringLiteral("StatusBar2"));
+    grip->setFixedWidth(19);
+    auto* gl = new QHBoxLayout(grip);
+    gl->setContentsMargins(0, 0, 0, 0);
+    gl->addWidget(new QSizeGrip(grip), 0, Qt::AlignRight | Qt::AlignBottom);
+
+    row->addWidget(infoBar_, 1);
+    row->addWidget(gaugePanel_);
+    row->addWidget(grip);
+}
+
+QAction* TMainForm::MakeAction(const char* name, const QString& caption, const QString& hint,
+                               const QKeySequence& shortcut)
+{
+    auto* a = new QAction(caption, this);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setStatusTip(hint);
+    if (!shortcut.isEmpty())
+        a->setShortcut(shortcut);
+    return a;
+}
+
+void TMainForm::BuildMenus()
+{
+    QMenuBar* bar = menuBar();
+
+    fileMenu_ = bar->addMenu(QStringLiteral("&File"));
+    fileMenu_->setObjectName(QStringLiteral("File1"));
+    QAction* newA = MakeAction("New1", QStringLiteral("&New..."), QStringLiteral("New HOG"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction* openA = MakeAction("Open1", QStringLiteral("&Open..."), QStringLiteral("Open a HOG"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* rewriteA = MakeAction("ReWrite1", QStringLiteral("&Re-Write Hogfile..."), QStringLiteral("Re-Write the HOG"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(newA, &QAction::triggered, this, &TMainForm::New1Click);
+    connect(openA, &QAction::triggered, this, &TMainForm::Open1Click);
+    connect(rewriteA, &QAction::triggered, this, &TMainForm::ReWriteHog);
+    fileMenu_->addAction(newA);
+    fileMenu_->addAction(openA);
+    fileMenu_->addAction(rewriteA);
+    fileMenu_->addSeparator();
+    for (int n = 1; n <= 4; ++n) {
+        QByteArray name = "Recent" + QByteArray::number(n);
+        QAction* r = MakeAction(name.constData(), QString(), QStringLiteral("LAST%1").arg(n));
+        r->setVisible(false);
+        connect(r, &QAction::triggered, this, [this, n] { RecentClick(n); });
+        fileMenu_->addAction(r);
+        recent_[static_cast<size_t>(n - 1)] = r;
+    }
+    recentSeparator_ = fileMenu_->addSeparator();
+    recentSeparator_->setObjectName(QStringLiteral("RecentSeparator"));
+    recentSeparator_->setVisible(false);
+    QAction* exitA = MakeAction("Exit1", QStringLiteral("E&xit"), QStringLiteral("Quits program"),
+                                QKeySequence(Qt::ALT | Qt::Key_F4));
+    connect(exitA, &QAction::triggered, this, &QWidget::close);
+    fileMenu_->addAction(exitA);
+
+    editMenu_ = bar->addMenu(QStringLiteral("&Edit"));
+    editMenu_->setObjectName(QStringLiteral("Edit1"));
+    QAction* extractA = MakeAction("Extract1", QStringLiteral("&Extract to..."), QStringLiteral("Extract a file"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction* addA = MakeAction("AddFile1", QStringLiteral("&Add file..."), QStringLiteral("Add a file"),
+                               QKeySequence(Qt::CTRL | Qt::Key_A));
+    QAction* renameA = MakeAction("Rename1", QStringLiteral("&Rename..."), QStringLiteral("Rename a file"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_R));
+    // Ctrl+R also re-writes; the list's key filter gives it to Rename while the list has the focus.
+    renameA->setShortcutContext(Qt::WidgetShortcut);
+    QAction* deleteA = MakeAction("Delete1", QStringLiteral("&Delete"), QStringLiteral("Delete a file"),
+                                  QKeySequence(Qt::Key_Delete));
+    QAction* undeleteA = MakeAction("Undelete1", QStringLiteral("&Undelete..."), QStringLiteral("Undelete deleted files"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_U));
+    QAction* propA = MakeAction("Properties1", QStringLiteral("&Properties..."), QStringLiteral("Show file properties"),
+                                QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(extractA, &QAction::triggered, this, &TMainForm::Extract1Click);
+    connect(addA, &QAction::triggered, this, &TMainForm::AddFile1Click);
+    connect(renameA, &QAction::triggered, this, &TMainForm::Rename1Click);
+    connect(deleteA, &QAction::triggered, this, &TMainForm::Delete1Click);
+    connect(undeleteA, &QAction::triggered, this, &TMainForm::Undelete1Click);
+    connect(propA, &QAction::triggered, this, &TMainForm::Properties1Click);
+    for (QAction* a : {extractA, addA, renameA, deleteA, undeleteA, propA})
+        editMenu_->addAction(a);
+    editMenu_->addSeparator();
+
+    viewMenu_ = new QMenu(QStringLiteral("View"), this);
+    viewMenu_->setObjectName(QStringLiteral("View1"));
+    viewGroup_ = new QActionGroup(this);
+    viewGroup_->setExclusive(true);
+    const std::array<std::pair<const char*, const char*>, 4> styles = {{{"LargeIcons1", "Large Icons"},
+                                                                        {"SmallIcons1", "Small Icons"},
+                                                                        {"List1", "List"},
+                                                                        {"Details1", "Details"}}};
+    for (int i = 0; i < 4; ++i) {
+        QAction* v = MakeAction(styles[static_cast<size_t>(i)].first, QString::fromLatin1(styles[static_cast<size_t>(i)].second),
+                                QString());
+        v->setCheckable(true);
+        viewGroup_->addAction(v);
+        viewMenu_->addAction(v);
+        connect(v, &QAction::triggered, this, [this, i] { SetViewStyle(i + 1); });
+    }
+    viewMenu_->addSeparator();
+    QAction* eyeA = MakeAction("EyeCandy1", QStringLiteral("Eye candy"), QString());
+    eyeA->setCheckable(true);
+    eyeA->setChecked(true);
+    connect(eyeA, &QAction::triggered, this, &TMainForm::EyeCandyChanged);
+    viewMenu_->addAction(eyeA);
+    editMenu_->addMenu(viewMenu_);
+    connect(editMenu_, &QMenu::aboutToShow, this, &TMainForm::UpdateMenuStates);
+
+    toolsMenu_ = bar->addMenu(QStringLiteral("&Tools"));
+    toolsMenu_->setObjectName(QStringLiteral("Tools1"));
+    QAction* wizA = MakeAction("MissionWizard1", QStringLiteral("&Mission Wizard..."), QStringLiteral("Mission Wizard!"),
+                               QKeySequence(Qt::CTRL | Qt::Key_M));
+    QAction* briefA = MakeAction("BriefingWizard1", QStringLiteral("&Briefing Wizard!..."), QStringLiteral("Briefing Wizard!"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_B));
+    QAction* checkA = MakeAction("CheckBriefing1", QStringLiteral("&Check briefing file..."),
+                                 QStringLiteral("Check briefing file for valid backgrounds"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction* addTxbA = MakeAction("AddTXB1", QStringLiteral("Add TXB or briefing file..."),
+                                  QStringLiteral("Add a pre-formatted briefing file"));
+    QAction* editTxbA = MakeAction("EditTXB1", QStringLiteral("Edit &TXB or briefing file..."),
+                                   QStringLiteral("Edit a briefing or TXB file"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    QAction* hexA = MakeAction("HexView1", QStringLiteral("Hex view..."), QStringLiteral("Views the file as HEX"),
+                               QKeySequence(Qt::CTRL | Qt::Key_H));
+    QAction* bgA = MakeAction("AddBackground1", QStringLiteral("Add a background to gallery file..."),
+                              QStringLiteral("Add file sets to an open gallery file"));
+    connect(wizA, &QAction::triggered, this, &TMainForm::MissionWizard1Click);
+    connect(briefA, &QAction::triggered, this, &TMainForm::RunBriefingWizard);
+    connect(checkA, &QAction::triggered, this, &TMainForm::CheckBriefing1Click);
+    connect(hexA, &QAction::triggered, this, &TMainForm::HexView1Click);
+    toolsMenu_->addAction(wizA);
+    toolsMenu_->addSeparator();
+    toolsMenu_->addAction(briefA);
+    toolsMenu_->addAction(checkA);
+    toolsMenu_->addAction(addTxbA);
+    toolsMenu_->addAction(editTxbA);
+    toolsMenu_->addSeparator();
+    toolsMenu_->addAction(hexA);
+    toolsMenu_->addSeparator();
+    toolsMenu_->addAction(bgA);
+
+    helpMenu_ = bar->addMenu(QStringLiteral("&Help"));
+    helpMenu_->setObjectName(QStringLiteral("Help1"));
+    QAction* contentsA = MakeAction("Contents1", QStringLiteral("&Contents..."), QStringLiteral("Locate help by browsing"));
+    QAction* indexA = MakeAction("Index1", QStringLiteral("&Index..."), QStringLiteral("Locate help by index"),
+                                 QKeySequence(Qt::Key_F1));
+    QAction* aboutA = MakeAction("About1", QStringLiteral("&About..."), QStringLiteral("About Tarkun"));
+    connect(contentsA, &QAction::triggered, this, &TMainForm::Contents1Click);
+    connect(indexA, &QAction::triggered, this, &TMainForm::Index1Click);
+    connect(aboutA, &QAction::triggered, this, &TMainForm::About1Click);
+    helpMenu_->addAction(contentsA);
+    helpMenu_->addAction(indexA);
+    helpMenu_->addSeparator();
+    helpMenu_->addAction(aboutA);
+
+    // The list's context menu shares the Edit menu's items and the View submenu.
+    popupMenu1_ = new QMenu(this);
+    popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
+    for (QAction* a : {extractA, addA, renameA, deleteA, propA})
+        popupMenu1_->addAction(a);
+    popupMenu1_->addSeparator();
+    popupMenu1_->addMenu(viewMenu_);
+    connect(popupMenu1_, &QMenu::aboutToShow, this, &TMainForm::UpdateMenuStates);
+}
+
+QToolButton* TMainForm::MakeButton(const char* name, const QString& picture, int left, QAction* action)
+{
+    auto* b = new QToolButton(toolBar_);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(left, 4, 25, 25);
+    b->setIcon(TIconLibrary::ToolButtonIcon(picture));
+    b->setIconSize(QSize(16, 16));
+    b->setAutoRaise(true);
+    connect(b, &QToolButton::clicked, action, &QAction::trigger);
+    return b;
+}
+
+void TMainForm::BuildToolBar()
+{
+    toolBar_ = new QFrame(this);
+    toolBar_->setObjectName(QStringLiteral("ToolBar"));
+    toolBar_->setFixedHeight(33);
+    toolBar_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    struct TButton {
+        const char* Name;
+        const char* Picture;
+        int Left;
+        const char* Action;
+    };
+    const TButton buttons[] = {
+        {"SpeedNew", "new", 4, "New1"},          {"SpeedOpen", "open", 28, "Open1"},
+        {"SpeedReWrite", "rewrite", 52, "ReWrite1"}, {"SpeedAdd", "add", 84, "AddFile1"},
+        {"SpeedExtract", "extract", 108, "Extract1"}, {"SpeedDelete", "delete", 140, "Delete1"},
+        {"SpeedWizard", "wizard", 172, "MissionWizard1"}, {"SpeedTXB", "txb", 196, "EditTXB1"},
+        {"SpeedHex", "hex", 228, "HexView1"},
+    };
+    for (const TButton& b : buttons) {
+        QAction* a = Action(b.Action);
+        QToolButton* button = MakeButton(b.Name, QString::fromLatin1(b.Picture), b.Left, a);
+        // The buttons run their commands whatever the menu item's state; their own
+        // states are set with the archive commands and the menu states.
+        disconnect(button, &QToolButton::clicked, a, &QAction::trigger);
+        connect(button, &QToolButton::clicked, a, [a] { emit a->triggered(a->isChecked()); });
+        if (std::string(b.Name) != "SpeedHex") {
+            button->setToolTip(a->statusTip());
+            button->setStatusTip(a->statusTip());
+        }
+    }
+}
+
+QAction* TMainForm::Action(const char* name) const
+{
+    return findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+QToolButton* TMainForm::Button(const char* name) const
+{
+    return toolBar_->findChild<QToolButton*>(QString::fromLatin1(name));
+}
+
+QWidget* TMainForm::ShowBox() const
+{
+    return showBox_;
+}
+
+void TMainForm::SetStatus(const QString& text)
+{
+    infoBar_->setText(text);
+}
+
+// ---- states ------------------------------------------------------------------------
+
+void TMainForm::SetArchiveCommands(bool enabled)
+{
+    settings_.LastDir = hog_.IsOpen() ? FolderPart(hog_.FileName) : std::string();
+    if (settings_.Loaded)
+        SaveSettingsReported();
+
+    for (const char* name : {"ReWrite1", "AddFile1", "Undelete1"})
+        Action(name)->setEnabled(enabled);
+    for (const char* name : {"SpeedReWrite", "SpeedAdd", "SpeedExtract"})
+        Button(name)->setEnabled(enabled);
+    const bool archiveTools = enabled && !GalleryOpen;
+    for (const char* name : {"MissionWizard1", "AddTXB1", "BriefingWizard1"})
+        Action(name)->setEnabled(archiveTools);
+    Button("SpeedWizard")->setEnabled(Action("BriefingWizard1")->isEnabled());
+
+    if (enabled && hog_.IsOpen())
+        setWindowTitle(QFileInfo(PathText(hog_.FileName)).fileName().toUpper() + QLatin1Char(' ') +
+                       QString::fromLatin1(AppTitle));
+    else
+        setWindowTitle(QString::fromLatin1(AppTitle));
+}
+
+void TMainForm::UpdateMenuStates()
+{
+    // Step 1 (the context menu's eye-candy tick) holds by construction: both menus share it.
+    Action("AddBackground1")->setEnabled(GalleryOpen);
+    Action("Undelete1")->setEnabled(hog_.HasStaleEntries());
+
+    const bool selection = mainView_->HasSelection();
+    for (const char* name : {"Extract1", "Rename1", "Delete1", "Properties1"})
+        Action(name)->setEnabled(selection);
+    Button("SpeedDelete")->setEnabled(selection);
+
+    bool txb = false;
+    if (selection && !GalleryOpen) {
+        std::vector<int> rows = mainView_->SelectedRows();
+        txb = !rows.empty() && ExtensionOf(model_->Caption(rows.front())) == "TXB";
+    }
+    Action("EditTXB1")->setEnabled(txb);
+    Action("CheckBriefing1")->setEnabled(txb);
+    Action("HexView1")->setEnabled(selection);
+    Button("SpeedTXB")->setEnabled(Action("EditTXB1")->isEnabled());
+    Button("SpeedHex")->setEnabled(Action("HexView1")->isEnabled());
+
+    bool any = false;
+    for (int n = 1; n <= 4; ++n) {
+        const std::string& path = settings_.Last(n);
+        QAction* r = recent_[static_cast<size_t>(n - 1)];
+        r->setVisible(!path.empty());
+        r->setText(MenuText(PathText(path)));
+        any = any || !path.empty();
+    }
+    recentSeparator_->setVisible(any);
+}
+
+// ---- settings ----------------------------------------------------------------------
+
+void TMainForm::LoadSettings()
+{
+    settings_.LoadSettings();
+    int style = settings_.DisplayFormat;
+    if (style < 1 || style > 4)
+        style = 4;
+    QAction* item = viewGroup_->actions().at(style - 1);
+    item->setChecked(true);
+    SetViewStyle(style);
+    QAction* eye = Action("EyeCandy1");
+    eye->setChecked(settings_.EyeCandy == 0);
+    eye->trigger();
+}
+
+void TMainForm::SaveSettingsReported()
+{
+    try {
+        settings_.SaveSettings();
+    } catch (const TFileError& e) {
+        feedback_->Message(e.what());
+    }
+}
+
+void TMainForm::SetViewStyle(int style)
+{
+    if (style < 1 || style > 4)
+        style = 4;
+    mainView_->SetStyle(style);
+    viewGroup_->actions().at(style - 1)->setChecked(true);
+    settings_.DisplayFormat = style;
+    // Pictures change size with the style.
+    model_->SetIconSource([this](int code) { return mainView_->CurrentStyle() == TMainView::LargeIcons
+                                                        ? LargeIcon(code)
+                                                        : SmallIcon(code); });
+}
+
+void TMainForm::EyeCandyChanged(bool on)
+{
+    static_cast<TShowBox*>(showBox_)->SetRunning(on);
+    showBox_->setVisible(on);
+    SetStatus(QString());
+    settings_.EyeCandy = on ? 1 : 0;
+}
+
+// ---- hints -------------------------------------------------------------------------
+
+QString TMainForm::HintText(const QString& hint) const
+{
+    QString trimmed = FromCp1252(TrimBlanks(ToCp1252(hint)));
+    if (trimmed.left(4).compare(QLatin1String("LAST"), Qt::CaseInsensitive) != 0)
+        return hint;
+    int n = 1;
+    if (trimmed.size() > 4 && trimmed[4] >= QLatin1Char('1') && trimmed[4] <= QLatin1Char('4'))
+        n = trimmed[4].digitValue();
+    return QStringLiteral("Open ") + PathText(settings_.Last(n));
+}
+
+bool TMainForm::event(QEvent* e)
+{
+    if (e->type() == QEvent::StatusTip) {
+        SetStatus(HintText(static_cast<QStatusTipEvent*>(e)->tip()));
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+// ---- icons -------------------------------------------------------------------------
+
+void TMainForm::BuildIconLists()
+{
+    largeIcons_.clear();
+    smallIcons_.clear();
+    if (!icons_->Load(TIconLibrary::LibraryPath()))
+        return;
+    for (int i = 0; i < icons_->Count(); ++i) {
+        QIcon icon = icons_->Icon(i);
+        largeIcons_.push_back(icon);
+        smallIcons_.push_back(icon);
+    }
+}
+
+QIcon TMainForm::LargeIcon(int typeCode)
+{
+    if (typeCode < 0 || typeCode >= static_cast<int>(largeIcons_.size()))
+        return {};
+    return largeIcons_[static_cast<size_t>(typeCode)];
+}
+
+QIcon TMainForm::SmallIcon(int typeCode)
+{
+    if (typeCode < 0 || typeCode >= static_cast<int>(smallIcons_.size()))
+        return {};
+    return smallIcons_[static_cast<size_t>(typeCode)];
+}
+
+// ---- show and close ----------------------------------------------------------------
+
+void TMainForm::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    BuildIconLists();
+    model_->SetIconSource([this](int code) { return mainView_->CurrentStyle() == TMainView::LargeIcons
+                                                        ? LargeIcon(code)
+                                                        : SmallIcon(code); });
+    if (firstShowDone_)
+        return;
+    firstShowDone_ = true;
+    SetStatus(QString());
+    LoadSettings();
+    if (auto pos = ParsePosition(settings_.MainFormPos)) {
+        const auto [left, top, width, height] = *pos;
+        move(left == -1 ? x() : left, top == -1 ? y() : top);
+        resize(width, height);
+    }
+    UpdateMenuStates();
+    if (splash_)
+        splash_->Start(this);
+}
+
+void TMainForm::closeEvent(QCloseEvent* e)
+{
+    if (!hog_.ConfirmStale()) {
+        e->ignore();
+        return;
+    }
+    if (help_)
+        help_->Quit();
+    settings_.MainFormPos = FormatPosition(x(), y(), width(), height());
+    SaveSettingsReported();
+    e->accept();
+    if (txbCheck_)
+        txbCheck_->close();
+    if (aboutBox_)
+        aboutBox_->close();
+    // The program ends with its main window, whatever other windows are open.
+    QCoreApplication::quit();
+}
+
+// ---- the short-cut rule --------------------------------------------------------------
+
+QAction* TMainForm::PopupActionFor(const QKeySequence& keys) const
+{
+    for (QAction* a : popupMenu1_->actions())
+        if (!a->isSeparator() && !a->menu() && !a->shortcut().isEmpty() && a->shortcut() == keys)
+            return a;
+    return nullptr;
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* e)
+{
+    // A key is looked up first in the list's context menu, then in the main menu: while
+    // the list has the focus its item takes the key, and a disabled one swallows it.
+    if ((watched == mainView_->IconView() || watched == mainView_->DetailsView()) &&
+        (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress)) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        QKeySequence keys(key->keyCombination());
+        if (QAction* a = PopupActionFor(keys)) {
+            if (e->type() == QEvent::ShortcutOverride) {
+                e->accept();
+                return true;
+            }
+            if (a->isEnabled())
+                a->trigger();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+// ---- the list ------------------------------------------------------------------------
+
+void TMainForm::ShowDirectory()
+{
+    model_->SetRows(hog_.ShowDirectory());
+    mainView_->ClearSelection();
+}
+
+std::vector<std::string> TMainForm::SelectedCaptions() const
+{
+    std::vector<std::string> out;
+    for (int row : mainView_->SelectedRows())
+        out.push_back(model_->Caption(row));
+    return out;
+}
+
+QStringList TMainForm::SelectedCaptionTexts() const
+{
+    QStringList out;
+    for (const std::string& c : SelectedCaptions())
+        out << FromCp1252(c);
+    return out;
+}
+
+// ---- file commands -----------------------------------------------------------------
+
+void TMainForm::OpenArchive(const std::string& path)
+{
+    if (hog_.OpenHog(path)) {
+        ShowDirectory();
+        try {
+            settings_.AddToRecentFiles(path);
+        } catch (const TFileError& e) {
+            feedback_->Message(e.what());
+        }
+        UpdateMenuStates();
+        SetArchiveCommands(true);
+        return;
+    }
+    if (!hog_.IsOpen()) {
+        // The file was rejected: nothing is open any more.
+        ShowDirectory();
+        SetArchiveCommands(false);
+        UpdateMenuStates();
+    }
+}
+
+void TMainForm::New1Click()
+{
+    if (!hog_.ConfirmStale())
+        return;
+    const QStringList filters = {QStringLiteral("Descent HOG File (*.hog)"),
+                                 QStringLiteral("Tarkun Gallery gile (*.tkg)"), kAllFilter};
+    std::optional<TSaveChoice> choice =
+        dialogs_.SaveFile(this, QStringLiteral("New"), PathText(settings_.LastDir), QString(), filters);
+    if (!choice || choice->Path.isEmpty())
+        return;
+    QString path = choice->Path;
+    if (QFileInfo(path).suffix().isEmpty() && choice->FilterIndex <= 1)
+        path += choice->FilterIndex == 1 ? QStringLiteral(".tkg") : QStringLiteral(".hog");
+    if (QFileInfo::exists(path) &&
+        !dialogs_.YesNo(this, path + QStringLiteral(" already exists.\nDo you want to replace it?")))
+        return;
+    const std::string bytes = PathBytes(path);
+    if (!hog_.CreateNew(bytes)) {
+        ShowDirectory();
+        SetArchiveCommands(false);
+        UpdateMenuStates();
+        return;
+    }
+    SetArchiveCommands(true);
+    hog_.Analyse();
+    ShowDirectory();
+    try {
+        settings_.AddToRecentFiles(bytes);
+    } catch (const TFileError& e) {
+        feedback_->Message(e.what());
+    }
+    UpdateMenuStates();
+    SetArchiveCommands(true);
+}
+
+void TMainForm::Open1Click()
+{
+    if (!hog_.ConfirmStale())
+        return;
+    std::optional<QString> path =
+        dialogs_.OpenFile(this, QStringLiteral("Open"), PathText(settings_.LastDir), {kHogFilter, kAllFilter});
+    if (!path || path->isEmpty())
+        return;
+    OpenArchive(PathBytes(*path));
+}
+
+void TMainForm::RecentClick(int n)
+{
+    if (n < 1 || n > 4 || settings_.Last(n).empty())
+        return;
+    if (!hog_.ConfirmStale())
+        return;
+    OpenArchive(settings_.Last(n));
+}
+
+void TMainForm::AddFile1Click()
+{
+    std::optional<QString> path =
+        dialogs_.OpenFile(this, QStringLiteral("Add file"), PathText(settings_.LastDir), {kAllFilter, kHogFilter});
+    if (path && !path->isEmpty()) {
+        SetStatus(QStringLiteral("Adding file..."));
+        // The entry is named after the file's name in Windows-1252, as names are stored.
+        try {
+            TFile source(PathBytes(*path), TFile::Mode::Read);
+            hog_.AddFromStream(std::move(source), ToCp1252(QFileInfo(*path).fileName()));
+        } catch (const TFileError& e) {
+            feedback_->Message(e.what());
+        }
+    }
+    ShowDirectory();
+    SetStatus(QString());
+}
+
+void TMainForm::Extract1Click()
+{
+    feedback_->SetGaugeMax(100);
+    feedback_->SetGauge(0);
+    feedback_->ShowGauge(true);
+    std::optional<QString> folder =
+        dialogs_.PickFolder(this, QStringLiteral("Extract to directory..."), PathText(settings_.LastDir));
+    if (folder && !folder->isEmpty()) {
+        QString base = *folder;
+        if (!base.endsWith(QLatin1Char('/')))
+            base += QLatin1Char('/');
+        const int rows = model_->rowCount();
+        const std::vector<int> selected = mainView_->SelectedRows();
+        const std::vector<std::string> captions = SelectedCaptions();
+        size_t next = 0;
+        for (int i = 0; i < rows; ++i) {
+            if (next < selected.size() && selected[next] == i) {
+                const std::string& caption = captions[next++];
+                if (IsSafeEntryFileName(caption))
+                    hog_.ExtractFile(caption, PathBytes(base + FromCp1252(caption)), true);
+                else
+                    feedback_->Message(UnsafeEntryNameMessage(caption));
+            }
+            feedback_->SetGauge(static_cast<int>(std::nearbyint(i * 100.0 / rows)));
+        }
+    }
+    feedback_->ShowGauge(false);
+}
+
+void TMainForm::Rename1Click()
+{
+    const std::vector<std::string> captions = SelectedCaptions();
+    if (captions.empty())
+        return;
+    for (const std::string& caption : captions) {
+        const QString shown = FromCp1252(caption);
+        const QString answer = dialogs_.Input(this, QStringLiteral("Rename"),
+                                              QStringLiteral("Rename ") + shown + QStringLiteral(" to:"), shown);
+        hog_.RenameEntry(caption, ToCp1252(answer));
+    }
+    ShowDirectory();
+}
+
+void TMainForm::RenameInPlace(const std::string& oldCaption, const QString& newText)
+{
+    hog_.RenameEntry(oldCaption, ToCp1252(newText));
+    ShowDirectory();
+}
+
+void TMainForm::Delete1Click()
+{
+    const std::vector<int> rows = mainView_->SelectedRows();
+    if (rows.empty())
+        return;
+    int k = rows.front();
+    const std::vector<std::string> captions = SelectedCaptions();
+    for (auto it = captions.rbegin(); it != captions.rend(); ++it)
+        hog_.DeleteEntry(*it);
+    ShowDirectory();
+    const int count = model_->rowCount();
+    if (k == 0 || count == 0)
+        return;
+    if (k >= count)
+        k = 0;
+    mainView_->SelectRow(k);
+}
+
+void TMainForm::Undelete1Click()
+{
+    if (!undelForm_)
+        return;
+    undelForm_->Execute();
+    ShowDirectory();
+}
+
+void TMainForm::Properties1Click()
+{
+    const int row = mainView_->FocusedRow();
+    if (row < 0 || !propf_)
+        return;
+    propf_->ShowProperties(model_->Caption(row));
+}
+
+void TMainForm::ReWriteHog()
+{
+    if (!sortPic_ || !hog_.IsOpen())
+        return;
+    if (dialogs_.Exec(*sortPic_) != QDialog::Accepted)
+        return;
+    hog_.ReWriteHog(sortPic_->Key(), sortPic_->Order());
+    ShowDirectory();
+}
+
+void TMainForm::HexView1Click()
+{
+    const std::vector<std::string> captions = SelectedCaptions();
+    if (captions.empty() || !hexForm_)
+        return;
+    std::string temp;
+    try {
+        temp = MakeTempFile();
+    } catch (const TFileError& e) {
+        feedback_->Message(e.what());
+        return;
+    }
+    if (hog_.ExtractFile(captions.front(), temp, false) && hexForm_->ShowFile(PathText(temp)))
+        dialogs_.Exec(*hexForm_);
+    RemoveFile(temp);
+}
+
+void TMainForm::MissionWizard1Click()
+{
+    if (missionMan_)
+        missionMan_->RunWizard();
+}
+
+void TMainForm::RunBriefingWizard()
+{
+}
+
+void TMainForm::CheckBriefing1Click()
+{
+    const std::vector<std::string> captions = SelectedCaptions();
+    if (captions.empty() || !txbCheck_)
+        return;
+    txbCheck_->CheckBriefing(captions.front());
+}
+
+// ---- help and about ----------------------------------------------------------------
+
+void TMainForm::ShowHelpTopic(int topic)
+{
+    if (!help_)
+        help_ = std::make_unique<THelpViewer>(nullptr);
+    help_->ShowTopic(topic);
+}
+
+void TMainForm::Contents1Click()
+{
+    ShowHelpTopic(THelpViewer::ContentsTopic);
+}
+
+void TMainForm::Index1Click()
+{
+    if (!help_)
+        help_ = std::make_unique<THelpViewer>(nullptr);
+    help_->ShowIndex();
+}
+
+void TMainForm::About1Click()
+{
+    if (aboutBox_)
+        aboutBox_->ShowModeless();
+}
+
+std::string TMainForm::TodayText()
+{
+    QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+    if (format.isEmpty())
+        format = QStringLiteral("M/d/yy");
+    return ToCp1252(QDate::currentDate().toString(format));
+}
+
+} // namespace tarkun::gui
