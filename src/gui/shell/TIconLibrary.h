@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <vector>
 
 namespace tarkun::gui {
 
@@ -34,9 +35,8 @@ public:
     static QIcon AppIcon();
 
 private:
-    QString path_;    // registered resource file, empty when none
-    QString root_;    // mapping root of the registered resource
     int count_ = 0;
+    std::vector<QIcon> icons_;
 };
 
 } // namespace tarkun::gui

@@ -1,0 +1,207 @@
+#include "gui/shell/THelpViewer.h"
+
+#include "gui/shell/TIconLibrary.h"
+
+#include <QAction>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <map>
+
+namespace tarkun::gui {
+
+namespace {
+
+const char* const HelpRoot = "qrc:/tarkun/help/";
+
+struct TTopic {
+    QString Page;
+    QString Title;
+    QString Text; // plain text of the page, for the finder
+};
+
+// The topic table "topics.txt": number, page and title separated by tabs.
+const std::map<int, TTopic>& TopicTable()
+{
+    static const std::map<int, TTopic> table = [] {
+        std::map<int, TTopic> t;
+        QFile file(QStringLiteral(":/tarkun/help/topics.txt"));
+        if (!file.open(QIODevice::ReadOnly))
+            return t;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        for (const QString& line : lines) {
+            if (line.startsWith(QLatin1Char('#')))
+                continue;
+            const QStringList f = line.split(QLatin1Char('\t'));
+            bool ok = false;
+            int n = f.value(0).toInt(&ok);
+            if (!ok || f.size() < 3)
+                continue;
+            TTopic topic{f[1], f[2], {}};
+            QFile page(QStringLiteral(":/tarkun/help/") + f[1]);
+            if (page.open(QIODevice::ReadOnly)) {
+                QTextDocument doc;
+                doc.setHtml(QString::fromUtf8(page.readAll()));
+                topic.Text = doc.toPlainText();
+            }
+            t.emplace(n, topic);
+        }
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+THelpViewer::THelpViewer(QWidget* parent)
+    : QWidget(parent, Qt::Window), browser_(new QTextBrowser), filter_(new QLineEdit), list_(new QListWidget)
+{
+    setObjectName(QStringLiteral("THelpViewer"));
+    setWindowTitle(QStringLiteral("Tarkun Help"));
+    setWindowIcon(TIconLibrary::AppIcon());
+
+    auto* tools = new QToolBar;
+    QAction* contents = tools->addAction(QStringLiteral("&Contents"));
+    QAction* back = tools->addAction(QStringLiteral("&Back"));
+    QAction* forward = tools->addAction(QStringLiteral("&Forward"));
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(contents, &QAction::triggered, this, [this] { OpenTopic(ContentsTopic); });
+    connect(back, &QAction::triggered, browser_, &QTextBrowser::backward);
+    connect(forward, &QAction::triggered, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+
+    auto* finder = new QWidget;
+    auto* finderLayout = new QVBoxLayout(finder);
+    finderLayout->setContentsMargins(4, 4, 4, 4);
+    auto* label = new QLabel(QStringLiteral("&Type a word to find a topic:"));
+    label->setBuddy(filter_);
+    filter_->setObjectName(QStringLiteral("FilterBox"));
+    filter_->setClearButtonEnabled(true);
+    list_->setObjectName(QStringLiteral("TopicList"));
+    finderLayout->addWidget(label);
+    finderLayout->addWidget(filter_);
+    finderLayout->addWidget(list_);
+
+    browser_->setObjectName(QStringLiteral("HelpPage"));
+    browser_->setOpenExternalLinks(false);
+    browser_->setSearchPaths({QStringLiteral(":/tarkun/help")});
+
+    auto* splitter = new QSplitter;
+    splitter->addWidget(finder);
+    splitter->addWidget(browser_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({200, 500});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(tools);
+    layout->addWidget(splitter);
+    resize(760, 520);
+
+    for (const auto& [n, topic] : TopicTable()) {
+        auto* item = new QListWidgetItem(topic.Title, list_);
+        item->setData(Qt::UserRole, n);
+    }
+    list_->sortItems();
+
+    connect(filter_, &QLineEdit::textChanged, this, &THelpViewer::ApplyFilter);
+    connect(filter_, &QLineEdit::returnPressed, this, [this] {
+        for (int i = 0; i < list_->count(); ++i)
+            if (!list_->item(i)->isHidden()) {
+                list_->setCurrentRow(i);
+                OpenTopic(list_->item(i)->data(Qt::UserRole).toInt());
+                return;
+            }
+    });
+    connect(list_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { OpenTopic(item->data(Qt::UserRole).toInt()); });
+    connect(list_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { OpenTopic(item->data(Qt::UserRole).toInt()); });
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
+        const QString page = url.fileName();
+        for (const auto& [n, topic] : TopicTable())
+            if (topic.Page == page)
+                current_ = n;
+    });
+}
+
+QList<int> THelpViewer::Topics()
+{
+    QList<int> out;
+    for (const auto& entry : TopicTable())
+        out << entry.first;
+    return out;
+}
+
+QString THelpViewer::TopicTitle(int topic)
+{
+    auto it = TopicTable().find(topic);
+    return it == TopicTable().end() ? QString() : it->second.Title;
+}
+
+QString THelpViewer::CurrentTitle() const
+{
+    return TopicTitle(current_);
+}
+
+void THelpViewer::OpenTopic(int topic)
+{
+    auto it = TopicTable().find(topic);
+    if (it == TopicTable().end())
+        it = TopicTable().find(ContentsTopic);
+    if (it == TopicTable().end())
+        return;
+    current_ = it->first;
+    browser_->setSource(QUrl(QLatin1String(HelpRoot) + it->second.Page));
+}
+
+void THelpViewer::ShowTopic(int topic)
+{
+    OpenTopic(topic);
+    show();
+    raise();
+    activateWindow();
+}
+
+void THelpViewer::ShowIndex()
+{
+    if (current_ == 0)
+        OpenTopic(ContentsTopic);
+    show();
+    raise();
+    activateWindow();
+    filter_->setFocus(Qt::OtherFocusReason);
+    filter_->selectAll();
+}
+
+void THelpViewer::Quit()
+{
+    close();
+}
+
+void THelpViewer::ApplyFilter(const QString& text)
+{
+    const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int i = 0; i < list_->count(); ++i) {
+        QListWidgetItem* item = list_->item(i);
+        const TTopic& topic = TopicTable().at(item->data(Qt::UserRole).toInt());
+        bool match = true;
+        for (const QString& w : words)
+            if (!topic.Title.contains(w, Qt::CaseInsensitive) && !topic.Text.contains(w, Qt::CaseInsensitive))
+                match = false;
+        item->setHidden(!match);
+    }
+}
+
+} // namespace tarkun::gui

@@ -1,0 +1,246 @@
+#include "gui/shell/THexDump.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace tarkun::gui {
+
+namespace {
+
+// Columns of one row, in characters: 8 address digits, 2 blanks, 16 "XX " groups with one
+// more blank after the eighth, 1 blank, 16 characters.
+constexpr int AddressChars = 8;
+constexpr int HexStart = AddressChars + 2;
+constexpr int HexChars = THexDump::BytesPerRow * 3 + 1;
+constexpr int CharStart = HexStart + HexChars + 1;
+constexpr int RowChars = CharStart + THexDump::BytesPerRow;
+constexpr int Margin = 4;
+
+int HexColumn(int i)
+{
+    return HexStart + i * 3 + (i >= THexDump::BytesPerRow / 2 ? 1 : 0);
+}
+
+const char HexDigits[] = "0123456789ABCDEF";
+
+} // namespace
+
+THexDump::THexDump(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Fixedsys"), QStringLiteral("DejaVu Sans Mono"),
+                      QStringLiteral("Liberation Mono"), QStringLiteral("Monospace")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(11);
+    if (!QFontInfo(font).fixedPitch())
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    setFont(font);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setFocusPolicy(Qt::StrongFocus);
+    QPalette pal = viewport()->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    viewport()->setPalette(pal);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    UpdateScrollBar();
+}
+
+bool THexDump::SetFileName(const QString& path)
+{
+    Clear();
+    QFileInfo info(path);
+    QFile probe(path);
+    if (!info.isFile() || !probe.open(QIODevice::ReadOnly)) {
+        UpdateScrollBar();
+        return false;
+    }
+    path_ = path;
+    size_ = probe.size();
+    probe.close();
+    UpdateScrollBar();
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    viewport()->update();
+    return true;
+}
+
+void THexDump::Clear()
+{
+    path_.clear();
+    size_ = 0;
+    cache_.clear();
+    cacheOffset_ = -1;
+    UpdateScrollBar();
+    viewport()->update();
+}
+
+int THexDump::LineHeight() const
+{
+    return std::max(1, fontMetrics().height());
+}
+
+int64_t THexDump::RowCount() const
+{
+    return (size_ + BytesPerRow - 1) / BytesPerRow;
+}
+
+int THexDump::VisibleRows() const
+{
+    int h = viewport()->height() - 2 * Margin;
+    return std::max(1, (h + LineHeight() - 1) / LineHeight());
+}
+
+int64_t THexDump::TopRow() const
+{
+    return verticalScrollBar()->value();
+}
+
+void THexDump::ScrollToRow(int64_t row)
+{
+    verticalScrollBar()->setValue(static_cast<int>(std::clamp<int64_t>(row, 0, verticalScrollBar()->maximum())));
+}
+
+void THexDump::UpdateScrollBar()
+{
+    int whole = std::max(1, (viewport()->height() - 2 * Margin) / LineHeight());
+    int64_t maxTop = std::max<int64_t>(0, RowCount() - whole);
+    verticalScrollBar()->setRange(0, static_cast<int>(std::min<int64_t>(maxTop, INT32_MAX)));
+    verticalScrollBar()->setPageStep(whole);
+    verticalScrollBar()->setSingleStep(1);
+    int contentWidth = RowChars * fontMetrics().horizontalAdvance(QLatin1Char('0')) + 2 * Margin;
+    horizontalScrollBar()->setRange(0, std::max(0, contentWidth - viewport()->width()));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    horizontalScrollBar()->setSingleStep(fontMetrics().horizontalAdvance(QLatin1Char('0')));
+}
+
+QByteArray THexDump::Window(int64_t first, int rows)
+{
+    int64_t offset = first * BytesPerRow;
+    if (path_.isEmpty() || offset >= size_ || rows <= 0)
+        return {};
+    int64_t length = std::min<int64_t>(int64_t(rows) * BytesPerRow, size_ - offset);
+    if (cacheOffset_ >= 0 && offset >= cacheOffset_ && offset + length <= cacheOffset_ + cache_.size())
+        return cache_.mid(static_cast<qsizetype>(offset - cacheOffset_), static_cast<qsizetype>(length));
+    QFile file(path_);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly) && file.seek(offset))
+        bytes = file.read(length);
+    file.close();
+    bytesRead_ += bytes.size();
+    cache_ = bytes;
+    cacheOffset_ = offset;
+    return bytes;
+}
+
+QChar THexDump::Printable(unsigned char b)
+{
+    if (b < 0x20 || b == 0x7F)
+        return QLatin1Char('.');
+    if (b < 0x80)
+        return QLatin1Char(static_cast<char>(b));
+    // Windows-1252 for the upper half; its five unassigned codes show as dots.
+    static const char16_t upper[32] = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+                                       0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+    if (b < 0xA0)
+        return upper[b - 0x80] ? QChar(upper[b - 0x80]) : QLatin1Char('.');
+    if (b == 0xA0 || b == 0xAD)
+        return QLatin1Char('.');
+    return QChar(static_cast<char16_t>(b));
+}
+
+QString THexDump::RowText(int64_t row)
+{
+    QString line(RowChars, QLatin1Char(' '));
+    if (row < 0 || row >= RowCount())
+        return {};
+    QByteArray bytes = Window(row, 1);
+    uint64_t address = static_cast<uint64_t>(row) * BytesPerRow;
+    for (int i = 0; i < AddressChars; ++i)
+        line[AddressChars - 1 - i] = QLatin1Char(HexDigits[(address >> (4 * i)) & 0xF]);
+    for (int i = 0; i < bytes.size(); ++i) {
+        auto b = static_cast<unsigned char>(bytes[i]);
+        line[HexColumn(i)] = QLatin1Char(HexDigits[b >> 4]);
+        line[HexColumn(i) + 1] = QLatin1Char(HexDigits[b & 0xF]);
+        line[CharStart + i] = Printable(b);
+    }
+    return line.left(bytes.size() == BytesPerRow ? RowChars : CharStart + int(bytes.size()));
+}
+
+void THexDump::paintEvent(QPaintEvent*)
+{
+    QPainter p(viewport());
+    p.setFont(font());
+    const QFontMetrics fm = fontMetrics();
+    const int cw = fm.horizontalAdvance(QLatin1Char('0'));
+    const int lh = LineHeight();
+    const int x0 = Margin - horizontalScrollBar()->value();
+    const int64_t top = TopRow();
+    const int rows = static_cast<int>(std::min<int64_t>(VisibleRows(), RowCount() - top));
+    if (rows <= 0)
+        return;
+    const QByteArray bytes = Window(top, rows);
+    const QColor textColor = viewport()->palette().color(QPalette::Text);
+    for (int r = 0; r < rows; ++r) {
+        const int y = Margin + r * lh + fm.ascent();
+        const int64_t rowOffset = int64_t(r) * BytesPerRow;
+        if (rowOffset >= bytes.size())
+            break;
+        const int n = static_cast<int>(std::min<int64_t>(BytesPerRow, bytes.size() - rowOffset));
+        uint64_t address = static_cast<uint64_t>(top + r) * BytesPerRow;
+        QString addr(AddressChars, QLatin1Char('0'));
+        for (int i = 0; i < AddressChars; ++i)
+            addr[AddressChars - 1 - i] = QLatin1Char(HexDigits[(address >> (4 * i)) & 0xF]);
+        p.setPen(addressColor_);
+        p.drawText(x0, y, addr);
+        QString hex(HexChars, QLatin1Char(' '));
+        QString chars(n, QLatin1Char(' '));
+        for (int i = 0; i < n; ++i) {
+            auto b = static_cast<unsigned char>(bytes[static_cast<qsizetype>(rowOffset + i)]);
+            hex[HexColumn(i) - HexStart] = QLatin1Char(HexDigits[b >> 4]);
+            hex[HexColumn(i) - HexStart + 1] = QLatin1Char(HexDigits[b & 0xF]);
+            chars[i] = Printable(b);
+        }
+        p.setPen(textColor);
+        p.drawText(x0 + HexStart * cw, y, hex);
+        p.setPen(charColor_);
+        // One character per cell, so a glyph wider than the cell cannot shift the rest.
+        for (int i = 0; i < n; ++i)
+            p.drawText(x0 + (CharStart + i) * cw, y, QString(chars[i]));
+    }
+}
+
+void THexDump::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBar();
+}
+
+void THexDump::keyPressEvent(QKeyEvent* event)
+{
+    QScrollBar* v = verticalScrollBar();
+    switch (event->key()) {
+    case Qt::Key_Up: v->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case Qt::Key_Down: v->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case Qt::Key_PageUp: v->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+    case Qt::Key_PageDown: v->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+    case Qt::Key_Home: v->triggerAction(QAbstractSlider::SliderToMinimum); break;
+    case Qt::Key_End: v->triggerAction(QAbstractSlider::SliderToMaximum); break;
+    case Qt::Key_Left: horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case Qt::Key_Right: horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    default: QAbstractScrollArea::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+} // namespace tarkun::gui
