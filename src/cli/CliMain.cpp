@@ -54,7 +54,7 @@ int RunCli(const std::vector<std::string>& argv)
             continue;
         std::vector<std::string> args(argv.begin() + 2, argv.end());
         if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-            std::cout << "Usage: tarkun-cli " << c.Usage << "\n" << c.Summary << "\n";
+            std::cout << "Usage: tarkun-cli " << c.Usage << "\n" << (c.Help.empty() ? c.Summary : c.Help) << "\n";
             return ExitOk;
         }
         try {

@@ -58,6 +58,55 @@ TArgs ParseArgs(const std::vector<std::string>& args, const std::vector<std::str
     return out;
 }
 
+std::string Cp1252ToUtf8(const std::string& bytes)
+{
+    static const char16_t High[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                                      0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+    std::string out;
+    out.reserve(bytes.size());
+    for (unsigned char c : bytes) {
+        char32_t u = c >= 0x80 && c < 0xA0 ? High[c - 0x80] : c;
+        if (u < 0x80) {
+            out += static_cast<char>(u);
+        } else if (u < 0x800) {
+            out += static_cast<char>(0xC0 | (u >> 6));
+            out += static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (u >> 12));
+            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string JsonString(const std::string& bytes)
+{
+    std::string out = "\"";
+    for (unsigned char c : bytes) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            // Control characters, and the unassigned codes that stand for C1 controls.
+            bool control = c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+            if (control) {
+                char esc[8];
+                std::snprintf(esc, sizeof esc, "\\u%04x", c);
+                out += esc;
+            } else {
+                out += Cp1252ToUtf8(std::string(1, static_cast<char>(c)));
+            }
+        }
+    }
+    return out + "\"";
+}
+
 TCliFeedback::TCliFeedback(bool force) : force_(force), progress_(::isatty(STDERR_FILENO) != 0) {}
 
 TCliFeedback::~TCliFeedback()
@@ -135,6 +184,7 @@ bool TCliFeedback::Ask(const std::string& text)
     }
     if (::isatty(STDIN_FILENO) == 0) {
         std::cerr << shown << " [no: not asked without a terminal; use --force]" << std::endl;
+        ++unasked_;
         return false;
     }
     std::cerr << shown << " [y/N] " << std::flush;

@@ -25,6 +25,7 @@ struct TCliCommand {
     std::string Usage;   // "list ARCHIVE [--all] [--json]"
     std::string Summary; // one line for --help
     std::function<int(const std::vector<std::string>& args)> Run;
+    std::string Help = {}; // the command's own --help text after its usage line (Summary when empty)
 };
 using TCommandTable = std::vector<TCliCommand>;
 
@@ -62,6 +63,8 @@ public:
                          const std::string& proposal) override;
     // Messages shown so far (an operation that reported one counts as failed).
     int MessageCount() const { return messages_; }
+    // Questions answered No because no one could be asked (no terminal, no --force).
+    int Unasked() const { return unasked_; }
 
 private:
     bool Ask(const std::string& text);
@@ -74,7 +77,15 @@ private:
     int gauge_ = 0;
     std::string status_;
     int messages_ = 0;
+    int unasked_ = 0;
 };
+
+// Windows-1252 bytes (entry names, 8-bit text) as UTF-8; the five unassigned codes map to
+// the same code points.
+std::string Cp1252ToUtf8(const std::string& bytes);
+// A JSON string literal of 8-bit bytes: quotes, backslashes and control characters are
+// escaped, bytes from 0x80 become their Windows-1252 character in UTF-8.
+std::string JsonString(const std::string& bytes);
 
 // Runs the program as main() does; for tests.
 int RunCli(const std::vector<std::string>& argv);

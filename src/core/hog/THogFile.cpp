@@ -278,6 +278,17 @@ bool THogFile::AddFromStream(TFile source, const std::string& name)
     bool entered = false;
     try {
         end = archive->Size();
+        // An entry appended after a cut-off header, or inside data that runs past the end,
+        // could never be read back.
+        const int64_t directoryEnd = Overflow > 0 ? OverflowEnd
+                                     : Count == 0 ? 3
+                                                  : static_cast<int64_t>(Entry(Count).Offset) + Entry(Count).Size;
+        if (end != directoryEnd) {
+            Feedback().Message("Cannot add " + entryName + ": the HOG file " + FileName +
+                               " does not end where its last entry ends (it is damaged, or it was changed "
+                               "since it was read).\nNothing was added. Re-write the HOG or open it again first.");
+            return false;
+        }
         const int64_t size = source.Size();
         if (end + HeaderSize + size > MaxArchiveSize) {
             Feedback().Message("Cannot add " + entryName +

@@ -113,6 +113,47 @@ TEST(HogEdit, AddFailuresWriteNothing)
     EXPECT_EQ(f.Hog.Count, 500);
 }
 
+TEST(HogEdit, AddIsRefusedWhenTheFileDoesNotEndWithItsLastEntry)
+{
+    const std::string good = HogBytes({{"A.TXB", "aa"}});
+    struct Case {
+        const char* What;
+        std::string Bytes;
+    };
+    const Case cases[] = {
+        {"cut-off header", good + "PARTIAL"},
+        {"data past the end", good + std::string("B.TXB\0\0\0\0\0\0\0\0\x50\0\0\0", 17) + "abc"},
+        {"short signature", "DH"},
+    };
+    for (const auto& c : cases) {
+        THogFixture f;
+        std::string path = f.Dir.File("t.hog");
+        WriteFile(path, c.Bytes);
+        f.Hog.FileName = path;
+        f.Hog.Analyse();
+        const int count = f.Hog.Count;
+        std::string source = f.Dir.File("x.txt");
+        WriteFile(source, "x");
+        f.Feedback.Messages.clear();
+        EXPECT_FALSE(f.Hog.AddFile(source)) << c.What;
+        ASSERT_EQ(f.Feedback.Messages.size(), 1u) << c.What;
+        EXPECT_NE(f.Feedback.Messages[0].find("does not end where its last entry ends"), std::string::npos);
+        EXPECT_EQ(ReadFile(path), c.Bytes) << c.What;
+        EXPECT_EQ(f.Hog.Count, count);
+    }
+    // Once re-written, adding works again.
+    THogFixture f;
+    std::string path = f.Dir.File("t.hog");
+    WriteFile(path, good + "PARTIAL");
+    f.Hog.FileName = path;
+    f.Hog.Analyse();
+    ASSERT_TRUE(f.Hog.ReWriteHog(TSortKey::None, TSortOrder::Ascending));
+    std::string source = f.Dir.File("x.txt");
+    WriteFile(source, "x");
+    EXPECT_TRUE(f.Hog.AddFile(source));
+    EXPECT_EQ(ReadFile(path), HogBytes({{"A.TXB", "aa"}, {"x.txt", "x"}}));
+}
+
 TEST(HogEdit, AddPastTwoGigabytesIsRefused)
 {
     THogFixture f;
