@@ -1,9 +1,135 @@
 #include "cli/CliSupport.h"
 
+#include "briefing/BriefingCheck.h"
+#include "briefing/TXBEntry.h"
+#include "hog/THogFile.h"
+#include "inspect/EntryDescription.h"
+
+#include <algorithm>
+#include <iostream>
+#include <stdexcept>
+
 namespace tarkun::cli {
 
-void RegisterBriefingCommands(TCommandTable&)
+namespace {
+
+void OpenArchive(THogFile& hog, const std::string& path)
 {
+    if (!hog.OpenHog(path))
+        throw std::runtime_error("cannot read the archive " + path);
+}
+
+int FindEntry(const THogFile& hog, const std::string& name)
+{
+    const int index = hog.IndexOf(name);
+    if (index == -1)
+        throw std::runtime_error("no entry " + name + " in " + hog.FileName);
+    return index;
+}
+
+void WriteLines(const std::vector<std::string>& lines)
+{
+    for (const auto& line : lines)
+        std::cout << line << '\n';
+    std::cout.flush();
+}
+
+int TxbDecode(const TArgs& a)
+{
+    if (a.Positional.size() != 3)
+        throw TUsageError("txb decode needs ARCHIVE and NAME");
+    TCliFeedback feedback;
+    THogFile hog(feedback);
+    OpenArchive(hog, a.Positional[1]);
+    const std::optional<std::string> text = ReadTXBEntryText(hog, FindEntry(hog, a.Positional[2]));
+    if (!text)
+        return ExitFailed;
+    if (a.Has("-o"))
+        WriteFileAtomically(a.Value("-o"), *text);
+    else
+        std::cout.write(text->data(), static_cast<std::streamsize>(text->size())).flush();
+    return ExitOk;
+}
+
+int TxbEncode(const TArgs& a)
+{
+    if (a.Positional.size() != 4)
+        throw TUsageError("txb encode needs ARCHIVE, NAME and TEXTFILE");
+    const std::string& name = a.Positional[2];
+    if (name.empty() || name.size() > NameFieldSize || name[0] == StaleMarker ||
+        name.find_first_of("/\\") != std::string::npos)
+        throw TUsageError("NAME must be 1 to 13 characters without \"/\" or \"\\\", not starting with \"?\"");
+    const std::string text = ReadWholeFile(a.Positional[3]);
+    TCliFeedback feedback;
+    THogFile hog(feedback);
+    OpenArchive(hog, a.Positional[1]);
+    const bool replaced = hog.IndexOf(name) != -1;
+    if (!StoreTXBText(hog, name, text))
+        return ExitFailed;
+    std::cerr << (replaced ? "Replaced " : "Added ") << name << " in " << hog.FileName << ".\n";
+    return ExitOk;
+}
+
+int Txb(const std::vector<std::string>& args)
+{
+    const TArgs a = ParseArgs(args, {}, {"-o"});
+    if (a.Positional.empty())
+        throw TUsageError("txb needs decode or encode");
+    if (a.Positional[0] == "decode")
+        return TxbDecode(a);
+    if (a.Positional[0] == "encode") {
+        if (a.Has("-o"))
+            throw TUsageError("-o belongs to txb decode");
+        return TxbEncode(a);
+    }
+    throw TUsageError("unknown txb command '" + a.Positional[0] + "'");
+}
+
+int Props(const std::vector<std::string>& args)
+{
+    const TArgs a = ParseArgs(args, {}, {});
+    if (a.Positional.size() != 2)
+        throw TUsageError("props needs ARCHIVE and NAME");
+    TCliFeedback feedback;
+    THogFile hog(feedback);
+    OpenArchive(hog, a.Positional[0]);
+    WriteLines(PropertiesReport(hog, FindEntry(hog, a.Positional[1])));
+    return feedback.MessageCount() == 0 ? ExitOk : ExitFailed;
+}
+
+int Check(const std::vector<std::string>& args)
+{
+    const TArgs a = ParseArgs(args, {}, {});
+    if (a.Positional.size() != 2)
+        throw TUsageError("check needs ARCHIVE and NAME");
+    TCliFeedback feedback;
+    THogFile hog(feedback);
+    OpenArchive(hog, a.Positional[0]);
+    const std::vector<std::string> report = CheckEntry(hog, FindEntry(hog, a.Positional[1]));
+    WriteLines(report);
+    return std::any_of(report.begin(), report.end(), IsErrorLine) ? ExitFailed : ExitOk;
+}
+
+} // namespace
+
+void RegisterBriefingCommands(TCommandTable& table)
+{
+    table.push_back({"txb", "txb decode ARCHIVE NAME [-o FILE] | txb encode ARCHIVE NAME TEXTFILE",
+                     "Decode a briefing entry to text, or store a text file as one.", Txb,
+                     "decode writes the plain text of the entry NAME, with CR LF line ends, to stdout\n"
+                     "or to FILE. encode stores TEXTFILE encoded as the entry NAME; an entry of that\n"
+                     "name is replaced: the new one is added, the old one deleted (until a re-write).\n"
+                     "Example: tarkun-cli txb decode mymission.hog mymiss.txb -o brief.txt\n"
+                     "         tarkun-cli txb encode mymission.hog mymiss.txb brief.txt"});
+    table.push_back({"props", "props ARCHIVE NAME", "Show the properties of an entry.", Props,
+                     "Print the entry's name, type, size and position, then what the properties view\n"
+                     "tells about it: a text file's lines, a decoded briefing, level or font figures.\n"
+                     "Example: tarkun-cli props mymission.hog level01.rl2"});
+    table.push_back({"check", "check ARCHIVE NAME", "Check a briefing's sections and backgrounds.", Check,
+                     "Print the briefing checker's report for the entry NAME: the sections found, the\n"
+                     "page count, and whether each background picture is available in both\n"
+                     "resolutions. Exit status 1 when the report holds an \"Error:\" line.\n"
+                     "Example: tarkun-cli check mymission.hog mymiss.txb"});
 }
 
 } // namespace tarkun::cli
