@@ -83,6 +83,14 @@ void WriteFile(const std::string& path, const std::string& bytes);
 // When the tests run as root, the child first becomes the unprivileged user "nobody", so
 // that file permissions apply; folders it must reach need to be open to others.
 int RunUnprivileged(const std::function<int()>& body);
+
+struct TRunResult {
+    int Code = -1; // exit status; 128 + signal when killed
+    std::string Out, Err;
+};
+// Runs a program (argv[0] is its path) with stdin from /dev/null, in folder cwd when given,
+// and collects what it writes.
+TRunResult RunProgram(const std::vector<std::string>& argv, const std::string& cwd = "");
 std::string ReadFile(const std::string& path);
 
 } // namespace tarkun::test
