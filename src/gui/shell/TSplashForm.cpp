@@ -36,6 +36,8 @@ TSplashForm::TSplashForm(QWidget* parent)
     caption_->move(width() - caption_->width() - 4, 6);
     caption_->hide();
 
+    for (QTimer* t : {closeSplash_, captionTimer_, slideTimer_})
+        t->setTimerType(Qt::PreciseTimer);
     openSplash_->setInterval(OpenSplashInterval);
     closeSplash_->setInterval(CloseSplashInterval);
     captionTimer_->setInterval(CaptionDelay);
