@@ -1,6 +1,16 @@
 #include "gui/briefing/TTXBCheck.h"
 
+#include "briefing/BriefingCheck.h"
 #include "gui/common/TMainServices.h"
+#include "gui/common/TextCodec.h"
+
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
 
 namespace tarkun::gui {
 
@@ -8,10 +18,60 @@ TTXBCheck::TTXBCheck(TMainServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window), services_(services)
 {
     setObjectName(QStringLiteral("TXBCheck"));
+    setWindowTitle(QStringLiteral("TXBCheck"));
+    resize(DesignWidth, DesignHeight);
+
+    MainMemo = new QPlainTextEdit(this);
+    MainMemo->setObjectName(QStringLiteral("MainMemo"));
+    MainMemo->setReadOnly(true);
+    MainMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    InfoBar = new QStatusBar(this);
+    InfoBar->setObjectName(QStringLiteral("InfoBar"));
+    ProgressBar1 = new QProgressBar(InfoBar);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setFixedWidth(120);
+    InfoBar->addPermanentWidget(ProgressBar1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(MainMemo, 1);
+    layout->addWidget(InfoBar);
 }
 
-void TTXBCheck::CheckBriefing(const std::string&)
+void TTXBCheck::CheckBriefing(const std::string& caption)
 {
+    THogFile& hog = services_.Hog();
+    const int index = hog.IndexOf(caption);
+    if (index == -1)
+        return;
+    show();
+    raise();
+    activateWindow();
+    MainMemo->clear();
+    CheckEntry(hog, index, [this](const std::string& line) { MainMemo->appendPlainText(FromCp1252(line)); });
+}
+
+void TTXBCheck::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (placed_)
+        return;
+    placed_ = true;
+    // Centre on the screen; once the frame is known, make the outer size the designed one.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(0, 0), QSize(DesignWidth, DesignHeight));
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    QTimer::singleShot(0, this, [this] {
+        const QSize extra = frameGeometry().size() - size();
+        resize(DesignWidth - extra.width(), DesignHeight - extra.height());
+    });
 }
 
 } // namespace tarkun::gui

@@ -1,8 +1,12 @@
 #pragma once
-// Briefing checker window, modeless (placeholder until the checker is built).
+// Briefing checker window, modeless: the report of one briefing entry, line by line.
 
 #include <QWidget>
 #include <string>
+
+class QPlainTextEdit;
+class QProgressBar;
+class QStatusBar;
 
 namespace tarkun::gui {
 
@@ -12,11 +16,23 @@ class TTXBCheck : public QWidget {
     Q_OBJECT
 public:
     TTXBCheck(TMainServices& services, QWidget* parent = nullptr);
-    // Shows the window and checks the entry whose row caption is given.
+    // Shows the window and checks the entry whose row caption is given (an unknown one:
+    // nothing happens).
     void CheckBriefing(const std::string& caption);
+
+    QPlainTextEdit* MainMemo = nullptr;
+    QStatusBar* InfoBar = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+
+    static constexpr int DesignWidth = 344;
+    static constexpr int DesignHeight = 322;
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
     TMainServices& services_;
+    bool placed_ = false;
 };
 
 } // namespace tarkun::gui

@@ -1,8 +1,14 @@
 #pragma once
-// File properties dialog (placeholder until the properties view is built).
+// File properties dialog: the entry's name, type, size, place and icon on the "File" page,
+// the comments text on the "Properties" page.
 
 #include <QDialog>
 #include <string>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
 
 namespace tarkun::gui {
 
@@ -12,8 +18,28 @@ class TPropf : public QDialog {
     Q_OBJECT
 public:
     TPropf(TMainServices& services, QWidget* parent = nullptr);
-    // Shows the properties of the entry whose row caption is given.
+    // Shows the properties of the entry whose row caption is given; nothing for an unknown one.
     void ShowProperties(const std::string& caption);
+
+    QTabWidget* PageControl1 = nullptr;
+    QLabel* FileIcon = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* FileNameLabel = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* FileTypeLabel = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* FileSizeLabel = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* FilePositionLabel = nullptr;
+    QLabel* Label2 = nullptr;
+    QPlainTextEdit* MainMemo = nullptr;
+    QPushButton* Button1 = nullptr;
+
+    static constexpr int HelpContext = 3000;
+
+protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     TMainServices& services_;
