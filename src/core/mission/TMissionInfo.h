@@ -64,11 +64,20 @@ struct TMissionInfo {
 
 void ResetMissionInfo(TMissionInfo& info);
 
-// The Mission Wizard's answers, kept for the whole run: the description and the linking
-// page's level texts ("NAME" or "NAME -> n"), in mission order. Read by the Briefing Wizard.
+// The Mission Wizard's hand-off to the Briefing Wizard: the name for its name box, and
+// whether it is shown (and reset again after Cancel) before the briefing is generated.
+struct TBriefingRequest {
+    std::string Name;
+    bool ShowWizard = false;
+};
+
+// The Mission Wizard's answers, kept for the whole run: the description, the linking page's
+// level texts ("NAME" or "NAME -> n") in mission order, and the latest briefing hand-off.
+// Read by the Briefing Wizard.
 struct TMissionAnswers {
     TMissionInfo Info;
     std::vector<std::string> LevelTexts;
+    TBriefingRequest Briefing;
 };
 extern TMissionAnswers MissionAnswers;
 
