@@ -136,6 +136,11 @@ TMainForm::TMainForm(THogFile& hog, TDialogs& dialogs, const std::string& settin
 
 TMainForm::~TMainForm()
 {
+    // The drag-and-drop controller and this window watch the views: stop before they go.
+    delete dragDrop_;
+    dragDrop_ = nullptr;
+    mainView_->IconView()->removeEventFilter(this);
+    mainView_->DetailsView()->removeEventFilter(this);
     hog_.SetFeedback(SilentFeedback());
 }
 
@@ -406,7 +411,7 @@ void TMainForm::BuildToolBar()
 
 QAction* TMainForm::Action(const char* name) const
 {
-    return findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    return findChild<QAction*>(QString::fromLatin1(name));
 }
 
 QToolButton* TMainForm::Button(const char* name) const
