@@ -51,11 +51,11 @@ private:
 
 TDragResult RunQtDrag(QMimeData* data, QWidget* source)
 {
-    QPointer<QDrag> drag = new QDrag(source);
+    // Not deleted here: the drop target may ask for the data after exec() has returned,
+    // and the platform's drag code releases the object once the transfer is finished.
+    auto* drag = new QDrag(source);
     drag->setMimeData(data);
     const Qt::DropAction action = drag->exec(Qt::MoveAction);
-    if (drag)
-        drag->deleteLater();
     return action == Qt::IgnoreAction ? TDragResult::Cancelled : TDragResult::Dropped;
 }
 
