@@ -225,11 +225,13 @@ bool TDragDropController::eventFilter(QObject* watched, QEvent* event)
         auto* e = static_cast<QMouseEvent*>(event);
         auto* widget = static_cast<QWidget*>(watched);
         widget->unsetCursor();
-        if (armed_ && !dragging_ && (e->buttons() & Qt::LeftButton)) {
+        if (!(e->buttons() & Qt::LeftButton))
+            return false;
+        if (armed_ && !dragging_)
             StartDragOut(widget);
-            return true;
-        }
-        return false;
+        // Not armed (another button was pressed last): the view must not start a drag
+        // of its own, which would offer something other than a list of files.
+        return true;
     }
     default:
         return false;
