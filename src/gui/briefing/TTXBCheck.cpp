@@ -3,6 +3,8 @@
 #include "briefing/BriefingCheck.h"
 #include "gui/common/TMainServices.h"
 #include "gui/common/TextCodec.h"
+#include "hog/FileTypes.h"
+#include "hog/NameHelpers.h"
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -47,7 +49,7 @@ void TTXBCheck::CheckBriefing(const std::string& caption)
 {
     THogFile& hog = services_.Hog();
     const int index = hog.IndexOf(caption);
-    if (index == -1)
+    if (index == -1 || !SameName(ExtensionOf(caption), "TXB"))
         return;
     show();
     raise();

@@ -16,8 +16,8 @@ class TTXBCheck : public QWidget {
     Q_OBJECT
 public:
     TTXBCheck(TMainServices& services, QWidget* parent = nullptr);
-    // Shows the window and checks the entry whose row caption is given (an unknown one:
-    // nothing happens).
+    // Shows the window and checks the entry whose row caption is given; nothing happens for
+    // a name that is not in the archive or does not end in ".txb".
     void CheckBriefing(const std::string& caption);
 
     QPlainTextEdit* MainMemo = nullptr;

@@ -64,9 +64,10 @@ TEST_F(TXBCheckTest, ShowsTheReportInAModelessWindowOfTheDesignedSize)
     EXPECT_EQ(services.Recorder.GaugeShown, (std::vector<bool>{true, false})); // the main window's gauge
 }
 
-TEST_F(TXBCheckTest, EachCheckStartsAfreshAndUnknownNamesDoNothing)
+TEST_F(TXBCheckTest, EachCheckStartsAfreshAndOtherNamesDoNothing)
 {
     window->CheckBriefing("nothere.txb");
+    window->CheckBriefing("brief01.pcx");
     EXPECT_FALSE(window->isVisible());
 
     window->CheckBriefing("demo.txb");
