@@ -1,9 +1,37 @@
 #!/usr/bin/env bash
 # Builds the programs and starts the desktop program on a copy of the demo archive.
+#   ./run.sh            open a fresh, writable copy of the demo archive
+#   ./run.sh FILE.hog   open that archive instead
+# Debian packages come from scripts/packages.txt (one per line) through scripts/deps.sh:
+# a new dependency goes into that list, never into this script.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 bash scripts/deps.sh
 build=${TARKUN_BUILD:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARKUN_TESTS=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
-"$build/bin/tarkun-cli" --help
+
+if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
+  cat >&2 <<MSG
+There is no display to show the window on. Run it under a virtual X server:
+
+  xvfb-run -n 99 -s "-screen 0 1024x768x24" ./run.sh $*
+
+and take a picture of the screen from a second shell with
+  DISPLAY=:99 import -window root shot.png
+The command-line companion needs no display:
+  $build/bin/tarkun-cli list $build/share/demo.hog
+MSG
+  exit 0
+fi
+
+if (($# > 0)); then
+  archive=$1
+else
+  # The build's demo archive stays as it was made; the program works on a copy.
+  work=$(mktemp -d "${TMPDIR:-/tmp}/tarkun-demo.XXXXXX")
+  cp "$build/share/demo.hog" "$build/share/demo.mn2" "$work/"
+  archive=$work/demo.hog
+  echo "Demo archive: $archive"
+fi
+exec "$build/bin/tarkun" "$archive"

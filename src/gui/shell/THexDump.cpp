@@ -203,20 +203,18 @@ void THexDump::paintEvent(QPaintEvent*)
             addr[AddressChars - 1 - i] = QLatin1Char(HexDigits[(address >> (4 * i)) & 0xF]);
         p.setPen(addressColor_);
         p.drawText(x0, y, addr);
-        QString hex(HexChars, QLatin1Char(' '));
-        QString chars(n, QLatin1Char(' '));
+        // Every byte at its own cell, so the columns line up whatever the font's rounding.
+        p.setPen(textColor);
         for (int i = 0; i < n; ++i) {
             auto b = static_cast<unsigned char>(bytes[static_cast<qsizetype>(rowOffset + i)]);
-            hex[HexColumn(i) - HexStart] = QLatin1Char(HexDigits[b >> 4]);
-            hex[HexColumn(i) - HexStart + 1] = QLatin1Char(HexDigits[b & 0xF]);
-            chars[i] = Printable(b);
+            const QChar pair[2] = {QLatin1Char(HexDigits[b >> 4]), QLatin1Char(HexDigits[b & 0xF])};
+            p.drawText(x0 + HexColumn(i) * cw, y, QString(pair, 2));
         }
-        p.setPen(textColor);
-        p.drawText(x0 + HexStart * cw, y, hex);
         p.setPen(charColor_);
-        // One character per cell, so a glyph wider than the cell cannot shift the rest.
-        for (int i = 0; i < n; ++i)
-            p.drawText(x0 + (CharStart + i) * cw, y, QString(chars[i]));
+        for (int i = 0; i < n; ++i) {
+            auto b = static_cast<unsigned char>(bytes[static_cast<qsizetype>(rowOffset + i)]);
+            p.drawText(x0 + (CharStart + i) * cw, y, QString(Printable(b)));
+        }
     }
 }
 
