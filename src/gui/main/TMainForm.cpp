@@ -141,6 +141,7 @@ TMainForm::~TMainForm()
     dragDrop_ = nullptr;
     mainView_->IconView()->removeEventFilter(this);
     mainView_->DetailsView()->removeEventFilter(this);
+    model_->SetIconSource({});
     hog_.SetFeedback(SilentFeedback());
 }
 
