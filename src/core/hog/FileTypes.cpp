@@ -33,8 +33,10 @@ constexpr TTypeRow TypeTable[] = {
 
 const TTypeRow* Lookup(const std::string& extension)
 {
+    if (extension.size() != 3)
+        return nullptr; // every key has three characters
     for (const auto& row : TypeTable)
-        if (extension == row.Extension)
+        if (std::memcmp(extension.data(), row.Extension, 3) == 0)
             return &row;
     return nullptr;
 }
@@ -43,12 +45,15 @@ const TTypeRow* Lookup(const std::string& extension)
 
 std::string ExtensionOf(const std::string& name)
 {
-    size_t start = name.find_last_of("/\\:");
-    start = start == std::string::npos ? 0 : start + 1;
-    size_t dot = name.rfind('.');
-    if (dot == std::string::npos || dot < start)
-        return {};
-    return AsciiUpper(name.substr(dot + 1));
+    // Walk back to the last "." before any separator.
+    for (size_t i = name.size(); i-- > 0;) {
+        char c = name[i];
+        if (c == '.')
+            return AsciiUpper(name.substr(i + 1));
+        if (c == '/' || c == '\\' || c == ':')
+            break;
+    }
+    return {};
 }
 
 int FileTypeCode(const std::string& name)

@@ -165,16 +165,32 @@ bool THogFile::ReWriteHog(TSortKey key, TSortOrder order)
             ::fchmod(out.Descriptor(), st.st_mode & 07777);
         }
         out.Write("DHF", 3);
+        // Entries that follow each other in the archive are copied as one range.
+        int64_t runStart = 0, runLength = 0;
+        auto flush = [&] {
+            if (runLength > 0) {
+                archive->Seek(runStart);
+                out.CopyFrom(*archive, runLength);
+            }
+            runLength = 0;
+        };
+        constexpr int64_t MaxRun = int64_t{64} << 20;
         for (size_t k = 0; k < list.size(); ++k) {
             const THogSubFile& e = Entry(list[k]);
             if (e.Name.empty() || e.Name[0] != StaleMarker) {
-                archive->Seek(static_cast<int64_t>(e.Offset) - HeaderSize);
-                out.CopyFrom(*archive, static_cast<int64_t>(HeaderSize) + e.Size);
+                const int64_t start = static_cast<int64_t>(e.Offset) - HeaderSize;
+                const int64_t length = static_cast<int64_t>(HeaderSize) + e.Size;
+                if (runLength == 0 || runStart + runLength != start || runLength >= MaxRun) {
+                    flush();
+                    runStart = start;
+                }
+                runLength += length;
             }
             fb.SetGauge(GaugePercent(static_cast<int64_t>(k), Count));
             fb.SetStatus("Re-Writing " + e.Name + ", " + std::to_string(k) + "/" + std::to_string(Count));
             fb.ProcessEvents();
         }
+        flush();
         if (Overflow > 0 && OverflowEnd > OverflowStart) {
             archive->Seek(OverflowStart);
             out.CopyFrom(*archive, OverflowEnd - OverflowStart);

@@ -108,7 +108,9 @@ int THogFile::IndexOf(const std::string& name) const
 
 void THogFile::AddEntry(const std::string& name, int32_t size, int32_t offset)
 {
-    for (int i = 1; i <= MaxEntries; ++i) {
+    // Slots 1..Count are always in use (entries are never removed), so the first free
+    // slot is found from Count + 1.
+    for (int i = Count + 1; i <= MaxEntries; ++i) {
         THogSubFile& e = Entry(i);
         if (e.Offset != 0)
             continue;
