@@ -317,6 +317,13 @@ bool WriteMissionFile(TMissionInfo& info, const THogFile& hog, const std::string
     return true;
 }
 
+std::string MissionFilePathFor(const std::string& archivePath, const std::string& ext)
+{
+    const std::string folder = FolderPart(archivePath);
+    const std::string name = HogBaseName(archivePath) + ext;
+    return FindFileIgnoringCase(folder, name).value_or(folder + name);
+}
+
 std::string DefaultDateText(int year, int month, int day)
 {
     char text[32];

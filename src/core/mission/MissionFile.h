@@ -39,6 +39,11 @@ std::string MissionFileText(const TMissionInfo& info, const THogFile& hog, const
 bool WriteMissionFile(TMissionInfo& info, const THogFile& hog, const std::string& path,
                       const std::string& date, std::string* error = nullptr);
 
+// The path a mission file of the archive is written to: beside it, the archive's base name
+// followed by ext (".MSN" or ".MN2"); an existing file of that name in another letter case is
+// the one written, so the folder never holds two mission files that differ only in case.
+std::string MissionFilePathFor(const std::string& archivePath, const std::string& ext);
+
 // "m/d/yy": the date text used where the user's short date format is unknown.
 std::string DefaultDateText(int year, int month, int day);
 

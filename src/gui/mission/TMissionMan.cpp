@@ -22,7 +22,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QWhatsThis>
@@ -318,7 +318,7 @@ QWidget* TMissionMan::BuildDetails1()
     CommentsBox = new QPlainTextEdit(page);
     CommentsBox->setObjectName(QStringLiteral("CommentsBox"));
     CommentsBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    CommentsBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    CommentsBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
@@ -733,7 +733,7 @@ void TMissionMan::FinishBtnClick()
     ControlsToInfo();
     THogFile& hog = services_.Hog();
     const std::string ext = info_.Version == TDescentVersion::Descent1 ? ".MSN" : ".MN2";
-    std::string path = FolderPart(hog.FileName) + HogBaseName(hog.FileName) + ext;
+    std::string path = MissionFilePathFor(hog.FileName, ext);
 
     bool outcome = false;
     do {
@@ -797,6 +797,16 @@ void TMissionMan::done(int result)
     ControlsToInfo();
     SyncLevelTexts();
     QDialog::done(result);
+}
+
+void TMissionMan::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 bool TMissionMan::event(QEvent* e)

@@ -58,6 +58,7 @@ public:
 
 protected:
     void done(int result) override;
+    void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
 
 private:

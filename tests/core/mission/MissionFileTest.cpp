@@ -369,6 +369,17 @@ TEST_F(MissionFileTest, FindsTheMissionFileBesideBeforeInside)
     EXPECT_TRUE(feedback.Messages.empty());
 }
 
+TEST(MissionFilePath, ReusesTheLetterCaseOfAnExistingFile)
+{
+    TTempDir dir;
+    const std::string archive = dir.File("Demo.hog");
+    EXPECT_EQ(MissionFilePathFor(archive, ".MN2"), dir.File("Demo.MN2"));
+    WriteFile(dir.File("demo.mn2"), "x");
+    std::filesystem::create_directory(dir.File("DEMO.MSN"));
+    EXPECT_EQ(MissionFilePathFor(archive, ".MN2"), dir.File("demo.mn2"));
+    EXPECT_EQ(MissionFilePathFor(archive, ".MSN"), dir.File("Demo.MSN"));
+}
+
 TEST(MissionDate, DefaultFormatIsMonthDayTwoDigitYear)
 {
     EXPECT_EQ(DefaultDateText(1998, 7, 4), "7/4/98");

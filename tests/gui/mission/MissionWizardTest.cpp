@@ -355,6 +355,19 @@ TEST_F(MissionWizardTest, VertigoFinishWithAutoSaveStoresTheCopyAndHandsOver)
     EXPECT_EQ(MissionAnswers.Info.Comments, (std::vector<std::string>{"first", "second"}));
 }
 
+TEST_F(MissionWizardTest, FinishRewritesTheFileBesideInItsOwnLetterCase)
+{
+    OpenArchive({});
+    WriteFile(dir.File("mymsn.mn2"), "name = Lower\r\ntype = normal\r\n");
+    Run([&](TMissionMan&) {
+        GoTo(5);
+        Click("FinishBtn");
+    });
+    EXPECT_FALSE(std::filesystem::exists(dir.File("MYMSN.MN2")));
+    EXPECT_EQ(MissionText("mymsn.mn2").rfind("name = Lower\r\n", 0), 0u);
+    EXPECT_GT(svc.Archive.IndexOf("mymsn.mn2"), 0);
+}
+
 TEST_F(MissionWizardTest, OverwriteQuestionGuardsTheArchivesCopy)
 {
     for (bool yes : {false, true}) {
