@@ -96,22 +96,38 @@ size_t EncodeTXBBlock(const uint8_t* source, size_t n, uint8_t* dest)
 {
     size_t i = 0, j = 0;
 #if defined(__SSE2__)
-    // Chunks without a carriage return follow the rule, with the line feed kept.
+    // 16 bytes at a time by the rule, the line feed kept; carriage returns are cut out by
+    // storing the pieces between them. Each store may write up to 15 bytes past the chunk's
+    // output, so this runs only while 32 input bytes remain (dest holds n bytes).
     const __m128i xorKey = _mm_set1_epi8(static_cast<char>(0xA7));
     const __m128i lo6 = _mm_set1_epi8(0x3F), hi2 = _mm_set1_epi8(static_cast<char>(0xC0));
     const __m128i cr = _mm_set1_epi8(CR), lf = _mm_set1_epi8(LF);
-    for (; i + 16 <= n; i += 16) {
+    alignas(16) uint8_t piece[32] = {};
+    for (; i + 32 <= n; i += 16) {
         const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(p, cr)) != 0) {
-            j += EncodeScalar(source + i, 16, dest + j);
-            continue;
-        }
         const __m128i q = _mm_xor_si128(p, xorKey);
         __m128i e = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(q, 2), lo6), _mm_and_si128(_mm_slli_epi16(q, 6), hi2));
         const __m128i isLf = _mm_cmpeq_epi8(p, lf);
         e = _mm_or_si128(_mm_andnot_si128(isLf, e), _mm_and_si128(isLf, lf));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + j), e);
-        j += 16;
+        unsigned crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(p, cr)));
+        if (crs == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + j), e);
+            j += 16;
+            continue;
+        }
+        _mm_store_si128(reinterpret_cast<__m128i*>(piece), e);
+        unsigned start = 0;
+        while (crs != 0) {
+            const unsigned k = static_cast<unsigned>(__builtin_ctz(crs));
+            crs &= crs - 1;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + j),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(piece + start)));
+            j += k - start;
+            start = k + 1;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + j),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(piece + start)));
+        j += 16 - start;
     }
 #endif
     return j + EncodeScalar(source + i, n - i, dest + j);
@@ -121,26 +137,45 @@ size_t DecodeTXBBlock(const uint8_t* source, size_t n, uint8_t* dest)
 {
     size_t i = 0, j = 0;
 #if defined(__SSE2__)
-    // Chunks without an encoded line feed follow the inverse rule, with 0x00 giving a
-    // carriage return and 0x6B, 0xAA (in no table entry) giving 0.
+    // 16 bytes at a time by the inverse rule, 0x00 giving a carriage return and 0x6B, 0xAA
+    // (in no table entry) giving 0; a carriage return goes in front of each line feed by
+    // storing the pieces between them. Stores may run up to 15 bytes past the chunk's output,
+    // so this runs only while 32 input bytes remain (dest holds 2 n bytes).
     const __m128i xorKey = _mm_set1_epi8(static_cast<char>(0xA7));
     const __m128i hi6 = _mm_set1_epi8(static_cast<char>(0xFC)), lo2 = _mm_set1_epi8(0x03);
     const __m128i lf = _mm_set1_epi8(LF), zero = _mm_setzero_si128(), cr = _mm_set1_epi8(CR);
     const __m128i x6b = _mm_set1_epi8(0x6B), xaa = _mm_set1_epi8(static_cast<char>(0xAA));
-    for (; i + 16 <= n; i += 16) {
+    alignas(16) uint8_t piece[32] = {};
+    for (; i + 32 <= n; i += 16) {
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(b, lf)) != 0) {
-            j += DecodeScalar(source + i, 16, dest + j);
-            continue;
-        }
+        const __m128i isLf = _mm_cmpeq_epi8(b, lf);
         const __m128i r = _mm_or_si128(_mm_and_si128(_mm_slli_epi16(b, 2), hi6), _mm_and_si128(_mm_srli_epi16(b, 6), lo2));
         __m128i p = _mm_xor_si128(r, xorKey);
         const __m128i none = _mm_or_si128(_mm_cmpeq_epi8(b, x6b), _mm_cmpeq_epi8(b, xaa));
         p = _mm_andnot_si128(none, p);
         const __m128i isZero = _mm_cmpeq_epi8(b, zero);
         p = _mm_or_si128(_mm_andnot_si128(isZero, p), _mm_and_si128(isZero, cr));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + j), p);
-        j += 16;
+        p = _mm_or_si128(_mm_andnot_si128(isLf, p), _mm_and_si128(isLf, lf));
+        unsigned lfs = static_cast<unsigned>(_mm_movemask_epi8(isLf));
+        if (lfs == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + j), p);
+            j += 16;
+            continue;
+        }
+        _mm_store_si128(reinterpret_cast<__m128i*>(piece), p);
+        unsigned start = 0;
+        while (lfs != 0) {
+            const unsigned k = static_cast<unsigned>(__builtin_ctz(lfs));
+            lfs &= lfs - 1;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + j),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(piece + start)));
+            j += k - start;
+            dest[j++] = CR;
+            start = k;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + j),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(piece + start)));
+        j += 16 - start;
     }
 #endif
     return j + DecodeScalar(source + i, n - i, dest + j);

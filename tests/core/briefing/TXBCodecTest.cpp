@@ -148,6 +148,17 @@ TEST(TXBCodec, BlocksMatchTheByteAtATimeFormAtEveryLengthAndAlignment)
             ASSERT_EQ(DecodeTXB(slice), DecodeOneByOne(slice)) << offset << "+" << length;
         }
     }
+    // Line breaks packed densely: several to a 16-byte chunk, runs of them, and none.
+    std::mt19937 gen(5);
+    std::string dense(5000, 'x');
+    for (auto& c : dense)
+        c = "\n\r\0xyz"[gen() % (gen() % 2 ? 2 : 6)];
+    for (size_t offset : {0u, 3u, 16u})
+        for (size_t length : {32u, 33u, 48u, 4000u}) {
+            const std::string slice = dense.substr(offset, length);
+            EXPECT_EQ(EncodeTXB(slice), EncodeOneByOne(slice)) << offset << "+" << length;
+            EXPECT_EQ(DecodeTXB(slice), DecodeOneByOne(slice)) << offset << "+" << length;
+        }
     for (bool specials : {false, true}) {
         const std::string big = RandomBytes(1 << 20, specials ? 3 : 5, specials);
         EXPECT_EQ(EncodeTXB(big), EncodeOneByOne(big));
