@@ -56,7 +56,7 @@ TMainView::TMainView(TFileListModel& model, QWidget* parent)
     list_->setMovement(QListView::Static);
     list_->setResizeMode(QListView::Adjust);
     list_->setWrapping(true);
-    list_->setUniformItemSizes(true);
+    list_->setUniformItemSizes(false);
 
     SetStyle(Details);
 }
@@ -75,7 +75,7 @@ void TMainView::SetStyle(int style)
         list_->setIconSize(QSize(large, large));
         list_->setFlow(QListView::LeftToRight);
         list_->setWrapping(true);
-        list_->setGridSize(QSize(std::max(76, large * 2 + 12), large + 2 * fontMetrics().height() + 10));
+        list_->setGridSize(QSize(std::max(96, large * 2 + 24), large + 2 * fontMetrics().height() + 10));
         list_->setWordWrap(true);
         list_->setTextElideMode(Qt::ElideRight);
         break;
