@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <sys/stat.h>
 
 namespace tarkun {
 
@@ -356,6 +357,13 @@ bool THogFile::ExtractIndex(int index, const std::string& path, bool ask)
 {
     if (index < 1 || index > Count)
         return false;
+    // Creating the destination would empty the archive it is read from.
+    struct stat target {}, self {};
+    if (::stat(path.c_str(), &target) == 0 && ::stat(FileName.c_str(), &self) == 0 &&
+        target.st_dev == self.st_dev && target.st_ino == self.st_ino) {
+        Feedback().Message("The file " + path + " is the HOG file itself.\nAn entry cannot be extracted over it.");
+        return false;
+    }
     if (ask && FileExists(path) &&
         !Feedback().AskYesNo("The file " + path + " already exists.  Do you want to overwrite it?"))
         return false;

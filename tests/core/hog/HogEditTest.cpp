@@ -241,6 +241,17 @@ TEST(HogEdit, ExtractWritesTheEntrysBytes)
     EXPECT_EQ(ReadFile(out), "bravo");
     EXPECT_EQ(f.Feedback.Questions.size(), 2u);
 
+    // Never over the archive itself, whatever the answer.
+    const std::string archive = ReadFile(f.Hog.FileName);
+    f.Feedback.Answers = {true};
+    EXPECT_FALSE(f.Hog.ExtractFile("A.TXB", f.Hog.FileName, true));
+    EXPECT_FALSE(f.Hog.ExtractFile("A.TXB", f.Hog.FileName, false));
+    EXPECT_EQ(ReadFile(f.Hog.FileName), archive);
+    ASSERT_EQ(f.Feedback.Messages.size(), 2u);
+    EXPECT_NE(f.Feedback.Messages[0].find("is the HOG file itself"), std::string::npos);
+    f.Feedback.Messages.clear();
+    f.Feedback.Answers.clear();
+
     EXPECT_FALSE(f.Hog.ExtractFile("none", f.Dir.File("none"), false));
     EXPECT_FALSE(FileExists(f.Dir.File("none")));
     EXPECT_TRUE(f.Feedback.Messages.empty());
