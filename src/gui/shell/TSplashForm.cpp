@@ -22,7 +22,7 @@ TSplashForm::TSplashForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("TSplashForm"));
     setFixedSize(SplashSize);
-    setAttribute(Qt::WA_TranslucentBackground, false);
+    setAttribute(Qt::WA_QuitOnClose, false); // the program ends with its main window alone
 
     caption_->setObjectName(QStringLiteral("Caption"));
     QFont f = caption_->font();
@@ -81,6 +81,8 @@ void TSplashForm::OpenSplashTimer()
 
 void TSplashForm::CloseSplashTimer()
 {
+    if (!mainWindow_ || !mainWindow_->isVisible())
+        slideDone_ = true; // the main window has gone: no reason to linger
     if (!sliding_ && !slideDone_) {
         sliding_ = true;
         caption_->show();

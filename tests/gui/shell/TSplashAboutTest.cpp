@@ -68,6 +68,19 @@ TEST(Splash, MainWindowGoneBeforeShowingDeletesTheSplash)
     EXPECT_FALSE(loaded);
 }
 
+TEST(Splash, LeavesWhenTheMainWindowCloses)
+{
+    test::ShellApp();
+    QWidget mainWindow;
+    mainWindow.show();
+    QPointer<TSplashForm> splash = new TSplashForm;
+    EXPECT_FALSE(splash->testAttribute(Qt::WA_QuitOnClose));
+    splash->Start(&mainWindow);
+    QTRY_VERIFY_WITH_TIMEOUT(splash && splash->isVisible(), 500);
+    mainWindow.close();
+    QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 2500);
+}
+
 TEST(AboutBox, ShowsNameVersionAndOkWithoutBlocking)
 {
     test::ShellApp();
