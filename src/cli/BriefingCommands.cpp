@@ -27,10 +27,11 @@ int FindEntry(const THogFile& hog, const std::string& name)
     return index;
 }
 
+// Report texts are Windows-1252; the terminal gets UTF-8.
 void WriteLines(const std::vector<std::string>& lines)
 {
     for (const auto& line : lines)
-        std::cout << line << '\n';
+        std::cout << Cp1252ToUtf8(line) << '\n';
     std::cout.flush();
 }
 

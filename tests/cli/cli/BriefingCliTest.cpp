@@ -37,7 +37,7 @@ struct BriefingCli : ::testing::Test {
     std::string hog = dir.File("demo.hog");
     void SetUp() override
     {
-        WriteFile(hog, HogBytes({{"DEMO.TXB", EncodeTXB(Briefing)}, {"BRIEF01.PCX", "p"}, {"README.TXT", "a\r\nb\r\n"}}));
+        WriteFile(hog, HogBytes({{"DEMO.TXB", EncodeTXB(Briefing)}, {"BRIEF01.PCX", "p"}, {"README.TXT", "a\r\nJos\xe9\r\n"}}));
     }
 };
 
@@ -74,8 +74,8 @@ TEST_F(BriefingCli, PropsPrintsTheFigures)
     TRun r = RunTool({"props", hog, "readme.txt"});
     EXPECT_EQ(r.Code, 0) << r.Err;
     EXPECT_NE(r.Out.find("Filename: README.TXT\n"), std::string::npos) << r.Out;
-    EXPECT_NE(r.Out.find("Size: 6 bytes\n"), std::string::npos) << r.Out;
-    EXPECT_NE(r.Out.find("File comments:\na\nb\n"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("Size: 9 bytes\n"), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find("File comments:\na\nJos\xc3\xa9\n"), std::string::npos) << r.Out;
 }
 
 TEST_F(BriefingCli, CheckExitsOneOnAnErrorLine)
