@@ -4,6 +4,9 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tarkun::test {
 namespace {
@@ -200,6 +203,40 @@ TEST(HogCli, DeleteUndeleteAndRewrite)
     r = RunTool({"rewrite", hog});
     EXPECT_EQ(r.Code, 0);
     EXPECT_EQ(ReadFile(hog), HogBytes({{"A.TXB", "a"}, {"C.PCX", "ccc"}, {"Z.RL2", "bb"}}));
+}
+
+TEST(HogCli, ProgressOnlyOnATerminal)
+{
+    TTempDir dir;
+    const std::string hog = dir.File("p.hog");
+    WriteFile(hog, HogBytes({{"B.TXB", "b"}, {"A.TXB", "a"}}));
+    // stderr (and stdin) on a pseudo terminal, stdout on a pipe.
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    int master = -1;
+    pid_t child = ::forkpty(&master, nullptr, nullptr, nullptr);
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::dup2(out[1], 1);
+        ::execl(Cli.c_str(), Cli.c_str(), "rewrite", hog.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    std::string terminal;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(master, buffer, sizeof buffer)) > 0;)
+        terminal.append(buffer, static_cast<size_t>(got));
+    std::string stdoutText;
+    for (ssize_t got; (got = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        stdoutText.append(buffer, static_cast<size_t>(got));
+    ::close(out[0]);
+    ::close(master);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_NE(terminal.find("Re-Writing A.TXB, 0/2"), std::string::npos) << terminal;
+    EXPECT_EQ(stdoutText, "");
+    EXPECT_EQ(ReadFile(hog), HogBytes({{"A.TXB", "a"}, {"B.TXB", "b"}}));
 }
 
 TEST(HogCli, HelpForEveryCommand)
