@@ -6,7 +6,6 @@
 #include "hog/THogFile.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -322,13 +321,6 @@ std::string MissionFilePathFor(const std::string& archivePath, const std::string
     const std::string folder = FolderPart(archivePath);
     const std::string name = HogBaseName(archivePath) + ext;
     return FindFileIgnoringCase(folder, name).value_or(folder + name);
-}
-
-std::string DefaultDateText(int year, int month, int day)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%d/%d/%02d", month, day, ((year % 100) + 100) % 100);
-    return text;
 }
 
 } // namespace tarkun

@@ -44,7 +44,4 @@ bool WriteMissionFile(TMissionInfo& info, const THogFile& hog, const std::string
 // the one written, so the folder never holds two mission files that differ only in case.
 std::string MissionFilePathFor(const std::string& archivePath, const std::string& ext);
 
-// "m/d/yy": the date text used where the user's short date format is unknown.
-std::string DefaultDateText(int year, int month, int day);
-
 } // namespace tarkun

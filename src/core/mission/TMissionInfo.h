@@ -64,9 +64,11 @@ struct TMissionInfo {
 
 void ResetMissionInfo(TMissionInfo& info);
 
-// The Mission Wizard's hand-off to the Briefing Wizard: the name for its name box, and
-// whether it is shown (and reset again after Cancel) before the briefing is generated.
+// The Mission Wizard's hand-off to the Briefing Wizard (TMainServices::RunBriefingWizard):
+// while Active, the Briefing Wizard is reset with Name in its name box, shown when ShowWizard
+// (and reset again after Cancel), and the briefing is then generated in every case.
 struct TBriefingRequest {
+    bool Active = false; // set only for the duration of the hand-off call
     std::string Name;
     bool ShowWizard = false;
 };

@@ -779,7 +779,9 @@ void TMissionMan::RunBriefingWizard(const std::string& missionPath)
 {
     MissionAnswers.Briefing.Name = BriefingNameFor(missionPath);
     MissionAnswers.Briefing.ShowWizard = UseBriefWizBox->isEnabled() && UseBriefWizBox->isChecked();
+    MissionAnswers.Briefing.Active = true;
     services_.RunBriefingWizard();
+    MissionAnswers.Briefing.Active = false;
 }
 
 void TMissionMan::CancelBtnClick()

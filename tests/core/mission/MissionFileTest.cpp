@@ -380,12 +380,5 @@ TEST(MissionFilePath, ReusesTheLetterCaseOfAnExistingFile)
     EXPECT_EQ(MissionFilePathFor(archive, ".MSN"), dir.File("Demo.MSN"));
 }
 
-TEST(MissionDate, DefaultFormatIsMonthDayTwoDigitYear)
-{
-    EXPECT_EQ(DefaultDateText(1998, 7, 4), "7/4/98");
-    EXPECT_EQ(DefaultDateText(2005, 12, 25), "12/25/05");
-    EXPECT_EQ(DefaultDateText(2000, 1, 1), "1/1/00");
-}
-
 } // namespace
 } // namespace tarkun

@@ -43,12 +43,22 @@ QStringList Texts(const QListWidget* list)
     return out;
 }
 
+// Records what the Briefing Wizard would see when the hand-off reaches it.
+struct TServices : test::TFakeMainServices {
+    std::vector<TBriefingRequest> Seen;
+    void RunBriefingWizard() override
+    {
+        TFakeMainServices::RunBriefingWizard();
+        Seen.push_back(MissionAnswers.Briefing);
+    }
+};
+
 class MissionWizardTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { App(); }
 
     TTempDir dir;
-    test::TFakeMainServices svc;
+    TServices svc;
     TMissionMan wizard{svc, &svc.Parent};
 
     void SetUp() override { MissionWritten = false; }
@@ -346,9 +356,11 @@ TEST_F(MissionWizardTest, VertigoFinishWithAutoSaveStoresTheCopyAndHandsOver)
     EXPECT_EQ(text.substr(text.size() - 17), ";first\r\n;second\r\n");
     EXPECT_EQ(EntryData("MYMSN.MN2"), text);
     EXPECT_GT(svc.DirectoryRefreshes, 0);
-    EXPECT_EQ(svc.BriefingHandOffs, 1);
-    EXPECT_EQ(MissionAnswers.Briefing.Name, "mymsn.txb");
-    EXPECT_TRUE(MissionAnswers.Briefing.ShowWizard);
+    ASSERT_EQ(svc.Seen.size(), 1u);
+    EXPECT_TRUE(svc.Seen[0].Active);
+    EXPECT_EQ(svc.Seen[0].Name, "mymsn.txb");
+    EXPECT_TRUE(svc.Seen[0].ShowWizard);
+    EXPECT_FALSE(MissionAnswers.Briefing.Active);
     EXPECT_EQ(svc.ReWrites, 1);
     EXPECT_TRUE(MissionWritten);
     EXPECT_EQ(MissionAnswers.Info.Revision, "1.0");
@@ -453,7 +465,7 @@ TEST_F(MissionWizardTest, BriefingChoices)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         svc.BriefingHandOffs = svc.ReWrites = 0;
-        MissionAnswers.Briefing = {};
+        svc.Seen.clear();
         svc.Scripted.Answers = {true}; // overwrite the copy of the previous round
         Run([&](TMissionMan&) {
             GoTo(5);
@@ -464,8 +476,10 @@ TEST_F(MissionWizardTest, BriefingChoices)
             }
             Click("FinishBtn");
         });
-        EXPECT_EQ(svc.BriefingHandOffs, c.HandOffs);
-        EXPECT_EQ(MissionAnswers.Briefing.ShowWizard, c.ShowWizard);
+        ASSERT_EQ(svc.BriefingHandOffs, c.HandOffs);
+        if (c.HandOffs) {
+            EXPECT_EQ(svc.Seen[0].ShowWizard, c.ShowWizard);
+        }
         EXPECT_EQ(svc.ReWrites, 1);
         EXPECT_TRUE(MissionWritten);
     }
