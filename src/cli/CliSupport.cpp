@@ -82,7 +82,11 @@ std::string Cp1252ToUtf8(const std::string& bytes)
     return out;
 }
 
-std::string JsonString(const std::string& bytes)
+namespace {
+
+// Escapes quotes, backslashes and the given control bytes; other bytes are appended by emit.
+template <class IsControl, class Emit>
+std::string JsonEscape(const std::string& bytes, IsControl isControl, Emit emit)
 {
     std::string out = "\"";
     for (unsigned char c : bytes) {
@@ -93,18 +97,36 @@ std::string JsonString(const std::string& bytes)
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
         default:
-            // Control characters, and the unassigned codes that stand for C1 controls.
-            bool control = c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
-            if (control) {
+            if (isControl(c)) {
                 char esc[8];
                 std::snprintf(esc, sizeof esc, "\\u%04x", c);
                 out += esc;
             } else {
-                out += Cp1252ToUtf8(std::string(1, static_cast<char>(c)));
+                emit(out, c);
             }
         }
     }
     return out + "\"";
+}
+
+} // namespace
+
+std::string JsonString(const std::string& bytes)
+{
+    // Control characters, and the unassigned codes that stand for C1 controls.
+    return JsonEscape(
+        bytes,
+        [](unsigned char c) {
+            return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+        },
+        [](std::string& out, unsigned char c) { out += Cp1252ToUtf8(std::string(1, static_cast<char>(c))); });
+}
+
+std::string JsonUtf8String(const std::string& text)
+{
+    return JsonEscape(
+        text, [](unsigned char c) { return c < 0x20; },
+        [](std::string& out, unsigned char c) { out += static_cast<char>(c); });
 }
 
 TCliFeedback::TCliFeedback(bool force) : force_(force), progress_(::isatty(STDERR_FILENO) != 0) {}

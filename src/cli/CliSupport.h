@@ -86,6 +86,8 @@ std::string Cp1252ToUtf8(const std::string& bytes);
 // A JSON string literal of 8-bit bytes: quotes, backslashes and control characters are
 // escaped, bytes from 0x80 become their Windows-1252 character in UTF-8.
 std::string JsonString(const std::string& bytes);
+// A JSON string literal of text that is already UTF-8 (paths, our own words).
+std::string JsonUtf8String(const std::string& text);
 
 // Runs the program as main() does; for tests.
 int RunCli(const std::vector<std::string>& argv);

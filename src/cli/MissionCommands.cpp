@@ -13,69 +13,11 @@ namespace tarkun::cli {
 
 namespace {
 
-// Windows-1252 bytes as UTF-8 (the five unassigned codes map to themselves).
-std::string Utf8(const std::string& bytes)
-{
-    static const char16_t High[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                      0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-    std::string out;
-    for (unsigned char c : bytes) {
-        char32_t u = c >= 0x80 && c < 0xA0 ? High[c - 0x80] : c;
-        if (u < 0x80) {
-            out += static_cast<char>(u);
-        } else if (u < 0x800) {
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (u >> 12));
-            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return out;
-}
-
-// A JSON string of UTF-8 text.
-std::string Json(const std::string& text)
-{
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                char esc[8];
-                std::snprintf(esc, sizeof esc, "\\u%04x", c);
-                out += esc;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    return out + "\"";
-}
-
 std::string JsonList(const std::vector<std::string>& lines)
 {
     std::string out = "[";
     for (size_t i = 0; i < lines.size(); ++i)
-        out += (i ? ", " : "") + Json(Utf8(lines[i]));
+        out += (i ? ", " : "") + JsonString(lines[i]);
     return out + "]";
 }
 
@@ -119,20 +61,20 @@ std::string TypeText(const TMissionInfo& info)
 void PrintJson(const std::string& archive, const TMissionFileLocation& where, const TMissionInfo& info)
 {
     std::ostringstream o;
-    o << "{\"archive\": " << Json(archive) << ", \"found\": true";
+    o << "{\"archive\": " << JsonUtf8String(archive) << ", \"found\": true";
     if (where.Temporary)
-        o << ", \"location\": \"inside\", \"entry\": " << Json(Utf8(where.EntryName));
+        o << ", \"location\": \"inside\", \"entry\": " << JsonString(where.EntryName);
     else
-        o << ", \"location\": \"beside\", \"path\": " << Json(where.Path);
-    o << ", \"version\": " << Json(VersionName(info.Version)) << ", \"name\": " << Json(Utf8(info.LongName))
-      << ", \"type\": " << Json(TypeText(info)) << ", \"author\": " << Json(Utf8(info.Author))
-      << ", \"email\": " << Json(Utf8(info.EMail)) << ", \"webSite\": " << Json(Utf8(info.WebSite))
-      << ", \"revision\": " << Json(Utf8(info.Revision)) << ", \"editor\": " << Json(Utf8(info.Editors))
+        o << ", \"location\": \"beside\", \"path\": " << JsonUtf8String(where.Path);
+    o << ", \"version\": " << JsonUtf8String(VersionName(info.Version)) << ", \"name\": " << JsonString(info.LongName)
+      << ", \"type\": " << JsonUtf8String(TypeText(info)) << ", \"author\": " << JsonString(info.Author)
+      << ", \"email\": " << JsonString(info.EMail) << ", \"webSite\": " << JsonString(info.WebSite)
+      << ", \"revision\": " << JsonString(info.Revision) << ", \"editor\": " << JsonString(info.Editors)
       << ", \"wantFeedback\": " << Bool(info.WantFeedback) << ", \"multiAuthor\": " << Bool(info.MultiAuthor)
       << ", \"coopSupported\": " << Bool(info.CoOpSupported)
       << ", \"flagGamesSupported\": " << Bool(info.FlagSupported) << ", \"modes\": {";
     for (size_t i = 0; i < std::size(ModeNames); ++i)
-        o << (i ? ", " : "") << Json(ModeNames[i].Key) << ": " << Bool(info.Modes[ModeNames[i].Mode]);
+        o << (i ? ", " : "") << JsonUtf8String(ModeNames[i].Key) << ": " << Bool(info.Modes[ModeNames[i].Mode]);
     o << "}, \"comments\": " << JsonList(info.Comments)
       << ", \"otherLines\": " << JsonList(OtherLines(info)) << "}\n";
     std::cout << o.str();
@@ -142,17 +84,17 @@ void PrintText(const std::string& archive, const TMissionFileLocation& where, co
 {
     std::ostringstream o;
     if (where.Temporary)
-        o << "Mission file: " << Utf8(where.EntryName) << " (inside " << archive << ")\n";
+        o << "Mission file: " << Cp1252ToUtf8(where.EntryName) << " (inside " << archive << ")\n";
     else
         o << "Mission file: " << where.Path << " (beside the archive)\n";
     o << "Version: " << VersionName(info.Version) << "\n"
-      << "Name: " << Utf8(info.LongName) << "\n"
+      << "Name: " << Cp1252ToUtf8(info.LongName) << "\n"
       << "Type: " << TypeText(info) << "\n"
-      << "Author: " << Utf8(info.Author) << "\n"
-      << "E-mail: " << Utf8(info.EMail) << "\n"
-      << "Web site: " << Utf8(info.WebSite) << "\n"
-      << "Revision: " << Utf8(info.Revision) << "\n"
-      << "Editor: " << Utf8(info.Editors) << "\n"
+      << "Author: " << Cp1252ToUtf8(info.Author) << "\n"
+      << "E-mail: " << Cp1252ToUtf8(info.EMail) << "\n"
+      << "Web site: " << Cp1252ToUtf8(info.WebSite) << "\n"
+      << "Revision: " << Cp1252ToUtf8(info.Revision) << "\n"
+      << "Editor: " << Cp1252ToUtf8(info.Editors) << "\n"
       << "Want feedback: " << YesNoText(info.WantFeedback) << "\n"
       << "Multi author: " << YesNoText(info.MultiAuthor) << "\n"
       << "Co-op supported: " << YesNoText(info.CoOpSupported) << "\n"
@@ -167,11 +109,11 @@ void PrintText(const std::string& archive, const TMissionFileLocation& where, co
     o << (any ? "" : " (none)") << "\n";
     o << "Comments:" << (info.Comments.empty() ? " (none)" : "") << "\n";
     for (const auto& c : info.Comments)
-        o << "  " << Utf8(c) << "\n";
+        o << "  " << Cp1252ToUtf8(c) << "\n";
     const std::vector<std::string> other = OtherLines(info);
     o << "Other lines:" << (other.empty() ? " (none)" : "") << "\n";
     for (const auto& line : other)
-        o << "  " << Utf8(line) << "\n";
+        o << "  " << Cp1252ToUtf8(line) << "\n";
     std::cout << o.str();
 }
 
@@ -193,7 +135,7 @@ int MissionCommand(const std::vector<std::string>& args)
         if (feedback.MessageCount() > 0)
             return ExitFailed;
         if (json)
-            std::cout << "{\"archive\": " << Json(archive) << ", \"found\": false}\n";
+            std::cout << "{\"archive\": " << JsonUtf8String(archive) << ", \"found\": false}\n";
         else
             std::cout << "No mission file beside or inside " << archive << "\n";
         return ExitOk;
