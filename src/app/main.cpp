@@ -67,6 +67,9 @@ int main(int argc, char** argv)
     int result = 0;
     {
         tarkun::gui::TMainForm form(*hog, dialogs, tarkun::DefaultSettingsPath(), args);
+        // The program ends with its main window, whatever other windows are open.
+        QObject::connect(&form, &tarkun::gui::TMainForm::Closed, &app, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
         form.CreateForms();
         form.show();
         result = QApplication::exec();

@@ -623,8 +623,7 @@ void TMainForm::closeEvent(QCloseEvent* e)
         txbCheck_->close();
     if (aboutBox_)
         aboutBox_->close();
-    // The program ends with its main window, whatever other windows are open.
-    QCoreApplication::quit();
+    emit Closed();
 }
 
 // ---- the short-cut rule --------------------------------------------------------------

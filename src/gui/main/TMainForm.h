@@ -119,6 +119,10 @@ public:
     // Captions (bytes) of the selected rows, top to bottom.
     std::vector<std::string> SelectedCaptions() const;
 
+signals:
+    // The window has agreed to close and saved the settings; the program ends with it.
+    void Closed();
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
