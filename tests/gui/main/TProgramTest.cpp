@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string Run(const std::string& args, int* status)
+std::string RunProgram(const std::string& args, int* status)
 {
     // No display and no platform: a program that needed one would fail here.
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + std::string(TARKUN_BIN_DIR) +
@@ -28,9 +28,9 @@ TEST(ProgramTest, HelpAndVersionNeedNoDisplay)
     if (!std::filesystem::exists(std::string(TARKUN_BIN_DIR) + "/tarkun"))
         GTEST_SKIP() << "the program is not built";
     int status = -1;
-    EXPECT_EQ(Run("--version", &status).rfind("tarkun ", 0), 0u);
+    EXPECT_EQ(RunProgram("--version", &status).rfind("tarkun ", 0), 0u);
     EXPECT_EQ(status, 0);
-    const std::string help = Run("--help", &status);
+    const std::string help = RunProgram("--help", &status);
     EXPECT_NE(help.find("Usage: tarkun [ARCHIVE]"), std::string::npos) << help;
     EXPECT_EQ(status, 0);
 }
