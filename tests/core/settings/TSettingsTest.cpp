@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tarkun {
 namespace {
@@ -238,14 +239,32 @@ TEST_F(SettingsFixture, UnwritableFileRaisesAndKeepsRecord)
 
 TEST_F(SettingsFixture, UnreadableFileIsNotReplaced)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
+    // The folder is open to everyone, so a replacement would succeed: only the rule keeps
+    // the file. The body runs without root's rights, so the permissions apply.
     Store("[Other]\nPrecious=1\n");
+    ::chmod(dir.Path().c_str(), 0755);
+    ::chmod((dir.Path() / "conf").c_str(), 0777);
     ::chmod(path.c_str(), 0200);
-    s.LoadSettings();
-    EXPECT_THROW(s.SaveSettings(), TFileError);
+    int result = test::RunUnprivileged([&] {
+        TSettings t;
+        t.FilePath = path;
+        t.LoadSettings();
+        if (!t.Loaded || t.DisplayFormat != 4)
+            return 1; // unreadable reads as defaults
+        try {
+            t.SaveSettings();
+            return 2;
+        } catch (const TFileError& e) {
+            return std::string(e.what()) == "Unable to write to " + path ? 0 : 3;
+        }
+    });
     ::chmod(path.c_str(), 0600);
+    EXPECT_EQ(result, 0);
     EXPECT_EQ(ReadFile(path), "[Other]\nPrecious=1\n");
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path() / "conf"))
+        left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"TARKUN.INI"}) << "no temporary file is left behind";
 }
 
 TEST_F(SettingsFixture, SaveCreatesTheFolderAndWritesThroughALink)
