@@ -161,7 +161,7 @@ void DescribeEntry(THogFile& hog, int index, std::vector<std::string>* memo)
             DescribeBriefing(hog, index, *memo);
         } else {
             *memo = {"File " + entry.Name + " is not recognized.",
-                     "If you know this kind of file, please report it on the Tarkun issue tracker with its",
+                     "If you know what kind of file this is, please e-mail tarkun@example.org the",
                      "file specs so that I can add a properties definition."};
         }
     } catch (const TFileError& e) {

@@ -46,7 +46,7 @@ std::string Font(size_t size)
 Lines NotRecognized(const std::string& name)
 {
     return {"File " + name + " is not recognized.",
-            "If you know this kind of file, please report it on the Tarkun issue tracker with its",
+            "If you know what kind of file this is, please e-mail tarkun@example.org the",
             "file specs so that I can add a properties definition."};
 }
 
@@ -143,7 +143,7 @@ TEST(EntryTexts, SizeAndPositionAreInBytes)
     EXPECT_EQ(PropertiesReport(a.Hog, 2),
               (Lines{"Filename: B.DAT", "Type: " + a.Hog.Entry(2).TypeName, "Size: 2048 bytes", "HOG Position: 84 bytes",
                      "", "File comments:", "File B.DAT is not recognized.",
-                     "If you know this kind of file, please report it on the Tarkun issue tracker with its",
+                     "If you know what kind of file this is, please e-mail tarkun@example.org the",
                      "file specs so that I can add a properties definition."}));
 }
 
