@@ -122,6 +122,22 @@ TEST_F(SettingsFixture, SaveKeepsOtherSectionsKeysAndComments)
     EXPECT_EQ(again.Last1, "/a.hog");
 }
 
+TEST_F(SettingsFixture, WindowsLineEndingsAreReadAndWrittenBackAsLineFeeds)
+{
+    // A file brought over from Windows: no carriage return may end up in a value, and the
+    // file is written back with this platform's line feeds.
+    Store("; mine\r\n[General]\r\nLast1=/m/a b.hog\r\nDisplayFormat=2\r\nMainFormPos=DIM 1 2 3 4\r\n");
+    s.LoadSettings();
+    EXPECT_EQ(s.Last1, "/m/a b.hog");
+    EXPECT_EQ(s.DisplayFormat, 2);
+    EXPECT_EQ(ParsePosition(s.MainFormPos), (std::array<int, 4>{1, 2, 3, 4}));
+    s.SaveSettings();
+    const std::string text = ReadFile(path);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    EXPECT_NE(text.find("; mine\n"), std::string::npos);
+    EXPECT_NE(text.find("Last1=/m/a b.hog\n"), std::string::npos);
+}
+
 TEST_F(SettingsFixture, IntegerValuesAndRanges)
 {
     struct Case {
