@@ -1,6 +1,7 @@
 #include "common/TFile.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -226,8 +227,14 @@ std::string ReadWholeFile(const std::string& path)
     return bytes;
 }
 
-void WriteFileAtomically(const std::string& path, const std::string& bytes)
+void WriteFileAtomically(const std::string& given, const std::string& bytes)
 {
+    // A file reached through a link is replaced where it lies; the link stays.
+    std::string path = given;
+    if (char* real = ::realpath(given.c_str(), nullptr)) {
+        path = real;
+        std::free(real);
+    }
     std::string temp;
     TFile out;
     for (int attempt = 0;; ++attempt) {
@@ -237,24 +244,31 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes)
             break;
         } catch (const TFileError& e) {
             if (e.Code() != EEXIST || attempt > 100)
-                throw TFileError("Cannot create file " + path + ".\n" + Reason(e.Code()), e.Code());
+                throw TFileError("Cannot create file " + given + ".\n" + Reason(e.Code()), e.Code());
         }
     }
     try {
         struct stat st {};
-        if (::stat(path.c_str(), &st) == 0)
+        if (::stat(path.c_str(), &st) == 0) {
+            if (::fchown(out.Descriptor(), st.st_uid, st.st_gid) != 0) {
+                // Not the owner: the new file stays ours, with the old file's mode.
+            }
             ::fchmod(out.Descriptor(), st.st_mode & 07777);
-        else
+        } else
             ::fchmod(out.Descriptor(), 0666 & ~[] { mode_t m = ::umask(0); ::umask(m); return m; }());
         out.Write(bytes);
         out.Sync();
         out.Close();
-        if (::rename(temp.c_str(), path.c_str()) != 0)
-            throw TFileError("Cannot create file " + path + ".\n" + Reason(errno));
+        if (::rename(temp.c_str(), path.c_str()) != 0) {
+            const int err = errno;
+            throw TFileError("Cannot create file " + given + ".\n" + Reason(err), err);
+        }
     } catch (...) {
         ::unlink(temp.c_str());
         throw;
     }
+    const size_t sep = path.find_last_of('/');
+    SyncFolder(sep == std::string::npos ? std::string() : path.substr(0, sep + 1));
 }
 
 void RemoveFile(const std::string& path)

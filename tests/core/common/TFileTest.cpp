@@ -94,6 +94,19 @@ TEST(TFile, WriteFileAtomicallyKeepsModeAndLeavesNoTemporaryFile)
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path()))
         ++files;
     EXPECT_EQ(files, 1u);
+
+    // Through a link: the target gets the bytes, the link stays a link.
+    std::filesystem::create_directory(dir.Path() / "real");
+    const std::string target = dir.File("real/target.ini");
+    WriteFile(target, "old");
+    const std::string link = dir.File("link.ini");
+    std::filesystem::create_symlink(target, link);
+    WriteFileAtomically(link, "via link");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadFile(target), "via link");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path() / "real"),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 } // namespace
