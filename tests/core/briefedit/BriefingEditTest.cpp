@@ -1,0 +1,152 @@
+#include "briefedit/BriefingEdit.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace tarkun {
+namespace {
+
+using C = TCodeColour;
+
+// Types text through the rule; returns the colour of each inserted character.
+std::string Colours(std::string_view text, bool& tilde)
+{
+    C colour = C::Black;
+    std::string out;
+    for (char c : text) {
+        const TTypedChar t = TypeRule(c, colour, tilde);
+        colour = t.Colour;
+        if (t.Insert)
+            out += "KRBG"[static_cast<int>(colour)];
+    }
+    return out;
+}
+
+TEST(TypeRule, CodesRedArgumentsGrayTildeTextBlue)
+{
+    bool tilde = false;
+    EXPECT_EQ(Colours("$S1", tilde), "RRR");
+    EXPECT_EQ(Colours("$D1 end 0", tilde), "RRRGGGGGG");
+    EXPECT_EQ(Colours("$D1 x\rab", tilde), "RRRGGKKK"); // the line break itself is black
+    EXPECT_FALSE(tilde);
+
+    // The tilde is swallowed, the rest of the line is blue.
+    EXPECT_EQ(Colours("Version ~<v>", tilde), "KKKKKKKKBBB");
+    EXPECT_TRUE(tilde);
+    // From now on a space after a code keeps it red.
+    EXPECT_EQ(Colours("\r$T 70", tilde), "KRRRRR");
+}
+
+TEST(ReadSectionNumber, ReadsUpToThreeCharactersAsASignedNumber)
+{
+    const struct {
+        std::string_view text;
+        std::optional<int> value;
+    } cases[] = {
+        {"12", 12}, {"100", 100}, {" 5", 5}, {"+3", 3}, {"-1", -1}, {"007", 7},
+        {"1 x", std::nullopt}, {"AB", std::nullopt}, {"", std::nullopt}, {"  ", std::nullopt},
+        {"-", std::nullopt}, {"1 ", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadSectionNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(CountSections, CountsTheLinesAboveTheCaret)
+{
+    const std::vector<std::string> text = {"$S1", "$P", "$S2", "$P", "$P", "$s12"};
+    // Caret line (0-based) -> section, page.
+    const struct {
+        int caretLine, section, page;
+    } cases[] = {
+        {0, 1, 1}, // the first line itself
+        {1, 1, 1}, {2, 1, 2}, {3, 2, 1}, {4, 2, 2}, {5, 2, 3},
+        {6, 12, 1}, // lower case counts
+    };
+    for (const auto& c : cases) {
+        const TNavigatorCount n = CountSections(text, c.caretLine);
+        EXPECT_EQ(n.Section, c.section) << c.caretLine;
+        EXPECT_EQ(n.Page, c.page) << c.caretLine;
+    }
+}
+
+TEST(CountSections, SectionLinesThatAreNoNumberAndMarks)
+{
+    const auto at = [](std::vector<std::string> lines) { return CountSections(lines, static_cast<int>(lines.size())); };
+    EXPECT_EQ(at({"$S1000"}).Section, 100);
+    EXPECT_EQ(at({"$S3", "$S1 x"}).Section, 3);
+    EXPECT_EQ(at({"$S3", "$SAB"}).Section, 3);
+    EXPECT_EQ(at({"$S3", "$S-1"}).Section, 3);
+    EXPECT_EQ(at({"$S3", "$S-2"}).Section, -2);
+    EXPECT_EQ(at({"$\xB6S\xB6" "7"}).Section, 7); // pilcrow marks are ignored
+    // Section and page on one line: the section is read first, then the page counted.
+    const TNavigatorCount same = at({"$S1", "$P", "$P $S2"});
+    EXPECT_EQ(same.Section, 2);
+    EXPECT_EQ(same.Page, 2);
+    // Here the three characters after "$S" are "2 $": no section, only a page.
+    const TNavigatorCount noNumber = at({"$S1", "$P", "$S2 $P"});
+    EXPECT_EQ(noNumber.Section, 1);
+    EXPECT_EQ(noNumber.Page, 3);
+}
+
+TEST(ObjectCodeKeys, ValueLineBreaksAndLeadingBreak)
+{
+    EXPECT_EQ(ObjectCodeKeys("$C#", "12", 1), "\r$C12\r");
+    EXPECT_EQ(ObjectCodeKeys("$C#", "12", 0), "$C12\r");
+    EXPECT_EQ(ObjectCodeKeys("$S#\n$Zx", "3", 4), "\r$S3\r$Zx\r");
+    EXPECT_EQ(ObjectCodeKeys("", "1", 1), "\r\r");
+    EXPECT_EQ(BlockKeys(SectionBlock(3)), "\r$S4\r$D1 end01.pcx 0 3 20 22 257 177\r$Zend01.pcx\r");
+}
+
+TEST(EditorText, StoredLinesAndDecodedLines)
+{
+    EXPECT_EQ(EditorTextToStore({"a", "b", ""}, false), "a\r\nb\r\n");
+    EXPECT_EQ(EditorTextToStore({"a", "b"}, false), "a\r\nb\r\n");
+    EXPECT_EQ(EditorTextToStore({"a", "", ""}, false), "a\r\n\r\n");
+    EXPECT_EQ(EditorTextToStore({""}, false), "");
+    EXPECT_EQ(EditorTextToStore({"$S1\xB6", "x\xB6y"}, true), "$S1\r\nxy\r\n");
+    EXPECT_EQ(EditorTextToStore({"x\xB6y"}, false), "x\xB6y\r\n");
+
+    using L = std::vector<std::string>;
+    EXPECT_EQ(DecodedLines("a\r\nb\r\n"), (L{"a", "b"}));
+    EXPECT_EQ(DecodedLines("a\r\nb"), (L{"a", "b"}));
+    EXPECT_EQ(DecodedLines("a\r\n\r\n"), (L{"a", ""}));
+    EXPECT_EQ(DecodedLines("a\rb\n"), (L{"a", "b"})); // a lone carriage return ends a line
+    EXPECT_EQ(DecodedLines(""), L{});
+    // Lines come back as they were stored.
+    for (std::string text : {"$S1\r\nhi\r\n\r\n$S50\r\n", "x\r\n", ""})
+        EXPECT_EQ(EditorTextToStore(DecodedLines(text), false), text);
+}
+
+TEST(NewBriefingName, ArchiveBaseNameThenUnnamedN)
+{
+    test::TRecordingFeedback feedback;
+    THogFile hog(feedback);
+    hog.FileName = "/somewhere/MYMSN.HOG";
+    EXPECT_EQ(NewBriefingName(hog), "MYMSN.txb");
+    hog.AddEntry("mymsn.TXB", 1, 20);
+    EXPECT_EQ(NewBriefingName(hog), "Unnamed1.txb");
+    hog.AddEntry("UNNAMED1.TXB", 1, 40);
+    hog.AddEntry("Unnamed3.txb", 1, 60);
+    EXPECT_EQ(NewBriefingName(hog), "Unnamed2.txb");
+
+    // A base name too long for an entry name is not cut to a name without extension.
+    hog.Clear();
+    hog.FileName = "/somewhere/MYLONGMISSION.HOG";
+    EXPECT_EQ(NewBriefingName(hog), "Unnamed1.txb");
+    hog.FileName = "/somewhere/NINECHARS.HOG";
+    EXPECT_EQ(NewBriefingName(hog), "NINECHARS.txb");
+}
+
+TEST(DefaultBriefingLines, OnlyTheFirstPlaceholderIsPlain)
+{
+    const auto& lines = DefaultBriefingLines();
+    ASSERT_EQ(lines.size(), 16u);
+    for (const TDefaultLine& l : lines) {
+        const bool code = LineNeedsTyping(l.Text);
+        EXPECT_EQ(code, l.Kind != TDefaultLineKind::Added) << l.Text;
+    }
+    EXPECT_EQ(lines[5].Kind, TDefaultLineKind::Plain);
+}
+
+} // namespace
+} // namespace tarkun
