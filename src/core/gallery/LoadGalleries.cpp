@@ -1,0 +1,210 @@
+#include "gallery/LoadGalleries.h"
+
+#include "hog/NameHelpers.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace tarkun {
+
+namespace fs = std::filesystem;
+
+std::string ProgramFolder()
+{
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty())
+        return {};
+    return exe.parent_path().string() + "/";
+}
+
+std::vector<std::string> GalleryFolders(const std::string& programFolder)
+{
+    std::vector<std::string> folders;
+    if (programFolder.empty())
+        return folders;
+    std::vector<fs::path> seen;
+    const fs::path base(programFolder);
+    for (const fs::path& candidate : {base, base / ".." / "share" / "tarkun"}) {
+        std::error_code ec;
+        fs::path canonical = fs::weakly_canonical(candidate, ec);
+        if (ec)
+            canonical = candidate.lexically_normal();
+        if (std::find(seen.begin(), seen.end(), canonical) != seen.end())
+            continue;
+        seen.push_back(canonical);
+        std::string text = canonical.string();
+        if (text.empty() || text.back() != '/')
+            text += '/';
+        folders.push_back(text);
+    }
+    return folders;
+}
+
+std::vector<std::string> GalleryFilesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const size_t dot = name.rfind('.');
+        if (dot == std::string::npos || !SameName(name.substr(dot), ".tkg"))
+            continue;
+        std::error_code statError;
+        if (!fs::is_regular_file(it->path(), statError))
+            continue;
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::string ua = AsciiUpper(a), ub = AsciiUpper(b);
+        return ua != ub ? ua < ub : a < b;
+    });
+    std::string prefix = folder;
+    if (!prefix.empty() && prefix.back() != '/')
+        prefix += '/';
+    for (std::string& name : names)
+        name = prefix + name;
+    return names;
+}
+
+namespace {
+
+const char* const ReaderError = "Reader error: read too few bytes.\nTHogFile.Analyse";
+
+std::string NameFromField(const char* field)
+{
+    size_t n = 0;
+    while (n < static_cast<size_t>(NameFieldSize) && field[n] != '\0')
+        ++n;
+    return std::string(field, n);
+}
+
+int32_t ReadInt32(const unsigned char* p)
+{
+    uint32_t v = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                 static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<int32_t>(v);
+}
+
+} // namespace
+
+bool ReadGalleryDirectory(THogFile& gallery, TFeedback& feedback)
+{
+    try {
+        TFile file(gallery.FileName, TFile::Mode::Read);
+        char signature[3] = {};
+        if (file.ReadAt(0, signature, 3) < 3) {
+            feedback.Message(ReaderError);
+            return true;
+        }
+        if (std::memcmp(signature, "DHF", 3) != 0) {
+            std::string shown(signature, 3);
+            shown = shown.substr(0, shown.find('\0'));
+            feedback.Message("Not a HOG file. (" + shown + " != DHF)");
+            return false;
+        }
+        const int64_t fileSize = file.Size();
+        int64_t pos = 3;
+        while (pos < fileSize && gallery.Count < MaxEntries) {
+            unsigned char header[HeaderSize];
+            if (file.ReadAt(pos, header, HeaderSize) < static_cast<size_t>(HeaderSize)) {
+                feedback.Message(ReaderError);
+                break;
+            }
+            const int32_t size = ReadInt32(header + NameFieldSize);
+            const int64_t dataOffset = pos + HeaderSize;
+            if (size < 0 || dataOffset > INT32_MAX) {
+                feedback.Message(ReaderError);
+                break;
+            }
+            gallery.AddEntry(NameFromField(reinterpret_cast<const char*>(header)), size,
+                             static_cast<int32_t>(dataOffset));
+            pos = dataOffset + size;
+        }
+        return true;
+    } catch (const TFileError& e) {
+        feedback.Message(e.what());
+        return false;
+    }
+}
+
+namespace {
+
+// Reads one gallery file into the next slot. False when the records ran out inside it:
+// then it contributes nothing and the scan ends.
+bool LoadGallery(TBackGrounds& backgrounds, const std::string& path, TFeedback& feedback)
+{
+    const int g = backgrounds.GalleryCount + 1;
+    auto gallery = std::make_unique<THogFile>(feedback);
+    gallery->FileName = path;
+    ReadGalleryDirectory(*gallery, feedback);
+    feedback.ProcessEvents();
+
+    const int32_t firstFile = backgrounds.FileCount;
+    const int32_t firstBackground = backgrounds.BackgroundCount;
+    for (int i = 1; i <= gallery->Count; ++i) {
+        if (backgrounds.FileCount >= MaxBackFiles) {
+            for (int n = firstFile + 1; n <= backgrounds.FileCount; ++n)
+                backgrounds.File(n) = TBackFile{};
+            backgrounds.FileCount = firstFile;
+            backgrounds.BackgroundCount = firstBackground;
+            return false;
+        }
+        const TEntrySplit split = SplitEntryName(gallery->Entry(i).Name);
+        TBackFile& record = backgrounds.File(++backgrounds.FileCount);
+        record.Number = backgrounds.FileCount;
+        record.BackgroundNo = 0;
+        record.GalleryNo = g;
+        record.EntryNo = i;
+        record.Kind = split.Kind;
+        record.ShortName = split.ShortName;
+        record.Suffix = split.Suffix;
+        if (split.Kind == BackDescriptor)
+            ++backgrounds.BackgroundCount;
+    }
+    backgrounds.Galleries[static_cast<size_t>(g)] = std::move(gallery);
+    backgrounds.GalleryCount = g;
+    return true;
+}
+
+void NumberBackgrounds(TBackGrounds& backgrounds)
+{
+    int counter = 0;
+    for (int g = 1; g <= backgrounds.GalleryCount; ++g) {
+        for (int n = 1; n <= backgrounds.FileCount; ++n) {
+            const TBackFile& descriptor = backgrounds.File(n);
+            if (descriptor.GalleryNo != g || descriptor.Kind != BackDescriptor)
+                continue;
+            ++counter;
+            for (int m = 1; m <= backgrounds.FileCount; ++m) {
+                TBackFile& other = backgrounds.File(m);
+                if (other.GalleryNo == g && SameName(other.ShortName, descriptor.ShortName))
+                    other.BackgroundNo = counter;
+            }
+        }
+    }
+}
+
+} // namespace
+
+void LoadGalleries(TBackGrounds& backgrounds, const std::vector<std::string>& folders, TFeedback& feedback)
+{
+    const bool galleryOpen = GalleryOpen;
+    backgrounds.Clear();
+    int taken = 0;
+    bool more = true;
+    for (const std::string& folder : folders) {
+        for (const std::string& path : GalleryFilesIn(folder)) {
+            if (taken == MaxGalleries || !more)
+                break;
+            ++taken;
+            more = LoadGallery(backgrounds, path, feedback);
+        }
+    }
+    NumberBackgrounds(backgrounds);
+    GalleryOpen = galleryOpen;
+}
+
+} // namespace tarkun

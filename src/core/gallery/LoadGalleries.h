@@ -1,0 +1,32 @@
+#pragma once
+// The start-up scan: every gallery file (".tkg") in the program's folders is read into the
+// collection, its entries recorded and its backgrounds numbered.
+
+#include "common/TFeedback.h"
+#include "gallery/TBackGrounds.h"
+
+#include <string>
+#include <vector>
+
+namespace tarkun {
+
+// The folder of the running executable, ending with "/"; empty when it cannot be told.
+std::string ProgramFolder();
+// Where gallery files are looked for: the program's folder, then the data folder
+// "../share/tarkun/" beside it (the installed layout, and the build tree's). A folder that
+// is the same as an earlier one is left out.
+std::vector<std::string> GalleryFolders(const std::string& programFolder);
+// The gallery files in a folder (regular files, or links to them, whose extension is
+// ".tkg" in any letter case), sorted by name without regard to case.
+std::vector<std::string> GalleryFilesIn(const std::string& folder);
+
+// Reads an archive's directory as Analyse does, but opens the file read-only: gallery
+// files are only ever read, and the installed ones are not writable. False when the file
+// was rejected (not opened, not a HOG file); problems are reported through feedback.
+bool ReadGalleryDirectory(THogFile& gallery, TFeedback& feedback);
+
+// Clears the collection and reads the gallery files of the folders, in order, at most
+// MaxGalleries files and MaxBackFiles records in all. GalleryOpen is left as it was.
+void LoadGalleries(TBackGrounds& backgrounds, const std::vector<std::string>& folders, TFeedback& feedback);
+
+} // namespace tarkun
