@@ -83,11 +83,12 @@ void HandleDroppedFiles(const QStringList& paths, TMainServices& services)
     for (int k = 0; k < n; ++k) {
         fb.SetStatus("Adding file " + std::to_string(k + 1) + " out of " + count + " files...");
         fb.SetGauge(k);
-        const std::string path = PathBytes(paths[k]);
-        const std::string name = FileNamePart(path);
+        // Entry names are Windows-1252, as the Add command stores them; the file itself is
+        // opened by its path in this system's encoding.
+        const std::string name = FileNamePart(ToCp1252(paths[k]));
         try {
             if (hog.IndexOf(name) == -1)
-                hog.AddFile(path); // reports its own failures
+                hog.AddFromStream(TFile(PathBytes(paths[k]), TFile::Mode::Read), name); // reports its own failures
             else
                 fb.Message("File " + name + " already exists.");
         } catch (const std::exception& e) {

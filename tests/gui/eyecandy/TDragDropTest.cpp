@@ -172,6 +172,20 @@ TEST_F(DragDropTest, LongNameIsComparedUnshortened)
     EXPECT_EQ(std::count(names.begin(), names.end(), "my_briefing_"), 2);
 }
 
+// Entry names are Windows-1252: a file named in UTF-8 on disk is stored and compared as
+// the Add command stores it.
+TEST_F(DragDropTest, NonAsciiNameIsStoredAndComparedInWindows1252)
+{
+    const QString path = QString::fromStdString(Loose("caf\xC3\xA9.txt", "x"));
+    HandleDroppedFiles({path}, services);
+    EXPECT_TRUE(services.Recorder.Messages.empty());
+    HandleDroppedFiles({path}, services);
+    EXPECT_EQ(services.Recorder.Messages, std::vector<std::string>{"File caf\xE9.txt already exists."});
+    const auto names = NamesOnDisk();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "caf\xE9.txt"), 1);
+    EXPECT_EQ(names.size(), 4u);
+}
+
 TEST_F(DragDropTest, DroppedPathsTakesLocalFilesOnly)
 {
     QMimeData files;
