@@ -43,7 +43,6 @@
 #include <QStatusTipEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace tarkun::gui {
 
@@ -685,6 +684,9 @@ QStringList TMainForm::SelectedCaptionTexts() const
 
 void TMainForm::OpenArchive(const std::string& path)
 {
+    // A path that does not exist is only reported: whatever was open stays, and so do the
+    // commands and the last folder.
+    const bool exists = FileExists(path);
     if (hog_.OpenHog(path)) {
         ShowDirectory();
         try {
@@ -696,7 +698,7 @@ void TMainForm::OpenArchive(const std::string& path)
         SetArchiveCommands(true);
         return;
     }
-    if (!hog_.IsOpen()) {
+    if (exists && !hog_.IsOpen()) {
         // The file was rejected: nothing is open any more.
         ShowDirectory();
         SetArchiveCommands(false);
@@ -800,7 +802,7 @@ void TMainForm::Extract1Click()
                 else
                     feedback_->Message(UnsafeEntryNameMessage(caption));
             }
-            feedback_->SetGauge(static_cast<int>(std::nearbyint(i * 100.0 / rows)));
+            feedback_->SetGauge(GaugePercent(i, rows));
         }
     }
     feedback_->ShowGauge(false);
@@ -932,12 +934,20 @@ void TMainForm::About1Click()
         aboutBox_->ShowModeless();
 }
 
-std::string TMainForm::TodayText()
+std::string TMainForm::ShortDateText(const QLocale& locale, const QDate& date)
 {
-    QString format = QLocale::system().dateFormat(QLocale::ShortFormat);
+    // The C locale has no short date of its own (Qt gives "21 Dec 2026"): use m/d/yy.
+    QString format;
+    if (locale.language() != QLocale::C)
+        format = locale.dateFormat(QLocale::ShortFormat);
     if (format.isEmpty())
         format = QStringLiteral("M/d/yy");
-    return ToCp1252(QDate::currentDate().toString(format));
+    return ToCp1252(date.toString(format));
+}
+
+std::string TMainForm::TodayText()
+{
+    return ShortDateText(QLocale::system(), QDate::currentDate());
 }
 
 } // namespace tarkun::gui

@@ -13,6 +13,8 @@
 #include <vector>
 
 class QAction;
+class QDate;
+class QLocale;
 class QActionGroup;
 class QLabel;
 class QMenu;
@@ -68,6 +70,8 @@ public:
     void ReWriteHog() override;
     void RunBriefingWizard() override;
     std::string TodayText() override;
+    // A date in the locale's short format; "m/d/yy" where the locale knows none.
+    static std::string ShortDateText(const QLocale& locale, const QDate& date);
     void SetArchiveCommands(bool enabled) override;
 
     // Window side of loading the settings: reads the file, then applies the view style and

@@ -49,6 +49,19 @@ TEST_F(MainFormTest, RecentFilesKeepTheirPlaces)
     EXPECT_EQ(s.Last2, paths[3]);
 }
 
+TEST_F(MainFormTest, MissingRecentFileWithNothingOpenKeepsTheLastFolder)
+{
+    const std::string gone = dir.File("gone.hog");
+    WriteIni("Last1=" + gone + "\r\nLastDir=" + dir.Path().string() + "/\r\n");
+    Start();
+    const std::string before = Ini();
+    form->RecentClick(1);
+    EXPECT_EQ(dialogs.Messages, QStringList{QStringLiteral("Hog file %1 does not exist.").arg(QString::fromStdString(gone))});
+    EXPECT_EQ(form->Settings().LastDir, dir.Path().string() + "/");
+    EXPECT_EQ(Ini(), before);
+    EXPECT_TRUE(form->Action("Recent1")->isVisible());
+}
+
 TEST_F(MainFormTest, OpenStartsInTheLastFolderAndRejectsNonArchives)
 {
     const std::string good = Numbered("good.hog", 3);

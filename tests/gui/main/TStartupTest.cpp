@@ -3,6 +3,8 @@
 #include "MainFormFixture.h"
 
 #include <QCloseEvent>
+#include <QDate>
+#include <QLocale>
 
 namespace tarkun::test {
 namespace {
@@ -154,6 +156,23 @@ TEST_F(MainFormTest, UnwritableSettingsAreReportedAndCloseStillHappens)
     ASSERT_EQ(dialogs.Messages.size(), 1);
     EXPECT_TRUE(dialogs.Messages[0].startsWith(QStringLiteral("Unable to write to ")));
     EXPECT_EQ(ReadFile(dir.File("cfg")), "not a folder");
+}
+
+TEST(TodayTextTest, ShortDateOfTheLocaleOrMonthDayYear)
+{
+    struct TCase {
+        QLocale Locale;
+        const char* Text;
+    };
+    const QDate date(2026, 12, 21);
+    for (const TCase& c : {TCase{QLocale::c(), "12/21/26"}, TCase{QLocale(QStringLiteral("en_US")), "12/21/26"},
+                           TCase{QLocale(QStringLiteral("de_DE")), "21.12.26"},
+                           TCase{QLocale(QStringLiteral("en_GB")), "21/12/2026"}}) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(gui::TMainForm::ShortDateText(c.Locale, date), c.Text);
+    }
+    // Single-digit months and days carry no leading zero where no pattern is known.
+    EXPECT_EQ(gui::TMainForm::ShortDateText(QLocale::c(), QDate(2027, 1, 5)), "1/5/27");
 }
 
 } // namespace
