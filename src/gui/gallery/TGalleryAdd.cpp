@@ -1,0 +1,206 @@
+#include "gui/gallery/TGalleryAdd.h"
+
+#include "gallery/GalleryAdd.h"
+#include "gui/common/TDialogs.h"
+#include "gui/common/TMainServices.h"
+#include "gui/common/TextCodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace tarkun::gui {
+
+const QString TGalleryAdd::OpenBoxCaption = QStringLiteral("Select file");
+
+QStringList TGalleryAdd::OpenBoxFilters(int shownFilter)
+{
+    // "All files", "Preview pic", "Low-Res pic", "High-Res pic"; the one shown comes first.
+    QStringList filters = {QStringLiteral("All files (*)"), QStringLiteral("Preview pic (*.bmp *.BMP)"),
+                           QStringLiteral("Low-Res pic (*.pcx *.PCX)"),
+                           QStringLiteral("High-Res pic (*b.pcx *B.PCX *b.PCX *B.pcx)")};
+    if (shownFilter > 0 && shownFilter < filters.size())
+        filters.move(shownFilter, 0);
+    return filters;
+}
+
+namespace {
+std::string LocalPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+} // namespace
+
+TGalleryAdd::TGalleryAdd(TMainServices& services, QWidget* parent) : QDialog(parent), services_(services)
+{
+    setObjectName(QStringLiteral("GalleryAdd"));
+    setWindowTitle(QStringLiteral("Add a gallery file"));
+    setModal(true);
+
+    auto* group = new QGroupBox(QStringLiteral("Background information"), this);
+    group->setObjectName(QStringLiteral("GroupBox1"));
+    auto edit = [group](const char* name) {
+        auto* e = new QLineEdit(group);
+        e->setObjectName(QString::fromLatin1(name));
+        return e;
+    };
+    author_ = edit("AuthorBox");
+    backName_ = edit("BackName");
+    short_ = edit("ShortBox");
+    short_->setMaxLength(MaxShortNameLength);
+    preview_ = edit("PreViewBox");
+    lowRes_ = edit("LowResBox");
+    highRes_ = edit("HighResBox");
+    auto browse = [group](const char* name) {
+        auto* b = new QPushButton(QStringLiteral("Browse..."), group);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    QPushButton* button1 = browse("Button1");
+    QPushButton* button2 = browse("Button2");
+    QPushButton* button3 = browse("Button3");
+    auto* bevel = new QFrame(group);
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(8, 6, 8, 8);
+    grid->setVerticalSpacing(3);
+    grid->addWidget(new QLabel(QStringLiteral("Creator name:"), group), 0, 0);
+    grid->addWidget(author_, 0, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Background long name:"), group), 1, 0);
+    grid->addWidget(backName_, 1, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Short name (7 chars):"), group), 2, 0);
+    grid->addWidget(short_, 2, 1, 1, 2);
+    grid->addWidget(bevel, 3, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Preview pic filename:"), group), 4, 0);
+    grid->addWidget(preview_, 4, 1);
+    grid->addWidget(button1, 4, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Low-Res pic filename:"), group), 5, 0);
+    grid->addWidget(lowRes_, 5, 1);
+    grid->addWidget(button2, 5, 2);
+    grid->addWidget(new QLabel(QStringLiteral("High-Res pic filename"), group), 6, 0);
+    grid->addWidget(highRes_, 6, 1);
+    grid->addWidget(button3, 6, 2);
+    grid->setColumnStretch(1, 1);
+
+    auto side = [this](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    ok_ = side("OKBtn", QStringLiteral("&Ok"));
+    cancel_ = side("Button5", QStringLiteral("&Cancel"));
+    help_ = side("Button6", QStringLiteral("&Help..."));
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
+    buttons->addWidget(help_);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(group, 1);
+    layout->addLayout(buttons);
+    setFixedSize(440, 224);
+
+    for (QLineEdit* box : {author_, backName_, short_, preview_, lowRes_, highRes_})
+        connect(box, &QLineEdit::textChanged, this, &TGalleryAdd::ShortBoxChange);
+    connect(button1, &QPushButton::clicked, this, &TGalleryAdd::Button1Click);
+    connect(button2, &QPushButton::clicked, this, &TGalleryAdd::Button2Click);
+    connect(button3, &QPushButton::clicked, this, &TGalleryAdd::Button3Click);
+    connect(ok_, &QPushButton::clicked, this, &TGalleryAdd::OKBtnClick);
+    connect(cancel_, &QPushButton::clicked, this, &TGalleryAdd::Button5Click);
+    ok_->setEnabled(false);
+}
+
+void TGalleryAdd::RunAddBackground()
+{
+    FormShow();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    services_.Dialogs().Exec(*this);
+}
+
+void TGalleryAdd::FormShow()
+{
+    for (QLineEdit* box : {author_, backName_, short_, preview_, lowRes_, highRes_})
+        box->clear();
+    ok_->setEnabled(false);
+    author_->setFocus();
+}
+
+void TGalleryAdd::ShortBoxChange()
+{
+    TNewBackground b;
+    b.Creator = ToCp1252(author_->text());
+    b.LongName = ToCp1252(backName_->text());
+    b.ShortName = ToCp1252(short_->text());
+    b.LowRes = LocalPath(lowRes_->text());
+    b.HighRes = LocalPath(highRes_->text());
+    ok_->setEnabled(BackgroundComplete(b));
+}
+
+void TGalleryAdd::Browse(int filter, const QString& ext, QLineEdit* box)
+{
+    std::optional<QString> chosen =
+        services_.Dialogs().OpenFile(this, OpenBoxCaption, lastFolder_, OpenBoxFilters(filter));
+    if (chosen && !chosen->isEmpty()) {
+        QFileInfo info(*chosen);
+        lastFolder_ = info.absolutePath();
+        if (info.suffix().compare(ext, Qt::CaseInsensitive) == 0 && info.exists())
+            box->setText(info.absoluteFilePath());
+    }
+    box->setFocus();
+}
+
+void TGalleryAdd::Button1Click()
+{
+    Browse(1, QStringLiteral("bmp"), preview_);
+}
+
+void TGalleryAdd::Button2Click()
+{
+    Browse(2, QStringLiteral("pcx"), lowRes_);
+}
+
+void TGalleryAdd::Button3Click()
+{
+    Browse(3, QStringLiteral("pcx"), highRes_);
+}
+
+void TGalleryAdd::OKBtnClick()
+{
+    TNewBackground b;
+    b.Creator = ToCp1252(author_->text());
+    b.LongName = ToCp1252(backName_->text());
+    b.ShortName = ToCp1252(short_->text());
+    b.Preview = LocalPath(preview_->text());
+    b.LowRes = LocalPath(lowRes_->text());
+    b.HighRes = LocalPath(highRes_->text());
+    THogFile& hog = services_.Hog();
+    const int before = hog.Count;
+    const bool added = AddBackground(hog, b);
+    if (added)
+        accept();
+    // Entries added before a failure stay in the archive: the list shows them too.
+    if (added || hog.Count != before)
+        services_.ShowDirectory();
+}
+
+void TGalleryAdd::Button5Click()
+{
+    reject();
+}
+
+} // namespace tarkun::gui
