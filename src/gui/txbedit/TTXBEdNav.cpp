@@ -1,0 +1,47 @@
+#include "gui/txbedit/TTXBEdNav.h"
+
+#include <QFormLayout>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <climits>
+
+namespace tarkun::gui {
+
+namespace {
+
+QSpinBox* NumberBox(const char* name, QWidget* parent)
+{
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(INT_MIN, INT_MAX);
+    box->setReadOnly(true);
+    box->setValue(0);
+    return box;
+}
+
+} // namespace
+
+TTXBEdNav::TTXBEdNav(QWidget* objectsPalette, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint),
+      objects_(objectsPalette)
+{
+    setObjectName(QStringLiteral("TXBEdNav"));
+    setWindowTitle(QStringLiteral("Navigator"));
+    setFixedSize(121, 70);
+    Section = NumberBox("Section", this);
+    Page = NumberBox("Page", this);
+    auto* layout = new QFormLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addRow(QStringLiteral("Section:"), Section);
+    layout->addRow(QStringLiteral("Page:"), Page);
+}
+
+void TTXBEdNav::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!e->spontaneous())
+        move(1, objects_->frameGeometry().height() + 1);
+}
+
+} // namespace tarkun::gui

@@ -1,0 +1,25 @@
+#pragma once
+// Navigator palette of the briefing editor: the section and page at the caret.
+
+#include <QWidget>
+
+class QSpinBox;
+
+namespace tarkun::gui {
+
+class TTXBEdNav : public QWidget {
+    Q_OBJECT
+public:
+    TTXBEdNav(QWidget* objectsPalette, QWidget* parent);
+
+    QSpinBox* Section = nullptr;
+    QSpinBox* Page = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QWidget* objects_;
+};
+
+} // namespace tarkun::gui

@@ -1,0 +1,98 @@
+#pragma once
+// The text control in which a briefing is edited: codes are coloured as they are typed, the
+// caret is reported in line and column terms, and an encoded briefing loads into it.
+// Text is held as Windows-1252 bytes at the interface; lines are the document's blocks.
+
+#include "briefedit/BriefingEdit.h"
+#include "briefing/TTXBConverter.h"
+#include "common/TFile.h"
+
+#include <QColor>
+#include <QTextEdit>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarkun::gui {
+
+class TTXBEdit : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit TTXBEdit(QWidget* parent = nullptr);
+
+    // A stored colour setting; the colouring rules do not read it.
+    QColor TXBCodeColour = QColor(255, 0, 0);
+
+    int LinePos() const { return linePos_; }       // caret line, from 1
+    int CharPos() const { return charPos_; }       // caret column, from 1; 0 until computed
+    int LineLength() const { return lineLength_; } // length of the caret's line
+    bool TildeTyped() const { return tildeTyped_; }
+    // True when the last LoadTXB typed the text line by line, coloured.
+    bool ColouredLoad() const { return colouredLoad_; }
+
+    void RefreshCaretInfo();
+
+    // Types one character at the caret as the keyboard would ('\r' is a line break): the
+    // typing colour follows the code rules, a tilde is swallowed.
+    void TypeChar(char c);
+    void TypeText(std::string_view keys);
+    // Adds one line at the end: typed when it holds "$" or "~", otherwise appended as it is.
+    void AddLine(const std::string& line);
+    // Appends one line at the end as it is, in the colour in force there.
+    void AppendLine(const std::string& line);
+    // Replaces the text with the decoding of count bytes from source's position. Short
+    // briefings are typed in coloured, long ones loaded in one piece. Throws TFileError when
+    // the source cannot be read; progress (may be null) ends at 0 on every path.
+    void LoadTXB(TFile& source, int64_t count, TProgressSink* progress);
+
+    int LineCount() const;
+    std::string LineText(int line) const; // 0-based
+    // The first count lines (all when count is negative).
+    std::vector<std::string> Lines(int count = -1) const;
+    // Removes every pilcrow mark (0xB6), keeping the colours of the rest.
+    void RemoveMarks();
+
+    // The colour the next typed character takes.
+    TCodeColour TypingColour() const;
+    static QColor ColourOf(TCodeColour colour);
+
+    // Screen updates and change notices held back while lines are added; nests. The
+    // change notice comes once at the end when the text changed.
+    void BeginUpdate();
+    void EndUpdate();
+
+signals:
+    // A character is about to be typed (also one the program types), and a key was released.
+    void KeyPressed(QChar c);
+    void KeyReleased();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void SetTypingColour(TCodeColour colour);
+
+    TTXBConverter converter_;
+    int linePos_ = 0, charPos_ = 0, lineLength_ = 0;
+    bool tildeTyped_ = false;
+    bool colouredLoad_ = false;
+    int updateLocks_ = 0;
+    int revisionAtLock_ = 0;
+    bool signalsWereBlocked_ = false;
+};
+
+// Holds back screen updates of a TTXBEdit for its scope.
+class TUpdateLock {
+public:
+    explicit TUpdateLock(TTXBEdit& edit) : edit_(edit) { edit_.BeginUpdate(); }
+    ~TUpdateLock() { edit_.EndUpdate(); }
+    TUpdateLock(const TUpdateLock&) = delete;
+    TUpdateLock& operator=(const TUpdateLock&) = delete;
+
+private:
+    TTXBEdit& edit_;
+};
+
+} // namespace tarkun::gui
