@@ -119,10 +119,10 @@ int Extract(const std::vector<std::string>& argv)
     THogFile hog(fb);
     if (!OpenArchive(hog, args.Positional[0]))
         return ExitFailed;
-    std::string folder = args.Value("-C", ".");
+    std::string folder = args.Value("-C");
     if (folder.empty())
-        folder = ".";
-    if (folder.back() != '/')
+        folder = "./";
+    else if (folder.back() != '/')
         folder += '/';
 
     std::vector<int> wanted;

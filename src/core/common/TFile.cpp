@@ -191,6 +191,12 @@ void TFile::Sync()
         Fail("Stream write error in " + path_, errno);
 }
 
+void TFile::StartWriteback(int64_t offset, int64_t length)
+{
+    if (length > 0)
+        ::sync_file_range(fd_, offset, length, SYNC_FILE_RANGE_WRITE);
+}
+
 void TFile::Truncate(int64_t length)
 {
     if (::ftruncate(fd_, length) != 0)

@@ -60,6 +60,9 @@ public:
     void CopyFrom(TFile& source, int64_t n);
     // Flushes the file's data to the disk.
     void Sync();
+    // Asks the kernel to start writing a range to the disk without waiting for it, so that a
+    // later Sync has less to wait for. Best effort: Sync reports any write error.
+    void StartWriteback(int64_t offset, int64_t length);
     // Cuts the file to length bytes.
     void Truncate(int64_t length);
     void Close();

@@ -167,14 +167,18 @@ bool THogFile::ReWriteHog(TSortKey key, TSortOrder order)
         out.Write("DHF", 3);
         // Entries that follow each other in the archive are copied as one range.
         int64_t runStart = 0, runLength = 0;
+        // Writing to the disk starts behind the copy, so the final sync waits for less.
+        int64_t written = 3;
         auto flush = [&] {
             if (runLength > 0) {
                 archive->Seek(runStart);
                 out.CopyFrom(*archive, runLength);
+                out.StartWriteback(written, runLength);
+                written += runLength;
             }
             runLength = 0;
         };
-        constexpr int64_t MaxRun = int64_t{64} << 20;
+        constexpr int64_t MaxRun = int64_t{8} << 20;
         for (size_t k = 0; k < list.size(); ++k) {
             const THogSubFile& e = Entry(list[k]);
             if (e.Name.empty() || e.Name[0] != StaleMarker) {
