@@ -241,6 +241,12 @@ void WriteFileAtomically(const std::string& given, const std::string& bytes)
         path = real;
         std::free(real);
     }
+    // A file that could not be written in place is not replaced either.
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0 && ::access(path.c_str(), W_OK) != 0) {
+        const int err = errno;
+        throw TFileError("Cannot create file " + given + ".\n" + Reason(err), err);
+    }
     std::string temp;
     TFile out;
     for (int attempt = 0;; ++attempt) {

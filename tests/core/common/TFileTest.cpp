@@ -107,6 +107,21 @@ TEST(TFile, WriteFileAtomicallyKeepsModeAndLeavesNoTemporaryFile)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path() / "real"),
                             std::filesystem::directory_iterator()),
               1);
+
+    // A read-only file is not replaced, as it could not be written in place.
+    ::chmod(dir.Path().c_str(), 0777);
+    ::chmod((dir.Path() / "real").c_str(), 0777); // only the file refuses
+    ::chmod(target.c_str(), 0444);
+    EXPECT_EQ(RunUnprivileged([&] {
+                  try {
+                      WriteFileAtomically(target, "new");
+                  } catch (const TFileError& e) {
+                      return std::string(e.what()).rfind("Cannot create file " + target + ".", 0) == 0 ? 0 : 2;
+                  }
+                  return 1;
+              }),
+              0);
+    EXPECT_EQ(ReadFile(target), "via link");
 }
 
 } // namespace
