@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -87,6 +88,17 @@ void TSortPic::SetKey(TSortKey key)
 void TSortPic::SetOrder(TSortOrder order)
 {
     order_->button(static_cast<int>(order))->setChecked(true);
+}
+
+void TSortPic::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    QScreen* s = parentWidget() ? parentWidget()->screen() : screen();
+    if (!s)
+        return;
+    QRect r = frameGeometry();
+    r.moveCenter(s->availableGeometry().center());
+    move(r.topLeft());
 }
 
 } // namespace tarkun::gui

@@ -25,6 +25,10 @@ public:
     QPushButton* OKBtn() const { return ok_; }
     QPushButton* CancelBtn() const { return cancel_; }
 
+protected:
+    // Opens in the middle of the screen, not over the main window.
+    void showEvent(QShowEvent* event) override;
+
 private:
     QButtonGroup* how_;
     QButtonGroup* order_;

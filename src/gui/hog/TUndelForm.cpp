@@ -5,6 +5,7 @@
 #include "gui/common/TextCodec.h"
 
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -100,6 +101,17 @@ bool TUndelForm::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TUndelForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    QScreen* s = parentWidget() ? parentWidget()->screen() : screen();
+    if (!s)
+        return;
+    QRect r = frameGeometry();
+    r.moveCenter(s->availableGeometry().center());
+    move(r.topLeft());
 }
 
 } // namespace tarkun::gui

@@ -31,6 +31,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Opens in the middle of the screen, not over the main window.
+    void showEvent(QShowEvent* event) override;
 
 private:
     TMainServices& services_;

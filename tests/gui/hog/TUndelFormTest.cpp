@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -102,6 +103,24 @@ TEST_F(UndelFormTest, NothingToOfferClosesAtOnce)
     gui::TUndelForm form(services);
     form.Execute();
     EXPECT_TRUE(services.Scripted.ExecLog.isEmpty());
+}
+
+TEST_F(UndelFormTest, BothDialogsOpenInTheMiddleOfTheScreen)
+{
+    Load({{"?EVEL01.RL2", "l"}});
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 150);
+    owner.show();
+    gui::TUndelForm undel(services, &owner);
+    gui::TSortPic sort(&owner);
+    for (QDialog* d : {static_cast<QDialog*>(&undel), static_cast<QDialog*>(&sort)}) {
+        SCOPED_TRACE(d->objectName().toStdString());
+        d->show();
+        QApplication::processEvents();
+        const QPoint off = d->frameGeometry().center() - owner.screen()->availableGeometry().center();
+        EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
+        d->hide();
+    }
 }
 
 TEST(SortPicTest, CaptionsAndFirstChoices)
