@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 namespace tarkun::gui {
@@ -192,15 +193,32 @@ void THelpViewer::Quit()
 
 void THelpViewer::ApplyFilter(const QString& text)
 {
+    // Topics whose title holds every word come first, then those whose text does; each
+    // group in alphabetical order. Enter opens the top one.
     const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (int i = 0; i < list_->count(); ++i) {
-        QListWidgetItem* item = list_->item(i);
-        const TTopic& topic = TopicTable().at(item->data(Qt::UserRole).toInt());
-        bool match = true;
+    auto holdsAll = [&words](const QString& s) {
         for (const QString& w : words)
-            if (!topic.Title.contains(w, Qt::CaseInsensitive) && !topic.Text.contains(w, Qt::CaseInsensitive))
-                match = false;
-        item->setHidden(!match);
+            if (!s.contains(w, Qt::CaseInsensitive))
+                return false;
+        return true;
+    };
+    QList<QListWidgetItem*> items;
+    while (list_->count() > 0)
+        items << list_->takeItem(0);
+    QList<QListWidgetItem*> byTitle, byText, others;
+    for (QListWidgetItem* item : items) {
+        const TTopic& topic = TopicTable().at(item->data(Qt::UserRole).toInt());
+        const bool title = holdsAll(topic.Title);
+        const bool match = title || holdsAll(topic.Title + QLatin1Char('\n') + topic.Text);
+        (words.isEmpty() || !title ? (match ? byText : others) : byTitle) << item;
+    }
+    auto byName = [](const QListWidgetItem* a, const QListWidgetItem* b) { return a->text() < b->text(); };
+    for (auto* group : {&byTitle, &byText, &others}) {
+        std::sort(group->begin(), group->end(), byName);
+        for (QListWidgetItem* item : *group) {
+            list_->addItem(item);
+            item->setHidden(group == &others);
+        }
     }
 }
 

@@ -84,6 +84,10 @@ TEST(HelpViewer, TopicFinderFiltersTitlesAndText)
     QStringList hits = VisibleTitles(help);
     EXPECT_TRUE(hits.contains(QStringLiteral("The hex view")));
     EXPECT_FALSE(hits.contains(QStringLiteral("The Mission Wizard")));
+    ASSERT_GT(hits.size(), 1) << "other pages mention it too";
+    EXPECT_EQ(hits.front(), QStringLiteral("The hex view")) << "a title match comes first";
+    QTest::keyClick(help.FilterBox(), Qt::Key_Return);
+    EXPECT_EQ(help.CurrentTitle(), QStringLiteral("The hex view"));
 
     help.FilterBox()->setText(QStringLiteral("undelete ?EVEL01"));
     EXPECT_EQ(VisibleTitles(help), QStringList{QStringLiteral("Deleting and undeleting files")});
@@ -94,6 +98,13 @@ TEST(HelpViewer, TopicFinderFiltersTitlesAndText)
     EXPECT_TRUE(VisibleTitles(help).isEmpty());
     QTest::keyClick(help.FilterBox(), Qt::Key_Return); // nothing to open: stays put
     EXPECT_EQ(help.CurrentTitle(), QStringLiteral("Deleting and undeleting files"));
+
+    help.FilterBox()->clear();
+    hits = VisibleTitles(help);
+    EXPECT_EQ(hits.size(), THelpViewer::Topics().size());
+    QStringList sorted = hits;
+    sorted.sort();
+    EXPECT_EQ(hits, sorted) << "an empty finder lists every topic alphabetically";
 }
 
 } // namespace
