@@ -502,7 +502,11 @@ void TMissionMan::InfoToControls()
     QStringList comments;
     for (const std::string& line : info_.Comments)
         comments << FromCp1252(line);
-    CommentsBox->setPlainText(comments.join(QLatin1Char('\n')));
+    // A final empty comment line needs a line break of its own: MemoLines drops the last one.
+    QString memo = comments.join(QLatin1Char('\n'));
+    if (!info_.Comments.empty() && info_.Comments.back().empty())
+        memo += QLatin1Char('\n');
+    CommentsBox->setPlainText(memo);
     CanCoOpBox->setChecked(info_.CoOpSupported);
     CanFlagBox->setChecked(info_.FlagSupported);
     for (int i = 0; i < MissionModeCount; ++i)

@@ -1,3 +1,4 @@
+#include "gui/main/MainFormFixture.h"
 #include "gui/mission/TMissionMan.h"
 #include "gui/mission/TRadioGroup.h"
 #include "gui/mission/TUpDown.h"
@@ -26,13 +27,10 @@ using test::TEntrySpec;
 using test::TTempDir;
 using test::WriteFile;
 
+// The one application object, shared with the main window tests of this program.
 QApplication& App()
 {
-    static int argc = 1;
-    static char name[] = "test_gui_mission";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return test::GuiApp();
 }
 
 QStringList Texts(const QListWidget* list)
@@ -308,13 +306,21 @@ TEST_F(MissionWizardTest, ReadsTheMissionFileBesideTheArchive)
             EXPECT_EQ(W<gui::TRadioGroup>("MsnType")->ItemIndex(), 1);
             EXPECT_EQ(W<QLineEdit>("MsnLongName")->text(), "Old Run");
             EXPECT_EQ(W<QLineEdit>("RealNameBox")->text(), "Ann");
-            EXPECT_EQ(W<QPlainTextEdit>("CommentsBox")->toPlainText(), "line one\n");
+            EXPECT_EQ(W<QPlainTextEdit>("CommentsBox")->toPlainText(), "line one\n\n");
             EXPECT_TRUE(W<QCheckBox>("CanCoOpBox")->isChecked());
             EXPECT_TRUE(W<QCheckBox>("CoOpBox")->isChecked());
             EXPECT_TRUE(W<QCheckBox>("CoOpBox")->isEnabled());
             EXPECT_FALSE(W<QCheckBox>("NormalBox")->isChecked());
-            w.reject();
+            EXPECT_EQ(&w, &wizard);
+            GoTo(5);
+            Click("FinishBtn");
         });
+        // Written back under its own name: both comment lines and the unknown line kept.
+        const std::string text = ReadFile(folder.File(c.Beside));
+        EXPECT_EQ(text.rfind("name = Old Run\r\ntype = anarchy\r\n", 0), 0u) << text;
+        EXPECT_NE(text.find("multi_author = no\r\n;line one\r\n;\r\n\r\nother_data = yes\r\nfoo = bar\r\n"),
+                  std::string::npos)
+            << text;
     }
     EXPECT_TRUE(svc.Recorder.Messages.empty());
 }
