@@ -49,6 +49,22 @@ private:
     TMainServices& services_;
 };
 
+// The entry name of a dropped file: its file name in Windows-1252. A letter that code page
+// cannot hold, and a leading stale marker, become "_": a "?" there would make the new entry
+// look deleted the moment it is added.
+std::string DroppedEntryName(const QString& path)
+{
+    const QString fileName = QString::fromStdString(FileNamePart(path.toStdString()));
+    std::string name;
+    for (QChar ch : fileName) {
+        const std::string c = ToCp1252(QString(ch));
+        name += c == "?" && ch != QLatin1Char('?') ? std::string("_") : c;
+    }
+    if (!name.empty() && name.front() == StaleMarker)
+        name.front() = '_';
+    return name;
+}
+
 TDragResult RunQtDrag(QMimeData* data, QWidget* source)
 {
     // Not deleted here: the drop target may ask for the data after exec() has returned,
@@ -83,9 +99,8 @@ void HandleDroppedFiles(const QStringList& paths, TMainServices& services)
     for (int k = 0; k < n; ++k) {
         fb.SetStatus("Adding file " + std::to_string(k + 1) + " out of " + count + " files...");
         fb.SetGauge(k);
-        // Entry names are Windows-1252, as the Add command stores them; the file itself is
-        // opened by its path in this system's encoding.
-        const std::string name = FileNamePart(ToCp1252(paths[k]));
+        // The file itself is opened by its path in this system's encoding.
+        const std::string name = DroppedEntryName(paths[k]);
         try {
             if (hog.IndexOf(name) == -1)
                 hog.AddFromStream(TFile(PathBytes(paths[k]), TFile::Mode::Read), name); // reports its own failures

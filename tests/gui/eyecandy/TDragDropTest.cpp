@@ -172,18 +172,33 @@ TEST_F(DragDropTest, LongNameIsComparedUnshortened)
     EXPECT_EQ(std::count(names.begin(), names.end(), "my_briefing_"), 2);
 }
 
-// Entry names are Windows-1252: a file named in UTF-8 on disk is stored and compared as
-// the Add command stores it.
-TEST_F(DragDropTest, NonAsciiNameIsStoredAndComparedInWindows1252)
+// Entry names are Windows-1252: a file named in UTF-8 on disk is stored and compared as the
+// Add command stores it; what that code page cannot hold, or a leading "?" (the mark of a
+// deleted entry), must not hide the new entry.
+TEST_F(DragDropTest, DroppedNamesAreStoredInWindows1252)
 {
-    const QString path = QString::fromStdString(Loose("caf\xC3\xA9.txt", "x"));
-    HandleDroppedFiles({path}, services);
-    EXPECT_TRUE(services.Recorder.Messages.empty());
-    HandleDroppedFiles({path}, services);
-    EXPECT_EQ(services.Recorder.Messages, std::vector<std::string>{"File caf\xE9.txt already exists."});
-    const auto names = NamesOnDisk();
-    EXPECT_EQ(std::count(names.begin(), names.end(), "caf\xE9.txt"), 1);
-    EXPECT_EQ(names.size(), 4u);
+    struct Case {
+        const char* file; // UTF-8
+        const char* entry;
+    };
+    const std::vector<Case> cases = {
+        {"caf\xC3\xA9.txt", "caf\xE9.txt"},
+        {"\xE6\x97\xA5\xE6\x9C\xAC.txt", "__.txt"},
+        {"?x.txt", "_x.txt"},
+        {"why?.txt", "why?.txt"},
+    };
+    for (const Case& c : cases) {
+        services.Recorder.Messages.clear();
+        const QString path = QString::fromStdString(Loose(c.file, "x"));
+        HandleDroppedFiles({path}, services);
+        EXPECT_TRUE(services.Recorder.Messages.empty()) << c.file;
+        HandleDroppedFiles({path}, services);
+        EXPECT_EQ(services.Recorder.Messages, std::vector<std::string>{"File " + std::string(c.entry) + " already exists."})
+            << c.file;
+        const auto names = NamesOnDisk();
+        EXPECT_EQ(std::count(names.begin(), names.end(), c.entry), 1) << c.file;
+        EXPECT_EQ(services.Archive.ShowDirectory().size(), names.size()) << c.file; // none looks deleted
+    }
 }
 
 TEST_F(DragDropTest, DroppedPathsTakesLocalFilesOnly)
