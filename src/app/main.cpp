@@ -56,7 +56,9 @@ int main(int argc, char** argv)
         std::chrono::system_clock::now().time_since_epoch().count() & 0xFFFFFFFFu));
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tarkun"));
+    // The title message boxes carry; the desktop file keeps its lower-case name.
+    QApplication::setApplicationName(QString::fromLatin1(tarkun::gui::TMainForm::AppTitle));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tarkun"));
     QApplication::setApplicationVersion(QStringLiteral(TARKUN_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
 

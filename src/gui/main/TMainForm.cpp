@@ -781,6 +781,9 @@ void TMainForm::AddFile1Click()
 
 void TMainForm::Extract1Click()
 {
+    // The tool-bar button stays enabled without a selection: then there is nothing to do.
+    if (!mainView_->HasSelection())
+        return;
     feedback_->SetGaugeMax(100);
     feedback_->SetGauge(0);
     feedback_->ShowGauge(true);

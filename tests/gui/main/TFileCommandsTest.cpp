@@ -195,6 +195,13 @@ TEST_F(MainFormTest, ExtractThreeOfTenIntoAFolderHoldingOneOfTheNames)
     dialogs.FolderAnswers.push_back(std::nullopt);
     form->Extract1Click();
     EXPECT_FALSE(form->GaugePanel()->isVisible());
+    EXPECT_TRUE(dialogs.FolderAnswers.empty());
+
+    // No selected row (the tool-bar button is enabled regardless): no folder is asked for.
+    Select({});
+    dialogs.FolderAnswers.push_back(QString::fromStdString(out.string()));
+    form->Button("SpeedExtract")->click();
+    EXPECT_EQ(dialogs.FolderAnswers.size(), 1u);
 }
 
 TEST_F(MainFormTest, ExtractNeverWritesOutsideTheChosenFolder)
