@@ -161,4 +161,17 @@ bool TMainView::eventFilter(QObject* watched, QEvent* event)
     return QStackedWidget::eventFilter(watched, event);
 }
 
+void TMainView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        QStackedWidget::contextMenuEvent(event);
+        return;
+    }
+    QAbstractItemView* view = CurrentView();
+    const QModelIndex current = selection_->currentIndex();
+    const QPoint at = current.isValid() ? view->visualRect(current).center() : QPoint(0, 0);
+    emit ContextMenuWanted(view->viewport()->mapToGlobal(at));
+    event->accept();
+}
+
 } // namespace tarkun::gui

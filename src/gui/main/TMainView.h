@@ -49,6 +49,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The context-menu key on a view arrives here: the menu opens at the focused row.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     TFileListModel& model_;

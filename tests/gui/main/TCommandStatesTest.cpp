@@ -2,7 +2,9 @@
 
 #include "MainFormFixture.h"
 
+#include <QContextMenuEvent>
 #include <QListView>
+#include <QMenu>
 #include <QStatusTipEvent>
 #include <QTest>
 #include <QTreeView>
@@ -186,6 +188,14 @@ TEST_F(MainFormTest, ListKeysReachTheContextMenuItems)
     form->UpdateMenuStates();
     QTest::keyClick(list, Qt::Key_Delete);
     EXPECT_EQ(Captions(), (std::vector<std::string>{"a.txt", "c.txt"}));
+
+    // The context-menu key opens the list's menu, its states evaluated afresh.
+    Select({0});
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), list->mapToGlobal(QPoint(0, 0)));
+    QApplication::sendEvent(list, &key);
+    EXPECT_TRUE(form->PopupMenu1()->isVisible());
+    EXPECT_TRUE(Enabled("Undelete1"));
+    form->PopupMenu1()->hide();
 }
 
 } // namespace
