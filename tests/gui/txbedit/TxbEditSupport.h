@@ -1,0 +1,48 @@
+#pragma once
+// Shared pieces of the briefing editor tests: the application, and line colours as letters.
+
+#include "gui/txbedit/TTXBEdit.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <string>
+
+namespace tarkun::test {
+
+inline QApplication& TxbApp()
+{
+    static int argc = 1;
+    static char name[] = "test_gui_txbedit";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        QStandardPaths::setTestModeEnabled(true);
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+// One letter per character of line: K black, R red, B blue, G gray, ? anything else.
+inline std::string LineColours(const gui::TTXBEdit& edit, int line)
+{
+    std::string out;
+    const QTextBlock block = edit.document()->findBlockByNumber(line);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        const QColor c = f.charFormat().foreground().color();
+        char letter = '?';
+        if (c == QColor(0, 0, 0))
+            letter = 'K';
+        else if (c == QColor(255, 0, 0))
+            letter = 'R';
+        else if (c == QColor(0, 0, 255))
+            letter = 'B';
+        else if (c == QColor(128, 128, 128))
+            letter = 'G';
+        out.append(static_cast<size_t>(f.length()), letter);
+    }
+    return out;
+}
+
+} // namespace tarkun::test
