@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tarkun::gui {
 
@@ -127,7 +129,11 @@ QStringList DroppedPaths(const QMimeData& data)
 std::string DragOutFolder()
 {
     static std::string folder;
-    if (!folder.empty() && FileExists(folder))
+    // Still ours: a real folder (not a link put in its place after a clean-up of the
+    // temporary folder), owned by us and closed to others.
+    struct stat st {};
+    if (!folder.empty() && ::lstat(folder.substr(0, folder.size() - 1).c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+        (st.st_mode & 077) == 0)
         return folder;
     std::string pattern = TempFolder() + "tarkun-drag-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr)

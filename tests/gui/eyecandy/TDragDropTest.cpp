@@ -246,6 +246,24 @@ TEST_F(DragDropTest, PrepareDragOutSkipsNamesThatLeaveTheFolder)
     EXPECT_FALSE(fs::exists(fs::path(DragOutFolder()).parent_path().parent_path() / "sneaky"));
 }
 
+TEST_F(DragDropTest, DragOutFolderReplacedByALinkIsNotWrittenThrough)
+{
+    const std::string folder = DragOutFolder();
+    ASSERT_FALSE(folder.empty());
+    const std::string elsewhere = dir.File("elsewhere");
+    fs::create_directory(elsewhere);
+    fs::remove_all(folder);
+    fs::create_directory_symlink(elsewhere, folder.substr(0, folder.size() - 1));
+
+    std::vector<std::string> files;
+    std::unique_ptr<QMimeData> data(PrepareDragOut({"brief.txb"}, services, &files));
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_NE(files[0].rfind(folder, 0), 0u) << files[0];
+    EXPECT_EQ(ReadFile(files[0]), "briefing");
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+    fs::remove(folder.substr(0, folder.size() - 1));
+}
+
 TEST_F(DragDropTest, PrepareDragOutWithNothingSelectedOffersAnEmptyList)
 {
     std::unique_ptr<QMimeData> data(PrepareDragOut({}, services));
