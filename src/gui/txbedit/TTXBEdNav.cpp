@@ -1,6 +1,7 @@
 #include "gui/txbedit/TTXBEdNav.h"
 
-#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <climits>
@@ -16,6 +17,7 @@ QSpinBox* NumberBox(const char* name, QWidget* parent)
     box->setRange(INT_MIN, INT_MAX);
     box->setReadOnly(true);
     box->setValue(0);
+    box->setFixedWidth(58);
     return box;
 }
 
@@ -31,10 +33,12 @@ TTXBEdNav::TTXBEdNav(QWidget* objectsPalette, QWidget* parent)
     setFixedSize(121, 70);
     Section = NumberBox("Section", this);
     Page = NumberBox("Page", this);
-    auto* layout = new QFormLayout(this);
+    auto* layout = new QGridLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addRow(QStringLiteral("Section:"), Section);
-    layout->addRow(QStringLiteral("Page:"), Page);
+    layout->addWidget(new QLabel(QStringLiteral("Section:"), this), 0, 0);
+    layout->addWidget(Section, 0, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Page:"), this), 1, 0);
+    layout->addWidget(Page, 1, 1);
 }
 
 void TTXBEdNav::showEvent(QShowEvent* e)

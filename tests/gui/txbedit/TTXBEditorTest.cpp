@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -389,6 +390,29 @@ TEST_F(TXBEditorTest, AFailedStoreGivesTheTextBackInTheEditor)
     ASSERT_EQ(services.Recorder.Messages.size(), 1u);
     EXPECT_NE(services.Recorder.Messages[0].find("Cannot add"), std::string::npos);
     EXPECT_EQ(test::ReadFile(path), before);
+}
+
+} // namespace
+} // namespace tarkun
+
+namespace tarkun {
+namespace {
+
+// Not a check: a picture of the editor beside its palettes for a person to look at. Run with
+// --gtest_also_run_disabled_tests, TARKUN_SHOTS=<folder> and a real display.
+TEST_F(TXBEditorTest, DISABLED_Screenshot)
+{
+    const char* folder = std::getenv("TARKUN_SHOTS");
+    if (!folder)
+        GTEST_SKIP() << "TARKUN_SHOTS not set";
+    WhenShown({[&](TTXBEditor& e) {
+        QTest::qWait(300);
+        CaretTo(e, 9);
+        e.Objects->ObjectTypesBox->setCurrentIndex(9);
+        QTest::qWait(300);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLatin1(folder) + "/txbeditor.png");
+    }});
+    editor->AddTXBfile1Click();
 }
 
 } // namespace
