@@ -5,6 +5,10 @@
 # Debian packages come from scripts/packages.txt (one per line) through scripts/deps.sh:
 # a new dependency goes into that list, never into this script.
 set -euo pipefail
+# An archive named relative to where the user stands, before moving to the sources.
+if (($# > 0)) && [[ $1 != /* ]]; then
+  set -- "$(pwd)/$1" "${@:2}"
+fi
 cd "$(dirname "${BASH_SOURCE[0]}")"
 bash scripts/deps.sh
 build=${TARKUN_BUILD:-build}
@@ -12,13 +16,19 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARKUN_TESTS
 cmake --build "$build" --parallel "$(nproc)"
 
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
+  here=$(pwd)
+  [[ $build == /* ]] || build=$here/$build
+  again=./run.sh
+  (($# == 0)) || again+=$(printf ' %q' "$@")
+  [[ -z ${TARKUN_BUILD:-} ]] || again="env TARKUN_BUILD=$(printf '%q' "$TARKUN_BUILD") $again"
   cat >&2 <<MSG
 There is no display to show the window on. Run it under a virtual X server:
 
-  xvfb-run -n 99 -s "-screen 0 1024x768x24" ./run.sh $*
+  cd $(printf '%q' "$here") && xvfb-run -n 99 -s "-screen 0 1024x768x24" $again
 
-and take a picture of the screen from a second shell with
+take a picture of the screen from a second shell with
   DISPLAY=:99 import -window root shot.png
+and end the program with Ctrl+C in the first one.
 The command-line companion needs no display:
   $build/bin/tarkun-cli list $build/share/demo.hog
 MSG
