@@ -1,7 +1,10 @@
 #include "gui/main/TMainForm.h"
 
 #include "common/TFile.h"
+#include "gallery/LoadGalleries.h"
 #include "gui/briefing/TTXBCheck.h"
+#include "gui/gallery/TGalleryAdd.h"
+#include "gui/gallery/TGalleryForm.h"
 #include "gui/common/TDialogs.h"
 #include "gui/common/TextCodec.h"
 #include "gui/eyecandy/TDragDropController.h"
@@ -18,6 +21,7 @@
 #include "gui/shell/THexForm.h"
 #include "gui/shell/TIconLibrary.h"
 #include "gui/shell/TSplashForm.h"
+#include "gui/txbedit/TTXBEditor.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
 
@@ -158,8 +162,12 @@ void TMainForm::CreateForms()
     propf_ = new TPropf(*this, this);
     undelForm_ = new TUndelForm(*this, this);
     sortPic_ = new TSortPic(this);
+    galleryForm_ = new TGalleryForm(*this, ProgramBackGrounds(), this);
     missionMan_ = new TMissionMan(*this, this);
+    txbEditor_ = new TTXBEditor(
+        *this, settings_, [this] { return allFormsCreated_; }, [this] { ApplyLoadedSettings(); }, this);
     txbCheck_ = std::make_unique<TTXBCheck>(*this, nullptr);
+    galleryAdd_ = new TGalleryAdd(*this, this);
     splash_ = new TSplashForm(nullptr);
     hexForm_ = new THexForm(this);
     allFormsCreated_ = true;
@@ -329,6 +337,9 @@ void TMainForm::BuildMenus()
     connect(briefA, &QAction::triggered, this, &TMainForm::RunBriefingWizard);
     connect(checkA, &QAction::triggered, this, &TMainForm::CheckBriefing1Click);
     connect(hexA, &QAction::triggered, this, &TMainForm::HexView1Click);
+    connect(addTxbA, &QAction::triggered, this, &TMainForm::AddTXBfile1Click);
+    connect(editTxbA, &QAction::triggered, this, &TMainForm::EditTXBfile1Click);
+    connect(bgA, &QAction::triggered, this, &TMainForm::AddBackground1Click);
     toolsMenu_->addAction(wizA);
     toolsMenu_->addSeparator();
     toolsMenu_->addAction(briefA);
@@ -491,6 +502,11 @@ void TMainForm::UpdateMenuStates()
 void TMainForm::LoadSettings()
 {
     settings_.LoadSettings();
+    ApplyLoadedSettings();
+}
+
+void TMainForm::ApplyLoadedSettings()
+{
     int style = settings_.DisplayFormat;
     if (style < 1 || style > 4)
         style = 4;
@@ -604,7 +620,9 @@ void TMainForm::showEvent(QShowEvent* e)
     }
     UpdateMenuStates();
     if (splash_)
-        splash_->Start(this);
+        splash_->Start(this, [this] {
+            LoadGalleries(ProgramBackGrounds(), GalleryFolders(ProgramFolder()), *feedback_);
+        });
 }
 
 void TMainForm::closeEvent(QCloseEvent* e)
@@ -900,6 +918,26 @@ void TMainForm::MissionWizard1Click()
 
 void TMainForm::RunBriefingWizard()
 {
+}
+
+void TMainForm::AddTXBfile1Click()
+{
+    if (txbEditor_)
+        txbEditor_->AddTXBfile1Click();
+}
+
+void TMainForm::EditTXBfile1Click()
+{
+    if (!txbEditor_)
+        return;
+    const std::vector<std::string> captions = SelectedCaptions();
+    txbEditor_->EditTXBfile1Click(captions.empty() ? std::string() : captions.front());
+}
+
+void TMainForm::AddBackground1Click()
+{
+    if (galleryAdd_)
+        galleryAdd_->RunAddBackground();
 }
 
 void TMainForm::CheckBriefing1Click()

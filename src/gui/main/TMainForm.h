@@ -28,6 +28,9 @@ class TAboutBox;
 class TDialogs;
 class TDragDropController;
 class TFileListModel;
+class TGalleryAdd;
+class TGalleryForm;
+class TTXBEditor;
 class THelpViewer;
 class THexForm;
 class TIconLibrary;
@@ -77,6 +80,8 @@ public:
     // Window side of loading the settings: reads the file, then applies the view style and
     // the eye-candy state exactly as the commands would.
     void LoadSettings();
+    // The window side of a settings load: view style and eye candy from the record.
+    void ApplyLoadedSettings();
     TSettings& Settings() { return settings_; }
 
     // Commands.
@@ -92,6 +97,9 @@ public:
     void HexView1Click();
     void MissionWizard1Click();
     void CheckBriefing1Click();
+    void AddTXBfile1Click();
+    void EditTXBfile1Click();
+    void AddBackground1Click();
     void Contents1Click();
     void Index1Click();
     void About1Click();
@@ -182,7 +190,10 @@ private:
     TPropf* propf_ = nullptr;
     TUndelForm* undelForm_ = nullptr;
     TSortPic* sortPic_ = nullptr;
+    TGalleryForm* galleryForm_ = nullptr;
     TMissionMan* missionMan_ = nullptr;
+    TTXBEditor* txbEditor_ = nullptr;
+    TGalleryAdd* galleryAdd_ = nullptr;
     std::unique_ptr<TTXBCheck> txbCheck_;
     QPointer<TSplashForm> splash_;
     THexForm* hexForm_ = nullptr;
