@@ -106,6 +106,8 @@ public:
     void RunBriefingWizard() override { ++BriefingHandOffs; }
     std::string TodayText() override { return Today; }
     void SetArchiveCommands(bool) override {}
+    bool BusyNow = false;
+    bool Busy() override { return BusyNow; }
 };
 
 } // namespace tarkun::test

@@ -36,6 +36,9 @@ public:
     virtual std::string TodayText() = 0;
     // Status line and gauge parts, for windows that report progress elsewhere.
     virtual void SetArchiveCommands(bool enabled) = 0;
+    // True while a long operation lets pending events run: nothing may start new work on
+    // the archive then (a drop would write to a file that is being replaced).
+    virtual bool Busy() { return false; }
 };
 
 } // namespace tarkun::gui

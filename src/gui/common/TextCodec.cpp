@@ -1,5 +1,6 @@
 #include "gui/common/TextCodec.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tarkun::gui {
@@ -47,6 +48,23 @@ std::string ToCp1252(const QString& text)
         out.push_back(mapped);
     }
     return out;
+}
+
+std::string EntryNameForFile(const QString& path)
+{
+    QString fileName = path;
+    const qsizetype cut = std::max({path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')),
+                                    path.lastIndexOf(QLatin1Char(':'))});
+    if (cut >= 0)
+        fileName = path.mid(cut + 1);
+    std::string name;
+    for (QChar ch : fileName) {
+        const std::string c = ToCp1252(QString(ch));
+        name += c == "?" && ch != QLatin1Char('?') ? std::string("_") : c;
+    }
+    if (!name.empty() && name.front() == '?')
+        name.front() = '_';
+    return name;
 }
 
 } // namespace tarkun::gui

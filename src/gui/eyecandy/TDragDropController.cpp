@@ -51,22 +51,6 @@ private:
     TMainServices& services_;
 };
 
-// The entry name of a dropped file: its file name in Windows-1252. A letter that code page
-// cannot hold, and a leading stale marker, become "_": a "?" there would make the new entry
-// look deleted the moment it is added.
-std::string DroppedEntryName(const QString& path)
-{
-    const QString fileName = QString::fromStdString(FileNamePart(path.toStdString()));
-    std::string name;
-    for (QChar ch : fileName) {
-        const std::string c = ToCp1252(QString(ch));
-        name += c == "?" && ch != QLatin1Char('?') ? std::string("_") : c;
-    }
-    if (!name.empty() && name.front() == StaleMarker)
-        name.front() = '_';
-    return name;
-}
-
 TDragResult RunQtDrag(QMimeData* data, QWidget* source)
 {
     // Not deleted here: the drop target may ask for the data after exec() has returned,
@@ -102,7 +86,7 @@ void HandleDroppedFiles(const QStringList& paths, TMainServices& services)
         fb.SetStatus("Adding file " + std::to_string(k + 1) + " out of " + count + " files...");
         fb.SetGauge(k);
         // The file itself is opened by its path in this system's encoding.
-        const std::string name = DroppedEntryName(paths[k]);
+        const std::string name = EntryNameForFile(paths[k]);
         try {
             if (hog.IndexOf(name) == -1)
                 hog.AddFromStream(TFile(PathBytes(paths[k]), TFile::Mode::Read), name); // reports its own failures
@@ -211,7 +195,7 @@ bool TDragDropController::eventFilter(QObject* watched, QEvent* event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* e = static_cast<QDragMoveEvent*>(event);
-        if (IsOurView(e->source())) {
+        if (IsOurView(e->source()) || services_.Busy()) {
             e->ignore();
             return true;
         }
@@ -223,8 +207,9 @@ bool TDragDropController::eventFilter(QObject* watched, QEvent* event)
         return true;
     case QEvent::Drop: {
         auto* e = static_cast<QDropEvent*>(event);
-        const QStringList paths = IsOurView(e->source()) || !e->mimeData() ? QStringList()
-                                                                            : DroppedPaths(*e->mimeData());
+        const QStringList paths = IsOurView(e->source()) || !e->mimeData() || services_.Busy()
+                                      ? QStringList()
+                                      : DroppedPaths(*e->mimeData());
         if (paths.isEmpty()) {
             e->ignore();
             return true;

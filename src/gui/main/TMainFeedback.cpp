@@ -1,5 +1,7 @@
 #include "gui/main/TMainFeedback.h"
 
+#include <QEventLoop>
+
 #include "gui/common/TDialogs.h"
 #include "gui/common/TextCodec.h"
 
@@ -51,7 +53,9 @@ void TMainFeedback::SetGauge(int position)
 
 void TMainFeedback::ProcessEvents()
 {
-    QCoreApplication::processEvents();
+    ++depth_;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    --depth_;
 }
 
 void TMainFeedback::Message(const std::string& text)

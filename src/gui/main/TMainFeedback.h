@@ -19,7 +19,10 @@ public:
     void ShowGauge(bool visible) override;
     void SetGaugeMax(int max) override;
     void SetGauge(int position) override;
+    // Lets paints and timers run, not the user's input: a command started in the middle of
+    // a long operation could act on an archive that is being replaced.
     void ProcessEvents() override;
+    bool InEvents() const { return depth_ > 0; }
     void Message(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
     bool AskOkCancel(const std::string& text) override;
@@ -32,6 +35,7 @@ private:
     QLabel* infoBar_;
     QWidget* gaugePanel_;
     QProgressBar* gauge_;
+    int depth_ = 0;
 };
 
 } // namespace tarkun::gui

@@ -788,7 +788,7 @@ void TMainForm::AddFile1Click()
         // The entry is named after the file's name in Windows-1252, as names are stored.
         try {
             TFile source(PathBytes(*path), TFile::Mode::Read);
-            hog_.AddFromStream(std::move(source), ToCp1252(QFileInfo(*path).fileName()));
+            hog_.AddFromStream(std::move(source), EntryNameForFile(*path));
         } catch (const TFileError& e) {
             feedback_->Message(e.what());
         }
@@ -918,6 +918,11 @@ void TMainForm::MissionWizard1Click()
 
 void TMainForm::RunBriefingWizard()
 {
+}
+
+bool TMainForm::Busy()
+{
+    return feedback_->InEvents();
 }
 
 void TMainForm::AddTXBfile1Click()

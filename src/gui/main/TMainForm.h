@@ -72,6 +72,7 @@ public:
     void ShowHelpTopic(int topic) override;
     void ReWriteHog() override;
     void RunBriefingWizard() override;
+    bool Busy() override;
     std::string TodayText() override;
     // A date in the locale's short format; "m/d/yy" where the locale knows none.
     static std::string ShortDateText(const QLocale& locale, const QDate& date);

@@ -381,5 +381,20 @@ TEST_F(ControllerTest, DropOnTheListAddsTheFilesWithTheCopyEffect)
     EXPECT_EQ(services.DirectoryRefreshes, 1);
 }
 
+TEST_F(ControllerTest, NoDropIsTakenWhileALongOperationRuns)
+{
+    services.BusyNow = true; // e.g. a re-write letting events run before it replaces the file
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QString::fromStdString(Loose("late.txt", "l")))});
+    QDragEnterEvent enter({20, 20}, Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.viewport(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDropEvent drop({20, 20}, Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.viewport(), &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(services.Archive.IndexOf("late.txt"), -1);
+}
+
 } // namespace
 } // namespace tarkun::gui

@@ -154,10 +154,18 @@ TEST_F(MainFormTest, AddFileAddsEvenADuplicateAndRefillsAfterCancel)
     EXPECT_EQ(hog.Entry(3).Name, "caf\xE9_a.txt");
     EXPECT_EQ(form->ListModel()->index(2, 0).data().toString(), QStringLiteral("caf\u00e9_a.txt"));
 
+    // A name that would start with the stale marker would vanish as a deleted entry.
+    const std::string marked = dir.File("?x.txt");
+    WriteFile(marked, "m");
+    dialogs.OpenAnswers.push_back(QString::fromStdString(marked));
+    form->AddFile1Click();
+    EXPECT_EQ(hog.Entry(4).Name, "_x.txt");
+    EXPECT_EQ(Captions().back(), "_x.txt");
+
     Select({0});
     dialogs.OpenAnswers.push_back(std::nullopt);
     form->AddFile1Click();
-    EXPECT_EQ(Captions().size(), 3u);
+    EXPECT_EQ(Captions().size(), 4u);
     EXPECT_FALSE(form->MainView()->HasSelection()); // refilled
 }
 
