@@ -1,0 +1,363 @@
+// The Briefing Wizard's model: the comment store, the generated text, copying a gallery
+// background into the archive and storing the briefing entry.
+
+#include "briefing/TXBCodec.h"
+#include "gallery/LoadGalleries.h"
+#include "hog/NameHelpers.h"
+#include "mission/BriefingWizard.h"
+#include "mission/TTextMan.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+namespace tarkun {
+namespace {
+
+using test::HogBytes;
+using test::ReadFile;
+using test::TEntrySpec;
+using test::TRecordingFeedback;
+using test::TTempDir;
+using test::WriteFile;
+using Lines = std::vector<std::string>;
+
+std::string EntryBytes(THogFile& hog, const std::string& name)
+{
+    const int i = hog.IndexOf(name);
+    if (i < 1)
+        return "<missing>";
+    return ReadFile(hog.FileName).substr(static_cast<size_t>(hog.Entry(i).Offset),
+                                         static_cast<size_t>(hog.Entry(i).Size));
+}
+
+// ---------------------------------------------------------------- comment store
+
+TEST(TextManTest, StoresLoadsAndReplacesCommentsByLevelNumber)
+{
+    TRecordingFeedback feedback;
+    std::string path;
+    {
+        TTextMan store(feedback);
+        ASSERT_TRUE(store.IsOpen());
+        path = store.FileName;
+        EXPECT_EQ(ReadFile(path), "DHF");
+
+        ASSERT_TRUE(store.StoreText(1, {"first", "", "third"}));
+        ASSERT_TRUE(store.StoreText(12, {"twelve"}));
+        ASSERT_TRUE(store.StoreText(1, {"again"}));
+        EXPECT_EQ(EntryBytes(store, "1"), "again\r\n");
+        EXPECT_EQ(EntryBytes(store, "12"), "twelve\r\n");
+
+        Lines lines = {"untouched"};
+        EXPECT_TRUE(store.LoadText(1, lines));
+        EXPECT_EQ(lines, Lines{"again"});
+        EXPECT_EQ(store.CurrentLevel, 1);
+
+        // No comment, or no level: lines stay, CurrentLevel still follows.
+        lines = {"untouched"};
+        EXPECT_FALSE(store.LoadText(2, lines));
+        EXPECT_EQ(lines, Lines{"untouched"});
+        EXPECT_EQ(store.CurrentLevel, 2);
+        EXPECT_FALSE(store.LoadText(0, lines));
+        EXPECT_EQ(store.CurrentLevel, 0);
+
+        // Level 0 stores nothing; an empty comment is kept as an empty entry.
+        const int count = store.Count;
+        EXPECT_TRUE(store.StoreText(0, {"nowhere"}));
+        EXPECT_EQ(store.Count, count);
+        ASSERT_TRUE(store.StoreText(12, {}));
+        lines = {"x"};
+        EXPECT_TRUE(store.LoadText(12, lines));
+        EXPECT_TRUE(lines.empty());
+        EXPECT_TRUE(feedback.Messages.empty());
+    }
+    EXPECT_FALSE(FileExists(path));
+}
+
+TEST(TextManTest, KeepsStoringWhenTheDirectoryWouldFillWithReplacedComments)
+{
+    TRecordingFeedback feedback;
+    TTextMan store(feedback);
+    for (int round = 0; round < 300; ++round) {
+        ASSERT_TRUE(store.StoreText(1, {"one " + std::to_string(round)}));
+        ASSERT_TRUE(store.StoreText(2, {"two " + std::to_string(round)}));
+    }
+    EXPECT_TRUE(feedback.Messages.empty());
+    EXPECT_LT(store.Count, MaxEntries + 1);
+    Lines lines;
+    ASSERT_TRUE(store.LoadText(1, lines));
+    EXPECT_EQ(lines, Lines{"one 299"});
+    ASSERT_TRUE(store.LoadText(2, lines));
+    EXPECT_EQ(lines, Lines{"two 299"});
+
+    // The file on disk still reads back as the same store.
+    THogFile reread(feedback);
+    reread.FileName = store.FileName;
+    ASSERT_TRUE(reread.Analyse());
+    EXPECT_EQ(EntryBytes(reread, "2"), "two 299\r\n");
+}
+
+// ---------------------------------------------------------------- generated text
+
+TMissionInfo FullInfo()
+{
+    TMissionInfo info;
+    info.LongName = "Deep Trouble";
+    info.Revision = "1.2";
+    info.Author = "Kim";
+    info.EMail = "kim@mail";
+    info.WebSite = "kim.net";
+    info.Comments = {"Hard.", "Very hard."};
+    info.CoOpSupported = true;
+    info.Modes[ModeSinglePlayer] = true;
+    info.Modes[ModeCoOp] = true;
+    info.Modes[ModeTeamHoard] = true;
+    return info;
+}
+
+TBriefingInput Input(std::map<int, Lines> comments = {}, int levels = 0)
+{
+    TBriefingInput in;
+    in.Info = FullInfo();
+    in.MissionLevels = levels;
+    in.CommentLevels = levels;
+    in.Today = "12/21/26";
+    in.Comments = [comments](int level, Lines& lines) {
+        auto it = comments.find(level);
+        if (it == comments.end())
+            return false;
+        lines = it->second;
+        return true;
+    };
+    return in;
+}
+
+const Lines FactsNormal = {
+    "$C3", "", "Deep Trouble", "Version 1.2", "", "$C1", "Mission created by: Kim",
+    "Mission file built on: 12/21/26", "Email: kim@mail", "Homepage: kim.net", "", "Comments:", "$C2",
+    "Hard.", "Very hard.", "$P", "$C1", "Mission playability statistics: ", "Co-op play mode is supported.",
+    "Capture the Flag/Hoard/Team Hoard is not supported.", "", "This mission is intended for the following:",
+    "  * Solo", "  * Co-op", "  * Team Hoard", "$C3", "", "", "Mission briefing auto-generated by TARKUN!"};
+
+Lines Slice(const Lines& lines, size_t from, size_t n)
+{
+    return Lines(lines.begin() + static_cast<long>(from), lines.begin() + static_cast<long>(std::min(lines.size(), from + n)));
+}
+
+size_t Find(const Lines& lines, const std::string& line, size_t from = 0)
+{
+    auto it = std::find(lines.begin() + static_cast<long>(from), lines.end(), line);
+    return static_cast<size_t>(it - lines.begin());
+}
+
+TEST(BriefingTextTest, BeforeLevelOneStartsWithTheSectionAndTheMissionFacts)
+{
+    const Lines lines = BriefingLines(Input());
+    const Lines start = {"$S1", "$D1 end01.pcx 0 3 20 22 257 177", "$Zend01.pcx", "$T 70"};
+    EXPECT_EQ(Slice(lines, 0, 4), start);
+    EXPECT_EQ(Slice(lines, 4, FactsNormal.size()), FactsNormal);
+    // Credits, the closing section and the final empty line.
+    const size_t f = Find(lines, "$F");
+    ASSERT_LT(f, lines.size());
+    EXPECT_EQ(f, 4 + FactsNormal.size() + 2);
+    EXPECT_EQ(lines[f + 1], "");
+    EXPECT_EQ(lines[f + 2], "$S50");
+    EXPECT_EQ(lines.size(), f + 7);
+    EXPECT_EQ(lines.back(), "");
+
+    const std::string text = JoinCrLf(lines);
+    EXPECT_EQ(text.substr(0, 5), "$S1\r\n");
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+}
+
+TEST(BriefingTextTest, EmptyMissionFactsGetPlaceholders)
+{
+    TBriefingInput in = Input();
+    in.Info = TMissionInfo{};
+    const Lines lines = BriefingLines(in);
+    for (const char* expected :
+         {"Version ~<enter your mission version here>", "Mission created by: ~<enter your name here>",
+          "Email: ~<enter your email address here>", "Homepage: ~<enter your homepage here>",
+          "~<enter your comments here>", "Co-op play mode is not supported."})
+        EXPECT_LT(Find(lines, expected), lines.size()) << expected;
+    // The empty mission name stays an empty line of its own.
+    EXPECT_EQ(Slice(lines, 4, 4), (Lines{"$C3", "", "", "Version ~<enter your mission version here>"}));
+    EXPECT_EQ(Find(lines, "This mission is intended for the following:") + 1, Find(lines, "$C3", 6));
+}
+
+TEST(BriefingTextTest, ContentPresetsAndSingleOptions)
+{
+    TBriefingInput basic = Input();
+    ApplyContentPreset(basic.Options, TBriefingContent::Basic);
+    const Lines b = BriefingLines(basic);
+    const Lines expected = {"$C3", "", "Deep Trouble", "Version 1.2", "", "$C1", "Mission created by: Kim", "",
+                            "Comments:", "$C2", "Hard.", "Very hard.", "$C3"};
+    EXPECT_EQ(Slice(b, 4, expected.size()), expected);
+    EXPECT_EQ(Find(b, "$P"), b.size());
+
+    TBriefingInput normal = Input(), extended = Input();
+    ApplyContentPreset(normal.Options, TBriefingContent::Normal);
+    ApplyContentPreset(extended.Options, TBriefingContent::Extended);
+    EXPECT_EQ(BriefingLines(normal), BriefingLines(extended));
+    EXPECT_EQ(BriefingLines(normal), BriefingLines(Input()));
+
+    TBriefingInput few = Input();
+    few.Options.MissionName = few.Options.Revision = few.Options.Comments = false;
+    const Lines f = BriefingLines(few);
+    EXPECT_EQ(Slice(f, 4, 4), (Lines{"$C3", "", "", "$C1"}));
+    EXPECT_EQ(Find(f, "Comments:"), f.size());
+}
+
+TEST(BriefingTextTest, LevelCommentsOnlyWhenTheFirstLineHasText)
+{
+    TBriefingInput in = Input({{1, {"Start here.", "Mind the lava."}}, {2, {"", "hidden"}}, {4, {"Last."}}}, 4);
+    in.Background = "BRIEF01.pcx";
+    const Lines lines = BriefingLines(in);
+    const size_t f = Find(lines, "$F");
+    const Lines comments = {"$P", "$C1", "Start here.", "Mind the lava.", "$F", "",
+                            "$S4", "$D1 BRIEF01.pcx 0 3 20 22 257 177", "$ZBRIEF01.pcx", "$T 70",
+                            "$C1", "Last.", "$F", "", "", "$S50"};
+    EXPECT_EQ(Slice(lines, f + 1, comments.size()), comments);
+    EXPECT_EQ(Find(lines, "hidden"), lines.size());
+    EXPECT_EQ(Find(lines, "$S2"), lines.size());
+}
+
+TEST(BriefingTextTest, AfterTheLastLevelTheFactsFollowTheLevels)
+{
+    struct Case {
+        int levels;
+        std::string factsSection, closing;
+    };
+    for (const Case& c : {Case{3, "$S4", "$S50"}, Case{45, "$S46", "$S55"}, Case{0, "$S1", "$S50"}}) {
+        TBriefingInput in = Input({{1, {"One."}}}, c.levels);
+        in.Options.Timing = TBriefingTiming::AfterLastLevel;
+        const Lines lines = BriefingLines(in);
+        SCOPED_TRACE(c.levels);
+        if (c.levels > 0)
+            EXPECT_EQ(Slice(lines, 4, 5), (Lines{"$C1", "One.", "$F", "", c.factsSection}));
+        else
+            EXPECT_EQ(Slice(lines, 4, 4), (Lines{"$S1", "$D1 end01.pcx 0 3 20 22 257 177", "$Zend01.pcx", "$T 70"}));
+        const size_t facts = Find(lines, c.factsSection, 1);
+        EXPECT_EQ(Slice(lines, facts + 4, FactsNormal.size()), FactsNormal);
+        EXPECT_EQ(lines[lines.size() - 5], c.closing);
+    }
+}
+
+TEST(BriefingTextTest, EntryNameFromTheNameBoxOrTheArchive)
+{
+    EXPECT_EQ(BriefingEntryName("  other.txb ", "/x/MYMSN.HOG"), "other.txb");
+    EXPECT_EQ(BriefingEntryName("", "/x/MYMSN.HOG"), "MYMSN.txb");
+    for (const char* bad : {"", "thirteen.txbx", "a/b.txb", "..", "a\\b"})
+        EXPECT_FALSE(UsableBriefingName(bad)) << bad;
+    EXPECT_TRUE(UsableBriefingName("twelve12.txb"));
+}
+
+// ---------------------------------------------------------------- storing
+
+class StoreBriefingTest : public ::testing::Test {
+protected:
+    TTempDir dir;
+    TRecordingFeedback feedback;
+    THogFile hog{feedback};
+
+    void SetUp() override
+    {
+        WriteFile(dir.File("MYMSN.HOG"), HogBytes({{"level01.rl2", "L1"}, {"MYMSN.TXB", "old"}}));
+        ASSERT_TRUE(hog.OpenHog(dir.File("MYMSN.HOG")));
+    }
+    std::vector<std::string> Names()
+    {
+        std::vector<std::string> names;
+        for (int i = 1; i <= hog.Count; ++i)
+            names.push_back(hog.Entry(i).Name);
+        return names;
+    }
+    bool OnlyArchiveInFolder()
+    {
+        return std::distance(std::filesystem::directory_iterator(dir.Path()), {}) == 1;
+    }
+};
+
+TEST_F(StoreBriefingTest, NewEntryHoldsTheEncodedText)
+{
+    const std::string text = "$S1\r\nHello\r\n";
+    EXPECT_EQ(StoreBriefing(hog, "other.txb", text, feedback), TBriefingStore::Stored);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"level01.rl2", "MYMSN.TXB", "other.txb"}));
+    EXPECT_EQ(EntryBytes(hog, "other.txb"), EncodeTXB(text));
+    EXPECT_EQ(DecodeTXB(EntryBytes(hog, "other.txb")), text);
+    EXPECT_TRUE(feedback.Questions.empty());
+    EXPECT_TRUE(OnlyArchiveInFolder());
+}
+
+TEST_F(StoreBriefingTest, ExistingBriefingIsReplacedOnlyOnYes)
+{
+    feedback.Answers = {false};
+    EXPECT_EQ(StoreBriefing(hog, "mymsn.txb", "new\r\n", feedback), TBriefingStore::Declined);
+    EXPECT_EQ(feedback.Questions, (std::vector<std::string>{"You Allready have a briefing file.\nDo you want to overwrite it?"}));
+    EXPECT_EQ(feedback.Messages, (std::vector<std::string>{"Auto-creation of briefing file aborted."}));
+    EXPECT_EQ(EntryBytes(hog, "MYMSN.TXB"), "old");
+    EXPECT_EQ(Names().back(), "?sntmp2.$$$");
+    EXPECT_TRUE(OnlyArchiveInFolder());
+
+    feedback.Answers = {true};
+    EXPECT_EQ(StoreBriefing(hog, "mymsn.txb", "new\r\n", feedback), TBriefingStore::Stored);
+    EXPECT_EQ(DecodeTXB(EntryBytes(hog, "mymsn.txb")), "new\r\n");
+    EXPECT_EQ(hog.Entry(2).Name, "?YMSN.TXB");
+    EXPECT_TRUE(OnlyArchiveInFolder());
+
+    // What is on disk reads back the same way.
+    THogFile reread(feedback);
+    ASSERT_TRUE(reread.OpenHog(hog.FileName));
+    EXPECT_EQ(DecodeTXB(EntryBytes(reread, "mymsn.txb")), "new\r\n");
+}
+
+TEST_F(StoreBriefingTest, FileInTheWayOfTheTextFileStopsWithoutTouchingIt)
+{
+    WriteFile(dir.File("victim"), "keep");
+    for (const char* blocker : {BriefingTextFile, BriefingEncodedFile}) {
+        SCOPED_TRACE(blocker);
+        std::filesystem::create_symlink(dir.File("victim"), dir.File(blocker));
+        feedback.Messages.clear();
+        EXPECT_EQ(StoreBriefing(hog, "mymsn.txb", "new\r\n", feedback), TBriefingStore::Failed);
+        ASSERT_EQ(feedback.Messages.size(), 1u);
+        EXPECT_NE(feedback.Messages[0].find(blocker), std::string::npos) << feedback.Messages[0];
+        EXPECT_EQ(ReadFile(dir.File("victim")), "keep");
+        EXPECT_EQ(hog.Count, 2);
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.File(blocker)));
+        std::filesystem::remove(dir.File(blocker));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
+    }
+}
+
+// ---------------------------------------------------------------- gallery background
+
+TEST(GalleryBackgroundTest, CopiesBothPicturesUnderTheShortName)
+{
+    TTempDir dir;
+    TRecordingFeedback feedback;
+    WriteFile(dir.File("test.tkg"), HogBytes({{"BRIEF01.GDX", "d"}, {"BRIEF01.PCX", "low"}, {"BRIEF01B.PCX", "high"},
+                                              {"ONLY.GDX", "d"}, {"ONLY.PCX", "low only"}}));
+    TBackGrounds backgrounds;
+    LoadGalleries(backgrounds, {dir.Path().string()}, feedback);
+    ASSERT_EQ(backgrounds.BackgroundCount, 2);
+
+    WriteFile(dir.File("MYMSN.HOG"), HogBytes({{"BRIEF01.pcx", "stale copy"}}));
+    THogFile hog(feedback);
+    ASSERT_TRUE(hog.OpenHog(dir.File("MYMSN.HOG")));
+    EXPECT_EQ(AddGalleryBackground(hog, backgrounds, 1, feedback), std::optional<std::string>("BRIEF01.pcx"));
+    EXPECT_EQ(EntryBytes(hog, "BRIEF01.pcx"), "low");
+    EXPECT_EQ(EntryBytes(hog, "BRIEF01b.pcx"), "high");
+    EXPECT_EQ(hog.Entry(1).Name, "?RIEF01.pcx");
+    EXPECT_TRUE(feedback.Messages.empty());
+
+    const int count = hog.Count;
+    EXPECT_EQ(AddGalleryBackground(hog, backgrounds, 2, feedback), std::nullopt);
+    EXPECT_EQ(feedback.Messages, (std::vector<std::string>{"The chosen background lacks its high-resolution picture."}));
+    EXPECT_EQ(hog.Count, count);
+}
+
+} // namespace
+} // namespace tarkun
