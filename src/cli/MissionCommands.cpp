@@ -159,7 +159,7 @@ int MissionCommand(const std::vector<std::string>& args)
 void RegisterMissionCommands(TCommandTable& table)
 {
     table.push_back({"mission", "mission ARCHIVE [--json]",
-                     "print the archive's mission file (beside it, or the copy inside) and every field read",
+                     "Print the archive's mission file (beside it, or the copy inside) and every field read.",
                      MissionCommand});
 }
 

@@ -323,7 +323,7 @@ void TMainForm::BuildMenus()
                                QKeySequence(Qt::CTRL | Qt::Key_M));
     QAction* briefA = MakeAction("BriefingWizard1", QStringLiteral("&Briefing Wizard!..."), QStringLiteral("Briefing Wizard!"),
                                  QKeySequence(Qt::CTRL | Qt::Key_B));
-    QAction* checkA = MakeAction("CheckBriefing1", QStringLiteral("&Check briefing file..."),
+    QAction* checkA = MakeAction("Checkbriefingfile1", QStringLiteral("&Check briefing file..."),
                                  QStringLiteral("Check briefing file for valid backgrounds"), QKeySequence(Qt::CTRL | Qt::Key_C));
     QAction* addTxbA = MakeAction("AddTXB1", QStringLiteral("Add TXB or briefing file..."),
                                   QStringLiteral("Add a pre-formatted briefing file"));
@@ -335,7 +335,7 @@ void TMainForm::BuildMenus()
                               QStringLiteral("Add file sets to an open gallery file"));
     connect(wizA, &QAction::triggered, this, &TMainForm::MissionWizard1Click);
     connect(briefA, &QAction::triggered, this, &TMainForm::RunBriefingWizard);
-    connect(checkA, &QAction::triggered, this, &TMainForm::CheckBriefing1Click);
+    connect(checkA, &QAction::triggered, this, &TMainForm::Checkbriefingfile1Click);
     connect(hexA, &QAction::triggered, this, &TMainForm::HexView1Click);
     connect(addTxbA, &QAction::triggered, this, &TMainForm::AddTXBfile1Click);
     connect(editTxbA, &QAction::triggered, this, &TMainForm::EditTXBfile1Click);
@@ -481,7 +481,7 @@ void TMainForm::UpdateMenuStates()
         txb = !rows.empty() && ExtensionOf(model_->Caption(rows.front())) == "TXB";
     }
     Action("EditTXB1")->setEnabled(txb);
-    Action("CheckBriefing1")->setEnabled(txb);
+    Action("Checkbriefingfile1")->setEnabled(txb);
     Action("HexView1")->setEnabled(selection);
     Button("SpeedTXB")->setEnabled(Action("EditTXB1")->isEnabled());
     Button("SpeedHex")->setEnabled(Action("HexView1")->isEnabled());
@@ -945,7 +945,7 @@ void TMainForm::AddBackground1Click()
         galleryAdd_->RunAddBackground();
 }
 
-void TMainForm::CheckBriefing1Click()
+void TMainForm::Checkbriefingfile1Click()
 {
     const std::vector<std::string> captions = SelectedCaptions();
     if (captions.empty() || !txbCheck_)

@@ -97,7 +97,7 @@ public:
     void Properties1Click();
     void HexView1Click();
     void MissionWizard1Click();
-    void CheckBriefing1Click();
+    void Checkbriefingfile1Click();
     void AddTXBfile1Click();
     void EditTXBfile1Click();
     void AddBackground1Click();

@@ -3,6 +3,7 @@
 #include "gui/shell/TIconLibrary.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -167,21 +168,38 @@ void THelpViewer::OpenTopic(int topic)
     browser_->setSource(QUrl(QLatin1String(HelpRoot) + it->second.Page));
 }
 
-void THelpViewer::ShowTopic(int topic)
+void THelpViewer::FollowModalDialog()
 {
-    OpenTopic(topic);
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* owner = modal && modal != this && !isAncestorOf(modal) ? modal : nullptr;
+    if (parentWidget() == owner)
+        return;
+    const QRect place = geometry();
+    const bool placed = testAttribute(Qt::WA_WState_Created);
+    setParent(owner, windowFlags() | Qt::Window);
+    if (placed)
+        setGeometry(place);
+}
+
+void THelpViewer::Present()
+{
+    FollowModalDialog();
     show();
     raise();
     activateWindow();
+}
+
+void THelpViewer::ShowTopic(int topic)
+{
+    OpenTopic(topic);
+    Present();
 }
 
 void THelpViewer::ShowIndex()
 {
     if (current_ == 0)
         OpenTopic(ContentsTopic);
-    show();
-    raise();
-    activateWindow();
+    Present();
     filter_->setFocus(Qt::OtherFocusReason);
     filter_->selectAll();
 }

@@ -41,6 +41,11 @@ public:
 private:
     void ApplyFilter(const QString& text);
     void OpenTopic(int topic);
+    // Help asked for from a modal dialog must stay usable beside it: the viewer becomes a
+    // window of that dialog (a modal dialog blocks every window but its own), and goes back
+    // to standing alone otherwise.
+    void FollowModalDialog();
+    void Present();
 
     QTextBrowser* browser_;
     QLineEdit* filter_;

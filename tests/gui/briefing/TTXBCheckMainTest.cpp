@@ -26,11 +26,11 @@ TEST_F(CheckBriefingCommand, ChecksTheFirstSelectedBriefing)
     ASSERT_NE(checker, nullptr);
 
     Select({0, 1}); // the first selected row is not a briefing: nothing happens
-    form->CheckBriefing1Click();
+    form->Checkbriefingfile1Click();
     EXPECT_FALSE(checker->isVisible());
 
     Select({1});
-    form->CheckBriefing1Click();
+    form->Checkbriefingfile1Click();
     EXPECT_TRUE(checker->isVisible());
     EXPECT_EQ(checker->MainMemo->toPlainText(),
               "Opening TXB file...\nTXB file opened.\nAnalyzing sections...\nSection 1 found.\n"

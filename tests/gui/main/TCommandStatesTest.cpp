@@ -16,7 +16,7 @@ namespace {
 const std::vector<const char*> AllActions = {
     "New1", "Open1", "ReWrite1", "Exit1", "Extract1", "AddFile1", "Rename1", "Delete1", "Undelete1",
     "Properties1", "LargeIcons1", "SmallIcons1", "List1", "Details1", "EyeCandy1", "MissionWizard1",
-    "BriefingWizard1", "CheckBriefing1", "AddTXB1", "EditTXB1", "HexView1", "AddBackground1", "Contents1",
+    "BriefingWizard1", "Checkbriefingfile1", "AddTXB1", "EditTXB1", "HexView1", "AddBackground1", "Contents1",
     "Index1", "About1"};
 const std::vector<const char*> AllButtons = {"SpeedNew", "SpeedOpen", "SpeedReWrite", "SpeedAdd", "SpeedExtract",
                                              "SpeedDelete", "SpeedWizard", "SpeedTXB", "SpeedHex"};
@@ -56,7 +56,7 @@ TEST_F(MainFormTest, CommandStatesFollowArchiveSelectionAndGalleryMode)
     Select({1});
     form->UpdateMenuStates();
     std::set<std::string> txb = open;
-    txb.insert({"Extract1", "Rename1", "Delete1", "Properties1", "SpeedDelete", "EditTXB1", "CheckBriefing1",
+    txb.insert({"Extract1", "Rename1", "Delete1", "Properties1", "SpeedDelete", "EditTXB1", "Checkbriefingfile1",
                 "HexView1", "SpeedTXB", "SpeedHex"});
     {
         SCOPED_TRACE("a .txb row selected");
@@ -70,7 +70,7 @@ TEST_F(MainFormTest, CommandStatesFollowArchiveSelectionAndGalleryMode)
         SCOPED_TRACE("a level row first");
         std::set<std::string> level = txb;
         level.erase("EditTXB1");
-        level.erase("CheckBriefing1");
+        level.erase("Checkbriefingfile1");
         level.erase("SpeedTXB");
         ExpectEnabled(this, *form, level);
     }

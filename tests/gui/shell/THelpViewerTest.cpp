@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QFile>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -105,6 +107,34 @@ TEST(HelpViewer, TopicFinderFiltersTitlesAndText)
     QStringList sorted = hits;
     sorted.sort();
     EXPECT_EQ(hits, sorted) << "an empty finder lists every topic alphabetically";
+}
+
+} // namespace
+} // namespace tarkun::gui
+
+namespace tarkun::gui {
+namespace {
+
+TEST(HelpViewer, HelpFromAModalDialogIsNotBlockedByIt)
+{
+    test::ShellApp();
+    THelpViewer help;
+    QDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    // A modal dialog blocks every window but its own: owned by the dialog, help stays usable.
+    bool ownedByDialog = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        help.ShowTopic(4000); // as the wizard's Help button does
+        ownedByDialog = help.parentWidget() == &dialog && help.isWindow();
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_TRUE(ownedByDialog);
+    EXPECT_TRUE(help.isVisible()) << "stays open when the dialog closes";
+
+    help.ShowTopic(100); // no modal dialog now: stands alone again
+    EXPECT_EQ(help.parentWidget(), nullptr);
+    EXPECT_TRUE(help.isVisible());
 }
 
 } // namespace
