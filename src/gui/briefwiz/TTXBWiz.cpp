@@ -1,0 +1,587 @@
+#include "gui/briefwiz/TTXBWiz.h"
+
+#include "gui/briefwiz/BriefWizPictures.h"
+#include "gui/common/TDialogs.h"
+#include "gui/common/TMainServices.h"
+#include "gui/common/TextCodec.h"
+#include "gui/gallery/TGalleryForm.h"
+#include "hog/NameHelpers.h"
+#include "mission/TMissionInfo.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QWhatsThis>
+
+namespace tarkun::gui {
+
+namespace {
+
+QLabel* WrappedLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLabel* Thumbnail(const char* name, const QPixmap& picture, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFixedSize(ThumbWidth, ThumbHeight);
+    label->setPixmap(picture);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(0);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+} // namespace
+
+TTXBWiz::TTXBWiz(TMainServices& services, QWidget* parent, TGalleryForm* gallery, TBackGrounds* backgrounds)
+    : QDialog(parent), services_(services), backgrounds_(backgrounds ? *backgrounds : ProgramBackGrounds()),
+      gallery_(gallery), textMan_(std::make_unique<TTextMan>(services.Feedback()))
+{
+    if (!gallery_)
+        gallery_ = new TGalleryForm(services_, backgrounds_, this);
+
+    setObjectName(QStringLiteral("TXBWiz"));
+    setWindowTitle(QStringLiteral("Briefing Wizard!"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowContextHelpButtonHint);
+
+    auto* banner = new QLabel(this);
+    banner->setObjectName(QStringLiteral("Banner"));
+    banner->setPixmap(BriefWizBannerPixmap());
+    banner->setFixedSize(BriefWizBannerWidth, BriefWizBannerHeight);
+    auto* panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(1);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(1, 1, 1, 1);
+    panelLayout->addWidget(banner);
+    panel->setFixedSize(panel->sizeHint());
+
+    MainBook = new QStackedWidget(this);
+    MainBook->setObjectName(QStringLiteral("MainBook"));
+    MainBook->addWidget(BuildIntroPage());
+    MainBook->addWidget(BuildBackgroundPage());
+    MainBook->addWidget(BuildOptionsPage());
+    MainBook->addWidget(BuildOptionsPage2());
+    MainBook->addWidget(BuildCommentsPage());
+
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    auto button = [this](QPushButton*& b, const char* name, const QString& caption) {
+        b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+    };
+    button(Button1, "Button1", QStringLiteral("Help..."));
+    button(BackBtn, "BackBtn", QStringLiteral("< Back"));
+    button(NextBtn, "NextBtn", QStringLiteral("Next >"));
+    button(CancelBtn, "CancelBtn", QStringLiteral("Cancel"));
+    button(FinishBtn, "FinishBtn", QStringLiteral("Finish..."));
+    connect(Button1, &QPushButton::clicked, this, &TTXBWiz::Button1Click);
+    connect(BackBtn, &QPushButton::clicked, this, &TTXBWiz::BackBtnClick);
+    connect(NextBtn, &QPushButton::clicked, this, &TTXBWiz::NextBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &TTXBWiz::CancelBtnClick);
+    connect(FinishBtn, &QPushButton::clicked, this, &TTXBWiz::FinishBtnClick);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(8);
+    top->addWidget(panel, 0, Qt::AlignTop);
+    top->addWidget(MainBook, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(4);
+    buttons->addWidget(Button1);
+    buttons->addStretch(1);
+    buttons->addWidget(BackBtn);
+    buttons->addWidget(NextBtn);
+    buttons->addSpacing(6);
+    buttons->addWidget(CancelBtn);
+    buttons->addWidget(FinishBtn);
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(8, 8, 8, 8);
+    main->setSpacing(6);
+    main->addLayout(top, 1);
+    main->addWidget(line);
+    main->addLayout(buttons);
+
+    // One size; the content's minimum wins where the fonts ask for more.
+    setFixedSize(minimumSizeHint().expandedTo(QSize(416, 254)));
+    FormCreate();
+}
+
+TTXBWiz::~TTXBWiz() = default;
+
+QWidget* TTXBWiz::BuildIntroPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("Intro"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(WrappedLabel(
+        QStringLiteral("Notes on the use of the Briefing Wizard, and on  briefing files in general:"), page));
+    layout->addWidget(WrappedLabel(
+        QStringLiteral("* Infomation you entered into the Mission Wizard the last time you used the Mission Wizard "
+                       "will be used.  If you haven't used the Mission Wizard since you opened the current HOG "
+                       "file, defaults will be used that you can edit in the TXB editor."),
+        page));
+    auto* nameNote = WrappedLabel(
+        QStringLiteral("* There can be as many briefing files as you want in a HOG file, but only the one that has "
+                       "the same name as the HOG will be used by Descent II.  Enter the name of the briefing file "
+                       "you want generated:"),
+        page);
+    layout->addWidget(nameNote);
+    BriefingNameBox = new QLineEdit(page);
+    BriefingNameBox->setObjectName(QStringLiteral("BriefingNameBox"));
+    nameNote->setBuddy(BriefingNameBox);
+    layout->addWidget(BriefingNameBox);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* TTXBWiz::BuildBackgroundPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("Background"));
+    auto* group = new QGroupBox(QStringLiteral("Pick a background:"), page);
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(6);
+
+    auto radio = [group](QRadioButton*& r, const char* name, const QString& caption) {
+        r = new QRadioButton(caption, group);
+        r->setObjectName(QLatin1String(name));
+    };
+    radio(Descent, "Descent", QStringLiteral("Descent"));
+    radio(end01, "end01", QString());
+    radio(stars, "stars", QStringLiteral("stars"));
+    radio(custom, "custom", QString());
+    end01->setChecked(true);
+    DescentImg = Thumbnail("DescentImg", DescentThumbPixmap(), group);
+    end01Img = Thumbnail("end01Img", End01ThumbPixmap(), group);
+    starsImg = Thumbnail("starsImg", StarsThumbPixmap(), group);
+    customImg = Thumbnail("customImg", QPixmap(), group);
+
+    auto* choice = new QButtonGroup(this);
+    for (QRadioButton* r : {Descent, end01, stars, custom})
+        choice->addButton(r);
+    connect(Descent, &QRadioButton::clicked, this, &TTXBWiz::DescentClick);
+    connect(end01, &QRadioButton::clicked, this, &TTXBWiz::end01Click);
+    connect(stars, &QRadioButton::clicked, this, &TTXBWiz::starsClick);
+    connect(custom, &QRadioButton::clicked, this, &TTXBWiz::customClick);
+    for (QLabel* img : {DescentImg, end01Img, starsImg, customImg})
+        img->installEventFilter(this);
+
+    grid->addWidget(Descent, 0, 0);
+    grid->addWidget(DescentImg, 0, 1);
+    grid->addWidget(end01, 0, 2);
+    grid->addWidget(end01Img, 0, 3);
+    grid->addWidget(stars, 1, 0);
+    grid->addWidget(starsImg, 1, 1);
+    grid->addWidget(custom, 1, 2);
+    grid->addWidget(customImg, 1, 3);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(group);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* TTXBWiz::BuildOptionsPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("OptionsPage"));
+    auto group = [this, page](QButtonGroup*& buttons, const char* name, const QString& caption,
+                              const QStringList& items) {
+        auto* box = new QGroupBox(caption, page);
+        box->setObjectName(QLatin1String(name));
+        auto* layout = new QVBoxLayout(box);
+        buttons = new QButtonGroup(box);
+        buttons->setObjectName(QLatin1String(name));
+        for (int i = 0; i < items.size(); ++i) {
+            auto* r = new QRadioButton(items[i], box);
+            r->setObjectName(QLatin1String(name) + QString::number(i));
+            buttons->addButton(r, i);
+            layout->addWidget(r);
+        }
+        return box;
+    };
+    QGroupBox* timing = group(TimingBox, "TimingBox", QStringLiteral("Timing"),
+                              {QStringLiteral("Show before level 1"), QStringLiteral("Show after the last level")});
+    QGroupBox* content = group(ContentBox, "ContentBox", QStringLiteral("Content"),
+                               {QStringLiteral("Basic"), QStringLiteral("Normal"), QStringLiteral("Extended")});
+    connect(ContentBox, &QButtonGroup::idClicked, this, &TTXBWiz::ContentBoxClick);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(timing);
+    layout->addWidget(content);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* TTXBWiz::BuildOptionsPage2()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("OptionsPage2"));
+    auto* group = new QGroupBox(QStringLiteral("Options"), page);
+    auto* grid = new QGridLayout(group);
+    int n = 0;
+    auto check = [group, grid, &n](QCheckBox*& c, const char* name, const QString& caption) {
+        c = new QCheckBox(caption, group);
+        c->setObjectName(QLatin1String(name));
+        grid->addWidget(c, n % 4, n / 4);
+        ++n;
+    };
+    check(MissionNameBox, "MissionNameBox", QStringLiteral("Mission Name"));
+    check(CreatorBox, "CreatorBox", QStringLiteral("Creator Name"));
+    check(WebBox, "WebBox", QStringLiteral("Homepage"));
+    check(CommentsBox, "CommentsBox", QStringLiteral("Comments"));
+    check(CreationDateBox, "CreationDateBox", QStringLiteral("Creation Date"));
+    check(MissionIdeaBox, "MissionIdeaBox", QStringLiteral("Mission Compatability"));
+    check(RevisionBox, "RevisionBox", QStringLiteral("Revision"));
+    check(EMailBox, "EMailBox", QStringLiteral("E-Mail"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(group);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* TTXBWiz::BuildCommentsPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("CommentsPage"));
+    auto* group = new QGroupBox(QStringLiteral("Comments"), page);
+    LevelsList = new QListWidget(group);
+    LevelsList->setObjectName(QStringLiteral("LevelsList"));
+    Label6 = new QLabel(QStringLiteral("Enter your comments here:"), group);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Memo1 = new QPlainTextEdit(group);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->installEventFilter(this);
+    // A click and the arrow keys both make another level current.
+    connect(LevelsList, &QListWidget::currentRowChanged, this, [this] { LevelsListClick(); });
+
+    auto* levelLabel = new QLabel(QStringLiteral("Level:"), group);
+    levelLabel->setBuddy(LevelsList);
+    Label6->setBuddy(Memo1);
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 4, 6, 6);
+    grid->addWidget(WrappedLabel(QStringLiteral("Here you can add comments for each of your levels."), group), 0, 0,
+                    1, 2);
+    grid->addWidget(levelLabel, 1, 0);
+    grid->addWidget(Label6, 1, 1);
+    grid->addWidget(LevelsList, 2, 0);
+    grid->addWidget(Memo1, 2, 1);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(1, 3);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(group);
+    return page;
+}
+
+void TTXBWiz::FormCreate()
+{
+    Reset();
+}
+
+void TTXBWiz::BriefingWizard1Click()
+{
+    Reset();
+    services_.Dialogs().Exec(*this);
+}
+
+void TTXBWiz::RunFromMissionWizard()
+{
+    const TBriefingRequest& request = MissionAnswers.Briefing;
+    CalledFromMissionWizard = true;
+    Reset();
+    BriefingNameBox->setText(FromCp1252(request.Name));
+    if (request.ShowWizard && services_.Dialogs().Exec(*this) != QDialog::Accepted) {
+        Reset();
+        BriefingNameBox->setText(FromCp1252(request.Name));
+    }
+    Generate(ToCp1252(BriefingNameBox->text()));
+    CalledFromMissionWizard = false;
+}
+
+void TTXBWiz::Reset()
+{
+    MainBook->setCurrentIndex(IntroPageNo);
+    TimingBox->button(static_cast<int>(TBriefingTiming::BeforeFirstLevel))->setChecked(true);
+    ContentBox->button(static_cast<int>(TBriefingContent::Normal))->setChecked(true);
+    for (QCheckBox* c : {MissionNameBox, CreatorBox, WebBox, CommentsBox, CreationDateBox, MissionIdeaBox,
+                         RevisionBox, EMailBox})
+        c->setChecked(true);
+    BackBtn->setEnabled(false);
+    FinishBtn->setEnabled(false);
+    NextBtn->setEnabled(true);
+    end01->setChecked(true);
+
+    const bool galleries = backgrounds_.BackgroundCount > 0;
+    customImg->setPixmap(ThumbOf(gallery_->Picture(), !galleries));
+    custom->setEnabled(galleries);
+
+    BriefingNameBox->setText(FromCp1252(HogBaseName(services_.Hog().FileName) + ".txb"));
+
+    LevelsList->setEnabled(MissionWritten);
+    Memo1->setEnabled(MissionWritten);
+    if (MissionWritten) {
+        const QSignalBlocker block(LevelsList);
+        LevelsList->clear();
+        for (const std::string& text : MissionAnswers.LevelTexts)
+            LevelsList->addItem(FromCp1252(text));
+    }
+}
+
+void TTXBWiz::NextBtnClick()
+{
+    if (MainBook->currentIndex() < PageCount - 1)
+        MainBook->setCurrentIndex(MainBook->currentIndex() + 1);
+    BackBtn->setEnabled(true);
+    if (MainBook->currentIndex() == PageCount - 1) {
+        NextBtn->setEnabled(false);
+        FinishBtn->setEnabled(true);
+    }
+}
+
+void TTXBWiz::BackBtnClick()
+{
+    if (MainBook->currentIndex() > 0)
+        MainBook->setCurrentIndex(MainBook->currentIndex() - 1);
+    NextBtn->setEnabled(true);
+    FinishBtn->setEnabled(false);
+    if (MainBook->currentIndex() == 0)
+        BackBtn->setEnabled(false);
+}
+
+void TTXBWiz::FinishBtnClick()
+{
+    // A comment still being typed belongs to its level before anything is generated.
+    Memo1Exit();
+    if (!CalledFromMissionWizard)
+        Generate(ToCp1252(BriefingNameBox->text()));
+    accept();
+}
+
+void TTXBWiz::CancelBtnClick()
+{
+    reject();
+}
+
+void TTXBWiz::ContentBoxClick()
+{
+    TBriefingOptions o = Options();
+    ApplyContentPreset(o, static_cast<TBriefingContent>(std::max(0, ContentBox->checkedId())));
+    MissionNameBox->setChecked(o.MissionName);
+    CreatorBox->setChecked(o.Creator);
+    CommentsBox->setChecked(o.Comments);
+    RevisionBox->setChecked(o.Revision);
+    MissionIdeaBox->setChecked(o.MissionIdea);
+    CreationDateBox->setChecked(o.CreationDate);
+    EMailBox->setChecked(o.EMail);
+    WebBox->setChecked(o.Web);
+}
+
+void TTXBWiz::DescentClick()
+{
+    Descent->setChecked(true);
+}
+
+void TTXBWiz::starsClick()
+{
+    stars->setChecked(true);
+}
+
+void TTXBWiz::end01Click()
+{
+    end01->setChecked(true);
+}
+
+void TTXBWiz::customClick()
+{
+    if (custom->isEnabled())
+        custom->setChecked(true);
+    else
+        QApplication::beep();
+}
+
+void TTXBWiz::LevelsListClick()
+{
+    const int row = LevelsList->currentRow();
+    if (row < 0)
+        return;
+    Label6->setText(LevelsList->item(row)->text());
+    textMan_->StoreText(textMan_->CurrentLevel, MemoLines());
+    Memo1->clear();
+    LoadText(row + 1);
+}
+
+void TTXBWiz::Memo1Exit()
+{
+    textMan_->StoreText(textMan_->CurrentLevel, MemoLines());
+}
+
+void TTXBWiz::Button1Click()
+{
+    services_.ShowHelpTopic(HelpTopic);
+}
+
+TBriefingOptions TTXBWiz::Options() const
+{
+    TBriefingOptions o;
+    o.Timing = TimingBox->checkedId() == static_cast<int>(TBriefingTiming::AfterLastLevel)
+                   ? TBriefingTiming::AfterLastLevel
+                   : TBriefingTiming::BeforeFirstLevel;
+    o.MissionName = MissionNameBox->isChecked();
+    o.Creator = CreatorBox->isChecked();
+    o.Web = WebBox->isChecked();
+    o.Comments = CommentsBox->isChecked();
+    o.CreationDate = CreationDateBox->isChecked();
+    o.MissionIdea = MissionIdeaBox->isChecked();
+    o.Revision = RevisionBox->isChecked();
+    o.EMail = EMailBox->isChecked();
+    return o;
+}
+
+std::string TTXBWiz::ChooseBackground()
+{
+    if (stars->isChecked())
+        return "stars.pcx";
+    if (Descent->isChecked())
+        return "Descent.pcx";
+    if (custom->isChecked()) {
+        if (const std::optional<int> chosen = gallery_->ChooseBackground()) {
+            if (std::optional<std::string> picture =
+                    AddGalleryBackground(services_.Hog(), backgrounds_, *chosen, services_.Feedback()))
+                return *picture;
+        }
+        services_.Dialogs().Message(this, QStringLiteral("Using default background."));
+    }
+    return DefaultBackground;
+}
+
+bool TTXBWiz::Generate(const std::string& name)
+{
+    THogFile& hog = services_.Hog();
+    if (!hog.IsOpen())
+        return false;
+    const std::string entryName = BriefingEntryName(name, hog.FileName);
+    if (!UsableBriefingName(entryName)) {
+        services_.Dialogs().Message(this, FromCp1252(UnusableBriefingNameMessage(entryName)));
+        return false;
+    }
+
+    TBriefingInput input;
+    input.Background = ChooseBackground();
+    input.Options = Options();
+    input.Info = MissionAnswers.Info;
+    input.MissionLevels = static_cast<int>(MissionAnswers.LevelTexts.size());
+    input.CommentLevels = LevelsList->count();
+    input.Today = services_.TodayText();
+    input.Comments = [this](int level, std::vector<std::string>& lines) {
+        Memo1->clear();
+        if (!textMan_->LoadText(level, lines))
+            return false;
+        SetMemoLines(lines);
+        return true;
+    };
+    const std::string text = JoinCrLf(BriefingLines(input));
+
+    if (StoreBriefing(hog, entryName, text, services_.Feedback()) != TBriefingStore::Stored)
+        return false;
+    services_.ShowDirectory();
+    return true;
+}
+
+std::vector<std::string> TTXBWiz::MemoLines() const
+{
+    std::vector<std::string> lines;
+    const QString text = Memo1->toPlainText();
+    if (text.isEmpty())
+        return lines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        lines.push_back(ToCp1252(line));
+    return lines;
+}
+
+void TTXBWiz::SetMemoLines(const std::vector<std::string>& lines)
+{
+    QStringList texts;
+    for (const std::string& line : lines)
+        texts << FromCp1252(line);
+    Memo1->setPlainText(texts.join(QLatin1Char('\n')));
+}
+
+bool TTXBWiz::LoadText(int level)
+{
+    std::vector<std::string> lines;
+    if (!textMan_->LoadText(level, lines))
+        return false;
+    SetMemoLines(lines);
+    return true;
+}
+
+bool TTXBWiz::event(QEvent* e)
+{
+    if (e->type() == QEvent::EnterWhatsThisMode) {
+        QWhatsThis::leaveWhatsThisMode();
+        Button1Click();
+        return true;
+    }
+    return QDialog::event(e);
+}
+
+bool TTXBWiz::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == Memo1 && e->type() == QEvent::FocusOut)
+        Memo1Exit();
+    if (e->type() == QEvent::MouseButtonRelease) {
+        if (watched == DescentImg)
+            DescentClick();
+        else if (watched == end01Img)
+            end01Click();
+        else if (watched == starsImg)
+            starsClick();
+        else if (watched == customImg)
+            customClick();
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void TTXBWiz::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+} // namespace tarkun::gui
