@@ -14,7 +14,7 @@ namespace {
 
 const std::string DemoHog = TARKUN_BIN_DIR "/../share/demo.hog";
 const std::string DemoMn2 = TARKUN_BIN_DIR "/../share/demo.mn2";
-const std::string Samples = TARKUN_TEST_DATA "/../../samples";
+const std::string Samples = TARKUN_SOURCE_DIR "/samples";
 
 std::string CrLf(const std::string& text)
 {
