@@ -330,6 +330,14 @@ void TTXBWiz::RunFromMissionWizard()
     CalledFromMissionWizard = false;
 }
 
+void TTXBWiz::RunBriefingWizard()
+{
+    if (MissionAnswers.Briefing.Active)
+        RunFromMissionWizard();
+    else
+        BriefingWizard1Click();
+}
+
 void TTXBWiz::Reset()
 {
     MainBook->setCurrentIndex(IntroPageNo);

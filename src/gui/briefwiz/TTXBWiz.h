@@ -42,6 +42,9 @@ public:
     // The Mission Wizard's hand-off (MissionAnswers.Briefing): Reset with the request's name,
     // the wizard when asked for (reset again after Cancel), then the briefing in every case.
     void RunFromMissionWizard();
+    // TMainServices::RunBriefingWizard: the hand-off while MissionAnswers.Briefing.Active,
+    // the menu command otherwise.
+    void RunBriefingWizard();
 
     void Reset();
     // Generates and stores the briefing; name is the name box's text. False when nothing
