@@ -289,7 +289,7 @@ TEST_F(BriefWizTest, MissionWizardHandOff)
     MissionAnswers.Briefing = {true, "mymsn.txb", false};
 
     // Not shown: generated straight away under the requested name.
-    wiz->RunFromMissionWizard();
+    wiz->RunBriefingWizard();
     EXPECT_TRUE(svc.Scripted.ExecLog.isEmpty());
     EXPECT_EQ(Briefing("mymsn.txb").substr(0, 5), "$S1\r\n");
     EXPECT_FALSE(wiz->CalledFromMissionWizard);
