@@ -1,4 +1,5 @@
 #include "gui/gallery/TGalleryAdd.h"
+#include "gui/common/Placement.h"
 
 #include "gallery/GalleryAdd.h"
 #include "gui/common/TDialogs.h"
@@ -127,8 +128,7 @@ TGalleryAdd::TGalleryAdd(TMainServices& services, QWidget* parent) : QDialog(par
 void TGalleryAdd::RunAddBackground()
 {
     FormShow();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
     services_.Dialogs().Exec(*this);
 }
 

@@ -1,4 +1,5 @@
 #include "gui/gallery/TGalleryForm.h"
+#include "gui/common/Placement.h"
 
 #include "gui/common/TDialogs.h"
 #include "gui/common/TMainServices.h"
@@ -174,8 +175,7 @@ void TGalleryForm::BackBtnClick()
 std::optional<int> TGalleryForm::ChooseBackground()
 {
     FormShow();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
     if (services_.Dialogs().Exec(*this) != QDialog::Accepted)
         return std::nullopt;
     return cursor_.CurrentBackground;

@@ -1,4 +1,5 @@
 #include "gui/hog/TSortPic.h"
+#include "gui/common/Placement.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -93,12 +94,7 @@ void TSortPic::SetOrder(TSortOrder order)
 void TSortPic::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    QScreen* s = parentWidget() ? parentWidget()->screen() : screen();
-    if (!s)
-        return;
-    QRect r = frameGeometry();
-    r.moveCenter(s->availableGeometry().center());
-    move(r.topLeft());
+    CentreOnScreen(*this);
 }
 
 } // namespace tarkun::gui

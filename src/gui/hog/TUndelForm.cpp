@@ -1,4 +1,5 @@
 #include "gui/hog/TUndelForm.h"
+#include "gui/common/Placement.h"
 
 #include "gui/common/TDialogs.h"
 #include "gui/common/TMainServices.h"
@@ -106,12 +107,7 @@ bool TUndelForm::eventFilter(QObject* watched, QEvent* event)
 void TUndelForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    QScreen* s = parentWidget() ? parentWidget()->screen() : screen();
-    if (!s)
-        return;
-    QRect r = frameGeometry();
-    r.moveCenter(s->availableGeometry().center());
-    move(r.topLeft());
+    CentreOnScreen(*this);
 }
 
 } // namespace tarkun::gui

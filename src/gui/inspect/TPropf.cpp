@@ -1,4 +1,5 @@
 #include "gui/inspect/TPropf.h"
+#include "gui/common/Placement.h"
 
 #include "gui/common/TDialogs.h"
 #include "gui/common/TMainServices.h"
@@ -143,11 +144,7 @@ bool TPropf::event(QEvent* e)
 
 void TPropf::showEvent(QShowEvent* e)
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(*this);
     QDialog::showEvent(e);
 }
 

@@ -1,4 +1,5 @@
 #include "gui/mission/TMissionMan.h"
+#include "gui/common/Placement.h"
 
 #include "common/TFile.h"
 #include "gui/common/TDialogs.h"
@@ -808,11 +809,7 @@ void TMissionMan::done(int result)
 void TMissionMan::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(*this);
 }
 
 bool TMissionMan::event(QEvent* e)
