@@ -1,4 +1,5 @@
 #include "gui/briefwiz/TTXBWiz.h"
+#include "gui/common/Placement.h"
 
 #include "gui/briefwiz/BriefWizPictures.h"
 #include "gui/common/TDialogs.h"
@@ -585,11 +586,7 @@ bool TTXBWiz::eventFilter(QObject* watched, QEvent* e)
 void TTXBWiz::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(*this);
 }
 
 } // namespace tarkun::gui

@@ -3,6 +3,7 @@
 #include "common/TFile.h"
 #include "gallery/LoadGalleries.h"
 #include "gui/briefing/TTXBCheck.h"
+#include "gui/briefwiz/TTXBWiz.h"
 #include "gui/gallery/TGalleryAdd.h"
 #include "gui/gallery/TGalleryForm.h"
 #include "gui/common/TDialogs.h"
@@ -166,6 +167,7 @@ void TMainForm::CreateForms()
     missionMan_ = new TMissionMan(*this, this);
     txbEditor_ = new TTXBEditor(
         *this, settings_, [this] { return allFormsCreated_; }, [this] { ApplyLoadedSettings(); }, this);
+    briefWiz_ = new TTXBWiz(*this, this, galleryForm_);
     txbCheck_ = std::make_unique<TTXBCheck>(*this, nullptr);
     galleryAdd_ = new TGalleryAdd(*this, this);
     splash_ = new TSplashForm(nullptr);
@@ -918,6 +920,9 @@ void TMainForm::MissionWizard1Click()
 
 void TMainForm::RunBriefingWizard()
 {
+    // The menu command, or the Mission Wizard's hand-off while its request is active.
+    if (briefWiz_)
+        briefWiz_->RunBriefingWizard();
 }
 
 bool TMainForm::Busy()

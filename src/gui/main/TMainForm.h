@@ -31,6 +31,7 @@ class TFileListModel;
 class TGalleryAdd;
 class TGalleryForm;
 class TTXBEditor;
+class TTXBWiz;
 class THelpViewer;
 class THexForm;
 class TIconLibrary;
@@ -194,6 +195,7 @@ private:
     TGalleryForm* galleryForm_ = nullptr;
     TMissionMan* missionMan_ = nullptr;
     TTXBEditor* txbEditor_ = nullptr;
+    TTXBWiz* briefWiz_ = nullptr;
     TGalleryAdd* galleryAdd_ = nullptr;
     std::unique_ptr<TTXBCheck> txbCheck_;
     QPointer<TSplashForm> splash_;

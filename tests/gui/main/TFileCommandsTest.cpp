@@ -368,14 +368,22 @@ TEST_F(MainFormTest, HexViewShowsATemporaryCopyAndRemovesIt)
     EXPECT_EQ(content, QByteArray("\x01\x02\x03\x04", 4));
     EXPECT_FALSE(QFileInfo::exists(shown));
 
-    // The archive vanished: the extraction fails, and the temporary file still goes.
+    // The archive vanished: the extraction fails, and the temporary file still goes. A
+    // temporary folder of the test's own, so that other programs' files do not count.
     std::filesystem::remove(path);
-    const auto before = std::distance(std::filesystem::directory_iterator(TempFolder()), {});
+    const std::filesystem::path privateTemp = dir.Path() / "tmp";
+    std::filesystem::create_directories(privateTemp);
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QByteArray::fromStdString(privateTemp.string()));
     Select({0});
     form->HexView1Click();
     EXPECT_EQ(dialogs.ExecLog.size(), 1);
     EXPECT_FALSE(dialogs.Messages.isEmpty());
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(TempFolder()), {}), before);
+    EXPECT_TRUE(std::filesystem::is_empty(privateTemp));
+    if (oldTemp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTemp);
 }
 
 TEST_F(MainFormTest, HelpCommandsAndQuitOnClose)

@@ -48,5 +48,14 @@ TEST_F(ToolCommands, AddBackgroundRunsTheGalleryDialogOnlyForGalleries)
     EXPECT_TRUE(dialogs.ExecLog.contains(QStringLiteral("GalleryAdd")));
 }
 
+TEST_F(ToolCommands, BriefingWizardRunsFromItsMenuCommand)
+{
+    Start();
+    Open(Archive("mymsn.hog", {{"LEVEL01.RL2", "l"}}));
+    ASSERT_TRUE(Enabled("BriefingWizard1"));
+    form->Action("BriefingWizard1")->trigger();
+    EXPECT_TRUE(dialogs.ExecLog.contains(QStringLiteral("TXBWiz")));
+}
+
 } // namespace
 } // namespace tarkun::test

@@ -52,7 +52,9 @@ TEST_F(MainFormTest, MissionWizardCommandWritesTheFileStoresTheCopyAndReWrites)
     form->Action("MissionWizard1")->trigger();
 
     EXPECT_EQ(pages, QStringList({"TypePage", "LevelsPage", "LevelstoSecrets", "Details1", "Details2", "Finish"}));
-    EXPECT_EQ(dialogs.ExecLog, QStringList({"MissionMan", "SortPic"}));
+    // Finish hands over to the Briefing Wizard (cancelled here, so it generates the briefing
+    // from the mission's answers), then re-writes.
+    EXPECT_EQ(dialogs.ExecLog, QStringList({"MissionMan", "TXBWiz", "SortPic"}));
     EXPECT_EQ(dialogs.Questions,
               QStringList{"You Allready have a mission file in your HOG.\nDo you want to overwrite it?"});
     const std::string text = ReadFile(dir.File("TRIP.MN2"));
@@ -65,8 +67,9 @@ TEST_F(MainFormTest, MissionWizardCommandWritesTheFileStoresTheCopyAndReWrites)
     EXPECT_TRUE(MissionWritten);
     EXPECT_EQ(MissionAnswers.LevelTexts, (std::vector<std::string>{"L1.RL2", "L2.RL2 -> 1"}));
 
-    // The re-write dropped the replaced copy; the list shows the new one, sorted by name.
-    EXPECT_EQ(Captions(), (std::vector<std::string>{"l1.rl2", "l2.rl2", "s1.rl2", "trip.mn2"}));
+    // The re-write dropped the replaced copy; the list shows the new one and the generated
+    // briefing, sorted by name.
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"l1.rl2", "l2.rl2", "s1.rl2", "trip.mn2", "trip.txb"}));
     std::string copy = dir.File("copy.out");
     ASSERT_TRUE(hog.ExtractFile("TRIP.MN2", copy, false));
     EXPECT_EQ(ReadFile(copy), text);

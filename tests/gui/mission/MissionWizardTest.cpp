@@ -17,6 +17,8 @@
 
 #include <functional>
 
+#include <fstream>
+
 namespace tarkun {
 namespace {
 
@@ -334,11 +336,14 @@ TEST_F(MissionWizardTest, UnrecognisedTypeInTheArchivesCopyShowsTheMessage)
         Click("CancelBtn");
     });
     EXPECT_EQ(svc.Recorder.Messages, std::vector<std::string>{"sometimes not recognized as a valid level type."});
-    // The extracted temporary copy is gone.
+    // The extracted temporary copy is gone. Other programs' temporary files come and go
+    // meanwhile: one that vanishes while it is looked at is not ours.
     for (const auto& f : std::filesystem::directory_iterator(TempFolder())) {
-        if (f.path().filename().string().rfind("TKM", 0) == 0 && f.is_regular_file()) {
-            EXPECT_NE(ReadFile(f.path().string()), "name = Inner\r\ntype = sometimes\r\n") << f.path();
-        }
+        if (f.path().filename().string().rfind("TKM", 0) != 0)
+            continue;
+        std::ifstream in(f.path(), std::ios::binary);
+        const std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(body, "name = Inner\r\ntype = sometimes\r\n") << f.path();
     }
 }
 
