@@ -1,5 +1,6 @@
 #include "gui/briefwiz/TTXBWiz.h"
 #include "gui/common/Placement.h"
+#include "gui/common/WizardFrame.h"
 
 #include "gui/briefwiz/BriefWizPictures.h"
 #include "gui/common/TDialogs.h"
@@ -65,18 +66,6 @@ TTXBWiz::TTXBWiz(TMainServices& services, QWidget* parent, TGalleryForm* gallery
     setWindowTitle(QStringLiteral("Briefing Wizard!"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowContextHelpButtonHint);
 
-    auto* banner = new QLabel(this);
-    banner->setObjectName(QStringLiteral("Banner"));
-    banner->setPixmap(BriefWizBannerPixmap());
-    banner->setFixedSize(BriefWizBannerWidth, BriefWizBannerHeight);
-    auto* panel = new QFrame(this);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setLineWidth(1);
-    auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(1, 1, 1, 1);
-    panelLayout->addWidget(banner);
-    panel->setFixedSize(panel->sizeHint());
-
     MainBook = new QStackedWidget(this);
     MainBook->setObjectName(QStringLiteral("MainBook"));
     MainBook->addWidget(BuildIntroPage());
@@ -85,48 +74,20 @@ TTXBWiz::TTXBWiz(TMainServices& services, QWidget* parent, TGalleryForm* gallery
     MainBook->addWidget(BuildOptionsPage2());
     MainBook->addWidget(BuildCommentsPage());
 
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-
-    auto button = [this](QPushButton*& b, const char* name, const QString& caption) {
-        b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-    };
-    button(Button1, "Button1", QStringLiteral("Help..."));
-    button(BackBtn, "BackBtn", QStringLiteral("< Back"));
-    button(NextBtn, "NextBtn", QStringLiteral("Next >"));
-    button(CancelBtn, "CancelBtn", QStringLiteral("Cancel"));
-    button(FinishBtn, "FinishBtn", QStringLiteral("Finish..."));
+    const TWizardButtons b = BuildWizardFrame(*this, BriefWizBannerPixmap(),
+                                              QSize(BriefWizBannerWidth, BriefWizBannerHeight), MainBook, "Button1",
+                                              QSize(416, 254));
+    Button1 = b.Help;
+    BackBtn = b.Back;
+    NextBtn = b.Next;
+    CancelBtn = b.Cancel;
+    FinishBtn = b.Finish;
     connect(Button1, &QPushButton::clicked, this, &TTXBWiz::Button1Click);
     connect(BackBtn, &QPushButton::clicked, this, &TTXBWiz::BackBtnClick);
     connect(NextBtn, &QPushButton::clicked, this, &TTXBWiz::NextBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TTXBWiz::CancelBtnClick);
     connect(FinishBtn, &QPushButton::clicked, this, &TTXBWiz::FinishBtnClick);
 
-    auto* top = new QHBoxLayout;
-    top->setSpacing(8);
-    top->addWidget(panel, 0, Qt::AlignTop);
-    top->addWidget(MainBook, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(4);
-    buttons->addWidget(Button1);
-    buttons->addStretch(1);
-    buttons->addWidget(BackBtn);
-    buttons->addWidget(NextBtn);
-    buttons->addSpacing(6);
-    buttons->addWidget(CancelBtn);
-    buttons->addWidget(FinishBtn);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(8, 8, 8, 8);
-    main->setSpacing(6);
-    main->addLayout(top, 1);
-    main->addWidget(line);
-    main->addLayout(buttons);
-
-    // One size; the content's minimum wins where the fonts ask for more.
-    setFixedSize(minimumSizeHint().expandedTo(QSize(416, 254)));
     FormCreate();
 }
 

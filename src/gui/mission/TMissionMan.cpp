@@ -1,5 +1,6 @@
 #include "gui/mission/TMissionMan.h"
 #include "gui/common/Placement.h"
+#include "gui/common/WizardFrame.h"
 
 #include "common/TFile.h"
 #include "gui/common/TDialogs.h"
@@ -106,18 +107,6 @@ TMissionMan::TMissionMan(TMainServices& services, QWidget* parent)
     setWindowTitle(QStringLiteral("Mission Wizard!"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowContextHelpButtonHint);
 
-    auto* banner = new QLabel(this);
-    banner->setObjectName(QStringLiteral("Banner"));
-    banner->setPixmap(MissionBannerPixmap());
-    banner->setFixedSize(MissionBannerWidth, MissionBannerHeight);
-    auto* panel = new QFrame(this);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setLineWidth(1);
-    auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(1, 1, 1, 1);
-    panelLayout->addWidget(banner);
-    panel->setFixedSize(panel->sizeHint());
-
     Pages = new QStackedWidget(this);
     Pages->setObjectName(QStringLiteral("Pages"));
     Pages->addWidget(BuildTypePage());
@@ -127,49 +116,21 @@ TMissionMan::TMissionMan(TMainServices& services, QWidget* parent)
     Pages->addWidget(BuildDetails2());
     Pages->addWidget(BuildFinishPage());
 
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-
-    auto button = [this](QPushButton*& b, const char* name, const QString& caption) {
-        b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-    };
-    button(HelpBtn, "HelpBtn", QStringLiteral("Help..."));
-    button(BackBtn, "BackBtn", QStringLiteral("< Back"));
-    button(NextBtn, "NextBtn", QStringLiteral("Next >"));
-    button(CancelBtn, "CancelBtn", QStringLiteral("Cancel"));
-    button(FinishBtn, "FinishBtn", QStringLiteral("Finish..."));
+    // The window keeps one size; the content's minimum wins where the fonts ask for more.
+    const TWizardButtons b = BuildWizardFrame(*this, MissionBannerPixmap(),
+                                              QSize(MissionBannerWidth, MissionBannerHeight), Pages, "HelpBtn",
+                                              QSize(385, 254));
+    HelpBtn = b.Help;
+    BackBtn = b.Back;
+    NextBtn = b.Next;
+    CancelBtn = b.Cancel;
+    FinishBtn = b.Finish;
     connect(HelpBtn, &QPushButton::clicked, this, &TMissionMan::HelpBtnClick);
     connect(BackBtn, &QPushButton::clicked, this, &TMissionMan::BackBtnClick);
     connect(NextBtn, &QPushButton::clicked, this, &TMissionMan::NextBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TMissionMan::CancelBtnClick);
     connect(FinishBtn, &QPushButton::clicked, this, &TMissionMan::FinishBtnClick);
 
-    auto* top = new QHBoxLayout;
-    top->setSpacing(8);
-    top->addWidget(panel, 0, Qt::AlignTop);
-    top->addWidget(Pages, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(4);
-    buttons->addWidget(HelpBtn);
-    buttons->addStretch(1);
-    buttons->addWidget(BackBtn);
-    buttons->addWidget(NextBtn);
-    buttons->addSpacing(6);
-    buttons->addWidget(CancelBtn);
-    buttons->addWidget(FinishBtn);
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(8, 8, 8, 8);
-    main->setSpacing(6);
-    main->addLayout(top, 1);
-    main->addWidget(line);
-    main->addLayout(buttons);
-
-    // The window keeps one size; the content's minimum wins where the fonts ask for more.
-    QSize size = minimumSizeHint().expandedTo(QSize(385, 254));
-    setFixedSize(size);
 }
 
 QWidget* TMissionMan::BuildTypePage()

@@ -1,0 +1,69 @@
+#include "gui/common/WizardFrame.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace tarkun::gui {
+
+TWizardButtons BuildWizardFrame(QDialog& dialog, const QPixmap& banner, QSize bannerSize, QStackedWidget* pages,
+                                const char* helpName, QSize designSize)
+{
+    auto* picture = new QLabel(&dialog);
+    picture->setObjectName(QStringLiteral("Banner"));
+    picture->setPixmap(banner);
+    picture->setFixedSize(bannerSize);
+    auto* panel = new QFrame(&dialog);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(1);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(1, 1, 1, 1);
+    panelLayout->addWidget(picture);
+    panel->setFixedSize(panel->sizeHint());
+
+    auto* line = new QFrame(&dialog);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    auto button = [&dialog](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, &dialog);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    TWizardButtons out;
+    out.Help = button(helpName, QStringLiteral("Help..."));
+    out.Back = button("BackBtn", QStringLiteral("< Back"));
+    out.Next = button("NextBtn", QStringLiteral("Next >"));
+    out.Cancel = button("CancelBtn", QStringLiteral("Cancel"));
+    out.Finish = button("FinishBtn", QStringLiteral("Finish..."));
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(8);
+    top->addWidget(panel, 0, Qt::AlignTop);
+    top->addWidget(pages, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(4);
+    buttons->addWidget(out.Help);
+    buttons->addStretch(1);
+    buttons->addWidget(out.Back);
+    buttons->addWidget(out.Next);
+    buttons->addSpacing(6);
+    buttons->addWidget(out.Cancel);
+    buttons->addWidget(out.Finish);
+    auto* main = new QVBoxLayout(&dialog);
+    main->setContentsMargins(8, 8, 8, 8);
+    main->setSpacing(6);
+    main->addLayout(top, 1);
+    main->addWidget(line);
+    main->addLayout(buttons);
+
+    dialog.setFixedSize(dialog.minimumSizeHint().expandedTo(designSize));
+    return out;
+}
+
+} // namespace tarkun::gui
