@@ -106,8 +106,13 @@ bool ReadGalleryDirectory(THogFile& gallery, TFeedback& feedback)
             return false;
         }
         const int64_t fileSize = file.Size();
+        feedback.SetGaugeMax(100);
+        feedback.SetGauge(0);
+        feedback.ShowGauge(true);
+        feedback.ProcessEvents();
         int64_t pos = 3;
         while (pos < fileSize && gallery.Count < MaxEntries) {
+            feedback.SetGauge(GaugePercent(pos, fileSize));
             unsigned char header[HeaderSize];
             if (file.ReadAt(pos, header, HeaderSize) < static_cast<size_t>(HeaderSize)) {
                 feedback.Message(ReaderError);
@@ -123,8 +128,10 @@ bool ReadGalleryDirectory(THogFile& gallery, TFeedback& feedback)
                              static_cast<int32_t>(dataOffset));
             pos = dataOffset + size;
         }
+        feedback.ShowGauge(false);
         return true;
     } catch (const TFileError& e) {
+        feedback.ShowGauge(false);
         feedback.Message(e.what());
         return false;
     }

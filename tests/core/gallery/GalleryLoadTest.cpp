@@ -105,6 +105,8 @@ TEST_F(GalleryLoad, GalleriesAreReadInNameOrderAndNumberedPerFile)
     Load();
     EXPECT_TRUE(GalleryOpen);
     EXPECT_TRUE(feedback.Messages.empty());
+    // Each file's directory is read with the gauge, which is hidden again afterwards.
+    EXPECT_EQ(feedback.GaugeShown, (std::vector<bool>{true, false, true, false}));
     EXPECT_EQ(backgrounds.GalleryCount, 2);
     EXPECT_EQ(backgrounds.FileCount, 10);
     EXPECT_EQ(backgrounds.BackgroundCount, 3);
