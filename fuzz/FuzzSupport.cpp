@@ -1,0 +1,81 @@
+#include "FuzzSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace tarkun::fuzz {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TPrivateFolder {
+    std::string Path;
+    TPrivateFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "tarkun-fuzz-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a private folder");
+        Path = pattern + "/";
+        ::setenv("TMPDIR", Path.c_str(), 1);
+    }
+    ~TPrivateFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(Path, ec);
+    }
+};
+
+} // namespace
+
+const std::string& Folder()
+{
+    static TPrivateFolder folder;
+    return folder.Path;
+}
+
+std::string WriteInput(const std::string& name, const uint8_t* data, size_t size)
+{
+    std::string path = Folder() + name;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+    return path;
+}
+
+std::string WriteInput(const std::string& name, const std::string& bytes)
+{
+    return WriteInput(name, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+void ClearFolder()
+{
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(Folder(), ec))
+        fs::remove_all(entry.path(), ec);
+}
+
+} // namespace tarkun::fuzz
+
+namespace tarkun::fuzz {
+
+std::string HogBytes(const std::vector<TFuzzEntry>& entries)
+{
+    std::string out = "DHF";
+    for (const TFuzzEntry& e : entries) {
+        std::string field = e.Name.substr(0, 13);
+        field.resize(13, '\0');
+        out += field;
+        const uint32_t size = static_cast<uint32_t>(e.Data.size());
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<char>((size >> (8 * i)) & 0xFF));
+        out += e.Data;
+    }
+    return out;
+}
+
+} // namespace tarkun::fuzz

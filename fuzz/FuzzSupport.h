@@ -1,0 +1,34 @@
+#pragma once
+// Shared pieces of the fuzz targets: a private folder per process, where each input is
+// written to a file before a reader opens it.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tarkun::fuzz {
+
+// The process's private folder, ending with "/"; made on first use, removed at exit.
+// TMPDIR points into it, so the core's temporary files land there too.
+const std::string& Folder();
+
+// Writes the bytes to Folder() + name, replacing what was there; returns the path.
+std::string WriteInput(const std::string& name, const uint8_t* data, size_t size);
+std::string WriteInput(const std::string& name, const std::string& bytes);
+
+// Removes everything in Folder() but the folder itself.
+void ClearFolder();
+
+} // namespace tarkun::fuzz
+
+namespace tarkun::fuzz {
+
+// An archive: the signature, then for each entry its 13-byte name field, size and data.
+struct TFuzzEntry {
+    std::string Name;
+    std::string Data;
+};
+std::string HogBytes(const std::vector<TFuzzEntry>& entries);
+
+} // namespace tarkun::fuzz
