@@ -4,13 +4,28 @@
 #include "gallery/GalleryDescriptor.h"
 #include "hog/NameHelpers.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
 namespace tarkun {
+
+namespace {
+
+// A file, or a link to one: a folder is no picture.
+bool IsFile(const std::string& path)
+{
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+} // namespace
 
 bool BackgroundComplete(const TNewBackground& background)
 {
     return !background.Creator.empty() && !background.LongName.empty() && !background.ShortName.empty() &&
-           !background.LowRes.empty() && FileExists(background.LowRes) && !background.HighRes.empty() &&
-           FileExists(background.HighRes);
+           IsFile(background.LowRes) && IsFile(background.HighRes);
 }
 
 namespace {
@@ -44,9 +59,13 @@ bool AddBackground(THogFile& hog, const TNewBackground& background)
 {
     const std::string& s = background.ShortName;
     try {
-        for (const std::string* path : {&background.Preview, &background.LowRes, &background.HighRes})
-            if (!path->empty())
-                TFile(*path, TFile::Mode::Read).Close();
+        for (const std::string* path : {&background.Preview, &background.LowRes, &background.HighRes}) {
+            if (path->empty())
+                continue;
+            TFile(*path, TFile::Mode::Read).Close();
+            if (!IsFile(*path))
+                throw TFileError("Cannot open file " + *path + ".\n" + std::strerror(EISDIR), EISDIR);
+        }
     } catch (const TFileError& e) {
         hog.Feedback().Message(e.what());
         return false;

@@ -98,13 +98,17 @@ TEST_F(GalleryAdd, TheEntryJustAddedIsTheOneRenamed)
 TEST_F(GalleryAdd, AMissingPictureChangesNothing)
 {
     const std::string before = ReadFile(path);
-    TNewBackground b{"J", "L", "SKY", files.File("typed by hand.bmp"), Loose("low.pcx", "L"), Loose("h.pcx", "H")};
-    EXPECT_FALSE(AddBackground(hog, b));
-    ASSERT_EQ(feedback.Messages.size(), 1u);
-    EXPECT_NE(feedback.Messages[0].find(files.File("typed by hand.bmp")), std::string::npos);
-    EXPECT_EQ(ReadFile(path), before);
-    EXPECT_EQ(hog.Count, 0);
-    EXPECT_TRUE(TempFolderEmpty());
+    std::filesystem::create_directory(files.File("folder.bmp"));
+    for (const std::string& preview : {files.File("typed by hand.bmp"), files.File("folder.bmp")}) {
+        feedback.Messages.clear();
+        TNewBackground b{"J", "L", "SKY", preview, Loose("low.pcx", "L"), Loose("h.pcx", "H")};
+        EXPECT_FALSE(AddBackground(hog, b));
+        ASSERT_EQ(feedback.Messages.size(), 1u) << preview;
+        EXPECT_NE(feedback.Messages[0].find(preview), std::string::npos);
+        EXPECT_EQ(ReadFile(path), before);
+        EXPECT_EQ(hog.Count, 0);
+        EXPECT_TRUE(TempFolderEmpty());
+    }
 }
 
 TEST_F(GalleryAdd, AFailedDescriptorAddLeavesNoTemporaryFile)
@@ -119,6 +123,8 @@ TEST_F(GalleryAdd, AFailedDescriptorAddLeavesNoTemporaryFile)
 TEST_F(GalleryAdd, OkNeedsTextsAndExistingPictures)
 {
     const std::string low = Loose("l.pcx", "l"), high = Loose("h.pcx", "h"), gone = files.File("gone.pcx");
+    const std::string folder = files.File("folder.pcx");
+    std::filesystem::create_directory(folder);
     struct Case {
         TNewBackground B;
         bool Ok;
@@ -131,6 +137,8 @@ TEST_F(GalleryAdd, OkNeedsTextsAndExistingPictures)
         {{"J", "L", "", "", low, high}, false},
         {{"J", "L", "S", "", gone, high}, false},
         {{"J", "L", "S", "", low, ""}, false},
+        {{"J", "L", "S", "", folder, high}, false}, // a folder is no picture file
+        {{"J", "L", "S", "", low, folder}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BackgroundComplete(c.B), c.Ok) << c.B.Creator << "|" << c.B.LongName << "|" << c.B.ShortName
