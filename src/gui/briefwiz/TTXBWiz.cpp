@@ -242,8 +242,10 @@ QWidget* TTXBWiz::BuildCommentsPage()
     Label6->setObjectName(QStringLiteral("Label6"));
     Memo1 = new QPlainTextEdit(group);
     Memo1->setObjectName(QStringLiteral("Memo1"));
+    // Long lines wrap on screen only; the stored comment keeps the lines as typed.
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->installEventFilter(this);
     // A click and the arrow keys both make another level current.
     connect(LevelsList, &QListWidget::currentRowChanged, this, [this] { LevelsListClick(); });
