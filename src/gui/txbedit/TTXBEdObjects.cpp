@@ -68,10 +68,12 @@ void TTXBEdObjects::showEvent(QShowEvent* e)
 bool TTXBEdObjects::eventFilter(QObject* watched, QEvent* e)
 {
     // The value box takes digits and backspace; every other typed character is swallowed.
+    // Tab still moves the focus.
     if (watched == ValueBox && e->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(e);
         const QString text = key->text();
-        if (!text.isEmpty() && key->key() != Qt::Key_Backspace &&
+        if (!text.isEmpty() && key->key() != Qt::Key_Backspace && key->key() != Qt::Key_Tab &&
+            key->key() != Qt::Key_Backtab &&
             !(text.size() == 1 && text[0] >= u'0' && text[0] <= u'9'))
             return true;
     }

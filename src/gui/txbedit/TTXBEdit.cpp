@@ -155,6 +155,7 @@ void TTXBEdit::LoadTXB(TFile& source, int64_t count, TProgressSink* progress)
             text += line + '\n';
         QTextCursor cursor = textCursor();
         cursor.insertText(FromCp1252(text), currentCharFormat());
+        document()->clearUndoRedoStacks();
         return;
     }
     colouredLoad_ = true;
@@ -169,6 +170,8 @@ void TTXBEdit::LoadTXB(TFile& source, int64_t count, TProgressSink* progress)
         AddLine(line);
         position += line.size() + 2;
     }
+    // Undo starts at the loaded text: it never takes the briefing out again line by line.
+    document()->clearUndoRedoStacks();
 }
 
 int TTXBEdit::LineCount() const

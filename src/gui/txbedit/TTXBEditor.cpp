@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -117,6 +118,7 @@ void TTXBEditor::SetDefaultText()
         else
             MainEdit->AddLine(std::string(line.Text));
     }
+    MainEdit->document()->clearUndoRedoStacks();
 }
 
 std::string TTXBEditor::StoredText() const

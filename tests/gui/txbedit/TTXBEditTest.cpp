@@ -120,6 +120,16 @@ TEST_F(TXBEditTest, LoadedTextsComeBackAsTheyWere)
     Load("a\r\n");
     EXPECT_EQ(edit.LineCount(), 2);
     EXPECT_EQ(edit.LineText(1), "");
+
+    // Undo goes back to the loaded text, no further, for either way of loading.
+    for (const std::string& text : {std::string("$S1\r\n~<x>\r\nHi\r\n"), "$S1\r\n" + std::string(5000, 'a') + "\r\n"}) {
+        Load(text);
+        const std::string loaded = Stored();
+        QTest::keyClicks(&edit, "typed ");
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Stored(), loaded);
+    }
 }
 
 TEST_F(TXBEditTest, AFailedLoadThrowsAndResetsTheProgress)

@@ -147,6 +147,7 @@ TEST_F(TXBEditorTest, WindowsAsDesignedAndTheDefaultText)
                                     "Button2=Insert a page", "Button5=Help..."}));
 
     EXPECT_EQ(editor->StoredText(), DefaultText);
+    EXPECT_FALSE(editor->MainEdit->document()->isUndoAvailable()); // undo never empties it
     EXPECT_EQ(LineColours(*editor->MainEdit, 1), "RRR" + std::string(28, 'G'));
     EXPECT_EQ(LineColours(*editor->MainEdit, 5), std::string(50, 'K')); // the tilde stays, black
     EXPECT_FALSE(editor->Saved);
@@ -288,6 +289,14 @@ TEST_F(TXBEditorTest, TheObjectsPaletteTypesTheChosenCodeOnItsOwnLine)
     EXPECT_EQ(objects.ValueBox->text(), "12");
     QTest::keyClick(objects.ValueBox, Qt::Key_Backspace);
     QTest::keyClicks(objects.ValueBox, "2");
+    // Tab is no character for the box: it moves on to the next control.
+    editor->Objects->show();
+    QApplication::setActiveWindow(editor->Objects);
+    objects.ValueBox->setFocus();
+    QTest::keyClick(objects.ValueBox, Qt::Key_Tab);
+    EXPECT_EQ(objects.ValueBox->text(), "12");
+    EXPECT_FALSE(objects.ValueBox->hasFocus());
+    editor->Objects->hide();
 
     const struct {
         int row;
