@@ -493,10 +493,13 @@ bool TTXBWiz::Generate(const std::string& name)
 
 std::vector<std::string> TTXBWiz::MemoLines() const
 {
+    // A line break after the last line starts no line of its own.
     std::vector<std::string> lines;
-    const QString text = Memo1->toPlainText();
+    QString text = Memo1->toPlainText();
     if (text.isEmpty())
         return lines;
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
     for (const QString& line : text.split(QLatin1Char('\n')))
         lines.push_back(ToCp1252(line));
     return lines;

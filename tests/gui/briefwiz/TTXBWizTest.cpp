@@ -200,7 +200,8 @@ TEST_F(BriefWizTest, FinishGeneratesTheBriefingWithLevelComments)
     Run([](TTXBWiz& w) {
         Comment(w, 0, QStringLiteral("Get in.\nGet out."));
         Comment(w, 1, QStringLiteral("\nnot shown"));
-        Comment(w, 2, QStringLiteral("Boss level."));
+        // A line break after the last line adds no empty line to the briefing.
+        Comment(w, 2, QStringLiteral("Boss level.\n"));
         EXPECT_EQ(w.Label6->text(), QStringLiteral("LEVEL03.RL2"));
         w.FinishBtnClick();
     });
