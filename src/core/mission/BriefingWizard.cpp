@@ -245,8 +245,9 @@ TBriefingStore StoreBriefing(THogFile& hog, const std::string& name, const std::
             old = i;
     if (old != -1) {
         if (!ask.AskYesNo("You Allready have a briefing file.\nDo you want to overwrite it?")) {
-            ask.Message("Auto-creation of briefing file aborted.");
+            // Retire the added copy before the message waits for the user.
             hog.DeleteIndex(index);
+            ask.Message("Auto-creation of briefing file aborted.");
             return TBriefingStore::Declined;
         }
         if (!hog.DeleteIndex(old))

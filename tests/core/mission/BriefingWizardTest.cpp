@@ -314,6 +314,28 @@ TEST_F(StoreBriefingTest, ExistingBriefingIsReplacedOnlyOnYes)
     EXPECT_EQ(DecodeTXB(EntryBytes(reread, "mymsn.txb")), "new\r\n");
 }
 
+TEST_F(StoreBriefingTest, DeclinedCopyIsRetiredOnDiskBeforeTheMessageWaits)
+{
+    // The program may be ended while the message is open: the file must already be settled.
+    struct TCheckingFeedback : TRecordingFeedback {
+        std::string Path;
+        std::vector<std::string> NamesOnDisk;
+        void Message(const std::string& text) override
+        {
+            TRecordingFeedback::Message(text);
+            TSilentFeedback quiet;
+            THogFile reread(quiet);
+            if (reread.OpenHog(Path))
+                for (int i = 1; i <= reread.Count; ++i)
+                    NamesOnDisk.push_back(reread.Entry(i).Name);
+        }
+    } ask;
+    ask.Path = hog.FileName;
+    ask.Answers = {false};
+    EXPECT_EQ(StoreBriefing(hog, "mymsn.txb", "new\r\n", ask), TBriefingStore::Declined);
+    EXPECT_EQ(ask.NamesOnDisk, (std::vector<std::string>{"level01.rl2", "MYMSN.TXB", "?sntmp2.$$$"}));
+}
+
 TEST_F(StoreBriefingTest, FileInTheWayOfTheTextFileStopsWithoutTouchingIt)
 {
     WriteFile(dir.File("victim"), "keep");
