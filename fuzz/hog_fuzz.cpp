@@ -8,7 +8,22 @@
 #include "inspect/EntryDescription.h"
 #include "mission/MissionFile.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <utility>
+
 using namespace tarkun;
+
+namespace {
+
+[[noreturn]] void Fail(const char* what)
+{
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -35,9 +50,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (location->Temporary)
             RemoveFile(location->Path);
     }
+    // A re-write keeps every live entry, name and data, or leaves the archive as it was.
+    const std::string before = ReadWholeFile(path);
+    std::multiset<std::pair<std::string, std::string>> live;
+    int stale = 0;
+    for (int i = 1; i <= hog.Count; ++i) {
+        const THogSubFile& e = hog.Entry(i);
+        if (!e.Name.empty() && e.Name[0] == StaleMarker)
+            ++stale;
+        else
+            live.insert({e.Name, before.substr(static_cast<size_t>(e.Offset), static_cast<size_t>(e.Size))});
+    }
+    const int overflow = hog.Overflow;
     const auto key = static_cast<TSortKey>(size % 4);
     const auto order = static_cast<TSortOrder>((size / 4) % 2);
-    hog.ReWriteHog(key, order);
+    const int count = hog.Count;
+    const bool rewritten = hog.ReWriteHog(key, order);
+    if (FileExists(fuzz::Folder() + THogFile::ReWriteTempName))
+        Fail("the re-write left its temporary file");
+    const std::string after = ReadWholeFile(path);
+    if (!rewritten) {
+        if (after != before)
+            Fail("a failed re-write changed the archive");
+        return 0;
+    }
     hog.ShowDirectory();
+    if (hog.Count + hog.Overflow != count - stale + overflow)
+        Fail("the re-write changed the number of entries");
+    std::multiset<std::pair<std::string, std::string>> now;
+    for (int i = 1; i <= hog.Count && i <= count - stale; ++i) {
+        const THogSubFile& e = hog.Entry(i);
+        now.insert({e.Name, after.substr(static_cast<size_t>(e.Offset), static_cast<size_t>(e.Size))});
+    }
+    if (hog.Overflow == overflow && now != live)
+        Fail("the re-write changed an entry");
     return 0;
 }

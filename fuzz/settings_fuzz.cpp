@@ -1,7 +1,9 @@
-// The settings file: loading any text, then saving and loading again gives the same record.
+// The settings file: loading any text, then saving and loading again gives the same record,
+// and a second save gives the same file.
 
 #include "FuzzSupport.h"
 
+#include "common/TFile.h"
 #include "settings/TSettings.h"
 
 #include <cstdlib>
@@ -35,6 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     second.FilePath = path;
     second.LoadSettings();
     if (!SameFields(first, second))
+        std::abort();
+    // Saving what was just saved and read changes nothing in the file.
+    const std::string saved = ReadWholeFile(path);
+    second.SaveSettings();
+    if (ReadWholeFile(path) != saved)
         std::abort();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace tarkun {
@@ -123,6 +124,30 @@ std::string CurrentText(const std::string& path)
     return ReadWholeFile(path);
 }
 
+// The text as the INI parser is given it: a section line that is never closed ("[name"
+// without "]") is left out. The parser skips such a line but then files the keys after it
+// under a section named by the rest of the text, so every save would add a new section.
+std::string ParseableText(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find_first_of("\r\n", pos);
+        end = end == std::string::npos ? text.size() : text.find_first_not_of("\r\n", end);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string_view line(text.data() + pos, end - pos);
+        const size_t first = line.find_first_not_of(" \t");
+        const bool unclosed = first != std::string_view::npos && line[first] == '[' &&
+                              line.find(']', first) == std::string_view::npos;
+        if (!unclosed)
+            out.append(line);
+        pos = end;
+    }
+    return out;
+}
+
 std::string ReadText(const CSimpleIniA& ini, const char* key, const char* def)
 {
     const char* v = ini.GetValue(Section, key, nullptr);
@@ -185,7 +210,7 @@ void TSettings::LoadSettings()
     } catch (const TFileError&) {
         text.clear(); // unreadable: defaults, as for a missing file
     }
-    ini.LoadData(text);
+    ini.LoadData(ParseableText(text));
 
     for (int n = 1; n <= 4; ++n) {
         std::string key = "Last" + std::to_string(n);
@@ -226,7 +251,7 @@ void TSettings::SaveSettings()
     CSimpleIniA ini;
     Configure(ini);
     try {
-        ini.LoadData(CurrentText(target));
+        ini.LoadData(ParseableText(CurrentText(target)));
     } catch (const TFileError&) {
         throw TFileError(failure);
     }
