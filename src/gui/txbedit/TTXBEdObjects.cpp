@@ -55,6 +55,8 @@ void TTXBEdObjects::ObjectTypesBoxChange(int index)
     TTXBEdit& edit = *editor_.MainEdit;
     edit.TypeText(ObjectCodeKeys(ObjectCodes[static_cast<size_t>(index)].Code, ToCp1252(ValueBox->text()),
                                  edit.CharPos()));
+    // Typing goes on in the editor, not in this palette.
+    editor_.activateWindow();
     edit.setFocus();
 }
 
