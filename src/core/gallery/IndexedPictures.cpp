@@ -81,6 +81,11 @@ std::optional<TIndexedImage> DecodePcx(const std::string& bytes)
 
     // Runs may cross line ends: decode the whole run of lines as one stream.
     const size_t total = static_cast<size_t>(bytesPerLine) * static_cast<size_t>(image.Height);
+    // Two data bytes give at most 63 pixels: a file too short for the picture it claims is
+    // damaged, and is rejected before memory is taken for that picture.
+    const size_t dataBytes = paletteAt - PcxHeaderSize;
+    if (total > dataBytes / 2 * 63 + dataBytes % 2)
+        return std::nullopt;
     std::vector<uint8_t> raw;
     raw.reserve(total);
     size_t pos = PcxHeaderSize;
