@@ -32,6 +32,11 @@ bool OpenArchive(THogFile& hog, const std::string& path)
     return hog.OpenHog(path);
 }
 
+void ReportNoEntry(TFeedback& fb, const THogFile& hog, const std::string& name)
+{
+    fb.Message("No entry named " + name + " in " + hog.FileName + ".");
+}
+
 int Result(const TCliFeedback& fb, bool ok)
 {
     return ok && fb.MessageCount() == 0 && fb.Unasked() == 0 ? ExitOk : ExitFailed;
@@ -135,7 +140,7 @@ int Extract(const std::vector<std::string>& argv)
         for (size_t k = 1; k < args.Positional.size(); ++k) {
             int index = hog.IndexOf(args.Positional[k]);
             if (index < 0) {
-                fb.Message("No entry named " + args.Positional[k] + " in " + hog.FileName + ".");
+                ReportNoEntry(fb, hog, args.Positional[k]);
                 ok = false;
                 continue;
             }
@@ -166,7 +171,7 @@ int Rename(const std::vector<std::string>& argv)
         return ExitFailed;
     int index = hog.IndexOf(args.Positional[1]);
     if (index < 0) {
-        fb.Message("No entry named " + args.Positional[1] + " in " + hog.FileName + ".");
+        ReportNoEntry(fb, hog, args.Positional[1]);
         return ExitFailed;
     }
     return Result(fb, hog.RenameIndex(index, args.Positional[2]));
@@ -184,7 +189,7 @@ int Delete(const std::vector<std::string>& argv)
     for (size_t k = 1; k < args.Positional.size(); ++k) {
         int index = hog.IndexOf(args.Positional[k]);
         if (index < 0 || IsStale(hog.Entry(index))) {
-            fb.Message("No entry named " + args.Positional[k] + " in " + hog.FileName + ".");
+            ReportNoEntry(fb, hog, args.Positional[k]);
             ok = false;
             continue;
         }

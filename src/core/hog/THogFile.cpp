@@ -384,24 +384,28 @@ bool THogFile::ExtractFile(const std::string& name, const std::string& path, boo
     return ExtractIndex(IndexOf(name), path, ask);
 }
 
-bool THogFile::RenameIndex(int index, const std::string& newName)
+bool THogFile::WriteNameField(int index, const std::string& bytes)
 {
-    if (index < 1 || index > Count)
-        return false;
     try {
         std::optional<TFile> archive = Open();
         if (!archive)
             return false;
-        THogSubFile& e = Entry(index);
-        archive->Seek(e.Offset - HeaderSize);
-        archive->Write(NameField(newName));
+        archive->Seek(Entry(index).Offset - HeaderSize);
+        archive->Write(bytes);
         archive->Close();
-        e.Name = newName.substr(0, NameFieldSize);
         return true;
     } catch (const TFileError& e) {
         Feedback().Message(e.what());
         return false;
     }
+}
+
+bool THogFile::RenameIndex(int index, const std::string& newName)
+{
+    if (index < 1 || index > Count || !WriteNameField(index, NameField(newName)))
+        return false;
+    Entry(index).Name = newName.substr(0, NameFieldSize);
+    return true;
 }
 
 bool THogFile::RenameEntry(const std::string& oldName, const std::string& newName)
@@ -411,31 +415,20 @@ bool THogFile::RenameEntry(const std::string& oldName, const std::string& newNam
 
 bool THogFile::DeleteIndex(int index)
 {
-    if (index < 1 || index > Count)
+    if (index < 1 || index > Count || !WriteNameField(index, std::string(1, StaleMarker)))
         return false;
-    try {
-        std::optional<TFile> archive = Open();
-        if (!archive)
-            return false;
-        THogSubFile& e = Entry(index);
-        archive->Seek(e.Offset - HeaderSize);
-        archive->Write(std::string(1, StaleMarker));
-        archive->Close();
-        if (e.Name.empty())
-            e.Name = std::string(1, StaleMarker);
-        else
-            e.Name[0] = StaleMarker;
-        // Older deleted copies of the same name get collision names, in memory only.
-        for (int i = 1; i <= Count; ++i) {
-            if (i == index || !SameName(Entry(i).Name, e.Name))
-                continue;
-            Entry(i).Name = std::string(1, StaleMarker) + "UND" + std::to_string(ProgramRandom().Next(9999)) + ".TMP";
-        }
-        return true;
-    } catch (const TFileError& e) {
-        Feedback().Message(e.what());
-        return false;
+    THogSubFile& e = Entry(index);
+    if (e.Name.empty())
+        e.Name = std::string(1, StaleMarker);
+    else
+        e.Name[0] = StaleMarker;
+    // Older deleted copies of the same name get collision names, in memory only.
+    for (int i = 1; i <= Count; ++i) {
+        if (i == index || !SameName(Entry(i).Name, e.Name))
+            continue;
+        Entry(i).Name = std::string(1, StaleMarker) + "UND" + std::to_string(ProgramRandom().Next(9999)) + ".TMP";
     }
+    return true;
 }
 
 bool THogFile::DeleteEntry(const std::string& name)

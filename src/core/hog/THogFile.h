@@ -102,6 +102,8 @@ public:
     static constexpr const char* ReWriteTempName = "$$TEMPAF.TKH";
 
 private:
+    // Writes bytes at the start of entry index's name field; reports a failure.
+    bool WriteNameField(int index, const std::string& bytes);
     TFeedback* feedback_;
 };
 
