@@ -1,5 +1,7 @@
 #include "gallery/LoadGalleries.h"
 
+#include "hog/THogFile.h"
+
 #include "hog/NameHelpers.h"
 
 #include <algorithm>
@@ -69,26 +71,6 @@ std::vector<std::string> GalleryFilesIn(const std::string& folder)
     return names;
 }
 
-namespace {
-
-const char* const ReaderError = "Reader error: read too few bytes.\nTHogFile.Analyse";
-
-std::string NameFromField(const char* field)
-{
-    size_t n = 0;
-    while (n < static_cast<size_t>(NameFieldSize) && field[n] != '\0')
-        ++n;
-    return std::string(field, n);
-}
-
-int32_t ReadInt32(const unsigned char* p)
-{
-    uint32_t v = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                 static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-    return static_cast<int32_t>(v);
-}
-
-} // namespace
 
 bool ReadGalleryDirectory(THogFile& gallery, TFeedback& feedback)
 {

@@ -14,10 +14,6 @@ namespace tarkun {
 
 bool GalleryOpen = false;
 
-namespace {
-
-constexpr int64_t MaxArchiveSize = std::numeric_limits<int32_t>::max();
-
 const char* const ReaderError = "Reader error: read too few bytes.\nTHogFile.Analyse";
 
 std::string NameFromField(const char* field)
@@ -28,6 +24,17 @@ std::string NameFromField(const char* field)
     return std::string(field, n);
 }
 
+int32_t ReadInt32(const unsigned char* p)
+{
+    uint32_t v = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                 static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<int32_t>(v);
+}
+
+namespace {
+
+constexpr int64_t MaxArchiveSize = std::numeric_limits<int32_t>::max();
+
 // The 13-byte field of a name: its first 13 bytes, NUL-filled.
 std::string NameField(const std::string& name)
 {
@@ -36,12 +43,6 @@ std::string NameField(const std::string& name)
     return field;
 }
 
-int32_t ReadInt32(const unsigned char* p)
-{
-    uint32_t v = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                 static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-    return static_cast<int32_t>(v);
-}
 
 std::string Int32Bytes(int32_t value)
 {

@@ -107,6 +107,12 @@ private:
     TFeedback* feedback_;
 };
 
+// Entry header pieces: the name held in a 13-byte field (up to its first NUL), the signed
+// little-endian size after it, and the message of a header cut short.
+std::string NameFromField(const char* field);
+int32_t ReadInt32(const unsigned char* p);
+extern const char* const ReaderError;
+
 // Undelete dialog helpers: the names it offers, and its rename prompt.
 std::vector<std::string> DeletedEntryNames(const THogFile& hog);
 std::string UndeletePrompt(const std::string& selectedName);
