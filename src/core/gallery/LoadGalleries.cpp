@@ -1,8 +1,7 @@
 #include "gallery/LoadGalleries.h"
 
-#include "hog/THogFile.h"
-
 #include "hog/NameHelpers.h"
+#include "hog/THogFile.h"
 
 #include <algorithm>
 #include <cstring>
