@@ -20,8 +20,12 @@ public:
     // Let pending user-interface events run once.
     virtual void ProcessEvents() = 0;
 
-    // Plain message with an OK button (information and errors).
+    // Plain message with an OK button: information.
     virtual void Message(const std::string& text) = 0;
+    // The same for a failure and for a caution; shown with the matching icon where the
+    // implementation has icons, as a plain message otherwise.
+    virtual void Error(const std::string& text) { Message(text); }
+    virtual void Warning(const std::string& text) { Message(text); }
     // Warning with Yes and No; true for Yes.
     virtual bool AskYesNo(const std::string& text) = 0;
     // Warning with OK and Cancel; true for OK.
