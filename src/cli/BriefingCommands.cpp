@@ -6,6 +6,7 @@
 #include "inspect/EntryDescription.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <stdexcept>
 
@@ -42,14 +43,30 @@ int TxbDecode(const TArgs& a)
     TCliFeedback feedback;
     THogFile hog(feedback);
     OpenArchive(hog, a.Positional[1]);
-    const std::optional<std::string> text = ReadTXBEntryText(hog, FindEntry(hog, a.Positional[2]));
-    if (!text)
-        return ExitFailed;
-    if (a.Has("-o"))
-        WriteFileAtomically(a.Value("-o"), *text);
-    else
-        std::cout.write(text->data(), static_cast<std::streamsize>(text->size())).flush();
-    return ExitOk;
+    const int index = FindEntry(hog, a.Positional[2]);
+    // The text goes out block by block as it is decoded, never whole in memory.
+    bool decoded = false;
+    if (a.Has("-o")) {
+        // The file is replaced only by a complete text; the failure has been shown.
+        struct TNotDecoded {};
+        try {
+            WriteFileAtomically(a.Value("-o"), [&](TFile& out) {
+                decoded = DecodeTXBEntry(hog, index, out);
+                if (!decoded)
+                    throw TNotDecoded{};
+            });
+        } catch (const TNotDecoded&) {
+        }
+    } else {
+        std::cout.flush();
+        decoded = DecodeTXBEntry(hog, index, [](const uint8_t* p, size_t n) {
+            if (std::fwrite(p, 1, n, stdout) != n)
+                throw TFileError("Stream write error in the standard output.");
+        });
+        if (std::fflush(stdout) != 0)
+            throw TFileError("Stream write error in the standard output.");
+    }
+    return decoded ? ExitOk : ExitFailed;
 }
 
 int TxbEncode(const TArgs& a)
@@ -60,12 +77,12 @@ int TxbEncode(const TArgs& a)
     if (name.empty() || name.size() > NameFieldSize || name[0] == StaleMarker ||
         name.find_first_of("/\\") != std::string::npos)
         throw TUsageError("NAME must be 1 to 13 characters without \"/\" or \"\\\", not starting with \"?\"");
-    const std::string text = ReadWholeFile(a.Positional[3]);
+    TFile text(a.Positional[3], TFile::Mode::Read);
     TCliFeedback feedback;
     THogFile hog(feedback);
     OpenArchive(hog, a.Positional[1]);
     const bool replaced = hog.IndexOf(name) != -1;
-    if (!StoreTXBText(hog, name, text))
+    if (!StoreTXBFile(hog, name, std::move(text)))
         return ExitFailed;
     std::cerr << (replaced ? "Replaced " : "Added ") << name << " in " << hog.FileName << ".\n";
     return ExitOk;

@@ -199,6 +199,11 @@ std::string DecodeTXB(std::string_view encoded)
     return out;
 }
 
+int64_t TXBEncodedSize(const uint8_t* plain, size_t n)
+{
+    return static_cast<int64_t>(n) - std::count(plain, plain + n, CR);
+}
+
 std::string StripMarks(std::string_view text)
 {
     std::string out;
@@ -238,7 +243,15 @@ void EncodeStream(TFile& source, int64_t count, const TChunkSink& write, const T
 {
     if (count <= 0)
         return;
-    const int64_t start = source.Position();
+    EncodeStream(source.Position(), count, [&](uint8_t* p, size_t n) { return ReadUpTo(source, p, n); }, write,
+                 report);
+}
+
+void EncodeStream(int64_t start, int64_t count, const TChunkSource& read, const TChunkSink& write,
+                  const TPercentSink& report)
+{
+    if (count <= 0)
+        return;
     const int64_t end = start + count;
     std::vector<uint8_t> in(BlockSize), out(BlockSize);
     int64_t pos = start;
@@ -246,7 +259,7 @@ void EncodeStream(TFile& source, int64_t count, const TChunkSink& write, const T
     while (pos < end) {
         const int64_t limit = std::min({end, pos + static_cast<int64_t>(BlockSize), next});
         const size_t want = static_cast<size_t>(limit - pos);
-        const size_t got = ReadUpTo(source, in.data(), want);
+        const size_t got = read(in.data(), want);
         write(out.data(), EncodeTXBBlock(in.data(), got, out.data()));
         pos += static_cast<int64_t>(got);
         if (got < want)
@@ -288,6 +301,12 @@ void DecodeTXBStream(TFile& source, std::string& dest, int64_t count, TFeedback&
 {
     DecodeWithGauge(source, count, feedback,
                     [&](const uint8_t* p, size_t n) { dest.append(reinterpret_cast<const char*>(p), n); });
+}
+
+void DecodeTXBStream(TFile& source, const std::function<void(const uint8_t*, size_t)>& write, int64_t count,
+                     TFeedback& feedback)
+{
+    DecodeWithGauge(source, count, feedback, write);
 }
 
 void EncodeTXBStream(TFile& source, TFile& dest, int64_t count, TFeedback* shownGauge)

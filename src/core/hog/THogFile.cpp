@@ -260,6 +260,15 @@ bool THogFile::CreateNew(const std::string& path)
 
 bool THogFile::AddFromStream(TFile source, const std::string& name)
 {
+    return AddEntryFrom(name, [&] { return source.Size(); }, [&](TFile& archive, int64_t size) {
+        source.Seek(0);
+        archive.CopyFrom(source, size);
+    });
+}
+
+bool THogFile::AddEntryFrom(const std::string& name, const std::function<int64_t()>& size,
+                            const std::function<void(TFile& archive, int64_t size)>& writeData)
+{
     std::optional<TFile> archive;
     try {
         archive = Open();
@@ -293,19 +302,20 @@ bool THogFile::AddFromStream(TFile source, const std::string& name)
                                "since it was read).\nNothing was added. Re-write the HOG or open it again first.");
             return false;
         }
-        const int64_t size = source.Size();
-        if (end + HeaderSize + size > MaxArchiveSize) {
+        const int64_t dataSize = size();
+        if (end + HeaderSize + dataSize > MaxArchiveSize) {
             Feedback().Message("Cannot add " + entryName +
                                ": the HOG file would grow to 2 GB or more, more than a HOG file can "
                                "describe.\nNothing was added.");
             return false;
         }
         archive->Seek(end);
-        source.Seek(0);
-        archive->Write(NameField(entryName) + Int32Bytes(static_cast<int32_t>(size)));
-        AddEntry(entryName, static_cast<int32_t>(size), static_cast<int32_t>(end + HeaderSize));
+        archive->Write(NameField(entryName) + Int32Bytes(static_cast<int32_t>(dataSize)));
+        AddEntry(entryName, static_cast<int32_t>(dataSize), static_cast<int32_t>(end + HeaderSize));
         entered = true;
-        archive->CopyFrom(source, size);
+        writeData(*archive, dataSize);
+        if (archive->Position() != end + HeaderSize + dataSize)
+            throw TFileError("Stream write error in " + FileName + ".\nThe entry's data did not come out at its stated size.");
         archive->Close();
         return true;
     } catch (const TFileError& e) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,6 +84,10 @@ public:
     // Editing.
     bool CreateNew(const std::string& path);
     bool AddFromStream(TFile source, const std::string& name);
+    // Appends an entry as AddFromStream does, its data written by writeData at the archive's
+    // position: exactly size() bytes (asked once the archive is open), or it is taken back.
+    bool AddEntryFrom(const std::string& name, const std::function<int64_t()>& size,
+                      const std::function<void(TFile& archive, int64_t size)>& writeData);
     bool AddFile(const std::string& path);
     bool CopyEntryTo(int index, TFile& target);
     bool ExtractIndex(int index, const std::string& path, bool ask);
