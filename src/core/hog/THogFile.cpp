@@ -5,7 +5,6 @@
 #include "hog/NameHelpers.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <limits>
 #include <sys/stat.h>
@@ -59,7 +58,10 @@ int GaugePercent(int64_t part, int64_t whole)
 {
     if (whole <= 0)
         return 0;
-    return static_cast<int>(std::lround(static_cast<double>(part) * 100.0 / static_cast<double>(whole)));
+    // Halves away from zero, in integers (the same as rounding part * 100.0 / whole).
+    if (part < 0)
+        return -GaugePercent(-part, whole);
+    return static_cast<int>((part * 200 + whole) / (2 * whole));
 }
 
 THogFile::THogFile(TFeedback& feedback) : feedback_(&feedback) {}
