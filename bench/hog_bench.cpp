@@ -155,6 +155,7 @@ double RunTimed(std::vector<std::string> words)
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     else
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclose(&actions, out[1]);
     const auto start = Clock::now();
     pid_t pid = 0;

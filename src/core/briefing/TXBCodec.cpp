@@ -29,7 +29,7 @@ constexpr std::array<uint8_t, 256> MakeDecodeTable()
 
 constexpr uint8_t CR = 0x0D;
 constexpr uint8_t LF = 0x0A;
-constexpr size_t BlockSize = 256 * 1024;
+constexpr size_t BlockSize = 128 * 1024;
 
 size_t EncodeScalar(const uint8_t* s, size_t n, uint8_t* d)
 {
