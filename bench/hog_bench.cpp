@@ -134,9 +134,25 @@ int SortType(const std::string& path, int runs)
     return 0;
 }
 
-// Runs argv and waits; its wall time in milliseconds. A command whose first word is "@"
-// times itself: the number on the last line of its standard output is its time.
-double RunTimed(std::vector<std::string> words)
+double RunOne(std::vector<std::string> words);
+
+// Runs the commands of words (separated by "&&" words) one after the other; their wall time
+// in milliseconds. A command whose first word is "@" times itself: the number on the last
+// line of its standard output is its time.
+double RunTimed(const std::vector<std::string>& words)
+{
+    double total = 0;
+    auto from = words.begin();
+    for (;;) {
+        auto to = std::find(from, words.end(), "&&");
+        total += RunOne(std::vector<std::string>(from, to));
+        if (to == words.end())
+            return total;
+        from = to + 1;
+    }
+}
+
+double RunOne(std::vector<std::string> words)
 {
     const bool self = !words.empty() && words[0] == "@";
     if (self)

@@ -51,7 +51,17 @@ int TxbDecode(const TArgs& a)
         struct TNotDecoded {};
         try {
             WriteFileAtomically(a.Value("-o"), [&](TFile& out) {
-                decoded = DecodeTXBEntry(hog, index, out);
+                // The disk starts writing behind the decoding, so the final sync waits for less.
+                constexpr int64_t WritebackStep = int64_t{8} << 20;
+                int64_t written = 0, queued = 0;
+                decoded = DecodeTXBEntry(hog, index, [&](const uint8_t* p, size_t n) {
+                    out.Write(p, n);
+                    written += static_cast<int64_t>(n);
+                    if (written - queued >= WritebackStep) {
+                        out.StartWriteback(queued, written - queued);
+                        queued = written;
+                    }
+                });
                 if (!decoded)
                     throw TNotDecoded{};
             });
