@@ -70,7 +70,7 @@ QString MenuText(const QString& text)
     return t.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-const QString kHogFilter = QStringLiteral("Descent HOG files (*.hog)");
+const QString kHogFilter = QStringLiteral("Descent HOG files (*.hog *.HOG)");
 const QString kAllFilter = QStringLiteral("All Files (*)");
 
 } // namespace
@@ -730,8 +730,8 @@ void TMainForm::New1Click()
 {
     if (!hog_.ConfirmStale())
         return;
-    const QStringList filters = {QStringLiteral("Descent HOG File (*.hog)"),
-                                 QStringLiteral("Tarkun Gallery gile (*.tkg)"), kAllFilter};
+    const QStringList filters = {QStringLiteral("Descent HOG File (*.hog *.HOG)"),
+                                 QStringLiteral("Tarkun Gallery gile (*.tkg *.TKG)"), kAllFilter};
     std::optional<TSaveChoice> choice =
         dialogs_.SaveFile(this, QStringLiteral("New"), PathText(settings_.LastDir), QString(), filters);
     if (!choice || choice->Path.isEmpty())

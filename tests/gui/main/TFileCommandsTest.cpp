@@ -122,8 +122,8 @@ TEST_F(MainFormTest, NewMakesAnEmptyArchive)
         EXPECT_EQ(form->Settings().Last1, c.Made);
         EXPECT_TRUE(Enabled("AddFile1"));
     }
-    EXPECT_EQ(dialogs.SaveFilters, (QStringList{QStringLiteral("Descent HOG File (*.hog)"),
-                                                QStringLiteral("Tarkun Gallery gile (*.tkg)"),
+    EXPECT_EQ(dialogs.SaveFilters, (QStringList{QStringLiteral("Descent HOG File (*.hog *.HOG)"),
+                                                QStringLiteral("Tarkun Gallery gile (*.tkg *.TKG)"),
                                                 QStringLiteral("All Files (*)")}));
 
     // Replacing an existing file is asked first; No keeps it.
