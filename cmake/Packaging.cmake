@@ -28,7 +28,7 @@ install(FILES resources/completion/tarkun-cli DESTINATION ${CMAKE_INSTALL_DATADI
 if(TARKUN_GUI)
   install(FILES resources/desktop/io.github.tarkun.Tarkun.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()
-install(FILES LICENSE CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES LICENSE CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarkun)
 
 # cpack -G DEB, from a build configured with -DCMAKE_INSTALL_PREFIX=/usr.
 set(TARKUN_PACKAGE_CONTACT "The Tarkun developers" CACHE STRING "Maintainer of the Debian package")
