@@ -32,6 +32,7 @@ using TCommandTable = std::vector<TCliCommand>;
 void RegisterHogCommands(TCommandTable& table);
 void RegisterBriefingCommands(TCommandTable& table);
 void RegisterMissionCommands(TCommandTable& table);
+void RegisterDoctorCommands(TCommandTable& table);
 
 // Parsed options of one sub-command: positional words and flags.
 struct TArgs {
