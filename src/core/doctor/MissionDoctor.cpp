@@ -347,8 +347,8 @@ private:
             const size_t comma = line.find(',');
             if (comma == std::string::npos) {
                 Add(TSeverity::Error, "mission.secret-format", entry, name, lineNo,
-                    "A secret level line is NAME,LEVEL; without the comma the games drop this secret level " +
-                        "and the ones after it.",
+                    "A secret level line is NAME,LEVEL; without the comma the games drop this secret level "
+                    "and the ones after it.",
                     "Write the secret level's file name, a comma and the number of the level that leads to it.");
                 return;
             }
