@@ -413,10 +413,7 @@ private:
         if (!in_.Briefing) {
             std::string message = "The archive holds no briefing under the name the games load, " + txb + " (or " +
                                   BriefingNameFor(in_.ArchivePath, ".tex") + "): the game shows no briefing.";
-            std::string candidate;
-            for (const TDoctorEntry& e : in_.Entries)
-                if (!e.Deleted && ExtensionOf(e.Name) == "TXB" && candidate.empty())
-                    candidate = e.Name;
+            const std::string candidate = BriefingCandidate();
             if (!candidate.empty())
                 message += " " + candidate + " may be meant.";
             Add(TSeverity::Warning, "briefing.missing", candidate, {}, 0, message,
@@ -508,7 +505,8 @@ private:
             }
             const std::string t = TrimBlanks(s);
             const bool textLine = !t.empty() && t[0] != '$' && t[0] != ';';
-            if (textLine && inSection && !background && !warned) {
+            // Descent I briefings take their pictures from the games' own table of screens.
+            if (textLine && inSection && !background && !warned && !descent1_) {
                 warned = true;
                 Add(TSeverity::Warning, "briefing.background-first", b.Name, b.Name, lineNo,
                     "Section " + std::to_string(section) + " (line " + std::to_string(sectionLine) +
@@ -520,6 +518,23 @@ private:
             Add(TSeverity::Warning, "briefing.no-section", b.Name, b.Name, 0,
                 "The briefing " + b.Name + " has no section ($S1, $S2, ...): the game shows nothing of it.",
                 "Start each level's part with $S and the level's number.");
+    }
+
+    // A briefing stored under another name: the one named like the archive, else the only one.
+    std::string BriefingCandidate() const
+    {
+        const std::string base = AsciiUpper(HogBaseName(in_.ArchivePath));
+        std::vector<std::string> all;
+        for (const TDoctorEntry& e : in_.Entries) {
+            if (e.Deleted || ExtensionOf(e.Name) != "TXB")
+                continue;
+            all.push_back(e.Name);
+            const std::string stem = AsciiUpper(e.Name.substr(0, e.Name.find('.')));
+            const std::string head = base.substr(0, 8);
+            if (!stem.empty() && (stem.rfind(head, 0) == 0 || base.rfind(stem, 0) == 0))
+                return e.Name;
+        }
+        return all.size() == 1 ? all.front() : std::string();
     }
 
     void CheckBackground(const std::string& briefing, int line, const std::string& picture)

@@ -142,6 +142,17 @@ std::vector<TFault> Faults()
          S::Error, "level.kind", "level02.rdl", "TRIP.MN2", 4, ".rl2"},
         {"briefing under another name", [](TMission& m) { m.Entry("TRIP.TXB")->Name = "TRIPBRF.TXB"; }, S::Warning,
          "briefing.missing", "TRIPBRF.TXB", "", 0, "Rename TRIPBRF.TXB to TRIP.txb"},
+        {"two other briefings, one named like the archive",
+         [](TMission& m) {
+             m.Entry("TRIP.TXB")->Name = "ENDING.TXB";
+             m.Entries.push_back({"trip2.txb", EncodeTXB(SoundBriefing)});
+         },
+         S::Warning, "briefing.missing", "trip2.txb", "", 0, "Rename trip2.txb to TRIP.txb"},
+        {"two other briefings", [](TMission& m) {
+             m.Entry("TRIP.TXB")->Name = "ENDING.TXB";
+             m.Entries.push_back({"OTHER.TXB", "x"});
+         },
+         S::Warning, "briefing.missing", "", "", 0, "Briefing Wizard"},
         {"no final line break", briefing("$S1\n$Zsky.pcx\nLast words"), S::Error, "briefing.final-break",
          "TRIP.TXB", "TRIP.TXB", 3, "last line"},
         {"background missing", briefing("$S1\n$Zcave.pcx\nText\n"), S::Error, "briefing.background-missing", "",
@@ -213,7 +224,9 @@ TEST(MissionDoctor, DescentIMissionFileTakesOnlyName)
     EXPECT_EQ(findings[0].Code, "mission.first-line");
     EXPECT_NE(findings[0].Message.find("Descent I"), std::string::npos);
 
+    // A Descent I briefing needs no $Z: its sections show the games' own screens.
     m.Beside = "name = Old\r\nnum_levels = 1\r\nlevel01.rdl\r\n";
+    m.Entries[1].Data = EncodeTXB("$S1\nWelcome.\n");
     findings = Check(m, dir);
     EXPECT_TRUE(findings.empty()) << Describe(findings);
 }
