@@ -198,7 +198,7 @@ private:
             Add(TSeverity::Warning, "archive.deleted", {}, {}, 0,
                 std::to_string(deleted) + (deleted == 1 ? " deleted entry still takes " : " deleted entries still take ") +
                     std::to_string(deletedBytes) + " bytes of the archive.",
-                "Re-write the archive (File > Re-Write, or tarkun-cli doctor --fix).");
+                "Re-write the archive (File > Re-Write Hogfile, or tarkun-cli doctor --fix).");
         if (in_.Overflow > 0)
             Add(TSeverity::Warning, "archive.over-500", {}, {}, 0,
                 std::to_string(in_.Overflow) + (in_.Overflow == 1 ? " entry lies" : " entries lie") +
