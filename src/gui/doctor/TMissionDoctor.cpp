@@ -83,9 +83,12 @@ TMissionDoctor::TMissionDoctor(TMainServices& services, QWidget* parent)
     connect(RecheckBtn, &QPushButton::clicked, this, &TMissionDoctor::CheckArchive);
     connect(HelpBtn, &QPushButton::clicked, this, [this] { services_.ShowHelpTopic(HelpTopic); });
     connect(CloseBtn, &QPushButton::clicked, this, &QWidget::close);
-    connect(FindingList, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* item) { FindingChosen(item); });
-    connect(FindingList, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { FindingChosen(item); });
+    // Selection, not the current item: the list makes its first row current when it takes the
+    // focus, and that must not move the main window's selection.
+    connect(FindingList, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const QList<QTreeWidgetItem*> chosen = FindingList->selectedItems();
+        FindingChosen(chosen.isEmpty() ? nullptr : chosen.front());
+    });
 }
 
 void TMissionDoctor::CheckArchive()

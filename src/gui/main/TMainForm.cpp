@@ -328,7 +328,7 @@ void TMainForm::BuildMenus()
                                  QKeySequence(Qt::CTRL | Qt::Key_B));
     QAction* checkA = MakeAction("Checkbriefingfile1", QStringLiteral("&Check briefing file..."),
                                  QStringLiteral("Check briefing file for valid backgrounds"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    QAction* doctorA = MakeAction("CheckMission1", QStringLiteral("Check &mission..."),
+    QAction* doctorA = MakeAction("CheckMission1", QStringLiteral("Check m&ission..."),
                                   QStringLiteral("Check the mission for what the games will trip over"));
     QAction* addTxbA = MakeAction("AddTXB1", QStringLiteral("Add TXB or briefing file..."),
                                   QStringLiteral("Add a pre-formatted briefing file"));

@@ -45,7 +45,7 @@ TEST_F(CheckMissionCommand, ListsTheFindingsAndChoosingOneSelectsItsEntry)
     WriteFile(dir.File("TRIP.MN2"), Mission);
     Open(Archive("trip.hog", entries));
     ASSERT_TRUE(Enabled("CheckMission1"));
-    EXPECT_EQ(form->Action("CheckMission1")->text(), QStringLiteral("Check &mission..."));
+    EXPECT_EQ(form->Action("CheckMission1")->text(), QStringLiteral("Check m&ission..."));
     EXPECT_FALSE(form->Action("CheckMission1")->statusTip().isEmpty());
 
     form->Action("CheckMission1")->trigger();
@@ -60,7 +60,12 @@ TEST_F(CheckMissionCommand, ListsTheFindingsAndChoosingOneSelectsItsEntry)
     EXPECT_EQ(list->topLevelItem(1)->text(0), QStringLiteral("Warning"));
     EXPECT_TRUE(doctor->SummaryLabel->text().startsWith(QStringLiteral("1 error and 1 warning in trip.hog")));
 
-    // Choosing a finding selects the entry it names in the main window and shows what to do.
+    // Choosing a finding selects the entry it names in the main window and shows what to do;
+    // only choosing does (the list taking the focus leaves the main window's selection alone).
+    Select({0});
+    doctor->activateWindow();
+    list->setFocus();
+    EXPECT_EQ(form->MainView()->SelectedRows(), std::vector<int>{0});
     list->setCurrentItem(list->topLevelItem(1));
     EXPECT_TRUE(doctor->AdviceLabel->text().contains(QStringLiteral("What to do: Rename it")));
     std::vector<int> rows = form->MainView()->SelectedRows();
