@@ -637,6 +637,20 @@ bool GatherMission(THogFile& hog, TDoctorInput& input)
     input = TDoctorInput{};
     input.ArchivePath = hog.FileName;
     input.Overflow = hog.Overflow;
+    std::string besideExt;
+    for (const char* ext : {".MSN", ".MN2"}) {
+        const std::string path = MissionFilePathFor(hog.FileName, ext);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec))
+            continue;
+        besideExt = ext;
+        try {
+            input.Beside = TDoctorFile{FileNamePart(path), ReadWholeFile(path)};
+        } catch (const TFileError& e) {
+            hog.Feedback().Message(e.what());
+        }
+        break;
+    }
     try {
         std::optional<TFile> archive = hog.Open();
         if (!archive)
@@ -649,8 +663,9 @@ bool GatherMission(THogFile& hog, TDoctorInput& input)
             input.Entries.push_back(std::move(d));
         }
         const std::string base = HogBaseName(hog.FileName);
-        for (const char* ext : {".MSN", ".MN2"}) {
-            const int index = hog.IndexOf(base + ext);
+        // The copy inside: the one of the same kind as the file beside, else .MSN, then .MN2.
+        for (const std::string& ext : {besideExt, std::string(".MSN"), std::string(".MN2")}) {
+            const int index = ext.empty() ? -1 : hog.IndexOf(base + ext);
             if (index > 0 && !input.Inside)
                 input.Inside = TDoctorFile{hog.Entry(index).Name, EntryBytes(*archive, hog.Entry(index), TextReadLimit)};
         }
@@ -667,18 +682,6 @@ bool GatherMission(THogFile& hog, TDoctorInput& input)
     } catch (const TFileError& e) {
         hog.Feedback().Message(e.what());
         return false;
-    }
-    for (const char* ext : {".MSN", ".MN2"}) {
-        const std::string path = MissionFilePathFor(hog.FileName, ext);
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec))
-            continue;
-        try {
-            input.Beside = TDoctorFile{FileNamePart(path), ReadWholeFile(path)};
-        } catch (const TFileError& e) {
-            hog.Feedback().Message(e.what());
-        }
-        break;
     }
     return true;
 }
