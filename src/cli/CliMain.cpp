@@ -17,6 +17,7 @@ TCommandTable BuildTable()
     RegisterCatCommand(table);
     RegisterBriefingCommands(table);
     RegisterMissionCommands(table);
+    RegisterDoctorCommands(table);
     return table;
 }
 

@@ -34,6 +34,7 @@ void RegisterHogCommands(TCommandTable& table);
 void RegisterBriefingCommands(TCommandTable& table);
 void RegisterMissionCommands(TCommandTable& table);
 void RegisterCatCommand(TCommandTable& table);
+void RegisterDoctorCommands(TCommandTable& table);
 
 // Parsed options of one sub-command: positional words and flags.
 struct TArgs {
