@@ -16,6 +16,7 @@ TCommandTable BuildTable()
     RegisterHogCommands(table);
     RegisterBriefingCommands(table);
     RegisterMissionCommands(table);
+    RegisterRenderCommands(table);
     return table;
 }
 

@@ -3,6 +3,7 @@
 // Exit codes: 0 success, 1 an operation failed, 2 usage error.
 
 #include "common/TFeedback.h"
+#include "picture/Picture.h"
 
 #include <functional>
 #include <stdexcept>
@@ -32,6 +33,7 @@ using TCommandTable = std::vector<TCliCommand>;
 void RegisterHogCommands(TCommandTable& table);
 void RegisterBriefingCommands(TCommandTable& table);
 void RegisterMissionCommands(TCommandTable& table);
+void RegisterRenderCommands(TCommandTable& table);
 
 // Parsed options of one sub-command: positional words and flags.
 struct TArgs {
@@ -88,6 +90,9 @@ std::string Cp1252ToUtf8(const std::string& bytes);
 std::string JsonString(const std::string& bytes);
 // A JSON string literal of text that is already UTF-8 (paths, our own words).
 std::string JsonUtf8String(const std::string& text);
+
+// PNG bytes of an RGBA picture.
+std::string EncodePng(const TRgbaImage& image);
 
 // Runs the program as main() does; for tests.
 int RunCli(const std::vector<std::string>& argv);
