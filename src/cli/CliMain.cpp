@@ -18,6 +18,7 @@ TCommandTable BuildTable()
     RegisterBriefingCommands(table);
     RegisterMissionCommands(table);
     RegisterDoctorCommands(table);
+    RegisterRenderCommands(table);
     return table;
 }
 
