@@ -17,6 +17,8 @@ TCommandTable BuildTable()
     RegisterCatCommand(table);
     RegisterBriefingCommands(table);
     RegisterMissionCommands(table);
+    RegisterDoctorCommands(table);
+    RegisterRenderCommands(table);
     return table;
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/NameCodec.h"
 #include "common/TFeedback.h"
+#include "picture/Picture.h"
 
 #include <functional>
 #include <stdexcept>
@@ -34,6 +35,8 @@ void RegisterHogCommands(TCommandTable& table);
 void RegisterBriefingCommands(TCommandTable& table);
 void RegisterMissionCommands(TCommandTable& table);
 void RegisterCatCommand(TCommandTable& table);
+void RegisterDoctorCommands(TCommandTable& table);
+void RegisterRenderCommands(TCommandTable& table);
 
 // Parsed options of one sub-command: positional words and flags.
 struct TArgs {
@@ -92,6 +95,9 @@ std::string JsonString(const std::string& bytes);
 // A JSON string literal of text that should be UTF-8 (paths, our own words); a byte that is
 // not part of valid UTF-8 is given as the character of its value (U+0080 to U+00FF).
 std::string JsonUtf8String(const std::string& text);
+
+// PNG bytes of an RGBA picture.
+std::string EncodePng(const TRgbaImage& image);
 
 // Runs the program as main() does; for tests.
 int RunCli(const std::vector<std::string>& argv);
