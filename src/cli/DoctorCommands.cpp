@@ -27,7 +27,7 @@ void PrintText(const std::vector<TFinding>& findings, const std::string& archive
     for (const TFinding& f : findings)
         o << Location(f, archive) << ": " << SeverityName(f.Severity) << ": " << Cp1252ToUtf8(f.Message) << " ["
           << f.Code << "]\n    " << Cp1252ToUtf8(f.Advice) << "\n";
-    std::cout << o.str();
+    std::cout << PlainText(o.str(), true); // names from the archive: no control characters
 }
 
 void PrintJson(const std::vector<TFinding>& findings)
@@ -96,7 +96,8 @@ void RegisterDoctorCommands(TCommandTable& table)
          "          0 when none), message and advice\n"
          "  --fix   first apply the safe fixes, each told on stderr as it is done: store the briefing under\n"
          "          the name the games load, copy the mission file out beside the archive, re-write away\n"
-         "          deleted entries; then report what is left"});
+         "          deleted entries; then report what is left\n"
+         "Example: tarkun-cli doctor mymission.hog --fix"});
 }
 
 } // namespace tarkun::cli

@@ -242,7 +242,7 @@ TEST(HogCli, ProgressOnlyOnATerminal)
 TEST(HogCli, HelpForEveryCommand)
 {
     for (const char* command : {"list", "new", "add", "extract", "rename", "delete", "undelete", "rewrite", "cat",
-                                "txb", "props", "check", "mission"}) {
+                                "txb", "props", "check", "mission", "doctor", "render"}) {
         auto r = RunTool({command, "--help"});
         EXPECT_EQ(r.Code, 0) << command;
         EXPECT_EQ(r.Out.rfind(std::string("Usage: tarkun-cli ") + command, 0), 0u) << r.Out;
