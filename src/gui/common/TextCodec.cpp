@@ -19,4 +19,9 @@ std::string EntryNameForFile(const QString& path)
     return tarkun::EntryNameForFile(path.toStdString());
 }
 
+std::string EntryNameFromText(const QString& text)
+{
+    return EntryNameForLookup(text.toStdString());
+}
+
 } // namespace tarkun::gui

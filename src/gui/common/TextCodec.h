@@ -12,5 +12,8 @@ QString FromCp1252(const std::string& bytes);
 std::string ToCp1252(const QString& text);
 // The entry name a file is added under (EntryNameForFile of the core).
 std::string EntryNameForFile(const QString& path);
+// An entry name the user typed: a letter Windows-1252 lacks becomes "_", not "?", which at the
+// start would make the entry a deleted one.
+std::string EntryNameFromText(const QString& text);
 
 } // namespace tarkun::gui

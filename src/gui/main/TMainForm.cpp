@@ -845,14 +845,14 @@ void TMainForm::Rename1Click()
         const QString shown = FromCp1252(caption);
         const QString answer = dialogs_.Input(this, QStringLiteral("Rename"),
                                               QStringLiteral("Rename ") + shown + QStringLiteral(" to:"), shown);
-        hog_.RenameEntry(caption, ToCp1252(answer));
+        hog_.RenameEntry(caption, EntryNameFromText(answer));
     }
     ShowDirectory();
 }
 
 void TMainForm::RenameInPlace(const std::string& oldCaption, const QString& newText)
 {
-    hog_.RenameEntry(oldCaption, ToCp1252(newText));
+    hog_.RenameEntry(oldCaption, EntryNameFromText(newText));
     ShowDirectory();
 }
 
