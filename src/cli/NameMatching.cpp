@@ -133,6 +133,12 @@ TSelection SelectEntries(const THogFile& hog, const std::vector<std::string>& wo
             take(i);
             any = true;
         }
+        // As in the shell, a pattern that matches nothing may still be a name as it stands
+        // ("a[1].txt").
+        if (const int index = hog.IndexOf(wanted); !any && index > 0 && hog.Entry(index).Name[0] != StaleMarker) {
+            take(index);
+            any = true;
+        }
         if (!any)
             out.Missing.push_back("No entry matches " + word + " in " + hog.FileName + ".");
     }

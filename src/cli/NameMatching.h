@@ -23,8 +23,9 @@ struct TSelection {
 
 // The entries that words (UTF-8, as typed) select. A plain name selects the entry IndexOf
 // finds. A pattern selects every live entry it matches; with firstOfName only the first of
-// equal names (the one the games read), else every copy. A pattern that starts with "\?"
-// names a deleted entry and matches those.
+// equal names (the one the games read), else every copy; one that matches nothing selects
+// the live entry of that very name, if any ("a[1].txt"). A pattern that starts with "\?"
+// matches deleted entries instead.
 TSelection SelectEntries(const THogFile& hog, const std::vector<std::string>& words, bool firstOfName);
 
 } // namespace tarkun::cli

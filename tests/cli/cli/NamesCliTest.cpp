@@ -89,7 +89,8 @@ TEST(NamesCli, PatternsSelectEntriesAndAPatternMatchingNothingFails)
                              {"b.rl2", "b"},
                              {"C.TXB", "c"},
                              {"?D.RL2", "deleted"},
-                             {"A.RL2", "hidden copy"}}));
+                             {"A.RL2", "hidden copy"},
+                             {"X[1].TXT", "bracket"}}));
     // -C makes the folder and its parents.
     auto r = RunTool({"extract", hog, "*.RL2", "-C", dir.File("new/deep")});
     EXPECT_EQ(r.Code, 0) << r.Err;
@@ -110,6 +111,11 @@ TEST(NamesCli, PatternsSelectEntriesAndAPatternMatchingNothingFails)
     r = RunTool({"extract", hog, "*.pcx", "-C", dir.File("none")});
     EXPECT_EQ(r.Code, 1);
 
+    // A pattern matching nothing may be a name as it stands.
+    r = RunTool({"cat", hog, "x[1].txt"});
+    EXPECT_EQ(r.Code, 0) << r.Err;
+    EXPECT_EQ(r.Out, "bracket");
+
     r = RunTool({"props", hog, "*.txb"});
     EXPECT_EQ(r.Code, 0) << r.Err;
     EXPECT_NE(r.Out.find("C.TXB"), std::string::npos) << r.Out;
@@ -117,7 +123,7 @@ TEST(NamesCli, PatternsSelectEntriesAndAPatternMatchingNothingFails)
     // A pattern deletes every live copy it matches.
     r = RunTool({"delete", hog, "a*"});
     EXPECT_EQ(r.Code, 0) << r.Err;
-    EXPECT_EQ(RunTool({"list", hog, "--names"}).Out, "b.rl2\nC.TXB\n");
+    EXPECT_EQ(RunTool({"list", hog, "--names"}).Out, "b.rl2\nC.TXB\nX[1].TXT\n");
 }
 
 TEST(NamesCli, StdoutForDashAndCat)
