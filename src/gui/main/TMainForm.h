@@ -99,6 +99,8 @@ public:
     void HexView1Click();
     void MissionWizard1Click();
     void Checkbriefingfile1Click();
+    // Tools > Check mission...: the mission doctor's window on the open archive.
+    void CheckMission1Click();
     void AddTXBfile1Click();
     void EditTXBfile1Click();
     void AddBackground1Click();
