@@ -5,7 +5,8 @@
 #
 #   extract all 500 entries (tarkun-cli)        vs  cp -r of the same 500 files
 #   list (tarkun-cli, whole program)            vs  PhysicsFS mounting, enumerating, printing
-#   rewrite, half the entries deleted           vs  cp + sync (file and folder) of the result
+#   rewrite, half the entries deleted           vs  cp + sync (file and folder) of the result,
+#                                                   and vs the same with mv over the old file
 #   txb encode / decode of a 64 MB text         vs  cp of the same bytes; peak memory
 #   the window's Re-Write (offscreen)           vs  tarkun-cli rewrite of the same archive
 #   "By Type" order of 500 entries              (in process, median of many)
@@ -65,7 +66,13 @@ pairs $((runs * 10)) : "$cli" list bench.hog -- : "$build/bench/physfs_list" ben
 pairs "$runs" "cp half.hog work.hog && sync" "$cli" rewrite work.hog --sort none \
   -- "rm -f copy.hog && sync" cp result.hog copy.hog "&&" sync copy.hog . \
   | row "rewrite, half deleted / cp + sync of result" "<= 1.10"
-rm -f work.hog copy.hog
+# The same re-write against a peer that also puts its copy in the place of a file that was
+# read, as the re-write must: freeing the replaced file (its cached pages, its blocks) is
+# paid by both.
+pairs "$runs" "cp half.hog work.hog && sync" "$cli" rewrite work.hog --sort none \
+  -- "cp half.hog old.hog && rm -f copy.hog && sync" cp result.hog copy.hog "&&" sync copy.hog "&&" mv copy.hog old.hog "&&" sync . \
+  | row "  the same / cp + sync + mv over the old file" ""
+rm -f work.hog copy.hog old.hog
 
 pairs "$runs" "printf DHF > enc.hog && sync" "$cli" txb encode enc.hog BRIEF.TXB text.txt \
   -- "rm -f copy.txt && sync" cp text.txt copy.txt | row "txb encode, $txb_mb MB / cp" "<= 2.00"

@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 #if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
 #include <tmmintrin.h>
 #endif
 
@@ -154,9 +155,14 @@ constexpr auto PackTable = MakePackTable();
 constexpr auto BitCounts = MakeBitCounts();
 constexpr TSpreadTables SpreadTables = MakeSpreadTables();
 
+// Asked on first use, not at start-up: the compiler's own feature check is a constructor
+// that runs before main in every program that links it.
 bool HasSsse3()
 {
-    static const bool has = __builtin_cpu_supports("ssse3");
+    static const bool has = [] {
+        unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+        return __get_cpuid(1, &eax, &ebx, &ecx, &edx) != 0 && (ecx & bit_SSSE3) != 0;
+    }();
     return has;
 }
 
