@@ -14,6 +14,7 @@ TCommandTable BuildTable()
 {
     TCommandTable table;
     RegisterHogCommands(table);
+    RegisterArchiveCheckCommands(table);
     RegisterBriefingCommands(table);
     RegisterMissionCommands(table);
     return table;

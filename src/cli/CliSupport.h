@@ -3,6 +3,7 @@
 // Exit codes: 0 success, 1 an operation failed, 2 usage error.
 
 #include "common/TFeedback.h"
+#include "hog/THogFile.h"
 
 #include <functional>
 #include <stdexcept>
@@ -30,6 +31,7 @@ struct TCliCommand {
 using TCommandTable = std::vector<TCliCommand>;
 
 void RegisterHogCommands(TCommandTable& table);
+void RegisterArchiveCheckCommands(TCommandTable& table);
 void RegisterBriefingCommands(TCommandTable& table);
 void RegisterMissionCommands(TCommandTable& table);
 
@@ -57,6 +59,10 @@ public:
     void SetGauge(int position) override;
     void ProcessEvents() override {}
     void Message(const std::string& text) override;
+    // A failure counts as a message; a warning (from reading a damaged archive) is shown
+    // but does not make the command fail.
+    void Error(const std::string& text) override { Message(text); }
+    void Warning(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
     bool AskOkCancel(const std::string& text) override;
     std::string InputBox(const std::string& caption, const std::string& prompt,
@@ -88,6 +94,10 @@ std::string Cp1252ToUtf8(const std::string& bytes);
 std::string JsonString(const std::string& bytes);
 // A JSON string literal of text that is already UTF-8 (paths, our own words).
 std::string JsonUtf8String(const std::string& text);
+
+// Opens an archive for a command: with forWriting, the archive's write lock is taken first
+// and held while hog lives, so that no other writer comes between reading and writing.
+bool OpenForCommand(THogFile& hog, const std::string& path, bool forWriting);
 
 // Runs the program as main() does; for tests.
 int RunCli(const std::vector<std::string>& argv);
