@@ -731,7 +731,8 @@ bool THogFile::ExtractEntry(const THogSubFile& entry, const std::string& path, b
         !Feedback().AskYesNo("The file " + path + " already exists.  Do you want to overwrite it?"))
         return false;
 
-    const std::string name = entry.Name;
+    // A file replaced keeps its mode (a private temporary copy stays private).
+    const mode_t mode = exists && S_ISREG(target.st_mode) ? (target.st_mode & 07777) : NewFileMode();
     std::optional<TFile> archive = OpenEntry(entry);
     if (!archive)
         return false;
@@ -746,7 +747,7 @@ bool THogFile::ExtractEntry(const THogSubFile& entry, const std::string& path, b
             throw TFileError("Cannot create file " + path + ".\n" + std::strerror(e.Code()), e.Code());
         }
         try {
-            ::fchmod(out.Descriptor(), NewFileMode());
+            ::fchmod(out.Descriptor(), mode);
             out.CopyFrom(*archive, entry.Size);
             if (exists)
                 out.Sync(); // it replaces a file: the new bytes are on disk first
