@@ -51,7 +51,8 @@ int Repair(const std::vector<std::string>& argv)
         std::cout << path << " is not damaged: nothing to repair.\n";
         return ExitOk;
     }
-    std::cerr << "tarkun-cli: repairing " << path << ": " << hog.RepairLossText() << std::endl;
+    // Reading it has said what is wrong and what a repair loses.
+    std::cerr << "tarkun-cli: repairing " << path << ": cutting it to " << hog.WholeEnd << " bytes." << std::endl;
     if (!hog.Repair() || fb.MessageCount() > 0)
         return ExitFailed;
     std::cout << path << " repaired: " << hog.Count + hog.Overflow << " entries, " << hog.FileSize << " bytes.\n";

@@ -358,6 +358,7 @@ TEST(ArchiveSafetyCli, AKillDuringAddIsFoundByTestAndMendedByRepair)
     r = RunTool({"repair", hog});
     EXPECT_EQ(r.Code, 0) << r.Err;
     EXPECT_NE(r.Err.find("the cut entry big.bin (1048593 bytes with its header) is lost"), std::string::npos) << r.Err;
+    EXPECT_NE(r.Err.find("repairing " + hog + ": cutting it to 5045 bytes."), std::string::npos) << r.Err;
     EXPECT_EQ(ReadFile(hog), HogBytes(before));
     r = RunTool({"test", hog});
     EXPECT_EQ(r.Code, 0) << r.Out;
