@@ -9,6 +9,7 @@
 #include "mission/MissionFile.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <set>
 #include <utility>
@@ -66,8 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto order = static_cast<TSortOrder>((size / 4) % 2);
     const int count = hog.Count;
     const bool rewritten = hog.ReWriteHog(key, order);
-    if (FileExists(fuzz::Folder() + THogFile::ReWriteTempName))
-        Fail("the re-write left its temporary file");
+    for (const auto& entry : std::filesystem::directory_iterator(fuzz::Folder()))
+        if (entry.path().filename().string().rfind(THogFile::ReWriteTempName, 0) == 0)
+            Fail("the re-write left its temporary file");
     const std::string after = ReadWholeFile(path);
     if (!rewritten) {
         if (after != before)
