@@ -38,7 +38,7 @@ TArchiveCheck CheckArchive(const std::string& path)
         check.Read = true;
         if (check.Size > MaxArchiveBytes)
             check.Problems.push_back("It is 2 GB or larger, more than a HOG file can describe.");
-        std::vector<char> buffer(1 << 20);
+        std::vector<char> buffer; // as large as the largest entry read, up to 1 MB
         int64_t pos = 3;
         check.WholeEnd = 3;
         while (pos < check.Size) {
@@ -66,6 +66,8 @@ TArchiveCheck CheckArchive(const std::string& path)
             }
             // Every byte of the data is read: a failing disk shows here.
             int64_t at = data;
+            if (static_cast<int64_t>(buffer.size()) < std::min<int64_t>(size, 1 << 20))
+                buffer.resize(static_cast<size_t>(std::min<int64_t>(size, 1 << 20)));
             try {
                 while (at < data + size) {
                     const size_t want = static_cast<size_t>(std::min<int64_t>(data + size - at, 1 << 20));

@@ -80,7 +80,9 @@ bool THogFile::HasStaleEntries() const
 void THogFile::Clear()
 {
     for (auto& e : Entries)
-        e = THogSubFile{};
+        if (e.Offset != 0 || e.Size != 0 || e.TypeCode != 0 || !e.Name.empty() || !e.TypeName.empty() ||
+            !e.StoredName.empty())
+            e = THogSubFile{};
     Count = 0;
     Overflow = 0;
     OverflowStart = OverflowEnd = 0;

@@ -7,6 +7,7 @@
 #include "hog/THogFile.h"
 
 #include <QFile>
+#include <sys/stat.h>
 
 namespace tarkun::test {
 namespace {
@@ -95,6 +96,30 @@ TEST_F(MainFormTest, ADamagedArchiveIsNamedOnOpenAndTheRepairOffered)
     EXPECT_TRUE(dialogs.Questions[0].contains(QStringLiteral("Repair it now?")));
     EXPECT_EQ(ReadFile(path), HogBytes({{"A.TXT", "aaaa"}, {"x.txt", "x"}}));
     EXPECT_EQ(Captions(), (std::vector<std::string>{"a.txt", "x.txt"}));
+}
+
+TEST_F(MainFormTest, ExtractAfterYesReplacesAPlantedLinkAndRefusesAFifo)
+{
+    const std::string path = Archive("x.hog", {{"A.TXT", "aaaa"}, {"B.TXT", "bbbb"}});
+    const std::filesystem::path out = dir.Path() / "out";
+    std::filesystem::create_directories(out);
+    const std::string victim = dir.File("victim");
+    WriteFile(victim, "keep me");
+    std::filesystem::create_symlink(victim, out / "a.txt");
+    ASSERT_EQ(::mkfifo((out / "b.txt").c_str(), 0600), 0);
+    Start({QString::fromStdString(path)});
+    Select({0, 1});
+    dialogs.FolderAnswers.push_back(QString::fromStdString(out.string()));
+    dialogs.Answers = {true};
+    form->Extract1Click();
+    // The link is replaced by the entry, not written through; the FIFO is left alone.
+    EXPECT_EQ(ReadFile(victim), "keep me");
+    EXPECT_FALSE(std::filesystem::is_symlink(out / "a.txt"));
+    EXPECT_EQ(ReadFile((out / "a.txt").string()), "aaaa");
+    EXPECT_TRUE(std::filesystem::is_fifo(out / "b.txt"));
+    ASSERT_EQ(dialogs.Messages.size(), 1);
+    EXPECT_TRUE(dialogs.Messages[0].contains(QStringLiteral("is not a regular file")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 2);
 }
 
 } // namespace
