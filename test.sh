@@ -22,7 +22,7 @@ if command -v clang++ >/dev/null 2>&1; then
   for target in "$fuzz"/fuzz/*_fuzz; do
     name=$(basename "$target" _fuzz)
     mkdir -p "$scratch/$name"
-    cp fuzz/seeds/"$name"/* "$scratch/$name/"
+    if [[ -d fuzz/seeds/$name ]]; then cp fuzz/seeds/"$name"/* "$scratch/$name/"; fi
     "$target" -seed=1 -runs=500 -timeout=10 -malloc_limit_mb=128 -max_len=4096 \
       -artifact_prefix="$scratch/" "$scratch/$name" 2>"$scratch/$name.log" ||
       { cat "$scratch/$name.log"; echo "fuzz target $name failed" >&2; exit 1; }
