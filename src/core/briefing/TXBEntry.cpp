@@ -30,14 +30,13 @@ std::optional<std::string> ReadWith(THogFile& hog, int index, Decode decode)
 {
     if (!ValidIndex(hog, index))
         return std::nullopt;
-    const THogSubFile& entry = hog.Entry(index);
+    const int32_t size = hog.Entry(index).Size;
     try {
-        std::optional<TFile> archive = hog.Open();
+        std::optional<TFile> archive = hog.OpenEntry(index);
         if (!archive)
             return std::nullopt;
-        archive->Seek(entry.Offset);
         std::string text;
-        decode(*archive, text, entry.Size);
+        decode(*archive, text, size);
         return text;
     } catch (const TFileError& e) {
         hog.Feedback().Message(e.what());
@@ -80,6 +79,10 @@ std::string InterimEntryName(const THogFile& hog)
 bool StoreEncoded(THogFile& hog, const std::string& name, const std::function<int64_t()>& size,
                   const std::function<void(TFile& archive, int64_t size)>& writeData)
 {
+    // One writer from the lookup of the old entry to the rename of the new one.
+    THogFile::TWriteLock lock(hog);
+    if (!lock)
+        return false;
     const int oldIndex = hog.IndexOf(name);
     const int before = hog.Count;
     if (!hog.AddEntryFrom(InterimEntryName(hog), size, writeData))
@@ -152,16 +155,13 @@ bool DecodeTXBEntry(THogFile& hog, int index, const std::function<void(const uin
 {
     if (!ValidIndex(hog, index))
         return false;
-    const THogSubFile& entry = hog.Entry(index);
+    const int32_t size = hog.Entry(index).Size;
     try {
-        std::optional<TFile> archive = hog.Open();
+        // Checked to be the entry that was read, and whole: nothing is written otherwise.
+        std::optional<TFile> archive = hog.OpenEntry(index);
         if (!archive)
             return false;
-        // A stated size that runs past the end fails before anything is written.
-        if (static_cast<int64_t>(entry.Offset) + entry.Size > archive->Size())
-            throw TFileError("Stream read error");
-        archive->Seek(entry.Offset);
-        DecodeTXBStream(*archive, write, entry.Size, hog.Feedback());
+        DecodeTXBStream(*archive, write, size, hog.Feedback());
         return true;
     } catch (const TFileError& e) {
         hog.Feedback().Message(e.what());

@@ -21,6 +21,8 @@ class QMenu;
 class QProgressBar;
 class QToolButton;
 class QFrame;
+class QFileSystemWatcher;
+class QTimer;
 
 namespace tarkun::gui {
 
@@ -159,6 +161,9 @@ private:
     QStringList SelectedCaptionTexts() const;
     void SetStatus(const QString& text);
     static TFeedback& SilentFeedback();
+    // Watching the open archive: another program's change reads it again.
+    void WatchArchive();
+    void ArchiveChangedOutside();
 
     THogFile& hog_;
     TDialogs& dialogs_;
@@ -204,6 +209,8 @@ private:
     THexForm* hexForm_ = nullptr;
     std::unique_ptr<THelpViewer> help_;
     TDragDropController* dragDrop_ = nullptr;
+    QFileSystemWatcher* watcher_ = nullptr;
+    QTimer* recheck_ = nullptr;
 };
 
 } // namespace tarkun::gui

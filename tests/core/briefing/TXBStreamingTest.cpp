@@ -116,12 +116,12 @@ TEST(DecodeTXBEntry, WritesTheDecodedTextBlockByBlock)
 TEST(DecodeTXBEntry, AnEntryThatRunsPastTheEndWritesNothing)
 {
     TArchiveFixture a({{"BRIEF.TXB", Encoded("abc")}});
-    a.Hog.Entry(1).Size = 500;
+    a.CutTail(1);
     size_t bytes = 0;
     EXPECT_FALSE(DecodeTXBEntry(a.Hog, 1, [&](const uint8_t*, size_t n) { bytes += n; }));
     EXPECT_EQ(bytes, 0u);
     ASSERT_EQ(a.Feedback.Messages.size(), 1u);
-    EXPECT_NE(a.Feedback.Messages[0].find("Stream read error"), std::string::npos);
+    EXPECT_NE(a.Feedback.Messages[0].find("The entry BRIEF.TXB is cut off"), std::string::npos);
     EXPECT_FALSE(DecodeTXBEntry(a.Hog, 2, [](const uint8_t*, size_t) {}));
 }
 
