@@ -759,16 +759,13 @@ TFile* THogFile::PrepareEntry(TExtraction& session, const THogSubFile& entry)
             std::optional<TFile> file = OpenForReading(TFile::Mode::Read);
             if (!file)
                 return nullptr;
-            if (Seen.Known() && IdentityOf(*file) != Seen) {
-                file.reset();
-                ReadAgainChanged();
-                return nullptr;
-            }
             session.size_ = file->Size();
             session.archive_ = std::move(file);
         }
+        // Still the file as it was read: another program may write into it without a lock
+        // (one that puts another file at the path does not change what is read here).
         TFile& file = *session.archive_;
-        if (!EntryHeaderMatches(file, e)) {
+        if ((Seen.Known() && IdentityOf(file) != Seen) || !EntryHeaderMatches(file, e)) {
             session.archive_.reset();
             ReadAgainChanged();
             return nullptr;
