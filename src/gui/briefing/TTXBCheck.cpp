@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -37,6 +38,10 @@ TTXBCheck::TTXBCheck(TMainServices& services, QWidget* parent)
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setFixedWidth(120);
     InfoBar->addPermanentWidget(ProgressBar1);
+    PreviewButton = new QPushButton(QStringLiteral("&Preview..."), InfoBar);
+    PreviewButton->setObjectName(QStringLiteral("PreviewButton"));
+    InfoBar->addWidget(PreviewButton);
+    connect(PreviewButton, &QPushButton::clicked, this, [this] { services_.PreviewBriefing(checked_); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -51,6 +56,7 @@ void TTXBCheck::CheckBriefing(const std::string& caption)
     const int index = hog.IndexOf(caption);
     if (index == -1 || !SameName(ExtensionOf(caption), "TXB"))
         return;
+    checked_ = caption;
     show();
     raise();
     activateWindow();

@@ -4,6 +4,7 @@
 #include "gui/common/TDialogs.h"
 #include "gui/common/TMainServices.h"
 #include "gui/common/TextCodec.h"
+#include "gui/preview/TEntryPreview.h"
 #include "inspect/EntryDescription.h"
 
 #include <QEvent>
@@ -93,6 +94,14 @@ TPropf::TPropf(TMainServices& services, QWidget* parent)
     propLayout->addWidget(MainMemo, 1);
     PageControl1->addTab(propPage, QStringLiteral("Properties"));
 
+    // Pictures, palettes, fonts, text files and briefings also get a look at themselves.
+    Preview = new TEntryPreview;
+    PageControl1->addTab(Preview, QStringLiteral("Preview"));
+    connect(Preview, &TEntryPreview::BriefingRequested, this, [this](const std::string& name) {
+        accept();
+        services_.PreviewBriefing(name);
+    });
+
     Button1 = new QPushButton(QStringLiteral("&Close"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
@@ -128,6 +137,10 @@ void TPropf::ShowProperties(const std::string& caption)
     for (const std::string& line : lines)
         text << FromCp1252(line);
     MainMemo->setPlainText(text.join(QLatin1Char('\n')));
+    const bool preview = TEntryPreview::HasPreview(entry.Name);
+    PageControl1->setTabVisible(PageControl1->indexOf(Preview), preview);
+    if (preview)
+        Preview->ShowEntry(hog, index);
 
     services_.Dialogs().Exec(*this);
 }

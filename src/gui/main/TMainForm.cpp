@@ -17,6 +17,8 @@
 #include "gui/main/TMainFeedback.h"
 #include "gui/main/TMainView.h"
 #include "gui/mission/TMissionMan.h"
+#include "gui/preview/TBriefingPreview.h"
+#include "gui/preview/TEntryPreview.h"
 #include "gui/shell/TAboutBox.h"
 #include "gui/shell/THelpViewer.h"
 #include "gui/shell/THexForm.h"
@@ -32,6 +34,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -112,6 +115,7 @@ TMainForm::TMainForm(THogFile& hog, TDialogs& dialogs, const std::string& settin
 
     BuildMenus();
     BuildToolBar();
+    BuildPreviewPane();
 
     auto* strip = new TShowBox([this](const QString& text) { SetStatus(text); }, central);
     strip->setObjectName(QStringLiteral("ShowBox"));
@@ -172,6 +176,7 @@ void TMainForm::CreateForms()
     galleryAdd_ = new TGalleryAdd(*this, this);
     splash_ = new TSplashForm(nullptr);
     hexForm_ = new THexForm(this);
+    briefingPreview_ = new TBriefingPreview(*this, this);
     allFormsCreated_ = true;
 }
 
@@ -338,6 +343,9 @@ void TMainForm::BuildMenus()
     connect(wizA, &QAction::triggered, this, &TMainForm::MissionWizard1Click);
     connect(briefA, &QAction::triggered, this, &TMainForm::RunBriefingWizard);
     connect(checkA, &QAction::triggered, this, &TMainForm::Checkbriefingfile1Click);
+    QAction* previewA = MakeAction("PreviewBriefing1", QStringLiteral("Pre&view briefing..."),
+                                   QStringLiteral("Show the briefing's pages as the game lays them out"));
+    connect(previewA, &QAction::triggered, this, &TMainForm::PreviewBriefing1Click);
     connect(hexA, &QAction::triggered, this, &TMainForm::HexView1Click);
     connect(addTxbA, &QAction::triggered, this, &TMainForm::AddTXBfile1Click);
     connect(editTxbA, &QAction::triggered, this, &TMainForm::EditTXBfile1Click);
@@ -346,6 +354,7 @@ void TMainForm::BuildMenus()
     toolsMenu_->addSeparator();
     toolsMenu_->addAction(briefA);
     toolsMenu_->addAction(checkA);
+    toolsMenu_->addAction(previewA);
     toolsMenu_->addAction(addTxbA);
     toolsMenu_->addAction(editTxbA);
     toolsMenu_->addSeparator();
@@ -372,6 +381,7 @@ void TMainForm::BuildMenus()
     popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
     for (QAction* a : {extractA, addA, renameA, deleteA, propA})
         popupMenu1_->addAction(a);
+    popupMenu1_->addAction(previewA);
     popupMenu1_->addSeparator();
     popupMenu1_->addMenu(viewMenu_);
     connect(popupMenu1_, &QMenu::aboutToShow, this, &TMainForm::UpdateMenuStates);
@@ -484,6 +494,7 @@ void TMainForm::UpdateMenuStates()
     }
     Action("EditTXB1")->setEnabled(txb);
     Action("Checkbriefingfile1")->setEnabled(txb);
+    Action("PreviewBriefing1")->setEnabled(txb);
     Action("HexView1")->setEnabled(selection);
     Button("SpeedTXB")->setEnabled(Action("EditTXB1")->isEnabled());
     Button("SpeedHex")->setEnabled(Action("HexView1")->isEnabled());
@@ -956,6 +967,56 @@ void TMainForm::Checkbriefingfile1Click()
     if (captions.empty() || !txbCheck_)
         return;
     txbCheck_->CheckBriefing(captions.front());
+}
+
+void TMainForm::PreviewBriefing1Click()
+{
+    const std::vector<std::string> captions = SelectedCaptions();
+    if (!captions.empty() && ExtensionOf(captions.front()) == "TXB")
+        PreviewBriefing(captions.front());
+}
+
+void TMainForm::PreviewBriefing(const std::string& name)
+{
+    if (briefingPreview_)
+        briefingPreview_->ShowBriefing(name);
+}
+
+// The pane beside the list that shows the focused entry's picture, palette or text.
+void TMainForm::BuildPreviewPane()
+{
+    previewDock_ = new QDockWidget(QStringLiteral("Preview"), this);
+    previewDock_->setObjectName(QStringLiteral("PreviewDock"));
+    entryPreview_ = new TEntryPreview(previewDock_);
+    previewDock_->setWidget(entryPreview_);
+    addDockWidget(Qt::RightDockWidgetArea, previewDock_);
+    previewDock_->hide();
+    QAction* toggle = previewDock_->toggleViewAction();
+    toggle->setObjectName(QStringLiteral("PreviewPane1"));
+    toggle->setText(QStringLiteral("Preview pane"));
+    toggle->setShortcut(QKeySequence(Qt::Key_F3));
+    toggle->setStatusTip(QStringLiteral("Show pictures, palettes and text files beside the list"));
+    addAction(toggle);
+    viewMenu_->addAction(toggle);
+    connect(toggle, &QAction::toggled, this, [this](bool on) {
+        if (on)
+            UpdatePreviewPane();
+    });
+    connect(mainView_->Selection(), &QItemSelectionModel::currentChanged, this, &TMainForm::UpdatePreviewPane);
+    connect(model_, &QAbstractItemModel::modelReset, this, &TMainForm::UpdatePreviewPane);
+    connect(entryPreview_, &TEntryPreview::BriefingRequested, this, &TMainForm::PreviewBriefing);
+}
+
+void TMainForm::UpdatePreviewPane()
+{
+    if (!previewDock_ || !previewDock_->isVisible())
+        return;
+    const int row = mainView_->FocusedRow();
+    const int index = row < 0 ? -1 : hog_.IndexOf(model_->Caption(row));
+    if (index == -1)
+        entryPreview_->ShowMessage(QStringLiteral("No entry chosen."));
+    else
+        entryPreview_->ShowEntry(hog_, index);
 }
 
 // ---- help and about ----------------------------------------------------------------

@@ -21,10 +21,13 @@ class QMenu;
 class QProgressBar;
 class QToolButton;
 class QFrame;
+class QDockWidget;
 
 namespace tarkun::gui {
 
 class TAboutBox;
+class TBriefingPreview;
+class TEntryPreview;
 class TDialogs;
 class TDragDropController;
 class TFileListModel;
@@ -99,6 +102,11 @@ public:
     void HexView1Click();
     void MissionWizard1Click();
     void Checkbriefingfile1Click();
+    // The briefing preview on the first selected ".txb" entry (the list's context menu).
+    void PreviewBriefing1Click();
+    void PreviewBriefing(const std::string& name) override;
+    // Shows the focused entry in the preview pane, when that is open.
+    void UpdatePreviewPane();
     void AddTXBfile1Click();
     void EditTXBfile1Click();
     void AddBackground1Click();
@@ -127,6 +135,9 @@ public:
     TSortPic* SortPic() const { return sortPic_; }
     TUndelForm* UndelForm() const { return undelForm_; }
     THexForm* HexForm() const { return hexForm_; }
+    TBriefingPreview* BriefingPreview() const { return briefingPreview_; }
+    QDockWidget* PreviewDock() const { return previewDock_; }
+    TEntryPreview* EntryPreview() const { return entryPreview_; }
     THelpViewer* HelpViewer() const { return help_.get(); }
     TAboutBox* AboutBox() const { return aboutBox_; }
     TDragDropController* DragDrop() const { return dragDrop_; }
@@ -147,6 +158,7 @@ private:
     void BuildMenus();
     void BuildToolBar();
     void BuildStatusLine();
+    void BuildPreviewPane();
     QAction* MakeAction(const char* name, const QString& caption, const QString& hint,
                         const QKeySequence& shortcut = {});
     QToolButton* MakeButton(const char* name, const QString& picture, int left, QAction* action);
@@ -200,6 +212,9 @@ private:
     std::unique_ptr<TTXBCheck> txbCheck_;
     QPointer<TSplashForm> splash_;
     THexForm* hexForm_ = nullptr;
+    TBriefingPreview* briefingPreview_ = nullptr;
+    QDockWidget* previewDock_ = nullptr;
+    TEntryPreview* entryPreview_ = nullptr;
     std::unique_ptr<THelpViewer> help_;
     TDragDropController* dragDrop_ = nullptr;
 };

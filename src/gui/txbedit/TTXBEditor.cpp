@@ -4,6 +4,7 @@
 #include "briefing/TXBEntry.h"
 #include "gui/common/TDialogs.h"
 #include "gui/common/TMainServices.h"
+#include "gui/preview/TBriefingPreview.h"
 #include "gui/txbedit/TTXBEdNav.h"
 #include "gui/txbedit/TTXBEdObjects.h"
 #include "gui/txbedit/TTXBEdTools.h"
@@ -77,6 +78,16 @@ TTXBEditor::TTXBEditor(TMainServices& services, TSettings& settings, std::functi
     Objects1 = item(palettes, "Objects1", "&Objects", &TTXBEditor::Objects1Click);
     Navigator1 = item(palettes, "Navigator1", "&Navigator", &TTXBEditor::Navigator1Click);
     Tools1 = item(palettes, "Tools1", "&Tools", &TTXBEditor::Tools1Click);
+    // The briefing preview follows the text and the caret while the briefing is edited.
+    Preview = new TBriefingPreview(services_, this);
+    Preview1 = MainMenu->addMenu(QStringLiteral("&View"))->addAction(QStringLiteral("Briefing &preview"));
+    Preview1->setObjectName(QStringLiteral("Preview1"));
+    Preview1->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(Preview1, &QAction::triggered, this, [this] {
+        Preview->FollowText([this] { return StoredText(); }, [this] { return CaretLine; },
+                            QStringLiteral("the briefing being edited"));
+    });
+    connect(this, &QDialog::finished, Preview, [this] { Preview->StopFollowing(); Preview->hide(); });
 
     MainEdit = new TTXBEdit(this);
     MainEdit->TXBCodeColour = QColor(0, 0, 0);

@@ -16,6 +16,7 @@ class QTimer;
 
 namespace tarkun::gui {
 
+class TBriefingPreview;
 class TMainServices;
 class TTXBEdit;
 class TTXBEdNav;
@@ -46,6 +47,8 @@ public:
     TTXBEdit* MainEdit = nullptr;
     QStatusBar* InfoBar = nullptr;
     QTimer* Timer1 = nullptr;
+    TBriefingPreview* Preview = nullptr; // "&View" > "Briefing &preview" (F5), live while editing
+    QAction* Preview1 = nullptr;
 
     bool Saved = false;  // the user finished with Done
     int CaretLine = 0;   // 0-based line of the caret
