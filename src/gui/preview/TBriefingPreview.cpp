@@ -1,6 +1,7 @@
 #include "gui/preview/TBriefingPreview.h"
 
 #include "briefing/TXBEntry.h"
+#include "gui/common/Placement.h"
 #include "gui/common/TMainServices.h"
 #include "gui/common/TextCodec.h"
 #include "gui/preview/TPictureView.h"
@@ -36,13 +37,16 @@ TBriefingPreview::TBriefingPreview(TMainServices& services, QWidget* parent)
     BoxCheck->setChecked(true);
     Canvas = new TPictureView(this);
     Canvas->setObjectName(QStringLiteral("Canvas"));
-    Canvas->setMinimumSize(320, 200);
+    Canvas->setMinimumSize(640, 400);
     Notes = new QLabel(this);
     Notes->setObjectName(QStringLiteral("Notes"));
     Notes->setWordWrap(true);
     Notes->setTextFormat(Qt::PlainText);
+    // The page keys belong to the window: the picture holds the focus, the controls take it
+    // only when clicked.
     for (QWidget* w : std::initializer_list<QWidget*>{SectionBox, PrevButton, NextButton, BoxCheck})
-        w->setFocusPolicy(Qt::TabFocus);
+        w->setFocusPolicy(Qt::ClickFocus);
+    Canvas->setFocusPolicy(Qt::StrongFocus);
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QStringLiteral("Section:"), this));
@@ -90,8 +94,7 @@ void TBriefingPreview::ShowBriefing(const std::string& entryName)
         text_.clear();
         SetText(*text);
     }
-    show();
-    raise();
+    ShowWindow();
     activateWindow();
 }
 
@@ -107,8 +110,18 @@ void TBriefingPreview::FollowText(std::function<std::string()> text, std::functi
     text_.clear();
     Follow();
     FollowTimer->start();
+    ShowWindow();
+}
+
+void TBriefingPreview::ShowWindow()
+{
+    if (!placed_) {
+        placed_ = true;
+        CentreOnScreen(*this);
+    }
     show();
     raise();
+    Canvas->setFocus();
 }
 
 void TBriefingPreview::StopFollowing()

@@ -62,6 +62,7 @@ protected:
 
 private:
     void Refresh();
+    void ShowWindow();
     void Follow();
     const TBriefingBackground& Background(const std::string& name);
 
@@ -75,6 +76,7 @@ private:
     std::function<std::string()> followText_;
     std::function<int()> followCaret_;
     int caret_ = -1;
+    bool placed_ = false;
 };
 
 } // namespace tarkun::gui

@@ -22,7 +22,6 @@ TPictureView::TPictureView(QWidget* parent) : QWidget(parent)
 void TPictureView::SetImage(const QImage& image)
 {
     image_ = image;
-    updateGeometry();
     update();
 }
 
@@ -36,10 +35,8 @@ double TPictureView::Scale() const
 
 QSize TPictureView::sizeHint() const
 {
-    if (image_.isNull())
-        return {320, 200};
-    const int factor = image_.width() <= 320 ? 2 : 1;
-    return image_.size() * factor;
+    // Steady, so that a pane does not change its width from one picture to the next.
+    return {320, 200};
 }
 
 void TPictureView::paintEvent(QPaintEvent*)
