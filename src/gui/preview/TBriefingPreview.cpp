@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -67,6 +68,9 @@ TBriefingPreview::TBriefingPreview(TMainServices& services, QWidget* parent)
     connect(PrevButton, &QPushButton::clicked, this, &TBriefingPreview::PreviousPage);
     connect(NextButton, &QPushButton::clicked, this, &TBriefingPreview::NextPage);
     connect(BoxCheck, &QCheckBox::toggled, this, &TBriefingPreview::Refresh);
+
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { services_.ShowHelpTopic(HelpContext); });
 
     FollowTimer = new QTimer(this);
     FollowTimer->setInterval(FollowInterval);

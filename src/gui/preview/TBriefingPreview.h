@@ -56,6 +56,7 @@ public:
     QTimer* FollowTimer = nullptr;
 
     static constexpr int FollowInterval = 300;
+    static constexpr int HelpContext = 3100;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -114,7 +114,8 @@ TEST_F(TXBEditorTest, WindowsAsDesignedAndTheDefaultText)
             items << a->text();
         menus << m->text() + ": " + items.join(", ");
     }
-    EXPECT_EQ(menus, (QStringList{"&File: &Done, &Cancel", "Palettes: &Objects, &Navigator, &Tools"}));
+    EXPECT_EQ(menus, (QStringList{"&File: &Done, &Cancel", "Palettes: &Objects, &Navigator, &Tools",
+                                  "&View: Briefing &preview"}));
     EXPECT_EQ(editor->Timer1->interval(), 200);
     EXPECT_FALSE(editor->Timer1->isActive());
     EXPECT_EQ(editor->MainEdit->TXBCodeColour, QColor(0, 0, 0));
