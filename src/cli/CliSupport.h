@@ -2,6 +2,7 @@
 // The command-line companion: a table of sub-commands, each a thin front over core.
 // Exit codes: 0 success, 1 an operation failed, 2 usage error.
 
+#include "common/NameCodec.h"
 #include "common/TFeedback.h"
 #include "picture/Picture.h"
 
@@ -33,6 +34,8 @@ using TCommandTable = std::vector<TCliCommand>;
 void RegisterHogCommands(TCommandTable& table);
 void RegisterBriefingCommands(TCommandTable& table);
 void RegisterMissionCommands(TCommandTable& table);
+void RegisterCatCommand(TCommandTable& table);
+void RegisterDoctorCommands(TCommandTable& table);
 void RegisterRenderCommands(TCommandTable& table);
 
 // Parsed options of one sub-command: positional words and flags.
@@ -82,13 +85,15 @@ private:
     int unasked_ = 0;
 };
 
-// Windows-1252 bytes (entry names, 8-bit text) as UTF-8; the five unassigned codes map to
-// the same code points.
-std::string Cp1252ToUtf8(const std::string& bytes);
+// Text for the terminal: control characters (C0, DEL and the C1 range) and backslashes
+// shown as C escapes (\n, \033, \\), as ls and tar do, so that a name can neither move
+// the cursor nor retitle the terminal. A message keeps its line breaks and backslashes.
+std::string PlainText(const std::string& utf8, bool message = false);
 // A JSON string literal of 8-bit bytes: quotes, backslashes and control characters are
 // escaped, bytes from 0x80 become their Windows-1252 character in UTF-8.
 std::string JsonString(const std::string& bytes);
-// A JSON string literal of text that is already UTF-8 (paths, our own words).
+// A JSON string literal of text that should be UTF-8 (paths, our own words); a byte that is
+// not part of valid UTF-8 is given as the character of its value (U+0080 to U+00FF).
 std::string JsonUtf8String(const std::string& text);
 
 // PNG bytes of an RGBA picture.

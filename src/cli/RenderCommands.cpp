@@ -107,7 +107,7 @@ int Render(const std::vector<std::string>& args)
     if (!hog.OpenHog(a.Positional[0]))
         throw std::runtime_error("cannot read the archive " + a.Positional[0]);
     const std::string& entryName = a.Positional[1];
-    const int index = hog.IndexOf(entryName);
+    const int index = hog.IndexOf(EntryNameForLookup(entryName));
     if (index == -1)
         throw std::runtime_error("no entry " + entryName + " in " + hog.FileName);
     const TPreviewKind kind = PreviewKindOf(hog.Entry(index).Name);
@@ -132,7 +132,12 @@ int Render(const std::vector<std::string>& args)
     }
     if (scale > 1)
         image = ScaleNearest(image, image.Width * scale, image.Height * scale);
-    WriteFileAtomically(a.Value("-o"), EncodePng(image));
+    const std::string png = EncodePng(image);
+    if (a.Value("-o") == "-") {
+        std::cout.write(png.data(), static_cast<std::streamsize>(png.size())).flush();
+        return std::cout ? ExitOk : ExitFailed;
+    }
+    WriteFileAtomically(a.Value("-o"), png);
     return ExitOk;
 }
 
@@ -150,7 +155,8 @@ void RegisterRenderCommands(TCommandTable& table)
                      "in the archive's FONT3-1.FNT or a built-in font. --section N takes the section\n"
                      "numbered N ($S N; the first one when not given), --page M its M-th page (1);\n"
                      "--box outlines the text box, red when the text runs past it. --scale K enlarges\n"
-                     "the picture K times. What was used is told on stderr.\n"
+                     "the picture K times. What was used is told on stderr. \"-o -\" writes the PNG to\n"
+                     "stdout.\n"
                      "Example: tarkun-cli render mymission.hog mymiss.txb --section 1 --page 2 -o p2.png\n"
                      "         tarkun-cli render descent2.hog groupa.256 -o palette.png"});
 }

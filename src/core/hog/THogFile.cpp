@@ -1,5 +1,6 @@
 #include "hog/THogFile.h"
 
+#include "common/NameCodec.h"
 #include "common/TRandom.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
@@ -329,7 +330,7 @@ bool THogFile::AddFile(const std::string& path)
 {
     try {
         TFile source(path, TFile::Mode::Read);
-        return AddFromStream(std::move(source), path);
+        return AddFromStream(std::move(source), EntryNameForFile(path));
     } catch (const TFileError& e) {
         Feedback().Message(e.what());
         return false;

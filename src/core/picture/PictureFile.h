@@ -14,7 +14,7 @@ namespace tarkun {
 enum class TPreviewKind { None, Picture, Palette, Font, Text, Briefing };
 
 // By extension: .PCX .BBM .LBM .IFF pictures, .256 palettes, .FNT fonts, .TXB briefings and
-// the text files of Part 3.1's kind (.TXT .MSN .MN2 .GDX .AUT) plus .INI and .LOG.
+// the text files the properties dialog describes (.TXT .MSN .MN2 .GDX .AUT) plus .INI and .LOG.
 TPreviewKind PreviewKindOf(const std::string& name);
 
 // A picture, a palette's swatches or a font's glyph sheet, as PreviewKindOf names the kind.

@@ -4,6 +4,7 @@
 #include "gallery/LoadGalleries.h"
 #include "gui/briefing/TTXBCheck.h"
 #include "gui/briefwiz/TTXBWiz.h"
+#include "gui/doctor/TMissionDoctor.h"
 #include "gui/gallery/TGalleryAdd.h"
 #include "gui/gallery/TGalleryForm.h"
 #include "gui/common/TDialogs.h"
@@ -73,7 +74,7 @@ QString MenuText(const QString& text)
     return t.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-const QString kHogFilter = QStringLiteral("Descent HOG files (*.hog)");
+const QString kHogFilter = QStringLiteral("Descent HOG files (*.hog *.HOG)");
 const QString kAllFilter = QStringLiteral("All Files (*)");
 
 } // namespace
@@ -332,6 +333,8 @@ void TMainForm::BuildMenus()
                                  QKeySequence(Qt::CTRL | Qt::Key_B));
     QAction* checkA = MakeAction("Checkbriefingfile1", QStringLiteral("&Check briefing file..."),
                                  QStringLiteral("Check briefing file for valid backgrounds"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction* doctorA = MakeAction("CheckMission1", QStringLiteral("Check m&ission..."),
+                                  QStringLiteral("Check the mission for what the games will trip over"));
     QAction* addTxbA = MakeAction("AddTXB1", QStringLiteral("Add TXB or briefing file..."),
                                   QStringLiteral("Add a pre-formatted briefing file"));
     QAction* editTxbA = MakeAction("EditTXB1", QStringLiteral("Edit &TXB or briefing file..."),
@@ -346,6 +349,7 @@ void TMainForm::BuildMenus()
     QAction* previewA = MakeAction("PreviewBriefing1", QStringLiteral("Pre&view briefing..."),
                                    QStringLiteral("Show the briefing's pages as the game lays them out"));
     connect(previewA, &QAction::triggered, this, &TMainForm::PreviewBriefing1Click);
+    connect(doctorA, &QAction::triggered, this, &TMainForm::CheckMission1Click);
     connect(hexA, &QAction::triggered, this, &TMainForm::HexView1Click);
     connect(addTxbA, &QAction::triggered, this, &TMainForm::AddTXBfile1Click);
     connect(editTxbA, &QAction::triggered, this, &TMainForm::EditTXBfile1Click);
@@ -355,6 +359,7 @@ void TMainForm::BuildMenus()
     toolsMenu_->addAction(briefA);
     toolsMenu_->addAction(checkA);
     toolsMenu_->addAction(previewA);
+    toolsMenu_->addAction(doctorA);
     toolsMenu_->addAction(addTxbA);
     toolsMenu_->addAction(editTxbA);
     toolsMenu_->addSeparator();
@@ -465,7 +470,7 @@ void TMainForm::SetArchiveCommands(bool enabled)
     for (const char* name : {"SpeedReWrite", "SpeedAdd", "SpeedExtract"})
         Button(name)->setEnabled(enabled);
     const bool archiveTools = enabled && !GalleryOpen;
-    for (const char* name : {"MissionWizard1", "AddTXB1", "BriefingWizard1"})
+    for (const char* name : {"MissionWizard1", "AddTXB1", "BriefingWizard1", "CheckMission1"})
         Action(name)->setEnabled(archiveTools);
     Button("SpeedWizard")->setEnabled(Action("BriefingWizard1")->isEnabled());
 
@@ -741,8 +746,8 @@ void TMainForm::New1Click()
 {
     if (!hog_.ConfirmStale())
         return;
-    const QStringList filters = {QStringLiteral("Descent HOG File (*.hog)"),
-                                 QStringLiteral("Tarkun Gallery gile (*.tkg)"), kAllFilter};
+    const QStringList filters = {QStringLiteral("Descent HOG File (*.hog *.HOG)"),
+                                 QStringLiteral("Tarkun Gallery gile (*.tkg *.TKG)"), kAllFilter};
     std::optional<TSaveChoice> choice =
         dialogs_.SaveFile(this, QStringLiteral("New"), PathText(settings_.LastDir), QString(), filters);
     if (!choice || choice->Path.isEmpty())
@@ -851,14 +856,14 @@ void TMainForm::Rename1Click()
         const QString shown = FromCp1252(caption);
         const QString answer = dialogs_.Input(this, QStringLiteral("Rename"),
                                               QStringLiteral("Rename ") + shown + QStringLiteral(" to:"), shown);
-        hog_.RenameEntry(caption, ToCp1252(answer));
+        hog_.RenameEntry(caption, EntryNameFromText(answer));
     }
     ShowDirectory();
 }
 
 void TMainForm::RenameInPlace(const std::string& oldCaption, const QString& newText)
 {
-    hog_.RenameEntry(oldCaption, ToCp1252(newText));
+    hog_.RenameEntry(oldCaption, EntryNameFromText(newText));
     ShowDirectory();
 }
 
@@ -1017,6 +1022,25 @@ void TMainForm::UpdatePreviewPane()
         entryPreview_->ShowMessage(QStringLiteral("No entry chosen."));
     else
         entryPreview_->ShowEntry(hog_, index);
+}
+
+void TMainForm::CheckMission1Click()
+{
+    // One window, owned by this one (so it never keeps the program running on its own).
+    auto* doctor = findChild<TMissionDoctor*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!doctor) {
+        doctor = new TMissionDoctor(*this, this);
+        connect(doctor, &TMissionDoctor::EntryChosen, this, [this](const std::string& name) {
+            const std::vector<TDirectoryRow>& rows = model_->Rows();
+            for (size_t r = 0; r < rows.size(); ++r)
+                if (hog_.Entry(rows[r].EntryIndex).Name == name) {
+                    mainView_->SelectRow(static_cast<int>(r));
+                    UpdateMenuStates();
+                    return;
+                }
+        });
+    }
+    doctor->CheckArchive();
 }
 
 // ---- help and about ----------------------------------------------------------------

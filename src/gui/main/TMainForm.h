@@ -107,6 +107,8 @@ public:
     void PreviewBriefing(const std::string& name) override;
     // Shows the focused entry in the preview pane, when that is open.
     void UpdatePreviewPane();
+    // Tools > Check mission...: the mission doctor's window on the open archive.
+    void CheckMission1Click();
     void AddTXBfile1Click();
     void EditTXBfile1Click();
     void AddBackground1Click();

@@ -673,8 +673,8 @@ void TMissionMan::MakeBriefingBoxClick()
 
 bool TMissionMan::ChooseSavePath(std::string& path)
 {
-    const QStringList filters = {QStringLiteral("Descent mission file (*.msn)"),
-                                 QStringLiteral("Descent II mission file (*.mn2)")};
+    const QStringList filters = {QStringLiteral("Descent mission file (*.msn *.MSN)"),
+                                 QStringLiteral("Descent II mission file (*.mn2 *.MN2)")};
     const QString folder = DisplayPath(FolderPart(path));
     const QString proposed = DisplayPath(FileNamePart(path));
     for (;;) {

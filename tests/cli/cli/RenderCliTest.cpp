@@ -70,6 +70,10 @@ TEST_F(RenderCli, PicturesAndPalettesAsPng)
     std::optional<TRgbaImage> png = ReadPng(dir.File("back.png"));
     ASSERT_TRUE(png);
     EXPECT_EQ(*png, ToRgba(Background()));
+    // "-o -" is stdout: the same PNG.
+    test::TRunResult piped = Run({"back.pcx", "-o", "-"});
+    ASSERT_EQ(piped.Code, 0) << piped.Err;
+    EXPECT_EQ(piped.Out, test::ReadFile(dir.File("back.png")));
 
     r = Run({"GAME.256", "-o", dir.File("pal.png"), "--scale", "2"});
     ASSERT_EQ(r.Code, 0) << r.Err;

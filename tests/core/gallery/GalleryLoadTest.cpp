@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <sys/stat.h>
 
 namespace tarkun::test {
@@ -279,14 +280,31 @@ TEST_F(GalleryLoad, FoldersAreScannedInOrderAndReadOnlyFilesLoad)
     EXPECT_EQ(result, 0);
 }
 
-TEST(GalleryFolders, ProgramFolderThenItsDataFolder)
+TEST(GalleryFolders, ProgramFolderThenItsDataFolderThenTheXdgFolders)
 {
     TTempDir dir;
     std::filesystem::create_directories(dir.Path() / "bin");
     const std::string root = std::filesystem::canonical(dir.Path()).string();
-    EXPECT_EQ(GalleryFolders(root + "/bin/"),
-              (std::vector<std::string>{root + "/bin/", root + "/share/tarkun/"}));
-    EXPECT_TRUE(GalleryFolders("").empty());
+    std::map<std::string, std::string> env;
+    auto getEnv = [&](const char* name) -> const char* {
+        auto it = env.find(name);
+        return it == env.end() ? nullptr : it->second.c_str();
+    };
+    // Nothing set: the XDG defaults, and no user folder without a home.
+    EXPECT_EQ(GalleryFolders(root + "/bin/", getEnv),
+              (std::vector<std::string>{root + "/bin/", root + "/share/tarkun/", "/usr/local/share/tarkun/",
+                                        "/usr/share/tarkun/"}));
+    env["HOME"] = "/home/ann";
+    EXPECT_EQ(GalleryFolders("", getEnv), (std::vector<std::string>{"/home/ann/.local/share/tarkun/",
+                                                                    "/usr/local/share/tarkun/", "/usr/share/tarkun/"}));
+    // Relative entries are ignored; a folder named twice is read once.
+    env["XDG_DATA_HOME"] = "/data/ann";
+    env["XDG_DATA_DIRS"] = "relative/share::" + root + "/share:/opt/share/";
+    EXPECT_EQ(GalleryFolders(root + "/bin/", getEnv),
+              (std::vector<std::string>{root + "/bin/", root + "/share/tarkun/", "/data/ann/tarkun/",
+                                        "/opt/share/tarkun/"}));
+    env["XDG_DATA_HOME"] = "not/absolute";
+    EXPECT_EQ(GalleryFolders("", getEnv).front(), "/home/ann/.local/share/tarkun/");
     EXPECT_FALSE(ProgramFolder().empty());
 }
 
