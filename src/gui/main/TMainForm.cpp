@@ -983,7 +983,8 @@ void TMainForm::PreviewBriefing1Click()
 
 void TMainForm::PreviewBriefing(const std::string& name)
 {
-    if (briefingPreview_)
+    // Not while a long operation lets events run: the archive may be about to be replaced.
+    if (briefingPreview_ && !Busy())
         briefingPreview_->ShowBriefing(name);
 }
 
@@ -1014,7 +1015,7 @@ void TMainForm::BuildPreviewPane()
 
 void TMainForm::UpdatePreviewPane()
 {
-    if (!previewDock_ || !previewDock_->isVisible())
+    if (!previewDock_ || !previewDock_->isVisible() || Busy())
         return;
     const int row = mainView_->FocusedRow();
     const int index = row < 0 ? -1 : hog_.IndexOf(model_->Caption(row));

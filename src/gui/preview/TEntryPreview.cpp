@@ -113,9 +113,13 @@ bool TEntryPreview::ShowEntry(THogFile& hog, int index)
     shown_ = name;
     BriefingButton->hide();
     if (kind == TPreviewKind::Text) {
-        Description->setText(QStringLiteral("Text, %1 line(s)").arg(SplitTextLines(*bytes).size()));
+        // A text area slows down on many megabytes: the first one is plenty to see what it is.
+        constexpr size_t shownBytes = 1024 * 1024;
+        const std::vector<std::string> all = SplitTextLines(std::string_view(*bytes).substr(0, shownBytes));
+        Description->setText(bytes->size() > shownBytes ? QStringLiteral("Text, its first megabyte")
+                                                        : QStringLiteral("Text, %1 line(s)").arg(all.size()));
         QStringList lines;
-        for (const std::string& line : SplitTextLines(*bytes))
+        for (const std::string& line : all)
             lines << FromCp1252(line);
         Text->setPlainText(lines.join(QLatin1Char('\n')));
         Pages->setCurrentWidget(Text);
