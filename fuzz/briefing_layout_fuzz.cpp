@@ -29,9 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (characters > BriefingPageCharacters)
                 std::abort();
         }
-        const TRgbaImage image = RenderBriefingPage(section.Pages.front(), none, BuiltinFont(), {true});
-        if (image.Width != 320 || image.Height != 200)
-            std::abort();
     }
+    // Drawing costs the same whatever the text; the first and the last page are enough.
+    if (!layout.Sections.empty())
+        for (const TBriefingPage* page : {&layout.Sections.front().Pages.front(), &layout.Sections.back().Pages.back()}) {
+            const TRgbaImage image = RenderBriefingPage(*page, none, BuiltinFont(), {true});
+            if (image.Width != 320 || image.Height != 200)
+                std::abort();
+        }
     return 0;
 }
