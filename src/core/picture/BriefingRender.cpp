@@ -79,7 +79,7 @@ bool IsGameBackground(const std::string& name)
     for (const char* own : {"END01.PCX", "DESCENT.PCX", "STARS.PCX", "BRIEF03.PCX"})
         if (SameName(name, own))
             return true;
-    return false;
+    return IsDescent1Background(TrimBlanks(name));
 }
 
 std::string HighResTwin(const std::string& name)
@@ -151,7 +151,7 @@ TRgbaImage RenderBriefingPage(const TBriefingPage& page, const TBriefingBackgrou
     }
     std::array<uint32_t, 7> colours{};
     for (size_t i = 0; i < colours.size(); ++i)
-        colours[i] = NearestColour(background.Palette, BriefingTextColours[i]);
+        colours[i] = NearestColour(background.Palette, BriefingTextColoursOf(page.Game)[i]);
     for (const TGlyphRun& run : page.Runs) {
         const uint32_t rgba = run.Overflow ? OverflowColour : colours[static_cast<size_t>(run.Colour)];
         // The game draws each character one pixel right of the pen.

@@ -25,6 +25,11 @@ TBriefingPreview::TBriefingPreview(TMainServices& services, QWidget* parent)
     setObjectName(QStringLiteral("BriefingPreview"));
     setWindowTitle(QStringLiteral("Briefing preview"));
 
+    GameBox = new QComboBox(this);
+    GameBox->setObjectName(QStringLiteral("GameBox"));
+    GameBox->addItems({QStringLiteral("Descent II"), QStringLiteral("Descent I")});
+    GameBox->setToolTip(QStringLiteral("Whose layout: Descent II and Vertigo follow the briefing's codes, "
+                                       "Descent I shows each section over a screen of its own"));
     SectionBox = new QComboBox(this);
     SectionBox->setObjectName(QStringLiteral("SectionBox"));
     PrevButton = new QPushButton(QStringLiteral("< &Previous"), this);
@@ -45,11 +50,13 @@ TBriefingPreview::TBriefingPreview(TMainServices& services, QWidget* parent)
     Notes->setTextFormat(Qt::PlainText);
     // The page keys belong to the window: the picture holds the focus, the controls take it
     // only when clicked.
-    for (QWidget* w : std::initializer_list<QWidget*>{SectionBox, PrevButton, NextButton, BoxCheck})
+    for (QWidget* w : std::initializer_list<QWidget*>{GameBox, SectionBox, PrevButton, NextButton, BoxCheck})
         w->setFocusPolicy(Qt::ClickFocus);
     Canvas->setFocusPolicy(Qt::StrongFocus);
 
     auto* bar = new QHBoxLayout;
+    bar->addWidget(GameBox);
+    bar->addSpacing(12);
     bar->addWidget(new QLabel(QStringLiteral("Section:"), this));
     bar->addWidget(SectionBox);
     bar->addSpacing(12);
@@ -65,6 +72,10 @@ TBriefingPreview::TBriefingPreview(TMainServices& services, QWidget* parent)
     resize(680, 500);
 
     connect(SectionBox, &QComboBox::activated, this, [this](int i) { ShowPage(i, 0); });
+    connect(GameBox, &QComboBox::activated, this, [this](int i) {
+        game_ = i == 1 ? TBriefingGame::Descent1 : TBriefingGame::Descent2;
+        SetText(text_);
+    });
     connect(PrevButton, &QPushButton::clicked, this, &TBriefingPreview::PreviousPage);
     connect(NextButton, &QPushButton::clicked, this, &TBriefingPreview::NextPage);
     connect(BoxCheck, &QCheckBox::toggled, this, &TBriefingPreview::Refresh);
@@ -95,7 +106,7 @@ void TBriefingPreview::ShowBriefing(const std::string& entryName)
         Notes->setText(QStringLiteral("%1 cannot be read from the archive.").arg(FromCp1252(entryName)));
     } else {
         font_ = BriefingFontOf(ArchiveEntryReader(hog));
-        text_.clear();
+        SetGame(BriefingGameOf(hog));
         SetText(*text);
     }
     ShowWindow();
@@ -110,6 +121,7 @@ void TBriefingPreview::FollowText(std::function<std::string()> text, std::functi
     caret_ = -1;
     backgrounds_.clear();
     font_ = BriefingFontOf(ArchiveEntryReader(services_.Hog()));
+    SetGame(BriefingGameOf(services_.Hog()));
     setWindowTitle(QStringLiteral("Briefing preview - ") + title);
     text_.clear();
     Follow();
@@ -151,10 +163,16 @@ void TBriefingPreview::Follow()
     }
 }
 
+void TBriefingPreview::SetGame(TBriefingGame game)
+{
+    game_ = game;
+    GameBox->setCurrentIndex(game == TBriefingGame::Descent1 ? 1 : 0);
+}
+
 void TBriefingPreview::SetText(const std::string& text)
 {
     text_ = text;
-    layout_ = LayOutBriefing(text_, font_.Font);
+    layout_ = LayOutBriefing(text_, font_.Font, game_);
     SectionBox->clear();
     for (const TBriefingSection& s : layout_.Sections)
         SectionBox->addItem(QStringLiteral("%1 (line %2)").arg(s.Number).arg(s.Line + 1));
@@ -223,6 +241,8 @@ void TBriefingPreview::Refresh()
     options.ShowBox = BoxCheck->isChecked();
     Canvas->SetImage(ToQImage(RenderBriefingPage(p, bg, font_.Font, options)));
     QStringList notes;
+    if (!s.Shown)
+        notes << QStringLiteral("Descent I has no screen for section %1 and never shows it.").arg(s.Number);
     notes << QStringLiteral("Background: %1%2.")
                  .arg(FromCp1252(bg.Note),
                       p.DefaultBackground ? QStringLiteral(" (no $Z before the text: the game's default)") : QString());

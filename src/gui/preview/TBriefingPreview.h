@@ -46,6 +46,7 @@ public:
     void PreviousPage();
     const TBriefingLayout& Layout() const { return layout_; }
 
+    QComboBox* GameBox = nullptr; // "Descent II" or "Descent I": whose layout is shown
     QComboBox* SectionBox = nullptr;
     QPushButton* PrevButton = nullptr;
     QPushButton* NextButton = nullptr;
@@ -64,6 +65,7 @@ protected:
 private:
     void Refresh();
     void ShowWindow();
+    void SetGame(TBriefingGame game);
     void Follow();
     const TBriefingBackground& Background(const std::string& name);
 
@@ -71,6 +73,7 @@ private:
     std::string text_;
     TBriefingFont font_;
     TBriefingLayout layout_;
+    TBriefingGame game_ = TBriefingGame::Descent2;
     std::map<std::string, TBriefingBackground> backgrounds_;
     int section_ = 0;
     int page_ = 0;

@@ -149,6 +149,16 @@ TEST_F(Previews, BriefingWindowPagesThroughSectionsAsTheGameDoes)
     EXPECT_EQ(std::make_pair(w.SectionIndex(), w.PageIndex()), std::make_pair(0, 1));
     w.BoxCheck->setChecked(false);
     EXPECT_NE(w.Canvas->Image(), Expected(0, 1));
+    w.BoxCheck->setChecked(true);
+
+    // Descent I lays the same text out over its own screen for section 1.
+    EXPECT_EQ(w.GameBox->currentText(), "Descent II");
+    w.GameBox->setCurrentIndex(1);
+    emit w.GameBox->activated(1);
+    EXPECT_EQ(w.Layout().Sections[0].Pages[0].Background, "brief01.pcx");
+    EXPECT_TRUE(w.Notes->text().contains("BRIEF01.PCX is one of the game's own pictures")) << w.Notes->text().toStdString();
+    w.GameBox->setCurrentIndex(0);
+    emit w.GameBox->activated(0);
 
     // The checker's button opens the same window on the briefing it checked.
     w.hide();
