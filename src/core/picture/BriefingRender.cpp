@@ -139,8 +139,9 @@ TRgbaImage RenderBriefingPage(const TBriefingPage& page, const TBriefingBackgrou
     } else if (!background.Name.empty()) {
         image.Fill(0, 0, ScreenWidth, ScreenHeight, 0x202030FF);
         Outline(image, {2, 2, ScreenWidth - 5, ScreenHeight - 5}, 0x808090FF);
+        // Low on the screen, where briefing text seldom goes.
         const std::string lines[] = {"Background", background.Note};
-        int y = ScreenHeight / 2 - 8;
+        int y = ScreenHeight - 24;
         for (const std::string& line : lines) {
             int w = 0;
             for (char c : line)
