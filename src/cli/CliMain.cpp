@@ -15,6 +15,7 @@ TCommandTable BuildTable()
     TCommandTable table;
     RegisterHogCommands(table);
     RegisterCatCommand(table);
+    RegisterArchiveCheckCommands(table);
     RegisterBriefingCommands(table);
     RegisterMissionCommands(table);
     RegisterDoctorCommands(table);

@@ -1,5 +1,7 @@
 #include "cli/CliSupport.h"
 
+#include "common/TFile.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
@@ -222,6 +224,24 @@ void TCliFeedback::Message(const std::string& text)
     std::string shown = text;
     std::replace(shown.begin(), shown.end(), '\r', '\n');
     std::cerr << "tarkun-cli: " << PlainText(shown, true) << std::endl;
+}
+
+void TCliFeedback::Warning(const std::string& text)
+{
+    ClearLine();
+    std::string shown = text;
+    std::replace(shown.begin(), shown.end(), '\r', '\n');
+    std::cerr << "tarkun-cli: warning: " << shown << std::endl;
+}
+
+bool OpenForCommand(THogFile& hog, const std::string& path, bool forWriting)
+{
+    if (forWriting && FileExists(path)) {
+        hog.FileName = path;
+        if (!hog.HoldWriteLock())
+            return false;
+    }
+    return hog.OpenHog(path);
 }
 
 bool TCliFeedback::Ask(const std::string& text)

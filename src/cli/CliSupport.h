@@ -5,6 +5,7 @@
 #include "common/NameCodec.h"
 #include "common/TFeedback.h"
 #include "picture/Picture.h"
+#include "hog/THogFile.h"
 
 #include <functional>
 #include <stdexcept>
@@ -32,6 +33,7 @@ struct TCliCommand {
 using TCommandTable = std::vector<TCliCommand>;
 
 void RegisterHogCommands(TCommandTable& table);
+void RegisterArchiveCheckCommands(TCommandTable& table);
 void RegisterBriefingCommands(TCommandTable& table);
 void RegisterMissionCommands(TCommandTable& table);
 void RegisterCatCommand(TCommandTable& table);
@@ -62,6 +64,10 @@ public:
     void SetGauge(int position) override;
     void ProcessEvents() override {}
     void Message(const std::string& text) override;
+    // A failure counts as a message; a warning (from reading a damaged archive) is shown
+    // but does not make the command fail.
+    void Error(const std::string& text) override { Message(text); }
+    void Warning(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
     bool AskOkCancel(const std::string& text) override;
     std::string InputBox(const std::string& caption, const std::string& prompt,
@@ -98,6 +104,9 @@ std::string JsonUtf8String(const std::string& text);
 
 // PNG bytes of an RGBA picture.
 std::string EncodePng(const TRgbaImage& image);
+// Opens an archive for a command: with forWriting, the archive's write lock is taken first
+// and held while hog lives, so that no other writer comes between reading and writing.
+bool OpenForCommand(THogFile& hog, const std::string& path, bool forWriting);
 
 // Runs the program as main() does; for tests.
 int RunCli(const std::vector<std::string>& argv);

@@ -31,10 +31,18 @@ bool IsStale(const THogSubFile& e)
     return !e.Name.empty() && e.Name[0] == StaleMarker;
 }
 
-// Opens the archive; a damaged one (a reader error) is opened but counts as a failure.
-bool OpenArchive(THogFile& hog, const std::string& path)
+// Opens the archive; a damaged one is opened with a warning. A command that writes holds
+// the archive's write lock from before it reads until it ends.
+bool OpenArchive(THogFile& hog, const std::string& path, bool forWriting = false)
 {
-    return hog.OpenHog(path);
+    return OpenForCommand(hog, path, forWriting);
+}
+
+// The list's mark on an entry the end of the file cuts.
+std::string CutMark(const THogFile& hog)
+{
+    return "  (cut off: " + std::to_string(hog.CutEntryHave) + " of " + std::to_string(hog.CutEntrySize) +
+           " bytes)";
 }
 
 void ReportNoEntry(TFeedback& fb, const THogFile& hog, const std::string& name)
@@ -69,7 +77,8 @@ int List(const std::vector<std::string>& argv)
             out += "  {\"index\": " + std::to_string(i) + ", \"name\": " + JsonString(e.Name) +
                    ", \"size\": " + std::to_string(e.Size) + ", \"offset\": " + std::to_string(e.Offset) +
                    ", \"type\": " + JsonString(e.TypeName) + ", \"code\": " + std::to_string(e.TypeCode) +
-                   ", \"deleted\": " + (IsStale(e) ? "true" : "false") + "}";
+                   ", \"deleted\": " + (IsStale(e) ? "true" : "false") +
+                   (i == hog.CutEntry ? ", \"cut\": true" : "") + "}";
         }
         out += first ? "]\n" : "\n]\n";
     } else if (args.Has("--names")) {
@@ -89,11 +98,12 @@ int List(const std::vector<std::string>& argv)
             name.append(chars < 13 ? 13 - chars : 0, ' ');
             char size[16];
             std::snprintf(size, sizeof size, "%10d", e.Size);
-            out += name + " " + size + "  " + PlainText(Cp1252ToUtf8(e.TypeName)) + (IsStale(e) ? "  (deleted)" : "") + "\n";
+            out += name + " " + size + "  " + PlainText(Cp1252ToUtf8(e.TypeName)) + (IsStale(e) ? "  (deleted)" : "") +
+                   (i == hog.CutEntry ? CutMark(hog) : "") + "\n";
         }
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
-    return Result(fb, true);
+    return Result(fb, !hog.IsDamaged());
 }
 
 int New(const std::vector<std::string>& argv)
@@ -115,10 +125,8 @@ int Add(const std::vector<std::string>& argv)
     Need(args, 2);
     TCliFeedback fb;
     THogFile hog(fb);
-    if (!OpenArchive(hog, args.Positional[0]))
+    if (!OpenArchive(hog, args.Positional[0], true))
         return ExitFailed;
-    if (fb.MessageCount() > 0)
-        return ExitFailed; // damaged: the core refuses adds to it anyway
     bool ok = true;
     for (size_t i = 1; i < args.Positional.size(); ++i) {
         const std::string& path = args.Positional[i];
@@ -177,10 +185,19 @@ int Extract(const std::vector<std::string>& argv)
 
     std::vector<int> wanted;
     bool ok = true;
+    // Entries beyond the directory's 500, read from their headers.
+    std::vector<THogSubFile> beyond;
     if (args.Positional.size() == 1) {
         for (int i = 1; i <= hog.Count; ++i)
             if (!IsStale(hog.Entry(i)))
                 wanted.push_back(i);
+        if (auto more = hog.OverflowEntries()) {
+            for (const THogSubFile& e : *more)
+                if (!IsStale(e))
+                    beyond.push_back(e);
+        } else {
+            ok = false;
+        }
     } else {
         const TSelection selection = SelectEntries(
             hog, std::vector<std::string>(args.Positional.begin() + 1, args.Positional.end()), true);
@@ -197,6 +214,16 @@ int Extract(const std::vector<std::string>& argv)
         fb.SetStatus("Extracting " + name);
         ok = hog.ExtractIndex(index, folder + name, true) && ok;
     }
+    for (const THogSubFile& e : beyond) {
+        const std::string name = AsciiLower(e.Name);
+        if (!IsSafeEntryFileName(name)) {
+            fb.Message(UnsafeEntryNameMessage(e.Name));
+            ok = false;
+            continue;
+        }
+        fb.SetStatus("Extracting " + name);
+        ok = hog.ExtractEntry(e, folder + name, true) && ok;
+    }
     fb.SetStatus("");
     return Result(fb, ok);
 }
@@ -207,7 +234,7 @@ int Rename(const std::vector<std::string>& argv)
     Need(args, 3, 3);
     TCliFeedback fb;
     THogFile hog(fb);
-    if (!OpenArchive(hog, args.Positional[0]))
+    if (!OpenArchive(hog, args.Positional[0], true))
         return ExitFailed;
     int index = hog.IndexOf(EntryNameForLookup(args.Positional[1]));
     if (index < 0) {
@@ -223,7 +250,7 @@ int Delete(const std::vector<std::string>& argv)
     Need(args, 2);
     TCliFeedback fb;
     THogFile hog(fb);
-    if (!OpenArchive(hog, args.Positional[0]))
+    if (!OpenArchive(hog, args.Positional[0], true))
         return ExitFailed;
     bool ok = true;
     std::vector<int> wanted;
@@ -256,7 +283,7 @@ int Undelete(const std::vector<std::string>& argv)
     Need(args, 3, 3);
     TCliFeedback fb;
     THogFile hog(fb);
-    if (!OpenArchive(hog, args.Positional[0]))
+    if (!OpenArchive(hog, args.Positional[0], true))
         return ExitFailed;
     const std::string deleted = EntryNameForLookup(args.Positional[1]);
     bool offered = false;
@@ -301,9 +328,10 @@ int ReWrite(const std::vector<std::string>& argv)
 
     TCliFeedback fb;
     THogFile hog(fb);
-    if (!OpenArchive(hog, args.Positional[0]))
+    if (!OpenArchive(hog, args.Positional[0], true))
         return ExitFailed;
-    // A damaged archive may still be re-written: that is how its cut-off tail is dropped.
+    // A cut-off header is dropped by a re-write; an entry the file's end cuts is refused
+    // (repair removes it). Warnings from reading do not count against the re-write.
     int before = fb.MessageCount();
     bool ok = hog.ReWriteHog(key, sortOrder);
     return ok && fb.MessageCount() == before ? ExitOk : ExitFailed;

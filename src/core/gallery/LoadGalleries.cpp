@@ -99,7 +99,11 @@ std::vector<std::string> GalleryFilesIn(const std::string& folder)
 bool ReadGalleryDirectory(THogFile& gallery, TFeedback& feedback)
 {
     try {
-        TFile file(gallery.FileName, TFile::Mode::Read);
+        TFile file = OpenLocked(gallery.FileName, TFile::Mode::Read, false);
+        if (!file.IsRegular())
+            throw TFileError("The file " + gallery.FileName + " is not a regular file.\nIt is not read as a gallery.",
+                             EINVAL);
+        gallery.Seen = IdentityOf(file);
         char signature[3] = {};
         if (file.ReadAt(0, signature, 3) < 3) {
             feedback.Message(ReaderError);

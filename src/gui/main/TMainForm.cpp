@@ -38,6 +38,8 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QTimer>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -97,6 +99,14 @@ TMainForm::TMainForm(THogFile& hog, TDialogs& dialogs, const std::string& settin
     BuildStatusLine();
     feedback_ = std::make_unique<TMainFeedback>(dialogs_, this, infoBar_, gaugePanel_, gauge_);
     hog_.SetFeedback(*feedback_);
+    // A write refused because the archive is damaged offers the repair here.
+    hog_.OfferRepairs = true;
+    watcher_ = new QFileSystemWatcher(this);
+    recheck_ = new QTimer(this);
+    recheck_->setSingleShot(true);
+    recheck_->setInterval(200);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this] { recheck_->start(); });
+    connect(recheck_, &QTimer::timeout, this, &TMainForm::ArchiveChangedOutside);
 
     model_ = new TFileListModel(this);
     model_->SetIconSource([this](int code) { return mainView_ && mainView_->CurrentStyle() == TMainView::LargeIcons
@@ -698,6 +708,47 @@ void TMainForm::ShowDirectory()
 {
     model_->SetRows(hog_.ShowDirectory());
     mainView_->ClearSelection();
+    WatchArchive();
+}
+
+void TMainForm::WatchArchive()
+{
+    // A re-write puts a new file at the path, which ends the watch on the old one.
+    const QString path = hog_.IsOpen() ? PathText(hog_.FileName) : QString();
+    const QStringList watched = watcher_->files();
+    if (watched.size() == 1 && watched.front() == path)
+        return;
+    if (!watched.isEmpty())
+        watcher_->removePaths(watched);
+    if (!path.isEmpty())
+        watcher_->addPath(path);
+}
+
+void TMainForm::ArchiveChangedOutside()
+{
+    // Never in the middle of our own work on the archive: look again once it is done.
+    if (Busy() || hog_.HoldsWriteLock()) {
+        recheck_->start();
+        return;
+    }
+    switch (hog_.ReadAgainIfChanged()) {
+    case THogFile::TRecheck::Same:
+        break;
+    case THogFile::TRecheck::Busy:
+        recheck_->start();
+        break;
+    case THogFile::TRecheck::ReadAgain:
+        ShowDirectory();
+        UpdateMenuStates();
+        SetStatus(QString::fromLatin1(ChangedOutsideMessage));
+        break;
+    case THogFile::TRecheck::Failed:
+        ShowDirectory();
+        SetArchiveCommands(hog_.IsOpen());
+        UpdateMenuStates();
+        break;
+    }
+    WatchArchive();
 }
 
 std::vector<std::string> TMainForm::SelectedCaptions() const
@@ -833,7 +884,8 @@ void TMainForm::Extract1Click()
         const std::vector<int> selected = mainView_->SelectedRows();
         const std::vector<std::string> captions = SelectedCaptions();
         size_t next = 0;
-        for (int i = 0; i < rows; ++i) {
+        hog_.ChangedOutside = false;
+        for (int i = 0; i < rows && !hog_.ChangedOutside; ++i) {
             if (next < selected.size() && selected[next] == i) {
                 const std::string& caption = captions[next++];
                 if (IsSafeEntryFileName(caption))
@@ -852,7 +904,11 @@ void TMainForm::Rename1Click()
     const std::vector<std::string> captions = SelectedCaptions();
     if (captions.empty())
         return;
+    // Rows of a directory another program has changed are not acted on further.
+    hog_.ChangedOutside = false;
     for (const std::string& caption : captions) {
+        if (hog_.ChangedOutside)
+            break;
         const QString shown = FromCp1252(caption);
         const QString answer = dialogs_.Input(this, QStringLiteral("Rename"),
                                               QStringLiteral("Rename ") + shown + QStringLiteral(" to:"), shown);
@@ -874,9 +930,12 @@ void TMainForm::Delete1Click()
         return;
     int k = rows.front();
     const std::vector<std::string> captions = SelectedCaptions();
-    for (auto it = captions.rbegin(); it != captions.rend(); ++it)
+    hog_.ChangedOutside = false;
+    for (auto it = captions.rbegin(); it != captions.rend() && !hog_.ChangedOutside; ++it)
         hog_.DeleteEntry(*it);
     ShowDirectory();
+    if (hog_.ChangedOutside)
+        return;
     const int count = model_->rowCount();
     if (k == 0 || count == 0)
         return;

@@ -22,6 +22,8 @@ class QProgressBar;
 class QToolButton;
 class QFrame;
 class QDockWidget;
+class QFileSystemWatcher;
+class QTimer;
 
 namespace tarkun::gui {
 
@@ -171,6 +173,9 @@ private:
     QStringList SelectedCaptionTexts() const;
     void SetStatus(const QString& text);
     static TFeedback& SilentFeedback();
+    // Watching the open archive: another program's change reads it again.
+    void WatchArchive();
+    void ArchiveChangedOutside();
 
     THogFile& hog_;
     TDialogs& dialogs_;
@@ -219,6 +224,8 @@ private:
     TEntryPreview* entryPreview_ = nullptr;
     std::unique_ptr<THelpViewer> help_;
     TDragDropController* dragDrop_ = nullptr;
+    QFileSystemWatcher* watcher_ = nullptr;
+    QTimer* recheck_ = nullptr;
 };
 
 } // namespace tarkun::gui

@@ -4,6 +4,7 @@
 #include "gallery/GalleryBrowsing.h"
 #include "gallery/GalleryDescriptor.h"
 #include "gallery/LoadGalleries.h"
+#include "hog/THogFile.h"
 #include "support/TestSupport.h"
 
 #include <filesystem>
@@ -88,6 +89,38 @@ protected:
     TRecordingFeedback feedback;
     TBackGrounds backgrounds;
 };
+
+TEST_F(GalleryLoad, AGalleryChangedSinceItWasReadGivesTheRightBytesOrNone)
+{
+    // The collection keeps the directories read at start-up. Another program then re-writes
+    // the gallery file (a deleted background before ours goes away) or drops the picture.
+    const std::string path =
+        Gallery("g.tkg", Join(Background("?OLD", "x", "Old"), Background("SKY", "Jo", "Sky", false)));
+    Load();
+    const TBackFile* low = backgrounds.FindBackFile(2, BackLowRes);
+    ASSERT_NE(low, nullptr);
+    {
+        TSilentFeedback quiet;
+        THogFile other(quiet);
+        ASSERT_TRUE(other.OpenHog(path));
+        ASSERT_TRUE(other.ReWriteHog(TSortKey::None, TSortOrder::Ascending));
+    }
+    EXPECT_EQ(backgrounds.ReadEntry(*low), "low SKY");
+    TFile target(dir.File("copy.pcx"), TFile::Mode::Create);
+    EXPECT_TRUE(backgrounds.CopyEntryTo(*backgrounds.FindBackFile(2, BackHighRes), target, feedback));
+    target.Close();
+    EXPECT_EQ(ReadFile(dir.File("copy.pcx")), "high SKY");
+
+    WriteFile(path, HogBytes(Background("OTHER", "x", "y")));
+    TFile more(dir.File("more.pcx"), TFile::Mode::Create);
+    feedback.Messages.clear();
+    EXPECT_FALSE(backgrounds.CopyEntryTo(*low, more, feedback));
+    ASSERT_EQ(feedback.Messages.size(), 1u);
+    EXPECT_NE(feedback.Messages[0].find("was changed by another program and no longer holds SKY.PCX"),
+              std::string::npos)
+        << feedback.Messages[0];
+    EXPECT_EQ(more.Size(), 0);
+}
 
 TEST_F(GalleryLoad, GalleriesAreReadInNameOrderAndNumberedPerFile)
 {
