@@ -83,7 +83,7 @@ bool TEntryPreview::ShowEntry(THogFile& hog, int index)
         }
         const TEntryReader read = ArchiveEntryReader(hog);
         const TBriefingFont font = BriefingFontOf(read);
-        const TBriefingLayout layout = LayOutBriefing(*text, font.Font);
+        const TBriefingLayout layout = LayOutBriefing(*text, font.Font, BriefingGameOf(hog));
         shown_ = name;
         BriefingButton->show();
         if (layout.Sections.empty()) {
