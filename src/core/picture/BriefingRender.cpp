@@ -103,7 +103,8 @@ TBriefingBackground ResolveBriefingBackground(const std::string& name, const TEn
     }
     if (!bytes) {
         bg.Note = IsGameBackground(name) ? AsciiUpper(name) + " is one of the game's own pictures, not in this archive"
-                                         : AsciiUpper(name) + " is not in this archive";
+                                         : AsciiUpper(name) +
+                                               " is not in this archive; unless the game has it, it stops with an error here";
         return bg;
     }
     TPictureResult picture = ReadPcx(*bytes);
@@ -140,8 +141,13 @@ TRgbaImage RenderBriefingPage(const TBriefingPage& page, const TBriefingBackgrou
         image.Fill(0, 0, ScreenWidth, ScreenHeight, 0x202030FF);
         Outline(image, {2, 2, ScreenWidth - 5, ScreenHeight - 5}, 0x808090FF);
         // Low on the screen, where briefing text seldom goes.
-        const std::string lines[] = {"Background", background.Note};
-        int y = ScreenHeight - 24;
+        std::vector<std::string> lines{"Background"};
+        for (size_t from = 0; from <= background.Note.size();) {
+            const size_t at = std::min(background.Note.find("; ", from), background.Note.size());
+            lines.push_back(background.Note.substr(from, at - from));
+            from = at + 2;
+        }
+        int y = ScreenHeight - 4 - 10 * static_cast<int>(lines.size());
         for (const std::string& line : lines) {
             int w = 0;
             for (char c : line)

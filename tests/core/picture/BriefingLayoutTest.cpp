@@ -139,7 +139,7 @@ TEST(BriefingRender, BackgroundTextAndPlaceholder)
         return std::optional<std::string>();
     });
     EXPECT_FALSE(missing.Image);
-    EXPECT_EQ(missing.Note, "MISSING.PCX is not in this archive");
+    EXPECT_EQ(missing.Note, "MISSING.PCX is not in this archive; unless the game has it, it stops with an error here");
     const TRgbaImage image = RenderBriefingPage(page, missing, font);
     EXPECT_EQ(image.Width, 320);
     EXPECT_EQ(image.Height, 200);
