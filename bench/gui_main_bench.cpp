@@ -2,11 +2,14 @@
 // are in the list, and start-up until the main window is shown.
 
 #include "gui/common/TDialogs.h"
+#include "gui/hog/TSortPic.h"
 #include "gui/main/TFileListModel.h"
 #include "gui/main/TMainForm.h"
 #include "hog/THogFile.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
@@ -38,7 +41,17 @@ public:
     bool YesNo(QWidget*, const QString&) override { return false; }
     bool OkCancel(QWidget*, const QString&) override { return true; }
     QString Input(QWidget*, const QString&, const QString&, const QString& proposal) override { return proposal; }
-    int Exec(QDialog&) override { return QDialog::Rejected; }
+    // The sort dialog, when SortHow is set: that choice with "Ascending", then OK.
+    int SortHow = -1;
+    int Exec(QDialog& d) override
+    {
+        auto* sort = qobject_cast<gui::TSortPic*>(&d);
+        if (!sort || SortHow < 0)
+            return QDialog::Rejected;
+        sort->HowBox()->button(SortHow)->click();
+        sort->OrderBox()->button(0)->click();
+        return QDialog::Accepted;
+    }
 };
 
 std::filesystem::path Folder()
@@ -114,10 +127,39 @@ BENCHMARK(BM_StartUpToShown)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+// The Re-Write command of a shown main window on ARCHIVE ("I don't" order), timed from the
+// command to the list shown again; prints the milliseconds (the peer is tarkun-cli rewrite).
+int ReWriteOnce(const std::string& archive)
+{
+    TSilentFeedback silent;
+    THogFile hog(silent);
+    TBenchDialogs dialogs;
+    dialogs.SortHow = 3;
+    gui::TMainForm form(hog, dialogs, SettingsPath(), {QString::fromStdString(archive)});
+    form.CreateForms();
+    form.show();
+    QApplication::processEvents();
+    if (hog.Count == 0)
+        return 1;
+    QElapsedTimer timer;
+    timer.start();
+    form.ReWriteHog();
+    QApplication::processEvents();
+    const double ms = timer.nsecsElapsed() / 1e6;
+    std::printf("%.3f\n", ms);
+    return form.ListModel()->rowCount() > 0 ? 0 : 1;
+}
+
 int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (argc == 3 && std::string(argv[1]) == "--rewrite") {
+        QApplication app(argc, argv);
+        const int code = ReWriteOnce(argv[2]);
+        std::filesystem::remove_all(Folder());
+        return code;
+    }
     // The first start-up, with the application object made from nothing, timed once.
     QElapsedTimer cold;
     cold.start();

@@ -9,8 +9,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <physfs.h>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -19,14 +24,17 @@ using Clock = std::chrono::steady_clock;
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: hog_bench make FILE ENTRIES MEGABYTES\n"
+    std::fprintf(stderr, "usage: hog_bench make FILE ENTRIES MEGABYTES [DELETE-EVERY]\n"
                          "       hog_bench list-core FILE RUNS\n"
-                         "       hog_bench list-physfs FILE RUNS\n");
+                         "       hog_bench list-physfs FILE RUNS\n"
+                         "       hog_bench sort-type FILE RUNS\n"
+                         "       hog_bench pairs RUNS PREPARE-A COMMAND-A... -- PREPARE-B COMMAND-B...\n");
     return 2;
 }
 
-// An archive of `entries` entries of nearly equal size filled with varied bytes.
-int Make(const std::string& path, int entries, int64_t megabytes)
+// An archive of `entries` entries of nearly equal size filled with varied bytes; with
+// deleteEvery > 0, every deleteEvery-th entry is marked deleted.
+int Make(const std::string& path, int entries, int64_t megabytes, int deleteEvery)
 {
     const char* extensions[] = {".RL2", ".TXB", ".PCX", ".MID", ".POG", ".256", ".HAM", ".TXT"};
     const int64_t total = megabytes << 20;
@@ -44,6 +52,8 @@ int Make(const std::string& path, int entries, int64_t megabytes)
         int64_t size = total / entries + (i % 7) * 100 - 300;
         char name[13] = {};
         std::snprintf(name, sizeof name, "F%05d%s", (i * 7919) % 100000, extensions[i % 8]);
+        if (deleteEvery > 0 && i % deleteEvery == 0)
+            name[0] = tarkun::StaleMarker;
         out.Write(name, 13);
         uint32_t s = static_cast<uint32_t>(size);
         unsigned char le[4] = {static_cast<unsigned char>(s), static_cast<unsigned char>(s >> 8),
@@ -108,6 +118,131 @@ int ListPhysfs(const std::string& path, int runs)
     return 0;
 }
 
+// The "By Type" order of the archive's directory (the n x n exchange pass included).
+int SortType(const std::string& path, int runs)
+{
+    tarkun::TSilentFeedback silent;
+    tarkun::THogFile hog(silent);
+    hog.FileName = path;
+    if (!hog.Analyse())
+        return 1;
+    size_t n = 0;
+    double us = MedianMicroseconds(runs, [&] {
+        n = tarkun::ReWriteOrder(hog, tarkun::TSortKey::ByType, tarkun::TSortOrder::Ascending, silent).size();
+    });
+    std::printf("%.1f %zu\n", us, n);
+    return 0;
+}
+
+double RunOne(std::vector<std::string> words);
+
+// Runs the commands of words (separated by "&&" words) one after the other; their wall time
+// in milliseconds. A command whose first word is "@" times itself: the number on the last
+// line of its standard output is its time.
+double RunTimed(const std::vector<std::string>& words)
+{
+    double total = 0;
+    auto from = words.begin();
+    for (;;) {
+        auto to = std::find(from, words.end(), "&&");
+        total += RunOne(std::vector<std::string>(from, to));
+        if (to == words.end())
+            return total;
+        from = to + 1;
+    }
+}
+
+double RunOne(std::vector<std::string> words)
+{
+    const bool self = !words.empty() && words[0] == "@";
+    if (self)
+        words.erase(words.begin());
+    int out[2];
+    if (::pipe(out) != 0)
+        std::exit(1);
+    std::vector<char*> argv;
+    for (auto& w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    if (self)
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    if (::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        std::fprintf(stderr, "cannot run %s\n", argv[0]);
+        std::exit(1);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(got));
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    ::close(out[0]);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "failed: %s\n", words[0].c_str());
+        std::exit(1);
+    }
+    if (!self)
+        return ms;
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return std::atof(text.substr(text.find_last_of('\n') + 1).c_str());
+}
+
+void Prepare(const std::string& shell)
+{
+    if (shell.empty() || shell == ":")
+        return;
+    if (std::system(shell.c_str()) != 0) {
+        std::fprintf(stderr, "failed: %s\n", shell.c_str());
+        std::exit(1);
+    }
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Pairs A B A B ...: prints the median time of A, of B (ms) and the median of the pairs'
+// ratios A / B. Machines shared with other work drift; pairs next to each other share it.
+int Pairs(int runs, const std::vector<std::string>& args)
+{
+    auto split = std::find(args.begin(), args.end(), "--");
+    if (args.size() < 4 || split == args.end() || split - args.begin() < 2 || args.end() - split < 3)
+        return Usage();
+    const std::string prepareA = args[0], prepareB = *(split + 1);
+    const std::vector<std::string> a(args.begin() + 1, split), b(split + 2, args.end());
+    // One pair first, not counted: caches and the first run's faults.
+    Prepare(prepareA);
+    RunTimed(a);
+    Prepare(prepareB);
+    RunTimed(b);
+    std::vector<double> ta, tb, ratios;
+    for (int r = 0; r < runs; ++r) {
+        Prepare(prepareA);
+        ta.push_back(RunTimed(a));
+        Prepare(prepareB);
+        tb.push_back(RunTimed(b));
+        ratios.push_back(ta.back() / tb.back());
+    }
+    std::printf("%.3f %.3f %.3f\n", Median(ta), Median(tb), Median(ratios));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -116,8 +251,12 @@ int main(int argc, char** argv)
         return Usage();
     std::string mode = argv[1], path = argv[2];
     try {
-        if (mode == "make" && argc == 5)
-            return Make(path, std::atoi(argv[3]), std::atoll(argv[4]));
+        if (mode == "make" && (argc == 5 || argc == 6))
+            return Make(path, std::atoi(argv[3]), std::atoll(argv[4]), argc == 6 ? std::atoi(argv[5]) : 0);
+        if (mode == "sort-type")
+            return SortType(path, std::max(1, std::atoi(argv[3])));
+        if (mode == "pairs")
+            return Pairs(std::max(1, std::atoi(argv[2])), std::vector<std::string>(argv + 3, argv + argc));
         if (mode == "list-core")
             return ListCore(path, std::max(1, std::atoi(argv[3])));
         if (mode == "list-physfs")

@@ -7,6 +7,7 @@
 #include "inspect/EntryDescription.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <stdexcept>
 
@@ -43,14 +44,40 @@ int TxbDecode(const TArgs& a)
     TCliFeedback feedback;
     THogFile hog(feedback);
     OpenArchive(hog, a.Positional[1]);
-    const std::optional<std::string> text = ReadTXBEntryText(hog, FindEntry(hog, a.Positional[2]));
-    if (!text)
-        return ExitFailed;
-    if (a.Has("-o") && a.Value("-o") != "-")
-        WriteFileAtomically(a.Value("-o"), *text);
-    else
-        std::cout.write(text->data(), static_cast<std::streamsize>(text->size())).flush();
-    return ExitOk;
+    const int index = FindEntry(hog, a.Positional[2]);
+    // The text goes out block by block as it is decoded, never whole in memory.
+    bool decoded = false;
+    if (a.Has("-o") && a.Value("-o") != "-") {
+        // The file is replaced only by a complete text; the failure has been shown.
+        struct TNotDecoded {};
+        try {
+            WriteFileAtomically(a.Value("-o"), [&](TFile& out) {
+                // The disk starts writing behind the decoding, so the final sync waits for less.
+                constexpr int64_t WritebackStep = int64_t{8} << 20;
+                int64_t written = 0, queued = 0;
+                decoded = DecodeTXBEntry(hog, index, [&](const uint8_t* p, size_t n) {
+                    out.Write(p, n);
+                    written += static_cast<int64_t>(n);
+                    if (written - queued >= WritebackStep) {
+                        out.StartWriteback(queued, written - queued);
+                        queued = written;
+                    }
+                });
+                if (!decoded)
+                    throw TNotDecoded{};
+            });
+        } catch (const TNotDecoded&) {
+        }
+    } else {
+        std::cout.flush();
+        decoded = DecodeTXBEntry(hog, index, [](const uint8_t* p, size_t n) {
+            if (std::fwrite(p, 1, n, stdout) != n)
+                throw TFileError("Stream write error in the standard output.");
+        });
+        if (std::fflush(stdout) != 0)
+            throw TFileError("Stream write error in the standard output.");
+    }
+    return decoded ? ExitOk : ExitFailed;
 }
 
 int TxbEncode(const TArgs& a)
@@ -61,12 +88,12 @@ int TxbEncode(const TArgs& a)
     if (name.empty() || name.size() > NameFieldSize || name[0] == StaleMarker ||
         name.find_first_of("/\\") != std::string::npos)
         throw TUsageError("NAME must be 1 to 13 characters without \"/\" or \"\\\", not starting with \"?\"");
-    const std::string text = ReadWholeFile(a.Positional[3]);
+    TFile text(a.Positional[3], TFile::Mode::Read);
     TCliFeedback feedback;
     THogFile hog(feedback);
     OpenArchive(hog, a.Positional[1]);
     const bool replaced = hog.IndexOf(name) != -1;
-    if (!StoreTXBText(hog, name, text))
+    if (!StoreTXBFile(hog, name, std::move(text)))
         return ExitFailed;
     std::cerr << (replaced ? "Replaced " : "Added ") << PlainText(Cp1252ToUtf8(name)) << " in " << hog.FileName << ".\n";
     return ExitOk;

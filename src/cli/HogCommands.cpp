@@ -204,6 +204,8 @@ int Extract(const std::vector<std::string>& argv)
         ok = ReportMissing(fb, selection);
         wanted = selection.Indexes;
     }
+    // One open of the archive and one copier for all of them.
+    THogFile::TExtraction extraction(hog);
     for (int index : wanted) {
         const std::string name = FileNameForEntry(hog.Entry(index).Name);
         if (!IsSafeEntryFileName(name)) {
@@ -212,7 +214,7 @@ int Extract(const std::vector<std::string>& argv)
             continue;
         }
         fb.SetStatus("Extracting " + name);
-        ok = hog.ExtractIndex(index, folder + name, true) && ok;
+        ok = extraction.Extract(index, folder + name, true) && ok;
     }
     for (const THogSubFile& e : beyond) {
         const std::string name = AsciiLower(e.Name);
@@ -222,7 +224,7 @@ int Extract(const std::vector<std::string>& argv)
             continue;
         }
         fb.SetStatus("Extracting " + name);
-        ok = hog.ExtractEntry(e, folder + name, true) && ok;
+        ok = extraction.Extract(e, folder + name, true) && ok;
     }
     fb.SetStatus("");
     return Result(fb, ok);

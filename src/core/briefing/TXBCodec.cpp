@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#include <tmmintrin.h>
+#endif
 
 namespace tarkun {
 
@@ -29,7 +33,7 @@ constexpr std::array<uint8_t, 256> MakeDecodeTable()
 
 constexpr uint8_t CR = 0x0D;
 constexpr uint8_t LF = 0x0A;
-constexpr size_t BlockSize = 64 * 1024;
+constexpr size_t BlockSize = 128 * 1024;
 
 size_t EncodeScalar(const uint8_t* s, size_t n, uint8_t* d)
 {
@@ -92,8 +96,173 @@ uint8_t TXBDecodeChar(uint8_t b)
     return TXBDecodeTable[b];
 }
 
+namespace {
+
+#if defined(__x86_64__) || defined(__i386__)
+#define TARKUN_TXB_SSSE3 1
+
+// Shuffle controls for packing 8 bytes without those whose mask bit is set, in order.
+constexpr std::array<std::array<uint8_t, 8>, 256> MakePackTable()
+{
+    std::array<std::array<uint8_t, 8>, 256> t{};
+    for (unsigned m = 0; m < 256; ++m) {
+        unsigned k = 0;
+        for (unsigned b = 0; b < 8; ++b)
+            if (!(m & (1u << b)))
+                t[m][k++] = static_cast<uint8_t>(b);
+        for (; k < 8; ++k)
+            t[m][k] = 0x80;
+    }
+    return t;
+}
+
+// Shuffle controls for spreading 8 bytes to 8 + (set bits) positions with a gap in front of
+// each byte whose mask bit is set, and the carriage returns that fill those gaps.
+struct TSpreadTables {
+    std::array<std::array<uint8_t, 16>, 256> Shuffle{};
+    std::array<std::array<uint8_t, 16>, 256> Fill{};
+};
+
+constexpr TSpreadTables MakeSpreadTables()
+{
+    TSpreadTables t{};
+    for (unsigned m = 0; m < 256; ++m) {
+        unsigned k = 0;
+        for (unsigned b = 0; b < 8; ++b) {
+            if (m & (1u << b)) {
+                t.Shuffle[m][k] = 0x80;
+                t.Fill[m][k++] = CR;
+            }
+            t.Shuffle[m][k++] = static_cast<uint8_t>(b);
+        }
+        for (; k < 16; ++k)
+            t.Shuffle[m][k] = 0x80;
+    }
+    return t;
+}
+
+constexpr std::array<uint8_t, 256> MakeBitCounts()
+{
+    std::array<uint8_t, 256> t{};
+    for (unsigned m = 0; m < 256; ++m)
+        for (unsigned b = 0; b < 8; ++b)
+            t[m] = static_cast<uint8_t>(t[m] + ((m >> b) & 1u));
+    return t;
+}
+
+constexpr auto PackTable = MakePackTable();
+// Set bits of a byte (a table: the popcount instruction is not part of SSSE3).
+constexpr auto BitCounts = MakeBitCounts();
+constexpr TSpreadTables SpreadTables = MakeSpreadTables();
+
+// Asked on first use, not at start-up: the compiler's own feature check is a constructor
+// that runs before main in every program that links it.
+bool HasSsse3()
+{
+    static const bool has = [] {
+        unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+        return __get_cpuid(1, &eax, &ebx, &ecx, &edx) != 0 && (ecx & bit_SSSE3) != 0;
+    }();
+    return has;
+}
+
+// The rule on 16 plain bytes, the line feed kept.
+__attribute__((target("ssse3"))) inline __m128i EncodeChunk(__m128i p)
+{
+    const __m128i q = _mm_xor_si128(p, _mm_set1_epi8(static_cast<char>(0xA7)));
+    __m128i e = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(q, 2), _mm_set1_epi8(0x3F)),
+                             _mm_and_si128(_mm_slli_epi16(q, 6), _mm_set1_epi8(static_cast<char>(0xC0))));
+    const __m128i isLf = _mm_cmpeq_epi8(p, _mm_set1_epi8(LF));
+    return _mm_or_si128(_mm_andnot_si128(isLf, e), _mm_and_si128(isLf, _mm_set1_epi8(LF)));
+}
+
+// Carriage returns are packed out of each 8-byte half with one shuffle; each store writes
+// 8 bytes at or behind the input position, so dest needs no more than n bytes.
+__attribute__((target("ssse3"))) size_t EncodeSsse3(const uint8_t* s, size_t n, uint8_t* d, size_t& i)
+{
+    size_t j = 0;
+    const __m128i cr = _mm_set1_epi8(CR);
+    for (; i + 16 <= n; i += 16) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i e = EncodeChunk(p);
+        const unsigned crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(p, cr)));
+        if (crs == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + j), e);
+            j += 16;
+            continue;
+        }
+        const unsigned lo = crs & 0xFF, hi = crs >> 8;
+        const __m128i control = _mm_add_epi8(
+            _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(PackTable[lo].data())),
+                               _mm_loadl_epi64(reinterpret_cast<const __m128i*>(PackTable[hi].data()))),
+            _mm_set_epi8(8, 8, 8, 8, 8, 8, 8, 8, 0, 0, 0, 0, 0, 0, 0, 0));
+        const __m128i packed = _mm_shuffle_epi8(e, control);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + j), packed);
+        j += 8 - BitCounts[lo];
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(d + j), _mm_unpackhi_epi64(packed, packed));
+        j += 8 - BitCounts[hi];
+    }
+    return j;
+}
+
+// The inverse rule on 16 encoded bytes: 0x00 gives a carriage return, 0x6B and 0xAA give 0.
+__attribute__((target("ssse3"))) inline __m128i DecodeChunk(__m128i b, __m128i isLf)
+{
+    const __m128i r = _mm_or_si128(_mm_and_si128(_mm_slli_epi16(b, 2), _mm_set1_epi8(static_cast<char>(0xFC))),
+                                   _mm_and_si128(_mm_srli_epi16(b, 6), _mm_set1_epi8(0x03)));
+    __m128i p = _mm_xor_si128(r, _mm_set1_epi8(static_cast<char>(0xA7)));
+    const __m128i none = _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(0x6B)),
+                                      _mm_cmpeq_epi8(b, _mm_set1_epi8(static_cast<char>(0xAA))));
+    p = _mm_andnot_si128(none, p);
+    const __m128i isZero = _mm_cmpeq_epi8(b, _mm_setzero_si128());
+    p = _mm_or_si128(_mm_andnot_si128(isZero, p), _mm_and_si128(isZero, _mm_set1_epi8(CR)));
+    return _mm_or_si128(_mm_andnot_si128(isLf, p), _mm_and_si128(isLf, _mm_set1_epi8(LF)));
+}
+
+// A carriage return goes in front of each line feed by spreading each 8-byte half with one
+// shuffle; each store writes 16 bytes at or behind twice the input position (dest: 2 n).
+__attribute__((target("ssse3"))) size_t DecodeSsse3(const uint8_t* s, size_t n, uint8_t* d, size_t& i)
+{
+    size_t j = 0;
+    const __m128i lf = _mm_set1_epi8(LF);
+    for (; i + 16 <= n; i += 16) {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i isLf = _mm_cmpeq_epi8(b, lf);
+        const __m128i p = DecodeChunk(b, isLf);
+        const unsigned lfs = static_cast<unsigned>(_mm_movemask_epi8(isLf));
+        if (lfs == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + j), p);
+            j += 16;
+            continue;
+        }
+        const unsigned lo = lfs & 0xFF, hi = lfs >> 8;
+        const __m128i outLo = _mm_or_si128(
+            _mm_shuffle_epi8(p, _mm_loadu_si128(reinterpret_cast<const __m128i*>(SpreadTables.Shuffle[lo].data()))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(SpreadTables.Fill[lo].data())));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + j), outLo);
+        j += 8 + BitCounts[lo];
+        const __m128i outHi = _mm_or_si128(
+            _mm_shuffle_epi8(_mm_srli_si128(p, 8),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(SpreadTables.Shuffle[hi].data()))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(SpreadTables.Fill[hi].data())));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + j), outHi);
+        j += 8 + BitCounts[hi];
+    }
+    return j;
+}
+#endif
+
+} // namespace
+
 size_t EncodeTXBBlock(const uint8_t* source, size_t n, uint8_t* dest)
 {
+#if defined(TARKUN_TXB_SSSE3)
+    if (HasSsse3()) {
+        size_t i = 0;
+        const size_t j = EncodeSsse3(source, n, dest, i);
+        return j + EncodeScalar(source + i, n - i, dest + j);
+    }
+#endif
     size_t i = 0, j = 0;
 #if defined(__SSE2__)
     // 16 bytes at a time by the rule, the line feed kept; carriage returns are cut out by
@@ -135,6 +304,13 @@ size_t EncodeTXBBlock(const uint8_t* source, size_t n, uint8_t* dest)
 
 size_t DecodeTXBBlock(const uint8_t* source, size_t n, uint8_t* dest)
 {
+#if defined(TARKUN_TXB_SSSE3)
+    if (HasSsse3()) {
+        size_t i = 0;
+        const size_t j = DecodeSsse3(source, n, dest, i);
+        return j + DecodeScalar(source + i, n - i, dest + j);
+    }
+#endif
     size_t i = 0, j = 0;
 #if defined(__SSE2__)
     // 16 bytes at a time by the inverse rule, 0x00 giving a carriage return and 0x6B, 0xAA
@@ -199,6 +375,25 @@ std::string DecodeTXB(std::string_view encoded)
     return out;
 }
 
+int64_t TXBEncodedSize(const uint8_t* plain, size_t n)
+{
+    size_t crs = 0, i = 0;
+#if defined(__SSE2__)
+    // Byte counters summed every 255 chunks, before one of them could overflow.
+    const __m128i cr = _mm_set1_epi8(CR), zero = _mm_setzero_si128();
+    while (i + 16 <= n) {
+        __m128i counts = zero;
+        for (size_t k = 0; k < 255 && i + 16 <= n; ++k, i += 16)
+            counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(plain + i)), cr));
+        const __m128i sums = _mm_sad_epu8(counts, zero);
+        crs += static_cast<size_t>(_mm_cvtsi128_si32(sums)) + static_cast<size_t>(_mm_extract_epi16(sums, 4));
+    }
+#endif
+    for (; i < n; ++i)
+        crs += plain[i] == CR;
+    return static_cast<int64_t>(n - crs);
+}
+
 std::string StripMarks(std::string_view text)
 {
     std::string out;
@@ -238,7 +433,15 @@ void EncodeStream(TFile& source, int64_t count, const TChunkSink& write, const T
 {
     if (count <= 0)
         return;
-    const int64_t start = source.Position();
+    EncodeStream(source.Position(), count, [&](uint8_t* p, size_t n) { return ReadUpTo(source, p, n); }, write,
+                 report);
+}
+
+void EncodeStream(int64_t start, int64_t count, const TChunkSource& read, const TChunkSink& write,
+                  const TPercentSink& report)
+{
+    if (count <= 0)
+        return;
     const int64_t end = start + count;
     std::vector<uint8_t> in(BlockSize), out(BlockSize);
     int64_t pos = start;
@@ -246,7 +449,7 @@ void EncodeStream(TFile& source, int64_t count, const TChunkSink& write, const T
     while (pos < end) {
         const int64_t limit = std::min({end, pos + static_cast<int64_t>(BlockSize), next});
         const size_t want = static_cast<size_t>(limit - pos);
-        const size_t got = ReadUpTo(source, in.data(), want);
+        const size_t got = read(in.data(), want);
         write(out.data(), EncodeTXBBlock(in.data(), got, out.data()));
         pos += static_cast<int64_t>(got);
         if (got < want)
@@ -288,6 +491,12 @@ void DecodeTXBStream(TFile& source, std::string& dest, int64_t count, TFeedback&
 {
     DecodeWithGauge(source, count, feedback,
                     [&](const uint8_t* p, size_t n) { dest.append(reinterpret_cast<const char*>(p), n); });
+}
+
+void DecodeTXBStream(TFile& source, const std::function<void(const uint8_t*, size_t)>& write, int64_t count,
+                     TFeedback& feedback)
+{
+    DecodeWithGauge(source, count, feedback, write);
 }
 
 void EncodeTXBStream(TFile& source, TFile& dest, int64_t count, TFeedback* shownGauge)

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,9 @@ uint8_t TXBDecodeChar(uint8_t b);
 size_t EncodeTXBBlock(const uint8_t* source, size_t n, uint8_t* dest);
 size_t DecodeTXBBlock(const uint8_t* source, size_t n, uint8_t* dest);
 
+// The number of bytes n plain bytes encode to: all but the carriage returns.
+int64_t TXBEncodedSize(const uint8_t* plain, size_t n);
+
 // Whole texts in memory.
 std::string EncodeTXB(std::string_view plain);
 std::string DecodeTXB(std::string_view encoded);
@@ -68,6 +72,9 @@ constexpr int TXBPercent(int64_t done, int64_t total)
 void DecodeTXBStream(TFile& source, TFile& dest, int64_t count, TFeedback& feedback);
 // The same, appending the plain text to dest.
 void DecodeTXBStream(TFile& source, std::string& dest, int64_t count, TFeedback& feedback);
+// The same, handing each decoded block to write.
+void DecodeTXBStream(TFile& source, const std::function<void(const uint8_t*, size_t)>& write, int64_t count,
+                     TFeedback& feedback);
 
 // Encodes count bytes from source's position, appending to dest. The gauge, when given, is
 // one the caller has already shown: it is set to source position * 100 / (start + count) and

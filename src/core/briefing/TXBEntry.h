@@ -5,6 +5,8 @@
 #include "briefing/TTXBConverter.h"
 #include "hog/THogFile.h"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +27,14 @@ std::optional<std::string> ReadTXBEntryText(THogFile& hog, int index, TProgressS
 // shownGauge: a gauge the caller has shown, to move while encoding. False after a failure,
 // which has been shown through the archive's feedback. Temporary files are removed.
 bool StoreTXBText(THogFile& hog, const std::string& name, std::string_view text, TFeedback* shownGauge = nullptr);
+// The same with the whole of the open file text. Both stream the encoded bytes straight
+// into the archive in blocks (under an interim name until the rename).
+bool StoreTXBFile(THogFile& hog, const std::string& name, TFile text, TFeedback* shownGauge = nullptr);
+
+// Decodes entry index (1..Count) in blocks, as ReadTXBEntryText does, into dest at its
+// position or into write. False after a failure, shown through the archive's feedback.
+bool DecodeTXBEntry(THogFile& hog, int index, TFile& dest);
+bool DecodeTXBEntry(THogFile& hog, int index, const std::function<void(const uint8_t*, size_t)>& write);
 
 // Lines of a text as a text area loads them: split at CR LF, LF or a lone CR; a final line
 // break does not start another line.

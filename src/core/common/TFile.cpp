@@ -393,7 +393,12 @@ std::string ReadWholeFile(const std::string& path)
     return bytes;
 }
 
-void WriteFileAtomically(const std::string& given, const std::string& bytes)
+void WriteFileAtomically(const std::string& path, const std::string& bytes)
+{
+    WriteFileAtomically(path, [&](TFile& out) { out.Write(bytes); });
+}
+
+void WriteFileAtomically(const std::string& given, const std::function<void(TFile& out)>& write)
 {
     // A file reached through a link is replaced where it lies; the link stays.
     std::string path = given;
@@ -428,7 +433,7 @@ void WriteFileAtomically(const std::string& given, const std::string& bytes)
             ::fchmod(out.Descriptor(), st.st_mode & 07777);
         } else
             ::fchmod(out.Descriptor(), 0666 & ~[] { mode_t m = ::umask(0); ::umask(m); return m; }());
-        out.Write(bytes);
+        write(out);
         out.Sync();
         out.Close();
         if (::rename(temp.c_str(), path.c_str()) != 0) {

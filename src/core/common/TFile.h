@@ -124,6 +124,9 @@ std::string ReadWholeFile(const std::string& path);
 // Writes bytes to path, replacing it: new file in the same folder (the link's target when path
 // is a link), synced, renamed over, the folder synced; mode and owner kept.
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
+// The same with the content written by write into the new file; an exception from write
+// leaves the old file as it was.
+void WriteFileAtomically(const std::string& path, const std::function<void(TFile& out)>& write);
 // Removes a file, ignoring a missing one.
 void RemoveFile(const std::string& path);
 // Flushes a folder's entries (a rename in it) to the disk; errors are ignored.

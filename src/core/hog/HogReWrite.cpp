@@ -4,6 +4,8 @@
 
 #include "hog/NameHelpers.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -15,38 +17,45 @@ namespace tarkun {
 
 namespace {
 
-// Upper-cased byte order; a name that begins the other is the smaller.
-int CompareNames(const std::string& a, const std::string& b)
-{
-    std::string ua = AsciiUpper(a), ub = AsciiUpper(b);
-    size_t n = std::min(ua.size(), ub.size());
-    for (size_t i = 0; i < n; ++i) {
-        auto ca = static_cast<unsigned char>(ua[i]), cb = static_cast<unsigned char>(ub[i]);
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
-    }
-    if (ua.size() == ub.size())
-        return 0;
-    return ua.size() < ub.size() ? -1 : 1;
-}
-
-struct TTypeKey {
-    std::string Extension; // up to three characters after the first "." (else the first three)
-    std::string Stem;      // up to and including the first "." (empty without one)
+// A sort key made once per entry: up to 24 bytes, upper-cased, NUL-padded, held as three
+// big-endian words so that comparing the words compares the bytes as unsigned characters.
+// Names hold no NUL, so the padding makes a name that begins the other the smaller.
+struct TSortKeyBytes {
+    std::array<uint64_t, 3> Words{};
+    auto operator<=>(const TSortKeyBytes&) const = default;
 };
 
-TTypeKey TypeKeyOf(const std::string& name)
+TSortKeyBytes KeyOf(const std::string& bytes)
 {
-    size_t dot = name.find('.');
-    if (dot == std::string::npos)
-        return {AsciiUpper(name.substr(0, 3)), {}};
-    return {AsciiUpper(name.substr(dot + 1, 3)), AsciiUpper(name.substr(0, dot + 1))};
+    TSortKeyBytes key;
+    const size_t n = std::min<size_t>(bytes.size(), 24);
+    for (size_t i = 0; i < n; ++i) {
+        auto c = static_cast<unsigned char>(bytes[i]);
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<unsigned char>(c - 'a' + 'A');
+        key.Words[i / 8] |= static_cast<uint64_t>(c) << (56 - 8 * (i % 8));
+    }
+    return key;
 }
 
-int CompareTypeKeys(const TTypeKey& a, const TTypeKey& b)
+// Names by entry index (slot 0 unused).
+std::vector<TSortKeyBytes> NameKeys(const THogFile& hog)
 {
-    int c = CompareNames(a.Extension, b.Extension);
-    return c != 0 ? c : CompareNames(a.Stem, b.Stem);
+    std::vector<TSortKeyBytes> keys(hog.Count + 1u);
+    for (int i = 1; i <= hog.Count; ++i)
+        keys[static_cast<size_t>(i)] = KeyOf(hog.Entry(i).Name);
+    return keys;
+}
+
+// The type key: the (up to) three characters after the first "." (the first three without
+// one), a NUL, then the name up to and including that "." (empty without one): the extension
+// is compared first, then the stem.
+TSortKeyBytes TypeKeyOf(const std::string& name)
+{
+    const size_t dot = name.find('.');
+    if (dot == std::string::npos)
+        return KeyOf(name.substr(0, 3));
+    return KeyOf(name.substr(dot + 1, 3) + '\0' + name.substr(0, dot + 1));
 }
 
 // Inserts each entry, in directory order, before the first listed one that `smaller` says
@@ -66,10 +75,10 @@ std::vector<int> InsertDescending(const THogFile& hog, TFeedback& feedback, Smal
     return list;
 }
 
-std::vector<int> ByName(const THogFile& hog, TFeedback& feedback)
+std::vector<int> ByName(const THogFile& hog, const std::vector<TSortKeyBytes>& upper, TFeedback& feedback)
 {
     return InsertDescending(hog, feedback, [&](int listed, int entry) {
-        return CompareNames(hog.Entry(listed).Name, hog.Entry(entry).Name) < 0;
+        return upper[static_cast<size_t>(listed)] < upper[static_cast<size_t>(entry)];
     });
 }
 
@@ -78,25 +87,31 @@ std::vector<int> ByName(const THogFile& hog, TFeedback& feedback)
 std::vector<int> ReWriteOrder(const THogFile& hog, TSortKey key, TSortOrder order, TFeedback& feedback)
 {
     std::vector<int> list;
+    std::vector<TSortKeyBytes> upper;
+    if (key != TSortKey::None)
+        upper = NameKeys(hog);
     switch (key) {
     case TSortKey::None:
         for (int i = 1; i <= hog.Count; ++i)
             list.push_back(i);
         return list; // directory order whichever order is chosen
     case TSortKey::ByName:
-        list = ByName(hog, feedback);
+        list = ByName(hog, upper, feedback);
         break;
     case TSortKey::ByType: {
-        list = ByName(hog, feedback);
+        list = ByName(hog, upper, feedback);
         const size_t n = list.size();
-        std::vector<TTypeKey> keys(hog.Count + 1u);
-        for (int i = 1; i <= hog.Count; ++i)
-            keys[static_cast<size_t>(i)] = TypeKeyOf(hog.Entry(i).Name);
+        // The exchange pass on the keys themselves, in list order, moving the indexes along.
+        std::vector<TSortKeyBytes> keys(n);
+        for (size_t i = 0; i < n; ++i)
+            keys[i] = TypeKeyOf(hog.Entry(list[i]).Name);
         for (size_t i = 0; i < n; ++i) {
             feedback.SetGauge(GaugePercent(static_cast<int64_t>(i + 1), static_cast<int64_t>(n)));
             for (size_t j = 0; j < n; ++j)
-                if (CompareTypeKeys(keys[static_cast<size_t>(list[i])], keys[static_cast<size_t>(list[j])]) > 0)
+                if (keys[i] > keys[j]) {
+                    std::swap(keys[i], keys[j]);
                     std::swap(list[i], list[j]);
+                }
         }
         break;
     }
@@ -106,7 +121,7 @@ std::vector<int> ReWriteOrder(const THogFile& hog, TSortKey key, TSortOrder orde
             auto es = static_cast<uint32_t>(hog.Entry(entry).Size);
             if (ls != es)
                 return ls < es;
-            return CompareNames(hog.Entry(listed).Name, hog.Entry(entry).Name) < 0;
+            return upper[static_cast<size_t>(listed)] < upper[static_cast<size_t>(entry)];
         });
         break;
     }
@@ -178,13 +193,17 @@ bool THogFile::ReWriteLocked(TSortKey key, TSortOrder order)
         // Entries that follow each other in the archive are copied as one range.
         int64_t runStart = 0, runLength = 0;
         std::string runFirst, runLast;
-        // Writing to the disk starts behind the copy, so the final sync waits for less.
-        int64_t written = 3;
+        // Writing to the disk starts behind the copy, in steps of a few MB, so the final
+        // sync waits for less.
+        int64_t written = 3, queued = 0;
+        constexpr int64_t WritebackStep = int64_t{8} << 20;
+        // The faster of the kernel's copy call and buffered copying, timed on the first runs.
+        TCopier copier;
         auto flush = [&] {
             if (runLength > 0) {
                 try {
                     archive.Seek(runStart);
-                    out.CopyFrom(archive, runLength);
+                    copier.Copy(archive, out, runLength);
                 } catch (const TFileError& e) {
                     // Name what could not be copied.
                     throw TFileError(std::string(e.what()) + "\nThe re-write stopped at " +
@@ -193,8 +212,11 @@ bool THogFile::ReWriteLocked(TSortKey key, TSortOrder order)
                                          "; the HOG file is unchanged.",
                                      e.Code());
                 }
-                out.StartWriteback(written, runLength);
                 written += runLength;
+                if (written - queued >= WritebackStep) {
+                    out.StartWriteback(queued, written - queued);
+                    queued = written;
+                }
             }
             runLength = 0;
         };

@@ -64,7 +64,10 @@ int GaugePercent(int64_t part, int64_t whole)
 {
     if (whole <= 0)
         return 0;
-    return static_cast<int>(std::lround(static_cast<double>(part) * 100.0 / static_cast<double>(whole)));
+    // Halves away from zero, in integers (the same as rounding part * 100.0 / whole).
+    if (part < 0)
+        return -GaugePercent(-part, whole);
+    return static_cast<int>((part * 200 + whole) / (2 * whole));
 }
 
 THogFile::THogFile(TFeedback& feedback) : feedback_(&feedback) {}
@@ -597,6 +600,22 @@ bool THogFile::CreateNew(const std::string& path)
 
 bool THogFile::AddFromStream(TFile source, const std::string& name)
 {
+    return AddEntryFrom(
+        name,
+        [&] {
+            if (!source.IsRegular())
+                throw TFileError("The file " + source.Path() + " is not a regular file.\nIt cannot be added.", EINVAL);
+            return source.Size();
+        },
+        [&](TFile& archive, int64_t size) {
+            source.Seek(0);
+            archive.CopyFrom(source, size);
+        });
+}
+
+bool THogFile::AddEntryFrom(const std::string& name, const std::function<int64_t()>& size,
+                            const std::function<void(TFile& archive, int64_t size)>& writeData)
+{
     TWriteLock lock(*this);
     if (!lock)
         return false;
@@ -627,21 +646,21 @@ bool THogFile::AddFromStream(TFile source, const std::string& name)
                              "since it was read).\nNothing was added. Re-write the HOG or open it again first.");
             return false;
         }
-        if (!source.IsRegular())
-            throw TFileError("The file " + source.Path() + " is not a regular file.\nIt cannot be added.", EINVAL);
-        const int64_t size = source.Size();
-        if (end + HeaderSize + size > MaxArchiveSize) {
+        const int64_t dataSize = size();
+        if (end + HeaderSize + dataSize > MaxArchiveSize) {
             Feedback().Message("Cannot add " + entryName +
                                ": the HOG file would grow to 2 GB or more, more than a HOG file can "
                                "describe.\nNothing was added.");
             return false;
         }
         archive.Seek(end);
-        source.Seek(0);
-        archive.Write(NameField(entryName) + Int32Bytes(static_cast<int32_t>(size)));
-        AddEntry(entryName, static_cast<int32_t>(size), static_cast<int32_t>(end + HeaderSize));
+        archive.Write(NameField(entryName) + Int32Bytes(static_cast<int32_t>(dataSize)));
+        AddEntry(entryName, static_cast<int32_t>(dataSize), static_cast<int32_t>(end + HeaderSize));
         entered = true;
-        archive.CopyFrom(source, size);
+        writeData(archive, dataSize);
+        if (archive.Position() != end + HeaderSize + dataSize)
+            throw TFileError("Stream write error in " + FileName +
+                             ".\nThe entry's data did not come out at its stated size.");
         RecordWrite(archive);
         return true;
     } catch (const TFileError& e) {
@@ -699,7 +718,26 @@ bool THogFile::ExtractIndex(int index, const std::string& path, bool ask)
 {
     if (index < 1 || index > Count)
         return false;
-    return ExtractEntry(Entry(index), path, ask);
+    TExtraction session(*this);
+    return ExtractWith(session, Entry(index), path, ask);
+}
+
+bool THogFile::ExtractEntry(const THogSubFile& entry, const std::string& path, bool ask)
+{
+    TExtraction session(*this);
+    return ExtractWith(session, entry, path, ask);
+}
+
+bool THogFile::TExtraction::Extract(int index, const std::string& path, bool ask)
+{
+    if (index < 1 || index > hog_.Count)
+        return false;
+    return hog_.ExtractWith(*this, hog_.Entry(index), path, ask);
+}
+
+bool THogFile::TExtraction::Extract(const THogSubFile& entry, const std::string& path, bool ask)
+{
+    return hog_.ExtractWith(*this, entry, path, ask);
 }
 
 namespace {
@@ -713,30 +751,79 @@ mode_t NewFileMode()
 
 } // namespace
 
-bool THogFile::ExtractEntry(const THogSubFile& entry, const std::string& path, bool ask)
+TFile* THogFile::PrepareEntry(TExtraction& session, const THogSubFile& entry)
 {
-    // Creating the destination would empty the archive it is read from.
-    struct stat target {}, self {};
+    const THogSubFile e = entry; // a re-read below replaces the directory
+    try {
+        if (!session.archive_) {
+            std::optional<TFile> file = OpenForReading(TFile::Mode::Read);
+            if (!file)
+                return nullptr;
+            session.size_ = file->Size();
+            session.archive_ = std::move(file);
+        }
+        // Still the file as it was read: another program may write into it without a lock
+        // (one that puts another file at the path does not change what is read here).
+        TFile& file = *session.archive_;
+        if ((Seen.Known() && IdentityOf(file) != Seen) || !EntryHeaderMatches(file, e)) {
+            session.archive_.reset();
+            ReadAgainChanged();
+            return nullptr;
+        }
+        const int64_t have = std::max<int64_t>(0, session.size_ - e.Offset);
+        if (have < e.Size) {
+            Feedback().Error("The entry " + e.Name + " is cut off: the HOG file " + FileName + " ends after " +
+                             std::to_string(have) + " of its " + std::to_string(e.Size) +
+                             " bytes.\nIt cannot be read.");
+            return nullptr;
+        }
+        file.Seek(e.Offset);
+        return &file;
+    } catch (const TFileError& err) {
+        session.archive_.reset();
+        Feedback().Error(err.what());
+        return nullptr;
+    }
+}
+
+bool THogFile::ExtractWith(TExtraction& session, const THogSubFile& entry, const std::string& path, bool ask)
+{
+    // One look at what is at path. Creating the destination would empty the archive it is
+    // read from: a file there (or a link's target) must not be the archive itself.
+    struct stat target {};
     const bool exists = ::lstat(path.c_str(), &target) == 0;
-    if (exists && ::stat(path.c_str(), &target) == 0 && ::stat(FileName.c_str(), &self) == 0 &&
-        target.st_dev == self.st_dev && target.st_ino == self.st_ino) {
-        Feedback().Message("The file " + path + " is the HOG file itself.\nAn entry cannot be extracted over it.");
-        return false;
+    const bool link = exists && S_ISLNK(target.st_mode);
+    if (exists && (S_ISREG(target.st_mode) || link)) {
+        struct stat seen {};
+        bool same = false;
+        struct stat followed = target;
+        if (!link || ::stat(path.c_str(), &followed) == 0) {
+            if (Seen.Known())
+                same = followed.st_dev == Seen.Device && followed.st_ino == Seen.Inode;
+            else if (::stat(FileName.c_str(), &seen) == 0)
+                same = followed.st_dev == seen.st_dev && followed.st_ino == seen.st_ino;
+        }
+        if (same) {
+            Feedback().Message("The file " + path + " is the HOG file itself.\nAn entry cannot be extracted over it.");
+            return false;
+        }
     }
     // Only a regular file or a link is ever replaced, and never written through.
-    if (exists && ::lstat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode) && !S_ISLNK(target.st_mode)) {
+    if (exists && !S_ISREG(target.st_mode) && !link) {
         Feedback().Error("The file " + path +
                          " is not a regular file (it is a folder, a FIFO or a device).\nThe entry " + entry.Name +
                          " was not extracted to it.");
         return false;
     }
-    if (ask && exists &&
-        !Feedback().AskYesNo("The file " + path + " already exists.  Do you want to overwrite it?"))
-        return false;
+    if (ask && exists) {
+        // No lock is held while the user is asked: other programs may write meanwhile.
+        session.archive_.reset();
+        if (!Feedback().AskYesNo("The file " + path + " already exists.  Do you want to overwrite it?"))
+            return false;
+    }
 
-    // A file replaced keeps its mode (a private temporary copy stays private).
-    const mode_t mode = exists && S_ISREG(target.st_mode) ? (target.st_mode & 07777) : NewFileMode();
-    std::optional<TFile> archive = OpenEntry(entry);
+    const int32_t size = entry.Size;
+    TFile* archive = PrepareEntry(session, entry);
     if (!archive)
         return false;
     std::string temp;
@@ -750,12 +837,16 @@ bool THogFile::ExtractEntry(const THogSubFile& entry, const std::string& path, b
             throw TFileError("Cannot create file " + path + ".\n" + std::strerror(e.Code()), e.Code());
         }
         try {
-            ::fchmod(out.Descriptor(), mode);
-            out.CopyFrom(*archive, entry.Size);
+            // A file replaced keeps its mode (a private temporary copy stays private); a new
+            // one gets the umask's, read once for the session (reading it is two calls).
+            if (session.newFileMode_ < 0 && !(exists && S_ISREG(target.st_mode)))
+                session.newFileMode_ = static_cast<int>(NewFileMode());
+            ::fchmod(out.Descriptor(), exists && S_ISREG(target.st_mode) ? (target.st_mode & 07777)
+                                                                          : static_cast<mode_t>(session.newFileMode_));
+            session.copier_.Copy(*archive, out, size);
             if (exists)
                 out.Sync(); // it replaces a file: the new bytes are on disk first
             out.Close();
-            archive->Close();
             // A new name must stay new: what appeared there meanwhile is not replaced.
             int rc = exists ? ::rename(temp.c_str(), path.c_str())
                             : ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);

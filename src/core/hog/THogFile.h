@@ -2,11 +2,13 @@
 // One HOG archive: its path and a directory of at most 500 entries, read by walking the
 // entry headers. Every operation opens the file, works and closes it before it returns.
 
+#include "common/TCopier.h"
 #include "common/TFeedback.h"
 #include "common/TFile.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -145,6 +147,10 @@ public:
     // Editing.
     bool CreateNew(const std::string& path);
     bool AddFromStream(TFile source, const std::string& name);
+    // Appends an entry as AddFromStream does, its data written by writeData at the archive's
+    // position: exactly size() bytes (asked once the archive is open), or it is taken back.
+    bool AddEntryFrom(const std::string& name, const std::function<int64_t()>& size,
+                      const std::function<void(TFile& archive, int64_t size)>& writeData);
     bool AddFile(const std::string& path);
     bool CopyEntryTo(int index, TFile& target);
     bool CopyEntryTo(const THogSubFile& entry, TFile& target);
@@ -153,6 +159,25 @@ public:
     // the question when ask; anything else is refused), and nothing is left on failure.
     bool ExtractIndex(int index, const std::string& path, bool ask);
     bool ExtractEntry(const THogSubFile& entry, const std::string& path, bool ask);
+    // Several extractions as one: the archive is opened, locked and checked once for all of
+    // them (each entry's header still is), and one copier makes their copies, by the faster
+    // of the kernel's copy call and buffered copying, timed on the first of them. Extract
+    // does what ExtractEntry does. The archive stays open until the object goes.
+    class TExtraction {
+    public:
+        explicit TExtraction(THogFile& hog) : hog_(hog) {}
+        bool Extract(int index, const std::string& path, bool ask);
+        bool Extract(const THogSubFile& entry, const std::string& path, bool ask);
+        TCopier& Copier() { return copier_; }
+
+    private:
+        friend class THogFile;
+        THogFile& hog_;
+        std::optional<TFile> archive_;
+        int64_t size_ = 0;
+        int newFileMode_ = -1;
+        TCopier copier_;
+    };
     bool ExtractFile(const std::string& name, const std::string& path, bool ask);
     bool RenameIndex(int index, const std::string& newName);
     bool RenameEntry(const std::string& oldName, const std::string& newName);
@@ -175,6 +200,10 @@ protected:
     void AdoptReplacedFile();
 
 private:
+    // The session's archive positioned at the entry's data, opened and checked on first use;
+    // nothing after a reported failure.
+    TFile* PrepareEntry(TExtraction& session, const THogSubFile& entry);
+    bool ExtractWith(TExtraction& session, const THogSubFile& entry, const std::string& path, bool ask);
     // Writes bytes at the start of entry index's name field; reports a failure.
     bool WriteNameField(int index, const std::string& bytes);
     // Opens FileName for Analyse: reports a missing file (nothing returned) and throws the

@@ -53,9 +53,14 @@ void TMainFeedback::SetGauge(int position)
 
 void TMainFeedback::ProcessEvents()
 {
+    // One frame of a 60 Hz screen.
+    constexpr qint64 FrameNs = 16'000'000;
+    if (sinceEvents_.isValid() && sinceEvents_.nsecsElapsed() < FrameNs)
+        return;
     ++depth_;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     --depth_;
+    sinceEvents_.start();
 }
 
 void TMainFeedback::Message(const std::string& text)

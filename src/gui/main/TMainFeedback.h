@@ -3,6 +3,8 @@
 
 #include "common/TFeedback.h"
 
+#include <QElapsedTimer>
+
 class QLabel;
 class QProgressBar;
 class QWidget;
@@ -20,7 +22,9 @@ public:
     void SetGaugeMax(int max) override;
     void SetGauge(int position) override;
     // Lets paints and timers run, not the user's input: a command started in the middle of
-    // a long operation could act on an archive that is being replaced.
+    // a long operation could act on an archive that is being replaced. At most once a frame:
+    // a loop that reports every step (a re-write's entries) sets each text and position at
+    // once, and the status line is laid out and painted with the latest of them.
     void ProcessEvents() override;
     bool InEvents() const { return depth_ > 0; }
     void Message(const std::string& text) override;
@@ -36,6 +40,7 @@ private:
     QWidget* gaugePanel_;
     QProgressBar* gauge_;
     int depth_ = 0;
+    QElapsedTimer sinceEvents_;
 };
 
 } // namespace tarkun::gui

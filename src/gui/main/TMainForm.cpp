@@ -885,11 +885,13 @@ void TMainForm::Extract1Click()
         const std::vector<std::string> captions = SelectedCaptions();
         size_t next = 0;
         hog_.ChangedOutside = false;
+        // One open of the archive and one copier for all of them.
+        THogFile::TExtraction extraction(hog_);
         for (int i = 0; i < rows && !hog_.ChangedOutside; ++i) {
             if (next < selected.size() && selected[next] == i) {
                 const std::string& caption = captions[next++];
                 if (IsSafeEntryFileName(caption))
-                    hog_.ExtractFile(caption, PathBytes(base + FromCp1252(caption)), true);
+                    extraction.Extract(hog_.IndexOf(caption), PathBytes(base + FromCp1252(caption)), true);
                 else
                     feedback_->Message(UnsafeEntryNameMessage(caption));
             }

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Every figure of the performance table against its floor, in one run. Each pair runs the
+# program and its peer next to each other (A B A B ...), after one pair that is not counted;
+# a figure is the median of the pairs' ratios, so drift of a shared machine cancels out.
+#
+#   extract all 500 entries (tarkun-cli)        vs  cp -r of the same 500 files
+#   list (tarkun-cli, whole program)            vs  PhysicsFS mounting, enumerating, printing
+#   rewrite, half the entries deleted           vs  cp + sync (file and folder) of the result,
+#                                                   and vs the same with mv over the old file
+#   txb encode / decode of a 64 MB text         vs  cp of the same bytes; peak memory
+#   the window's Re-Write (offscreen)           vs  tarkun-cli rewrite of the same archive
+#   "By Type" order of 500 entries              (in process, median of many)
+#
+# Environment: RUNS (11; listings take 10 times as many), MB (200), TXB_MB (64),
+# TARKUN_BENCH_BUILD (build-bench), TARKUN_BENCH_DATA (a folder on the disk to measure).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${TARKUN_BENCH_BUILD:-$root/build-bench}
+runs=${RUNS:-11}
+mb=${MB:-200}
+txb_mb=${TXB_MB:-64}
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARKUN_BENCH=ON -DTARKUN_TESTS=OFF >/dev/null
+cmake --build "$build" --target tarkun-cli hog_bench physfs_list gui_main_bench >/dev/null
+cli=$build/bin/tarkun-cli
+helper=$build/bench/hog_bench
+data=${TARKUN_BENCH_DATA:-$build/bench-data}
+mkdir -p "$data"
+trap 'rm -rf "$data"' EXIT
+cd "$data"
+
+pairs() { "$helper" pairs "$@"; }
+# name, goal text, then the pair runner's "median A, median B, median ratio" line
+row() {
+  read -r a b r
+  printf '%-46s %9.1f ms %9.1f ms   %6.2f   %s\n' "$1" "$a" "$b" "$r" "$2"
+}
+peak_mb() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1 | awk '{ printf "%.1f", $1 / 1024 }'; }
+
+"$helper" make bench.hog 500 "$mb"
+"$helper" make half.hog 500 "$mb" 2
+cp half.hog work.hog
+"$cli" rewrite work.hog --sort none
+mv work.hog result.hog
+mkdir -p files && "$cli" extract bench.hog -C files >/dev/null
+# A briefing-like text with CR LF line ends.
+awk -v bytes=$((txb_mb << 20)) 'BEGIN {
+  split("$S1|$D1 end01.pcx 0 3 20 22 257 177|$Zend01.pcx|$T 70|$C1Welcome to the mission, pilot.|$C2Clear the reactor and reach the exit|before the countdown ends.|$P", l, "|")
+  for (n = 0; n < bytes; i++) { s = l[i % 8 + 1] "\r"; printf "%s\n", s; n += length(s) + 1 } }' > text.txt
+printf 'DHF' > brief.hog
+"$cli" txb encode brief.hog BRIEF.TXB text.txt 2>/dev/null
+
+echo "Machine: $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "Disk: $(df --output=source,fstype . | tail -1), mounted $(findmnt -no OPTIONS -T . | cut -c1-60)"
+echo "Kernel $(uname -r); $runs pairs per figure (listings $((runs * 10))), medians of the pairs' ratios"
+echo
+printf '%-46s %12s %12s   %6s   %s\n' "Figure" "ours" "floor" "ratio" "goal"
+
+pairs "$runs" "rm -rf out && mkdir out && sync" "$cli" extract bench.hog -C out \
+  -- "rm -rf copy && sync" cp -r files copy | row "extract all, 500 files / cp -r" "<= 1.05"
+rm -rf out copy
+
+pairs $((runs * 10)) : "$cli" list bench.hog -- : "$build/bench/physfs_list" bench.hog \
+  | row "list, whole program / PhysicsFS program" "<= 1.00"
+
+pairs "$runs" "cp half.hog work.hog && sync" "$cli" rewrite work.hog --sort none \
+  -- "rm -f copy.hog && sync" cp result.hog copy.hog "&&" sync copy.hog . \
+  | row "rewrite, half deleted / cp + sync of result" "<= 1.10"
+# The same re-write against a peer that also puts its copy in the place of a file that was
+# read, as the re-write must: freeing the replaced file (its cached pages, its blocks) is
+# paid by both.
+pairs "$runs" "cp half.hog work.hog && sync" "$cli" rewrite work.hog --sort none \
+  -- "cp half.hog old.hog && rm -f copy.hog && sync" cp result.hog copy.hog "&&" sync copy.hog "&&" mv copy.hog old.hog "&&" sync . \
+  | row "  the same / cp + sync + mv over the old file" ""
+rm -f work.hog copy.hog old.hog
+
+pairs "$runs" "printf DHF > enc.hog && sync" "$cli" txb encode enc.hog BRIEF.TXB text.txt \
+  -- "rm -f copy.txt && sync" cp text.txt copy.txt | row "txb encode, $txb_mb MB / cp" "<= 2.00"
+pairs "$runs" "rm -f dec.txt && sync" "$cli" txb decode brief.hog BRIEF.TXB -o dec.txt \
+  -- "rm -f copy.txt && sync" cp text.txt copy.txt | row "txb decode -o, $txb_mb MB / cp" "<= 2.00"
+cmp -s dec.txt text.txt || echo "  (the decoded text differs from the source)"
+rm -f enc.hog dec.txt copy.txt
+
+pairs "$runs" sync @ "$build/bench/gui_main_bench" --rewrite "$data/bench.hog" \
+  -- sync "$cli" rewrite bench.hog --sort none | row "window Re-Write / tarkun-cli rewrite" "<= 1.20"
+
+read -r sort_us sort_n < <("$helper" sort-type bench.hog $((runs * 20)))
+printf '%-46s %9.3f ms %12s   %6s   %s\n' "sort By Type, $sort_n entries" "$(awk -v u="$sort_us" 'BEGIN { print u / 1000 }')" "" "" "< 2 ms"
+
+printf 'DHF' > enc.hog
+enc_peak=$(peak_mb "$cli" txb encode enc.hog BRIEF.TXB text.txt)
+dec_peak=$(peak_mb "$cli" txb decode brief.hog BRIEF.TXB -o dec.txt)
+printf '%-46s %9s MB %9s MB            %s\n' "txb encode / decode peak memory, $txb_mb MB" "$enc_peak" "$dec_peak" "< 16 MB"
+# Four times the text: the peak does not grow with it.
+for _ in 1 2 3; do head -c $((txb_mb << 20)) text.txt; done >> text.txt
+printf 'DHF' > big.hog
+big_enc=$(peak_mb "$cli" txb encode big.hog BRIEF.TXB text.txt)
+big_dec=$(peak_mb "$cli" txb decode big.hog BRIEF.TXB -o dec.txt)
+printf '%-46s %9s MB %9s MB            %s\n' "txb encode / decode peak memory, $((txb_mb * 4)) MB" "$big_enc" "$big_dec" "< 16 MB"

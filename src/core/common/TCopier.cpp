@@ -1,0 +1,77 @@
+#include "common/TCopier.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace tarkun {
+
+namespace {
+
+constexpr size_t BufferSize = size_t{1} << 20;
+
+size_t Slot(TCopier::TMethod m)
+{
+    return m == TCopier::TMethod::Kernel ? 0 : 1;
+}
+
+} // namespace
+
+void TCopier::Force(TMethod method)
+{
+    decided_ = true;
+    chosen_ = method;
+}
+
+TCopier::TMethod TCopier::NextTrial() const
+{
+    // The one with fewer bytes timed so far, the kernel's call first.
+    return bytes_[0] <= bytes_[1] ? TMethod::Kernel : TMethod::Buffered;
+}
+
+void TCopier::Copy(TFile& source, TFile& dest, int64_t n)
+{
+    if (n <= 0)
+        return;
+    if (decided_) {
+        if (chosen_ == TMethod::Kernel)
+            dest.CopyFrom(source, n);
+        else
+            CopyBuffered(source, dest, n);
+        return;
+    }
+    if (n < TimedCopy) {
+        CopyBuffered(source, dest, n);
+        return;
+    }
+    const TMethod trial = NextTrial();
+    const auto start = std::chrono::steady_clock::now();
+    if (trial == TMethod::Kernel)
+        dest.CopyFrom(source, n);
+    else
+        CopyBuffered(source, dest, n);
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start);
+    bytes_[Slot(trial)] += n;
+    nanoseconds_[Slot(trial)] += std::max<int64_t>(1, ns.count());
+    if (bytes_[0] >= TrialBytes && bytes_[1] >= TrialBytes) {
+        // Bytes per nanosecond, compared without division.
+        const double kernel = static_cast<double>(bytes_[0]) * static_cast<double>(nanoseconds_[1]);
+        const double buffered = static_cast<double>(bytes_[1]) * static_cast<double>(nanoseconds_[0]);
+        Force(kernel > buffered ? TMethod::Kernel : TMethod::Buffered);
+    }
+}
+
+void TCopier::CopyBuffered(TFile& source, TFile& dest, int64_t n)
+{
+    if (buffer_.empty())
+        buffer_.resize(BufferSize);
+    while (n > 0) {
+        const size_t want = static_cast<size_t>(std::min<int64_t>(n, static_cast<int64_t>(buffer_.size())));
+        const size_t got = source.ReadSome(buffer_.data(), want);
+        if (got == 0)
+            throw TFileError("Stream read error");
+        dest.Write(buffer_.data(), got);
+        n -= static_cast<int64_t>(got);
+    }
+}
+
+} // namespace tarkun
