@@ -6,6 +6,7 @@
 #include "gui/briefwiz/TTXBWiz.h"
 #include "gui/gallery/TGalleryAdd.h"
 #include "gui/gallery/TGalleryForm.h"
+#include "gui/common/Placement.h"
 #include "gui/common/TDialogs.h"
 #include "gui/common/TextCodec.h"
 #include "gui/eyecandy/TDragDropController.h"
@@ -603,6 +604,20 @@ QIcon TMainForm::SmallIcon(int typeCode)
 
 // ---- show and close ----------------------------------------------------------------
 
+void TMainForm::setVisible(bool visible)
+{
+    // The first show's settings and place come before the window reaches the screen, so
+    // that the window manager puts the frame where the stored place says.
+    if (visible && !firstShowDone_) {
+        firstShowDone_ = true;
+        SetStatus(QString());
+        LoadSettings();
+        if (auto pos = ParsePosition(settings_.MainFormPos))
+            PlaceOuter(*this, StoredOuterPlace(*pos, OuterGeometry(*this), ScreenAreas()));
+    }
+    QMainWindow::setVisible(visible);
+}
+
 void TMainForm::showEvent(QShowEvent* e)
 {
     QMainWindow::showEvent(e);
@@ -610,16 +625,9 @@ void TMainForm::showEvent(QShowEvent* e)
     model_->SetIconSource([this](int code) { return mainView_->CurrentStyle() == TMainView::LargeIcons
                                                         ? LargeIcon(code)
                                                         : SmallIcon(code); });
-    if (firstShowDone_)
+    if (firstShowSeen_)
         return;
-    firstShowDone_ = true;
-    SetStatus(QString());
-    LoadSettings();
-    if (auto pos = ParsePosition(settings_.MainFormPos)) {
-        const auto [left, top, width, height] = *pos;
-        move(left == -1 ? x() : left, top == -1 ? y() : top);
-        resize(width, height);
-    }
+    firstShowSeen_ = true;
     UpdateMenuStates();
     if (splash_)
         splash_->Start(this, [this] {
@@ -635,7 +643,8 @@ void TMainForm::closeEvent(QCloseEvent* e)
     }
     if (help_)
         help_->Quit();
-    settings_.MainFormPos = FormatPosition(x(), y(), width(), height());
+    const QRect outer = OuterGeometry(*this);
+    settings_.MainFormPos = FormatPosition(outer.x(), outer.y(), outer.width(), outer.height());
     SaveSettingsReported();
     e->accept();
     if (txbCheck_)

@@ -60,6 +60,7 @@ public:
     void CreateForms();
     bool AllFormsCreated() const { return allFormsCreated_; }
     bool FirstShowDone() const { return firstShowDone_; }
+    void setVisible(bool visible) override;
 
     // TMainServices
     THogFile& Hog() override { return hog_; }
@@ -164,6 +165,7 @@ private:
     QStringList args_;
     bool allFormsCreated_ = false;
     bool firstShowDone_ = false;
+    bool firstShowSeen_ = false;
 
     TFileListModel* model_ = nullptr;
     TMainView* mainView_ = nullptr;

@@ -1,5 +1,7 @@
 #include "gui/txbedit/TTXBEdNav.h"
 
+#include "gui/common/Placement.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QShowEvent>
@@ -44,8 +46,12 @@ TTXBEdNav::TTXBEdNav(QWidget* objectsPalette, QWidget* parent)
 void TTXBEdNav::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (!e->spontaneous())
-        move(1, objects_->frameGeometry().height() + 1);
+    if (e->spontaneous())
+        return;
+    if (OnShown)
+        OnShown();
+    else
+        PlaceOuter(*this, QRect(QPoint(1, OuterGeometry(*objects_).height() + 1), OuterGeometry(*this).size()), false);
 }
 
 } // namespace tarkun::gui

@@ -64,7 +64,7 @@ void TTXBEdObjects::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     if (!e->spontaneous())
-        move(1, 0);
+        editor_.PlacePalettes();
 }
 
 bool TTXBEdObjects::eventFilter(QObject* watched, QEvent* e)

@@ -80,7 +80,7 @@ void TTXBEdTools::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     if (!e->spontaneous())
-        move(1, editor_.Nav->frameGeometry().height() + editor_.Objects->frameGeometry().height() + 2);
+        editor_.PlacePalettes();
 }
 
 } // namespace tarkun::gui

@@ -2,6 +2,7 @@
 
 #include "briefedit/BriefingEdit.h"
 #include "briefing/TXBEntry.h"
+#include "gui/common/Placement.h"
 #include "gui/common/TDialogs.h"
 #include "gui/common/TMainServices.h"
 #include "gui/txbedit/TTXBEdNav.h"
@@ -101,7 +102,8 @@ TTXBEditor::TTXBEditor(TMainServices& services, TSettings& settings, std::functi
     connect(MainEdit, &TTXBEdit::KeyReleased, this, &TTXBEditor::MainEditKeyUp);
 
     resize(DesignWidth, DesignHeight);
-    move(Nav->frameGeometry().width() + 2, Objects->frameGeometry().height() + 1);
+    move(DesignedPlace());
+    Nav->OnShown = [this] { PlacePalettes(); };
     SetDefaultText();
 }
 
@@ -301,10 +303,37 @@ void TTXBEditor::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
-void TTXBEditor::ApplyOuterSize(int width, int height)
+QPoint TTXBEditor::DesignedPlace() const
 {
-    const QSize extra = frameGeometry().size() - size();
-    resize(width - extra.width(), height - extra.height());
+    return {OuterGeometry(*Nav).width() + 2, OuterGeometry(*Objects).height() + 1};
+}
+
+void TTXBEditor::PlacePalettes()
+{
+    const QSize objects = OuterGeometry(*Objects).size();
+    const QSize nav = OuterGeometry(*Nav).size();
+    const QSize tools = OuterGeometry(*Tools).size();
+    // Once a palette has its real frame the others (and the editor beside them) follow.
+    const auto again = [this] {
+        PlacePalettes();
+        if (isVisible())
+            PlaceEditor();
+    };
+    PlaceOuter(*Objects, QRect(QPoint(1, 0), objects), false, again);
+    PlaceOuter(*Nav, QRect(QPoint(1, objects.height() + 1), nav), false, again);
+    PlaceOuter(*Tools, QRect(QPoint(1, nav.height() + objects.height() + 2), tools), false, again);
+}
+
+void TTXBEditor::PlaceEditor()
+{
+    if (!havePlace_)
+        return;
+    QRect current = OuterGeometry(*this);
+    if (atDesignedPlace_)
+        current.moveTopLeft(DesignedPlace());
+    const QRect outer = StoredOuterPlace(stored_, current, ScreenAreas());
+    placedAt_ = outer.topLeft();
+    PlaceOuter(*this, outer, false);
 }
 
 void TTXBEditor::FormShow()
@@ -312,20 +341,12 @@ void TTXBEditor::FormShow()
     settings_.LoadSettings();
     if (settingsLoaded_)
         settingsLoaded_();
+    // The stored text is the frame's place and size; -1 keeps the current place.
+    havePlace_ = false;
     if (const std::optional<std::array<int, 4>> pos = ParsePosition(settings_.TXBEdFormPos)) {
-        const auto [left, top, width, height] = *pos;
-        QPoint at = frameGeometry().topLeft();
-        if (left != -1)
-            at.setX(left);
-        if (top != -1)
-            at.setY(top);
-        move(at);
-        ApplyOuterSize(width, height);
-        // The frame is known once the window is on the screen: make the outer size right then.
-        QTimer::singleShot(0, this, [this, width, height] {
-            if (isVisible())
-                ApplyOuterSize(width, height);
-        });
+        stored_ = *pos;
+        havePlace_ = true;
+        PlaceEditor();
     }
     UpdateCaretLine();
     Timer1->start();
@@ -340,6 +361,9 @@ void TTXBEditor::FormShow()
 void TTXBEditor::FormHide()
 {
     Timer1->stop();
+    // Moved away by the user: later shows keep the place the user chose.
+    if (havePlace_ && OuterGeometry(*this).topLeft() != placedAt_)
+        atDesignedPlace_ = false;
     settings_.TXBNav = Nav->isVisible() ? 1 : 0;
     settings_.TXBObjects = Objects->isVisible() ? 1 : 0;
     settings_.TXBTools = Tools->isVisible() ? 1 : 0;

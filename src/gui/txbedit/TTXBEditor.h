@@ -6,6 +6,7 @@
 #include "settings/TSettings.h"
 
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -83,6 +84,12 @@ public:
 
     TMainServices& Services() { return services_; }
 
+    // Places the palettes by their outer sizes, top to bottom at the screen's left edge:
+    // objects, navigator, smart tools; again once the window manager has framed them.
+    void PlacePalettes();
+    // Beside the navigator and below the objects palette, by their outer sizes.
+    QPoint DesignedPlace() const;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
@@ -91,12 +98,18 @@ protected:
 private:
     void FormShow();
     void FormHide();
-    void ApplyOuterSize(int width, int height);
+    void PlaceEditor();
 
     TMainServices& services_;
     TSettings& settings_;
     std::function<bool()> allFormsCreated_;
     std::function<void()> settingsLoaded_;
+    // The stored place of the last show (-1: keep) and where that put the frame.
+    std::array<int, 4> stored_{-1, -1, DesignWidth, DesignHeight};
+    bool havePlace_ = false;
+    QPoint placedAt_;
+    // The editor stands at its designed place (not moved away by the user).
+    bool atDesignedPlace_ = true;
 };
 
 } // namespace tarkun::gui

@@ -1,3 +1,4 @@
+#include "gui/common/Placement.h"
 #include "briefing/TXBCodec.h"
 #include "briefing/TXBEntry.h"
 #include "gui/txbedit/TTXBEdNav.h"
@@ -330,8 +331,9 @@ TEST_F(TXBEditorTest, PalettesFollowTheSettingsAndHidingRecordsThem)
         EXPECT_TRUE(e.Objects->isVisible());
         EXPECT_TRUE(e.Tools->isVisible());
         EXPECT_EQ(e.Objects->frameGeometry().topLeft(), QPoint(1, 0));
+        // By outer sizes; the hidden navigator's with the frame its kind of window gets.
         EXPECT_EQ(e.Tools->frameGeometry().topLeft(),
-                  QPoint(1, e.Nav->frameGeometry().height() + e.Objects->frameGeometry().height() + 2));
+                  QPoint(1, gui::OuterGeometry(*e.Nav).height() + e.Objects->frameGeometry().height() + 2));
         EXPECT_EQ(e.frameGeometry(), QRect(40, 50, 600, 320));
         e.Navigator1->trigger();
         EXPECT_TRUE(e.Nav->isVisible());
@@ -352,8 +354,14 @@ TEST_F(TXBEditorTest, WithoutStoredPlacementTheEditorKeepsItsDesignedPlace)
 {
     WhenShown({[](TTXBEditor& e) {
         QApplication::processEvents();
-        // Beside the palettes as they measured when the editor was made: 121 + 2, 57 + 1.
-        EXPECT_EQ(e.frameGeometry(), QRect(123, 58, 559, 310));
+        // Beside the palettes' frames: the navigator's outer width + 2, the objects
+        // palette's outer height + 1, with the designed outer size.
+        EXPECT_EQ(e.frameGeometry(), QRect(e.Nav->frameGeometry().width() + 2,
+                                           e.Objects->frameGeometry().height() + 1, 559, 310));
+        EXPECT_FALSE(e.frameGeometry().intersects(e.Objects->frameGeometry()));
+        EXPECT_FALSE(e.frameGeometry().intersects(e.Nav->frameGeometry()));
+        EXPECT_FALSE(e.Tools->frameGeometry().intersects(e.Nav->frameGeometry()));
+        EXPECT_FALSE(e.Nav->frameGeometry().intersects(e.Objects->frameGeometry()));
     }});
     editor->EditTXBfile1Click("mymsn.txb");
     EXPECT_EQ(services.Scripted.ExecLog.size(), 1);
