@@ -152,8 +152,9 @@ private:
         // Without a frame after a second there is nothing to correct: no window manager.
         if (framed && window_->frameGeometry() != outer_)
             window_->setGeometry(ClientForOuter(outer_, margins));
+        // Later, not from here: the callback may place this window again, which ends this watch.
         if (framed && framed_)
-            framed_();
+            QTimer::singleShot(0, window_.data(), framed_);
         deleteLater();
     }
 
