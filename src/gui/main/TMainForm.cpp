@@ -37,6 +37,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -107,6 +108,8 @@ TMainForm::TMainForm(THogFile& hog, TDialogs& dialogs, const std::string& settin
     panelLayout->addWidget(mainView_);
     connect(model_, &TFileListModel::RenameRequested, this, &TMainForm::RenameInPlace);
     connect(mainView_, &TMainView::Clicked, this, &TMainForm::UpdateMenuStates);
+    // Commands follow every change of the selection: mouse, keyboard, select-all, refills.
+    connect(mainView_->Selection(), &QItemSelectionModel::selectionChanged, this, &TMainForm::UpdateMenuStates);
     connect(mainView_, &TMainView::ContextMenuWanted, this, [this](const QPoint& pos) { popupMenu1_->popup(pos); });
     mainView_->IconView()->installEventFilter(this);
     mainView_->DetailsView()->installEventFilter(this);
@@ -691,6 +694,8 @@ void TMainForm::ShowDirectory()
 {
     model_->SetRows(hog_.ShowDirectory());
     mainView_->ClearSelection();
+    // Deleted entries and the selection may differ from before the refill.
+    UpdateMenuStates();
 }
 
 std::vector<std::string> TMainForm::SelectedCaptions() const

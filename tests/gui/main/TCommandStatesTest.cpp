@@ -2,6 +2,7 @@
 
 #include "MainFormFixture.h"
 
+#include <QAbstractItemView>
 #include <QContextMenuEvent>
 #include <QListView>
 #include <QMenu>
@@ -75,11 +76,10 @@ TEST_F(MainFormTest, CommandStatesFollowArchiveSelectionAndGalleryMode)
         ExpectEnabled(this, *form, level);
     }
 
-    // Keyboard selection changes do not re-evaluate; a click in the list does.
+    // Every selection change re-evaluates, also one that no click made.
     Select({});
-    EXPECT_TRUE(Enabled("Delete1"));
-    QTest::mouseClick(form->MainView()->DetailsView()->viewport(), Qt::LeftButton, {}, QPoint(5, 150));
     EXPECT_FALSE(Enabled("Delete1"));
+    EXPECT_FALSE(ButtonEnabled("SpeedDelete"));
 
     // A new gallery file: gallery mode.
     dialogs.SaveAnswers.push_back(gui::TSaveChoice{QString::fromStdString(dir.File("pics.tkg")), 1});
@@ -175,6 +175,43 @@ TEST_F(MainFormTest, CtrlRRenamesInTheFocusedListAndReWritesElsewhere)
     QTest::keyClick(other, Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(dialogs.ExecLog, QStringList{QStringLiteral("SortPic")});
     EXPECT_TRUE(dialogs.InputPrompts.isEmpty());
+}
+
+TEST_F(MainFormTest, KeyboardSelectionDrivesTheCommandsInEveryStyle)
+{
+    const std::string path = Archive("keys.hog", {{"A.TXT", "a"}, {"B.TXB", "b"}, {"C.TXT", "c"}});
+    Start({QString::fromStdString(path)});
+    ASSERT_TRUE(Activate());
+    for (int style = 1; style <= 4; ++style) {
+        SCOPED_TRACE(style);
+        form->SetViewStyle(style);
+        QAbstractItemView* list = form->MainView()->CurrentView();
+        list->setFocus();
+        form->MainView()->ClearSelection();
+        form->MainView()->Selection()->setCurrentIndex(form->ListModel()->index(0, 0), QItemSelectionModel::NoUpdate);
+        EXPECT_FALSE(Enabled("Delete1"));
+        // Arrow keys select the next row; no click is needed for the commands.
+        QTest::keyClick(list, style == 3 || style == 4 ? Qt::Key_Down : Qt::Key_Right);
+        ASSERT_EQ(form->MainView()->SelectedRows(), std::vector<int>{1});
+        for (const char* a : {"Delete1", "Properties1", "Extract1", "EditTXB1", "Checkbriefingfile1", "HexView1"})
+            EXPECT_TRUE(Enabled(a)) << a;
+        EXPECT_TRUE(ButtonEnabled("SpeedTXB"));
+        // Select-all through the view.
+        list->selectAll();
+        EXPECT_TRUE(Enabled("Rename1"));
+        EXPECT_FALSE(Enabled("EditTXB1")); // the first selected row is a.txt
+    }
+    // Del on a keyboard selection deletes; Undelete is usable at once, without a click.
+    form->SetViewStyle(4);
+    QAbstractItemView* list = form->MainView()->CurrentView();
+    list->setFocus();
+    form->MainView()->ClearSelection();
+    form->MainView()->Selection()->setCurrentIndex(form->ListModel()->index(0, 0), QItemSelectionModel::NoUpdate);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"a.txt", "c.txt"}));
+    EXPECT_TRUE(Enabled("Undelete1"));
+    EXPECT_TRUE(Enabled("Delete1")); // the row that took the place is selected
 }
 
 TEST_F(MainFormTest, ListKeysReachTheContextMenuItems)
