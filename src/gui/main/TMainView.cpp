@@ -66,6 +66,10 @@ void TMainView::SetStyle(int style)
     if (style < LargeIcons || style > Details)
         style = Details;
     style_ = style;
+    // Changing a list view's mode or movement turns its drags and drops off: keep them.
+    const bool dragEnabled = list_->dragEnabled();
+    const bool acceptDrops = list_->acceptDrops();
+    const bool viewportDrops = list_->viewport()->acceptDrops();
     const int small = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
     const int large = QApplication::style()->pixelMetric(QStyle::PM_LargeIconSize);
     switch (style) {
@@ -94,6 +98,9 @@ void TMainView::SetStyle(int style)
         tree_->setIconSize(QSize(small, small));
         break;
     }
+    list_->setDragEnabled(dragEnabled);
+    list_->setAcceptDrops(acceptDrops);
+    list_->viewport()->setAcceptDrops(viewportDrops);
     bool hadFocus = HasListFocus();
     setCurrentWidget(style == Details ? static_cast<QWidget*>(tree_) : static_cast<QWidget*>(list_));
     if (hadFocus)
