@@ -27,7 +27,7 @@ std::optional<std::string> ReadWith(THogFile& hog, int index, Decode decode)
         decode(*archive, text, entry.Size);
         return text;
     } catch (const TFileError& e) {
-        hog.Feedback().Message(e.what());
+        hog.Feedback().Error(e.what());
         return std::nullopt;
     }
 }
@@ -66,7 +66,7 @@ bool StoreTXBText(THogFile& hog, const std::string& name, std::string_view text,
         if (!hog.AddFile(encoded.Path()))
             return false;
         if (hog.Count != before + 1) {
-            hog.Feedback().Message("The briefing could not be added to " + hog.FileName + ".");
+            hog.Feedback().Error("The briefing could not be added to " + hog.FileName + ".");
             return false;
         }
         const int newIndex = hog.Count;
@@ -74,7 +74,7 @@ bool StoreTXBText(THogFile& hog, const std::string& name, std::string_view text,
             return false;
         return hog.RenameIndex(newIndex, name);
     } catch (const TFileError& e) {
-        hog.Feedback().Message(e.what());
+        hog.Feedback().Error(e.what());
         return false;
     }
 }

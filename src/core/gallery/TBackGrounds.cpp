@@ -69,7 +69,7 @@ bool TBackGrounds::CopyEntryTo(const TBackFile& file, TFile& target, TFeedback& 
         target.CopyFrom(source, e.Size);
         return true;
     } catch (const TFileError& e) {
-        feedback.Message(e.what());
+        feedback.Error(e.what());
         return false;
     }
 }
@@ -83,7 +83,7 @@ bool TBackGrounds::ExtractEntry(const TBackFile& file, const std::string& path, 
         out.Close();
         return true;
     } catch (const TFileError& e) {
-        feedback.Message(e.what());
+        feedback.Error(e.what());
         return false;
     }
 }

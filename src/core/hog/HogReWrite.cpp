@@ -212,7 +212,7 @@ bool THogFile::ReWriteHog(TSortKey key, TSortOrder order)
         if (tempMade)
             ::unlink(temp.c_str());
         finish();
-        fb.Message(e.what());
+        fb.Error(e.what());
         return false;
     }
 

@@ -85,7 +85,7 @@ void THogFile::Clear()
 std::optional<TFile> THogFile::Open()
 {
     if (!FileExists(FileName)) {
-        Feedback().Message("File " + FileName + " does not exist.\nTHogFile.Open");
+        Feedback().Error("File " + FileName + " does not exist.\nTHogFile.Open");
         return std::nullopt;
     }
     try {
@@ -137,28 +137,28 @@ bool THogFile::Analyse()
     try {
         file = Open();
     } catch (const TFileError& e) {
-        Feedback().Message(e.what());
+        Feedback().Error(e.what());
         return false;
     }
     if (!file) {
-        Feedback().Message("Error during THogFile.Analyse calling THogFile.Open");
+        Feedback().Error("Error during THogFile.Analyse calling THogFile.Open");
         return false;
     }
     try {
         char signature[3] = {};
         if (file->ReadAt(0, signature, 3) < 3) {
-            Feedback().Message(ReaderError);
+            Feedback().Error(ReaderError);
             return true;
         }
         if (std::memcmp(signature, "DHF", 3) != 0) {
             std::string shown(signature, 3);
             shown = shown.substr(0, shown.find('\0'));
-            Feedback().Message("Not a HOG file. (" + shown + " != DHF)");
+            Feedback().Error("Not a HOG file. (" + shown + " != DHF)");
             return false;
         }
         const int64_t fileSize = file->Size();
         if (fileSize > MaxArchiveSize) {
-            Feedback().Message("The file " + FileName +
+            Feedback().Error("The file " + FileName +
                                " is 2 GB or larger, more than a HOG file can describe.\nIt is not opened.");
             return false;
         }
@@ -173,13 +173,13 @@ bool THogFile::Analyse()
             Feedback().SetGauge(GaugePercent(pos, fileSize));
             unsigned char header[HeaderSize];
             if (file->ReadAt(pos, header, HeaderSize) < static_cast<size_t>(HeaderSize)) {
-                Feedback().Message(ReaderError);
+                Feedback().Error(ReaderError);
                 break;
             }
             const int32_t size = ReadInt32(header + NameFieldSize);
             if (size < 0) {
                 // A negative size would walk backwards; the rest of the file cannot be read.
-                Feedback().Message(ReaderError);
+                Feedback().Error(ReaderError);
                 break;
             }
             const int64_t dataOffset = pos + HeaderSize;
@@ -198,7 +198,7 @@ bool THogFile::Analyse()
         return true;
     } catch (const TFileError& e) {
         Feedback().ShowGauge(false);
-        Feedback().Message(e.what());
+        Feedback().Error(e.what());
         return true;
     }
 }
@@ -206,7 +206,7 @@ bool THogFile::Analyse()
 bool THogFile::OpenHog(const std::string& path)
 {
     if (!FileExists(path)) {
-        Feedback().Message("Hog file " + path + " does not exist.");
+        Feedback().Error("Hog file " + path + " does not exist.");
         return false;
     }
     Feedback().SetStatus("Opening " + path + "...");
@@ -253,7 +253,7 @@ bool THogFile::CreateNew(const std::string& path)
         return true;
     } catch (const TFileError& e) {
         Clear();
-        Feedback().Message(e.what());
+        Feedback().Error(e.what());
         return false;
     }
 }
@@ -264,7 +264,7 @@ bool THogFile::AddFromStream(TFile source, const std::string& name)
     try {
         archive = Open();
     } catch (const TFileError& e) {
-        Feedback().Message(e.what());
+        Feedback().Error(e.what());
         return false;
     }
     if (!archive)
@@ -272,7 +272,7 @@ bool THogFile::AddFromStream(TFile source, const std::string& name)
 
     std::string entryName = FileNamePart(SpacesToUnderscores(name)).substr(0, NameFieldSize - 1);
     if (Count >= MaxEntries) {
-        Feedback().Message("Cannot add " + entryName + ": the HOG file already holds " +
+        Feedback().Error("Cannot add " + entryName + ": the HOG file already holds " +
                            std::to_string(MaxEntries) +
                            " files, as many as its directory can list.\nNothing was added.");
         return false;
@@ -288,14 +288,14 @@ bool THogFile::AddFromStream(TFile source, const std::string& name)
                                      : Count == 0 ? 3
                                                   : static_cast<int64_t>(Entry(Count).Offset) + Entry(Count).Size;
         if (end != directoryEnd) {
-            Feedback().Message("Cannot add " + entryName + ": the HOG file " + FileName +
+            Feedback().Error("Cannot add " + entryName + ": the HOG file " + FileName +
                                " does not end where its last entry ends (it is damaged, or it was changed "
                                "since it was read).\nNothing was added. Re-write the HOG or open it again first.");
             return false;
         }
         const int64_t size = source.Size();
         if (end + HeaderSize + size > MaxArchiveSize) {
-            Feedback().Message("Cannot add " + entryName +
+            Feedback().Error("Cannot add " + entryName +
                                ": the HOG file would grow to 2 GB or more, more than a HOG file can "
                                "describe.\nNothing was added.");
             return false;
@@ -320,7 +320,7 @@ bool THogFile::AddFromStream(TFile source, const std::string& name)
             Entry(Count) = THogSubFile{};
             --Count;
         }
-        Feedback().Message(e.what());
+        Feedback().Error(e.what());
         return false;
     }
 }
@@ -331,7 +331,7 @@ bool THogFile::AddFile(const std::string& path)
         TFile source(path, TFile::Mode::Read);
         return AddFromStream(std::move(source), path);
     } catch (const TFileError& e) {
-        Feedback().Message(e.what());
+        Feedback().Error(e.what());
         return false;
     }
 }
@@ -349,7 +349,7 @@ bool THogFile::CopyEntryTo(int index, TFile& target)
         target.CopyFrom(*archive, e.Size);
         return true;
     } catch (const TFileError& e) {
-        Feedback().Message(e.what());
+        Feedback().Error(e.what());
         return false;
     }
 }
@@ -362,7 +362,7 @@ bool THogFile::ExtractIndex(int index, const std::string& path, bool ask)
     struct stat target {}, self {};
     if (::stat(path.c_str(), &target) == 0 && ::stat(FileName.c_str(), &self) == 0 &&
         target.st_dev == self.st_dev && target.st_ino == self.st_ino) {
-        Feedback().Message("The file " + path + " is the HOG file itself.\nAn entry cannot be extracted over it.");
+        Feedback().Error("The file " + path + " is the HOG file itself.\nAn entry cannot be extracted over it.");
         return false;
     }
     if (ask && FileExists(path) &&
@@ -375,7 +375,7 @@ bool THogFile::ExtractIndex(int index, const std::string& path, bool ask)
         out.Close();
         return true;
     } catch (const TFileError& e) {
-        Feedback().Message(e.what());
+        Feedback().Error(e.what());
         return false;
     }
 }
@@ -396,7 +396,7 @@ bool THogFile::WriteNameField(int index, const std::string& bytes)
         archive->Close();
         return true;
     } catch (const TFileError& e) {
-        Feedback().Message(e.what());
+        Feedback().Error(e.what());
         return false;
     }
 }

@@ -131,7 +131,7 @@ bool AddPicture(THogFile& hog, const TBackGrounds& backgrounds, const TBackFile&
             return false;
         return hog.RenameIndex(added, name);
     } catch (const TFileError& e) {
-        feedback.Message(e.what());
+        feedback.Error(e.what());
         return false;
     }
 }
@@ -198,7 +198,7 @@ std::optional<std::string> AddGalleryBackground(THogFile& hog, const TBackGround
     const TBackFile* low = backgrounds.FindBackFile(background, BackLowRes);
     const TBackFile* high = backgrounds.FindBackFile(background, BackHighRes);
     if (!low || !high) {
-        feedback.Message(std::string("The chosen background lacks its ") + (low ? "high" : "low") +
+        feedback.Error(std::string("The chosen background lacks its ") + (low ? "high" : "low") +
                          "-resolution picture.");
         return std::nullopt;
     }
@@ -228,7 +228,7 @@ TBriefingStore StoreBriefing(THogFile& hog, const std::string& name, const std::
         encoded.Close();
         plain.Close();
     } catch (const TFileError& e) {
-        hog.Feedback().Message(e.what());
+        hog.Feedback().Error(e.what());
         return TBriefingStore::Failed;
     }
 
@@ -247,7 +247,7 @@ TBriefingStore StoreBriefing(THogFile& hog, const std::string& name, const std::
         if (!ask.AskYesNo("You Allready have a briefing file.\nDo you want to overwrite it?")) {
             // Retire the added copy before the message waits for the user.
             hog.DeleteIndex(index);
-            ask.Message("Auto-creation of briefing file aborted.");
+            ask.Error("Auto-creation of briefing file aborted.");
             return TBriefingStore::Declined;
         }
         if (!hog.DeleteIndex(old))

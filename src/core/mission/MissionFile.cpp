@@ -138,7 +138,7 @@ std::optional<TMissionFileLocation> FindMissionFile(THogFile& hog)
         try {
             temp = MakeTempFile();
         } catch (const TFileError& e) {
-            hog.Feedback().Message(e.what());
+            hog.Feedback().Error(e.what());
             return std::nullopt;
         }
         if (!hog.ExtractIndex(index, temp, false)) {
@@ -157,7 +157,7 @@ void ReadMissionFile(const std::string& path, TDescentVersion version, TMissionI
     try {
         text = ReadWholeFile(path);
     } catch (const TFileError& e) {
-        feedback.Message(e.what());
+        feedback.Error(e.what());
         return;
     }
     std::vector<std::string> lines = SplitLines(text);
@@ -177,7 +177,7 @@ void ReadMissionFile(const std::string& path, TDescentVersion version, TMissionI
     else if (IsWord(type, "anarchy"))
         info.MissionType = TMissionType::Anarchy;
     else
-        feedback.Message(type + " not recognized as a valid level type.");
+        feedback.Warning(type + " not recognized as a valid level type.");
 
     const std::pair<const char*, std::string*> texts[] = {
         {"author", &info.Author}, {"email", &info.EMail}, {"web_site", &info.WebSite}, {"revision", &info.Revision}};

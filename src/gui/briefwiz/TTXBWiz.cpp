@@ -465,7 +465,7 @@ bool TTXBWiz::Generate(const std::string& name)
         return false;
     const std::string entryName = BriefingEntryName(name, hog.FileName);
     if (!UsableBriefingName(entryName)) {
-        services_.Dialogs().Message(this, FromCp1252(UnusableBriefingNameMessage(entryName)));
+        services_.Dialogs().Warning(this, FromCp1252(UnusableBriefingNameMessage(entryName)));
         return false;
     }
 

@@ -64,6 +64,30 @@ void TQtDialogs::Message(QWidget* parent, const QString& text)
     QMessageBox::information(parent, Title(), Lines(text), QMessageBox::Ok);
 }
 
+void TQtDialogs::Error(QWidget* parent, const QString& text)
+{
+    QMessageBox::critical(parent, Title(), Lines(text), QMessageBox::Ok);
+}
+
+void TQtDialogs::Warning(QWidget* parent, const QString& text)
+{
+    QMessageBox::warning(parent, Title(), Lines(text), QMessageBox::Ok);
+}
+
+TDialogs::TSaveAnswer TQtDialogs::SaveDiscardCancel(QWidget* parent, const QString& text)
+{
+    switch (QMessageBox::question(parent, Title(), Lines(text),
+                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                  QMessageBox::Save)) {
+    case QMessageBox::Save:
+        return TSaveAnswer::Save;
+    case QMessageBox::Discard:
+        return TSaveAnswer::Discard;
+    default:
+        return TSaveAnswer::Cancel;
+    }
+}
+
 bool TQtDialogs::YesNo(QWidget* parent, const QString& text)
 {
     return QMessageBox::warning(parent, Title(), Lines(text), QMessageBox::Yes | QMessageBox::No,

@@ -529,7 +529,7 @@ void TMainForm::SaveSettingsReported()
     try {
         settings_.SaveSettings();
     } catch (const TFileError& e) {
-        feedback_->Message(e.what());
+        feedback_->Error(e.what());
     }
 }
 
@@ -726,7 +726,7 @@ void TMainForm::OpenArchive(const std::string& path)
         try {
             settings_.AddToRecentFiles(path);
         } catch (const TFileError& e) {
-            feedback_->Message(e.what());
+            feedback_->Error(e.what());
         }
         UpdateMenuStates();
         SetArchiveCommands(true);
@@ -769,7 +769,7 @@ void TMainForm::New1Click()
     try {
         settings_.AddToRecentFiles(bytes);
     } catch (const TFileError& e) {
-        feedback_->Message(e.what());
+        feedback_->Error(e.what());
     }
     UpdateMenuStates();
     SetArchiveCommands(true);
@@ -806,7 +806,7 @@ void TMainForm::AddFile1Click()
             TFile source(PathBytes(*path), TFile::Mode::Read);
             hog_.AddFromStream(std::move(source), EntryNameForFile(*path));
         } catch (const TFileError& e) {
-            feedback_->Message(e.what());
+            feedback_->Error(e.what());
         }
     }
     ShowDirectory();
@@ -837,7 +837,7 @@ void TMainForm::Extract1Click()
                 if (IsSafeEntryFileName(caption))
                     hog_.ExtractFile(caption, PathBytes(base + FromCp1252(caption)), true);
                 else
-                    feedback_->Message(UnsafeEntryNameMessage(caption));
+                    feedback_->Warning(UnsafeEntryNameMessage(caption));
             }
             feedback_->SetGauge(GaugePercent(i, rows));
         }
@@ -918,7 +918,7 @@ void TMainForm::HexView1Click()
     try {
         temp = MakeTempFile();
     } catch (const TFileError& e) {
-        feedback_->Message(e.what());
+        feedback_->Error(e.what());
         return;
     }
     if (hog_.ExtractFile(captions.front(), temp, false) && hexForm_->ShowFile(PathText(temp)))

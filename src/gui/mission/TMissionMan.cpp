@@ -707,7 +707,7 @@ void TMissionMan::FinishBtnClick()
             break;
         std::string error;
         if (!WriteMissionFile(info_, hog, path, services_.TodayText(), &error)) {
-            services_.Dialogs().Message(this, QString::fromLocal8Bit(error.c_str()));
+            services_.Dialogs().Error(this, QString::fromLocal8Bit(error.c_str()));
             break;
         }
 

@@ -149,7 +149,7 @@ int TTXBEditor::EditEntry(THogFile& hog, int index)
                 MainEdit->LoadTXB(*archive, hog.Entry(index).Size, &gauge);
                 loaded = true;
             } catch (const TFileError& e) {
-                feedback.Message(e.what());
+                feedback.Error(e.what());
             }
         }
     }

@@ -320,9 +320,9 @@ TEST_F(StoreBriefingTest, DeclinedCopyIsRetiredOnDiskBeforeTheMessageWaits)
     struct TCheckingFeedback : TRecordingFeedback {
         std::string Path;
         std::vector<std::string> NamesOnDisk;
-        void Message(const std::string& text) override
+        void Error(const std::string& text) override
         {
-            TRecordingFeedback::Message(text);
+            TRecordingFeedback::Error(text);
             TSilentFeedback quiet;
             THogFile reread(quiet);
             if (reread.OpenHog(Path))
@@ -334,6 +334,7 @@ TEST_F(StoreBriefingTest, DeclinedCopyIsRetiredOnDiskBeforeTheMessageWaits)
     ask.Answers = {false};
     EXPECT_EQ(StoreBriefing(hog, "mymsn.txb", "new\r\n", ask), TBriefingStore::Declined);
     EXPECT_EQ(ask.NamesOnDisk, (std::vector<std::string>{"level01.rl2", "MYMSN.TXB", "?sntmp2.$$$"}));
+    EXPECT_EQ(ask.KindOf("Auto-creation of briefing file aborted."), "error");
 }
 
 TEST_F(StoreBriefingTest, FileInTheWayOfTheTextFileStopsWithoutTouchingIt)
