@@ -440,13 +440,49 @@ void TMissionMan::FormShow()
     SyncLevelTexts();
 
     // Carried-over lines were dropped by the reset above.
+    links_.clear();
     if (std::optional<TMissionFileLocation> found = FindMissionFile(hog)) {
         ReadMissionFile(found->Path, found->Version, info_, services_.Feedback());
         if (found->Temporary)
             RemoveFile(found->Path);
+        ArrangeFromMissionFile();
     }
     InfoToControls();
     ApplyModeRules();
+}
+
+void TMissionMan::ArrangeFromMissionFile()
+{
+    std::vector<QListWidgetItem*> archive;
+    while (RegularList->count() > 0)
+        archive.push_back(RegularList->takeItem(0));
+    const auto take = [&archive](const std::string& name) -> QListWidgetItem* {
+        for (auto it = archive.begin(); it != archive.end(); ++it) {
+            if (SameName(ItemName(*it), name)) {
+                QListWidgetItem* item = *it;
+                archive.erase(it);
+                return item;
+            }
+        }
+        return nullptr;
+    };
+    for (const TLevelRow& level : info_.Levels)
+        if (QListWidgetItem* item = take(level.Name))
+            RegularList->addItem(item);
+    for (const std::string& secret : info_.SecretLevels) {
+        if (QListWidgetItem* item = take(secret)) {
+            InsertSecret(item->text(), item->data(NameRole).toByteArray());
+            delete item;
+        }
+    }
+    for (QListWidgetItem* item : archive)
+        RegularList->addItem(item);
+    for (const TLevelRow& level : info_.Levels)
+        if (level.SecretLink >= 0 && level.SecretLink < static_cast<int>(info_.SecretLevels.size()))
+            links_[AsciiLower(level.Name)] = info_.SecretLevels[static_cast<size_t>(level.SecretLink)];
+    // The level table is rebuilt from the lists when the linking page is entered.
+    info_.Levels.clear();
+    info_.SecretLevels.clear();
 }
 
 void TMissionMan::InfoToControls()
@@ -546,6 +582,25 @@ void TMissionMan::EnterPage(int page)
             SecretCombo->addItem(NameItem(name));
             info_.SecretLevels.push_back(name);
         }
+        // Links made before (read from the mission file or set here) stay while both of
+        // their levels are still in their lists; the others are forgotten.
+        std::map<std::string, std::string> kept;
+        for (size_t i = 0; i < info_.Levels.size(); ++i) {
+            const std::string key = AsciiLower(ItemName(RegularList2->item(static_cast<int>(i))));
+            const auto link = links_.find(key);
+            if (link == links_.end())
+                continue;
+            for (size_t k = 0; k < info_.SecretLevels.size(); ++k) {
+                if (SameName(info_.SecretLevels[k], link->second)) {
+                    info_.Levels[i].SecretLink = static_cast<int>(k);
+                    QListWidgetItem* item = RegularList2->item(static_cast<int>(i));
+                    item->setText(FromCp1252(ItemName(item)) + QStringLiteral(" -> ") + QString::number(k + 1));
+                    kept.insert(*link);
+                    break;
+                }
+            }
+        }
+        links_ = std::move(kept);
         SyncLevelTexts();
         if (SecretCombo->count() == 0) {
             EnterPage(Details1No);
@@ -635,6 +690,11 @@ void TMissionMan::SetBtnClick()
     const int link = SelectedRow(SecretCombo);
     TLevelRow& level = info_.Levels[static_cast<size_t>(row)];
     level.SecretLink = link;
+    const std::string key = AsciiLower(ItemName(RegularList2->item(row)));
+    if (link >= 0)
+        links_[key] = ItemName(SecretCombo->item(link));
+    else
+        links_.erase(key);
     RegularList2->item(row)->setText(FromCp1252(ItemName(RegularList2->item(row))) + QStringLiteral(" -> ") +
                                      QString::number(link + 1));
     SyncLevelTexts();

@@ -6,6 +6,8 @@
 #include "mission/TMissionInfo.h"
 
 #include <QDialog>
+#include <map>
+#include <string>
 
 class QCheckBox;
 class QLabel;
@@ -73,10 +75,16 @@ private:
     void ControlsToInfo();
     void SyncLevelTexts();
     void InsertSecret(const QString& text, const QByteArray& name);
+    // Orders the archive's levels as the mission file lists them, its secret levels in the
+    // secret list and its links remembered; levels the file does not name come last.
+    void ArrangeFromMissionFile();
     bool ChooseSavePath(std::string& path);
 
     TMainServices& services_;
     TMissionInfo& info_;
+    // Links by name, lower-case normal level -> secret level: from the mission file, then
+    // as the user sets them; kept while the levels are moved between the lists.
+    std::map<std::string, std::string> links_;
 
     QStackedWidget* Pages;
     QPushButton* HelpBtn;
