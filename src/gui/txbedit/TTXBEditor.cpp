@@ -121,6 +121,7 @@ void TTXBEditor::SetDefaultText()
             MainEdit->AddLine(std::string(line.Text));
     }
     MainEdit->document()->clearUndoRedoStacks();
+    MainEdit->document()->setModified(false);
 }
 
 std::string TTXBEditor::StoredText() const
@@ -162,6 +163,7 @@ int TTXBEditor::EditEntry(THogFile& hog, int index)
     QTextCursor start = MainEdit->textCursor();
     start.movePosition(QTextCursor::Start);
     MainEdit->setTextCursor(start);
+    MainEdit->document()->setModified(false);
     MainEdit->setFocus();
     return services_.Dialogs().Exec(*this);
 }
@@ -187,8 +189,10 @@ void TTXBEditor::EditTXBEntry(const std::string& name)
         services_.UpdateMenuStates();
         if (ok)
             return;
-        // The reason has been shown; the text is still here for another try or to copy.
+        // The reason has been shown; the text is still here for another try or to copy,
+        // and leaving without storing asks first.
         Saved = false;
+        MainEdit->document()->setModified(true);
         services_.Dialogs().Exec(*this);
     }
 }
@@ -228,10 +232,38 @@ void TTXBEditor::Done1Click()
         MainEdit->RemoveMarks();
 }
 
+bool TTXBEditor::MayDiscard()
+{
+    if (!MainEdit->document()->isModified())
+        return true;
+    switch (services_.Dialogs().SaveDiscardCancel(
+        this, tr("The briefing has been changed.\nDo you want to save the changes?"))) {
+    case TDialogs::TSaveAnswer::Save:
+        Done1Click();
+        return false;
+    case TDialogs::TSaveAnswer::Discard:
+        return true;
+    case TDialogs::TSaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
 void TTXBEditor::Cancel1Click()
 {
+    if (!isVisible()) {
+        Saved = false;
+        return;
+    }
+    if (!MayDiscard())
+        return;
     Saved = false;
-    done(QDialog::Rejected);
+    QDialog::done(QDialog::Rejected);
+}
+
+void TTXBEditor::reject()
+{
+    Cancel1Click();
 }
 
 void TTXBEditor::Objects1Click()

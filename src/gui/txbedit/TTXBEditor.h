@@ -72,7 +72,9 @@ public:
     void EditTXBEntry(const std::string& name);
 
     void Done1Click();
+    // Cancel, "Cancel changes", the close box: after changes, asks Save / Discard / Cancel.
     void Cancel1Click();
+    void reject() override;
     void Objects1Click();
     void Navigator1Click();
     void Tools1Click();
@@ -99,6 +101,9 @@ private:
     void FormShow();
     void FormHide();
     void PlaceEditor();
+    // True when the window may close without storing: nothing changed, or the user chose to
+    // discard. Save stores (as Done) and answers false.
+    bool MayDiscard();
 
     TMainServices& services_;
     TSettings& settings_;

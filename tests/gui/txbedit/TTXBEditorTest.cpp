@@ -1,4 +1,5 @@
 #include "gui/common/Placement.h"
+#include "gui/common/TDialogs.h"
 #include "briefing/TXBCodec.h"
 #include "briefing/TXBEntry.h"
 #include "gui/txbedit/TTXBEdNav.h"
@@ -84,8 +85,10 @@ protected:
                 queue->front()(e);
                 queue->pop_front();
             }
-            if (e.isVisible())
+            if (e.isVisible()) {
+                e.MainEdit->document()->setModified(false); // the user's own leaving was scripted
                 e.reject();
+            }
             return e.result();
         };
     }
@@ -163,16 +166,48 @@ TEST_F(TXBEditorTest, EveryWayOfLeavingButDoneStoresNothing)
         [](TTXBEditor& e) { e.close(); },
     };
     for (const auto& leave : ways) {
-        WhenShown({[&](TTXBEditor& e) {
-            QTest::keyClicks(e.MainEdit, "changed ");
-            leave(e);
-        }});
-        editor->EditTXBfile1Click("mymsn.txb");
-        EXPECT_FALSE(editor->Saved);
+        // Unchanged: no question. Changed: the question, and Discard leaves.
+        for (bool change : {false, true}) {
+            services.Scripted.Questions.clear();
+            services.Scripted.SaveAnswers3 = {gui::TDialogs::TSaveAnswer::Discard};
+            bool closed = false;
+            WhenShown({[&](TTXBEditor& e) {
+                if (change)
+                    QTest::keyClicks(e.MainEdit, "changed ");
+                leave(e);
+                closed = !e.isVisible();
+            }});
+            editor->EditTXBfile1Click("mymsn.txb");
+            EXPECT_TRUE(closed);
+            EXPECT_FALSE(editor->Saved);
+            EXPECT_EQ(services.Scripted.Questions.size(), change ? 1 : 0);
+        }
     }
-    EXPECT_EQ(services.Scripted.ExecLog.size(), 3);
+    EXPECT_EQ(services.Scripted.ExecLog.size(), 6);
     EXPECT_EQ(test::ReadFile(path), before);
     EXPECT_EQ(services.DirectoryRefreshes, 0);
+}
+
+TEST_F(TXBEditorTest, LeavingAfterChangesAsksAndCancelKeepsTheText)
+{
+    using TSaveAnswer = gui::TDialogs::TSaveAnswer;
+    services.Scripted.SaveAnswers3 = {TSaveAnswer::Cancel, TSaveAnswer::Cancel, TSaveAnswer::Save};
+    WhenShown({[&](TTXBEditor& e) {
+        QTest::keyClicks(e.MainEdit, "typed ");
+        e.close(); // the close box
+        EXPECT_TRUE(e.isVisible());
+        e.Tools->Button4->click(); // "Cancel changes"
+        EXPECT_TRUE(e.isVisible());
+        EXPECT_EQ(e.StoredText(), "typed " + Briefing);
+        e.Cancel1->trigger(); // this time: Save
+        EXPECT_FALSE(e.isVisible());
+    }});
+    editor->EditTXBfile1Click("mymsn.txb");
+    EXPECT_EQ(services.Scripted.Kinds, (QStringList{"save/discard/cancel", "save/discard/cancel", "save/discard/cancel"}));
+    EXPECT_EQ(services.Scripted.Questions.first().toStdString(),
+              "The briefing has been changed.\nDo you want to save the changes?");
+    EXPECT_TRUE(editor->Saved);
+    EXPECT_EQ(EntryText("mymsn.txb"), "typed " + Briefing);
 }
 
 TEST_F(TXBEditorTest, DoneStoresTheTextUnderTheEntrysOwnName)
