@@ -156,11 +156,13 @@ std::vector<std::string> DecodedLines(std::string_view decoded)
 
 std::string NewBriefingName(const THogFile& hog)
 {
-    const std::string name = HogBaseName(hog.FileName) + ".txb";
-    if (name.size() <= static_cast<size_t>(NameFieldSize) && hog.IndexOf(name) == -1)
+    // Names of at most 12 characters: the games' reader cuts a 13th.
+    const std::string name = GameBriefingName(hog.FileName);
+    if (hog.IndexOf(name) == -1)
         return name;
     for (int n = 1;; ++n) {
-        const std::string unnamed = "Unnamed" + std::to_string(n) + ".txb";
+        const std::string number = std::to_string(n);
+        const std::string unnamed = std::string("Unnamed").substr(0, 8 - std::min<size_t>(number.size(), 8)) + number + ".txb";
         if (hog.IndexOf(unnamed) == -1)
             return unnamed;
     }

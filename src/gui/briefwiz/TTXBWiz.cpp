@@ -261,6 +261,12 @@ QWidget* TTXBWiz::BuildCommentsPage()
     grid->addWidget(Label6, 1, 1);
     grid->addWidget(LevelsList, 2, 0);
     grid->addWidget(Memo1, 2, 1);
+    NoLevelsLabel = WrappedLabel(tr("Comments need the levels of a mission: finish the Mission Wizard first "
+                                    "(Tools, Mission Wizard...)."),
+                                 group);
+    NoLevelsLabel->setObjectName(QStringLiteral("NoLevelsLabel"));
+    NoLevelsLabel->hide();
+    grid->addWidget(NoLevelsLabel, 3, 0, 1, 2);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 3);
     auto* layout = new QVBoxLayout(page);
@@ -319,20 +325,40 @@ void TTXBWiz::Reset()
     customImg->setPixmap(ThumbOf(gallery_->Picture(), !galleries));
     custom->setEnabled(galleries);
 
-    BriefingNameBox->setText(FromCp1252(HogBaseName(services_.Hog().FileName) + ".txb"));
+    // The name the games load: the first 8 characters of the archive's base name.
+    BriefingNameBox->setText(FromCp1252(GameBriefingName(services_.Hog().FileName)));
 
     LevelsList->setEnabled(MissionWritten);
     Memo1->setEnabled(MissionWritten);
-    if (MissionWritten) {
+    NoLevelsLabel->setVisible(!MissionWritten);
+    {
+        // Without a written mission there are no levels: nothing of an earlier run shows.
         const QSignalBlocker block(LevelsList);
         LevelsList->clear();
-        for (const std::string& text : MissionAnswers.LevelTexts)
-            LevelsList->addItem(FromCp1252(text));
+        if (MissionWritten)
+            for (const std::string& text : MissionAnswers.LevelTexts)
+                LevelsList->addItem(FromCp1252(text));
+        else
+            Memo1->clear();
     }
+}
+
+bool TTXBWiz::CheckBriefingName()
+{
+    const std::string entryName = BriefingEntryName(ToCp1252(BriefingNameBox->text()), services_.Hog().FileName);
+    if (UsableBriefingName(entryName))
+        return true;
+    services_.Dialogs().Warning(this, FromCp1252(UnusableBriefingNameMessage(entryName)));
+    BriefingNameBox->setFocus();
+    BriefingNameBox->selectAll();
+    return false;
 }
 
 void TTXBWiz::NextBtnClick()
 {
+    // The name is checked where it is typed, not at the end.
+    if (MainBook->currentIndex() == IntroPageNo && !CheckBriefingName())
+        return;
     if (MainBook->currentIndex() < PageCount - 1)
         MainBook->setCurrentIndex(MainBook->currentIndex() + 1);
     BackBtn->setEnabled(true);
@@ -356,8 +382,11 @@ void TTXBWiz::FinishBtnClick()
 {
     // A comment still being typed belongs to its level before anything is generated.
     Memo1Exit();
-    if (!CalledFromMissionWizard)
-        Generate(ToCp1252(BriefingNameBox->text()));
+    // A refusal or a failure keeps the wizard open with every answer.
+    if (!CalledFromMissionWizard && !Generate(ToCp1252(BriefingNameBox->text())))
+        return;
+    if (CalledFromMissionWizard && !CheckBriefingName())
+        return;
     accept();
 }
 
@@ -450,7 +479,7 @@ std::string TTXBWiz::ChooseBackground()
     if (custom->isChecked()) {
         if (const std::optional<int> chosen = gallery_->ChooseBackground()) {
             if (std::optional<std::string> picture =
-                    AddGalleryBackground(services_.Hog(), backgrounds_, *chosen, services_.Feedback()))
+                    AddGalleryBackground(services_.Hog(), backgrounds_, *chosen, services_.Feedback(), &pictures_))
                 return *picture;
         }
         services_.Dialogs().Message(this, QStringLiteral("Using default background."));
@@ -469,6 +498,7 @@ bool TTXBWiz::Generate(const std::string& name)
         return false;
     }
 
+    pictures_ = {};
     TBriefingInput input;
     input.Background = ChooseBackground();
     input.Options = Options();
@@ -485,8 +515,13 @@ bool TTXBWiz::Generate(const std::string& name)
     };
     const std::string text = JoinCrLf(BriefingLines(input));
 
-    if (StoreBriefing(hog, entryName, text, services_.Feedback()) != TBriefingStore::Stored)
+    if (StoreBriefing(hog, entryName, text, services_.Feedback()) != TBriefingStore::Stored) {
+        // An abandoned briefing takes its copied pictures back out.
+        TakeBackPictures(hog, pictures_);
+        pictures_ = {};
+        services_.UpdateMenuStates();
         return false;
+    }
     services_.ShowDirectory();
     return true;
 }

@@ -798,7 +798,7 @@ void TMissionMan::FinishBtnClick()
 
 std::string TMissionMan::BriefingNameFor(const std::string& missionPath)
 {
-    return AsciiLower(HogBaseName(missionPath) + ".txb");
+    return AsciiLower(GameBriefingName(missionPath));
 }
 
 void TMissionMan::RunBriefingWizard(const std::string& missionPath)

@@ -55,7 +55,8 @@ public:
     // Derives the briefing's name from the mission file and hands over to the Briefing Wizard.
     void RunBriefingWizard(const std::string& missionPath);
 
-    // The name the briefing of a mission file gets: MYMSN.MN2 gives mymsn.txb.
+    // The name the briefing of a mission file gets, the one the games load: MYMSN.MN2 gives
+    // mymsn.txb, NINECHARS.MN2 ninechar.txb.
     static std::string BriefingNameFor(const std::string& missionPath);
 
 protected:

@@ -129,12 +129,20 @@ TEST(NewBriefingName, ArchiveBaseNameThenUnnamedN)
     hog.AddEntry("Unnamed3.txb", 1, 60);
     EXPECT_EQ(NewBriefingName(hog), "Unnamed2.txb");
 
-    // A base name too long for an entry name is not cut to a name without extension.
+    // A long base name gives the name the games load: its first 8 characters and ".txb",
+    // never a 13-character name the games' reader would cut.
     hog.Clear();
     hog.FileName = "/somewhere/MYLONGMISSION.HOG";
-    EXPECT_EQ(NewBriefingName(hog), "Unnamed1.txb");
+    EXPECT_EQ(NewBriefingName(hog), "MYLONGMI.txb");
     hog.FileName = "/somewhere/NINECHARS.HOG";
-    EXPECT_EQ(NewBriefingName(hog), "NINECHARS.txb");
+    EXPECT_EQ(NewBriefingName(hog), "NINECHAR.txb");
+    hog.AddEntry("NINECHAR.TXB", 1, 20);
+    for (int n = 1; n <= 9; ++n)
+        hog.AddEntry("Unnamed" + std::to_string(n) + ".txb", 1, 20);
+    EXPECT_EQ(NewBriefingName(hog), "Unname10.txb");
+    for (int n = 10; n < 100; ++n)
+        hog.AddEntry("Unname" + std::to_string(n) + ".txb", 1, 20);
+    EXPECT_EQ(NewBriefingName(hog), "Unnam100.txb");
 }
 
 TEST(DefaultBriefingLines, OnlyTheFirstPlaceholderIsPlain)
