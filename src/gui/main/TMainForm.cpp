@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -64,6 +65,15 @@ std::string PathBytes(const QString& path)
 QString PathText(const std::string& path)
 {
     return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// The absolute, cleaned form of a path (".." and "." resolved, links kept).
+std::string AbsolutePathBytes(const std::string& path)
+{
+    if (path.empty())
+        return path;
+    const QString text = QFile::decodeName(QByteArray::fromStdString(path));
+    return QFile::encodeName(QDir::cleanPath(QFileInfo(text).absoluteFilePath())).toStdString();
 }
 
 QString MenuText(const QString& text)
@@ -716,8 +726,11 @@ QStringList TMainForm::SelectedCaptionTexts() const
 
 // ---- file commands -----------------------------------------------------------------
 
-void TMainForm::OpenArchive(const std::string& path)
+void TMainForm::OpenArchive(const std::string& typed)
 {
+    // Stored and shown as an absolute path: a recent item must work from any folder, and one
+    // archive is one entry however it was named.
+    const std::string path = AbsolutePathBytes(typed);
     // A path that does not exist is only reported: whatever was open stays, and so do the
     // commands and the last folder.
     const bool exists = FileExists(path);
@@ -756,7 +769,7 @@ void TMainForm::New1Click()
     if (QFileInfo::exists(path) &&
         !dialogs_.YesNo(this, path + QStringLiteral(" already exists.\nDo you want to replace it?")))
         return;
-    const std::string bytes = PathBytes(path);
+    const std::string bytes = AbsolutePathBytes(PathBytes(path));
     if (!hog_.CreateNew(bytes)) {
         ShowDirectory();
         SetArchiveCommands(false);
