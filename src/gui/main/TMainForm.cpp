@@ -49,6 +49,7 @@
 #include <QProgressBar>
 #include <QSizeGrip>
 #include <QStatusTipEvent>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -131,7 +132,6 @@ TMainForm::TMainForm(THogFile& hog, TDialogs& dialogs, const std::string& settin
     strip->setObjectName(QStringLiteral("ShowBox"));
     showBox_ = strip;
 
-    layout->addWidget(toolBar_);
     layout->addWidget(mainPanel, 1);
     layout->addWidget(showBox_);
     layout->addWidget(panel1_);
@@ -279,6 +279,7 @@ void TMainForm::BuildMenus()
     recentSeparator_->setVisible(false);
     QAction* exitA = MakeAction("Exit1", QStringLiteral("E&xit"), QStringLiteral("Quits program"),
                                 QKeySequence(Qt::ALT | Qt::Key_F4));
+    exitA->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)});
     connect(exitA, &QAction::triggered, this, &QWidget::close);
     fileMenu_->addAction(exitA);
 
@@ -391,54 +392,62 @@ void TMainForm::BuildMenus()
     connect(popupMenu1_, &QMenu::aboutToShow, this, &TMainForm::UpdateMenuStates);
 }
 
-QToolButton* TMainForm::MakeButton(const char* name, const QString& picture, int left, QAction* action)
-{
-    auto* b = new QToolButton(toolBar_);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(left, 4, 25, 25);
-    b->setIcon(TIconLibrary::ToolButtonIcon(picture));
-    b->setIconSize(QSize(16, 16));
-    b->setAutoRaise(true);
-    connect(b, &QToolButton::clicked, action, &QAction::trigger);
-    return b;
-}
-
 void TMainForm::BuildToolBar()
 {
-    toolBar_ = new QFrame(this);
+    toolBar_ = new QToolBar(tr("Tool bar"), this);
     toolBar_->setObjectName(QStringLiteral("ToolBar"));
-    toolBar_->setFixedHeight(33);
-    toolBar_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setIconSize(QSize(16, 16));
+    toolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
     struct TButton {
         const char* Name;
         const char* Picture;
-        int Left;
         const char* Action;
+        bool GroupEnd; // a separator follows
     };
+    // Grouped as New, Open, Re-Write | Add, Extract | Delete | Wizard, TXB | Hex.
     const TButton buttons[] = {
-        {"SpeedNew", "new", 4, "New1"},          {"SpeedOpen", "open", 28, "Open1"},
-        {"SpeedReWrite", "rewrite", 52, "ReWrite1"}, {"SpeedAdd", "add", 84, "AddFile1"},
-        {"SpeedExtract", "extract", 108, "Extract1"}, {"SpeedDelete", "delete", 140, "Delete1"},
-        {"SpeedWizard", "wizard", 172, "MissionWizard1"}, {"SpeedTXB", "txb", 196, "EditTXB1"},
-        {"SpeedHex", "hex", 228, "HexView1"},
+        {"SpeedNew", "new", "New1", false},
+        {"SpeedOpen", "open", "Open1", false},
+        {"SpeedReWrite", "rewrite", "ReWrite1", true},
+        {"SpeedAdd", "add", "AddFile1", false},
+        {"SpeedExtract", "extract", "Extract1", true},
+        {"SpeedDelete", "delete", "Delete1", true},
+        {"SpeedWizard", "wizard", "MissionWizard1", false},
+        {"SpeedTXB", "txb", "EditTXB1", true},
+        {"SpeedHex", "hex", "HexView1", false},
     };
     for (const TButton& b : buttons) {
-        QAction* a = Action(b.Action);
-        QToolButton* button = MakeButton(b.Name, QString::fromLatin1(b.Picture), b.Left, a);
-        // The buttons run their commands whatever the menu item's state; their own
-        // states are set with the archive commands and the menu states.
-        disconnect(button, &QToolButton::clicked, a, &QAction::trigger);
-        connect(button, &QToolButton::clicked, a, [a] { emit a->triggered(a->isChecked()); });
-        if (std::string(b.Name) != "SpeedHex") {
-            button->setToolTip(a->statusTip());
-            button->setStatusTip(a->statusTip());
+        QAction* command = Action(b.Action);
+        // The buttons have their own states (set with the archive commands and the menu
+        // states) and run their commands whatever the menu item's state.
+        auto* speed = new QAction(TIconLibrary::ToolButtonIcon(QString::fromLatin1(b.Picture)),
+                                  QString(command->text()).remove(QLatin1Char('&')).remove(QStringLiteral("...")), this);
+        speed->setObjectName(QString::fromLatin1(b.Name) + QStringLiteral("Action"));
+        speed->setToolTip(command->statusTip());
+        speed->setStatusTip(command->statusTip());
+        connect(speed, &QAction::triggered, command, [command] { emit command->triggered(command->isChecked()); });
+        toolBar_->addAction(speed);
+        if (QWidget* button = toolBar_->widgetForAction(speed)) {
+            button->setObjectName(QString::fromLatin1(b.Name));
+            button->setAccessibleName(speed->text());
+            button->setAccessibleDescription(command->statusTip());
         }
+        if (b.GroupEnd)
+            toolBar_->addSeparator();
     }
+    addToolBar(Qt::TopToolBarArea, toolBar_);
 }
 
 QAction* TMainForm::Action(const char* name) const
 {
     return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QAction* TMainForm::SpeedAction(const char* name) const
+{
+    return findChild<QAction*>(QString::fromLatin1(name) + QStringLiteral("Action"));
 }
 
 QToolButton* TMainForm::Button(const char* name) const
@@ -467,11 +476,11 @@ void TMainForm::SetArchiveCommands(bool enabled)
     for (const char* name : {"ReWrite1", "AddFile1", "Undelete1"})
         Action(name)->setEnabled(enabled);
     for (const char* name : {"SpeedReWrite", "SpeedAdd", "SpeedExtract"})
-        Button(name)->setEnabled(enabled);
+        SpeedAction(name)->setEnabled(enabled);
     const bool archiveTools = enabled && !GalleryOpen;
     for (const char* name : {"MissionWizard1", "AddTXB1", "BriefingWizard1"})
         Action(name)->setEnabled(archiveTools);
-    Button("SpeedWizard")->setEnabled(Action("BriefingWizard1")->isEnabled());
+    SpeedAction("SpeedWizard")->setEnabled(Action("BriefingWizard1")->isEnabled());
 
     if (enabled && hog_.IsOpen())
         setWindowTitle(QFileInfo(PathText(hog_.FileName)).fileName().toUpper() + QLatin1Char(' ') +
@@ -489,7 +498,7 @@ void TMainForm::UpdateMenuStates()
     const bool selection = mainView_->HasSelection();
     for (const char* name : {"Extract1", "Rename1", "Delete1", "Properties1"})
         Action(name)->setEnabled(selection);
-    Button("SpeedDelete")->setEnabled(selection);
+    SpeedAction("SpeedDelete")->setEnabled(selection);
 
     bool txb = false;
     if (selection && !GalleryOpen) {
@@ -499,8 +508,8 @@ void TMainForm::UpdateMenuStates()
     Action("EditTXB1")->setEnabled(txb);
     Action("Checkbriefingfile1")->setEnabled(txb);
     Action("HexView1")->setEnabled(selection);
-    Button("SpeedTXB")->setEnabled(Action("EditTXB1")->isEnabled());
-    Button("SpeedHex")->setEnabled(Action("HexView1")->isEnabled());
+    SpeedAction("SpeedTXB")->setEnabled(Action("EditTXB1")->isEnabled());
+    SpeedAction("SpeedHex")->setEnabled(Action("HexView1")->isEnabled());
 
     bool any = false;
     for (int n = 1; n <= 4; ++n) {

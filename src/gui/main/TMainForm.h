@@ -19,6 +19,7 @@ class QActionGroup;
 class QLabel;
 class QMenu;
 class QProgressBar;
+class QToolBar;
 class QToolButton;
 class QFrame;
 
@@ -125,6 +126,9 @@ public:
     QMenu* EditMenu() const { return editMenu_; }
     QAction* Action(const char* name) const;
     QToolButton* Button(const char* name) const;
+    QToolBar* ToolBar() const { return toolBar_; }
+    // The tool-bar button's own action (its state is the button's).
+    QAction* SpeedAction(const char* name) const;
     TSortPic* SortPic() const { return sortPic_; }
     TUndelForm* UndelForm() const { return undelForm_; }
     THexForm* HexForm() const { return hexForm_; }
@@ -150,7 +154,6 @@ private:
     void BuildStatusLine();
     QAction* MakeAction(const char* name, const QString& caption, const QString& hint,
                         const QKeySequence& shortcut = {});
-    QToolButton* MakeButton(const char* name, const QString& picture, int left, QAction* action);
     void OpenArchive(const std::string& path);
     void SaveSettingsReported();
     void BuildIconLists();
@@ -169,7 +172,7 @@ private:
 
     TFileListModel* model_ = nullptr;
     TMainView* mainView_ = nullptr;
-    QFrame* toolBar_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
     QWidget* showBox_ = nullptr;
     QWidget* panel1_ = nullptr;
     QLabel* infoBar_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
 #include <QStyle>
@@ -158,6 +159,15 @@ void TMainView::EditRow(int row)
 
 bool TMainView::eventFilter(QObject* watched, QEvent* event)
 {
+    // Shift+F10 opens the context menu as the menu key does.
+    if ((watched == list_ || watched == tree_) && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+            contextMenuEvent(&menu);
+            return true;
+        }
+    }
     const bool viewport = watched == list_->viewport() || watched == tree_->viewport();
     if (viewport && event->type() == QEvent::MouseButtonRelease)
         emit Clicked();

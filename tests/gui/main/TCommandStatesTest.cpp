@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QStatusTipEvent>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeView>
 #include <set>
 
@@ -123,7 +124,31 @@ TEST_F(MainFormTest, RecentItemsAndTheirHints)
     EXPECT_EQ(form->Action("Recent2")->statusTip(), QStringLiteral("LAST2"));
     EXPECT_EQ(form->Button("SpeedWizard")->toolTip(), QStringLiteral("Mission Wizard!"));
     EXPECT_EQ(form->Button("SpeedTXB")->toolTip(), QStringLiteral("Edit a briefing or TXB file"));
-    EXPECT_TRUE(form->Button("SpeedHex")->toolTip().isEmpty());
+    // Every button has a tooltip and a name for assistive tools, Hex included.
+    EXPECT_EQ(form->Button("SpeedHex")->toolTip(), QStringLiteral("Views the file as HEX"));
+    EXPECT_EQ(form->Button("SpeedHex")->accessibleName(), QStringLiteral("Hex view"));
+    EXPECT_EQ(form->Button("SpeedNew")->accessibleName(), QStringLiteral("New"));
+    EXPECT_EQ(form->Button("SpeedReWrite")->accessibleName(), QStringLiteral("Re-Write Hogfile"));
+}
+
+TEST_F(MainFormTest, TheToolBarGroupsItsButtonsAsTheReadmeSays)
+{
+    Start();
+    QStringList groups{QString()};
+    for (QAction* a : form->ToolBar()->actions()) {
+        if (a->isSeparator())
+            groups << QString();
+        else
+            groups.last() += (groups.last().isEmpty() ? QString() : QStringLiteral(", ")) + a->text();
+    }
+    EXPECT_EQ(groups, (QStringList{"New, Open, Re-Write Hogfile", "Add file, Extract to", "Delete",
+                                   "Mission Wizard, Edit TXB or briefing file", "Hex view"}));
+    const std::string readme = ReadFile(std::string(TARKUN_SOURCE_DIR) + "/README.md");
+    EXPECT_NE(readme.find("New, Open, Re-Write | Add, Extract | Delete | Mission Wizard, TXB editor | Hex view"),
+              std::string::npos);
+    // Exit has Ctrl+Q beside Alt+F4.
+    EXPECT_EQ(form->Action("Exit1")->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)}));
 }
 
 TEST_F(MainFormTest, EmptyRecentListHidesItemsAndSeparator)
@@ -232,6 +257,10 @@ TEST_F(MainFormTest, ListKeysReachTheContextMenuItems)
     QApplication::sendEvent(list, &key);
     EXPECT_TRUE(form->PopupMenu1()->isVisible());
     EXPECT_TRUE(Enabled("Undelete1"));
+    form->PopupMenu1()->hide();
+    // Shift+F10 does the same.
+    QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(form->PopupMenu1()->isVisible());
     form->PopupMenu1()->hide();
 }
 
