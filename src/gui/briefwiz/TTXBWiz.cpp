@@ -63,7 +63,7 @@ TTXBWiz::TTXBWiz(TMainServices& services, QWidget* parent, TGalleryForm* gallery
         gallery_ = new TGalleryForm(services_, backgrounds_, this);
 
     setObjectName(QStringLiteral("TXBWiz"));
-    setWindowTitle(QStringLiteral("Briefing Wizard!"));
+    setWindowTitle(tr("Briefing Wizard!"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowContextHelpButtonHint);
 
     MainBook = new QStackedWidget(this);
@@ -101,7 +101,7 @@ QWidget* TTXBWiz::BuildIntroPage()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     layout->addWidget(WrappedLabel(
-        QStringLiteral("Notes on the use of the Briefing Wizard, and on  briefing files in general:"), page));
+        tr("Notes on the use of the Briefing Wizard, and on  briefing files in general:"), page));
     layout->addWidget(WrappedLabel(
         QStringLiteral("* Infomation you entered into the Mission Wizard the last time you used the Mission Wizard "
                        "will be used.  If you haven't used the Mission Wizard since you opened the current HOG "
@@ -125,7 +125,7 @@ QWidget* TTXBWiz::BuildBackgroundPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("Background"));
-    auto* group = new QGroupBox(QStringLiteral("Pick a background:"), page);
+    auto* group = new QGroupBox(tr("Pick a background:"), page);
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setHorizontalSpacing(4);
@@ -135,9 +135,9 @@ QWidget* TTXBWiz::BuildBackgroundPage()
         r = new QRadioButton(caption, group);
         r->setObjectName(QLatin1String(name));
     };
-    radio(Descent, "Descent", QStringLiteral("Descent"));
+    radio(Descent, "Descent", tr("Descent"));
     radio(end01, "end01", QString());
-    radio(stars, "stars", QStringLiteral("stars"));
+    radio(stars, "stars", tr("stars"));
     radio(custom, "custom", QString());
     end01->setChecked(true);
     DescentImg = Thumbnail("DescentImg", DescentThumbPixmap(), group);
@@ -190,10 +190,10 @@ QWidget* TTXBWiz::BuildOptionsPage()
         }
         return box;
     };
-    QGroupBox* timing = group(TimingBox, "TimingBox", QStringLiteral("Timing"),
-                              {QStringLiteral("Show before level 1"), QStringLiteral("Show after the last level")});
-    QGroupBox* content = group(ContentBox, "ContentBox", QStringLiteral("Content"),
-                               {QStringLiteral("Basic"), QStringLiteral("Normal"), QStringLiteral("Extended")});
+    QGroupBox* timing = group(TimingBox, "TimingBox", tr("Timing"),
+                              {tr("Show before level 1"), tr("Show after the last level")});
+    QGroupBox* content = group(ContentBox, "ContentBox", tr("Content"),
+                               {tr("Basic"), tr("Normal"), tr("Extended")});
     connect(ContentBox, &QButtonGroup::idClicked, this, &TTXBWiz::ContentBoxClick);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -207,7 +207,7 @@ QWidget* TTXBWiz::BuildOptionsPage2()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("OptionsPage2"));
-    auto* group = new QGroupBox(QStringLiteral("Options"), page);
+    auto* group = new QGroupBox(tr("Options"), page);
     auto* grid = new QGridLayout(group);
     int n = 0;
     auto check = [group, grid, &n](QCheckBox*& c, const char* name, const QString& caption) {
@@ -216,14 +216,14 @@ QWidget* TTXBWiz::BuildOptionsPage2()
         grid->addWidget(c, n % 4, n / 4);
         ++n;
     };
-    check(MissionNameBox, "MissionNameBox", QStringLiteral("Mission Name"));
-    check(CreatorBox, "CreatorBox", QStringLiteral("Creator Name"));
-    check(WebBox, "WebBox", QStringLiteral("Homepage"));
-    check(CommentsBox, "CommentsBox", QStringLiteral("Comments"));
-    check(CreationDateBox, "CreationDateBox", QStringLiteral("Creation Date"));
-    check(MissionIdeaBox, "MissionIdeaBox", QStringLiteral("Mission Compatability"));
-    check(RevisionBox, "RevisionBox", QStringLiteral("Revision"));
-    check(EMailBox, "EMailBox", QStringLiteral("E-Mail"));
+    check(MissionNameBox, "MissionNameBox", tr("Mission Name"));
+    check(CreatorBox, "CreatorBox", tr("Creator Name"));
+    check(WebBox, "WebBox", tr("Homepage"));
+    check(CommentsBox, "CommentsBox", tr("Comments"));
+    check(CreationDateBox, "CreationDateBox", tr("Creation Date"));
+    check(MissionIdeaBox, "MissionIdeaBox", tr("Mission Compatability"));
+    check(RevisionBox, "RevisionBox", tr("Revision"));
+    check(EMailBox, "EMailBox", tr("E-Mail"));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(group);
@@ -235,10 +235,10 @@ QWidget* TTXBWiz::BuildCommentsPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("CommentsPage"));
-    auto* group = new QGroupBox(QStringLiteral("Comments"), page);
+    auto* group = new QGroupBox(tr("Comments"), page);
     LevelsList = new QListWidget(group);
     LevelsList->setObjectName(QStringLiteral("LevelsList"));
-    Label6 = new QLabel(QStringLiteral("Enter your comments here:"), group);
+    Label6 = new QLabel(tr("Enter your comments here:"), group);
     Label6->setObjectName(QStringLiteral("Label6"));
     Memo1 = new QPlainTextEdit(group);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -250,12 +250,12 @@ QWidget* TTXBWiz::BuildCommentsPage()
     // A click and the arrow keys both make another level current.
     connect(LevelsList, &QListWidget::currentRowChanged, this, [this] { LevelsListClick(); });
 
-    auto* levelLabel = new QLabel(QStringLiteral("Level:"), group);
+    auto* levelLabel = new QLabel(tr("Level:"), group);
     levelLabel->setBuddy(LevelsList);
     Label6->setBuddy(Memo1);
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(6, 4, 6, 6);
-    grid->addWidget(WrappedLabel(QStringLiteral("Here you can add comments for each of your levels."), group), 0, 0,
+    grid->addWidget(WrappedLabel(tr("Here you can add comments for each of your levels."), group), 0, 0,
                     1, 2);
     grid->addWidget(levelLabel, 1, 0);
     grid->addWidget(Label6, 1, 1);
@@ -482,7 +482,7 @@ std::string TTXBWiz::ChooseBackground()
                     AddGalleryBackground(services_.Hog(), backgrounds_, *chosen, services_.Feedback(), &pictures_))
                 return *picture;
         }
-        services_.Dialogs().Message(this, QStringLiteral("Using default background."));
+        services_.Dialogs().Message(this, tr("Using default background."));
     }
     return DefaultBackground;
 }

@@ -83,8 +83,15 @@ QString MenuText(const QString& text)
     return t.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-const QString kHogFilter = QStringLiteral("Descent HOG files (*.hog)");
-const QString kAllFilter = QStringLiteral("All Files (*)");
+QString HogFilter()
+{
+    return QCoreApplication::translate("TMainForm", "Descent HOG files (*.hog)");
+}
+
+QString AllFilter()
+{
+    return QCoreApplication::translate("TMainForm", "All Files (*)");
+}
 
 } // namespace
 
@@ -138,7 +145,7 @@ TMainForm::TMainForm(THogFile& hog, TDialogs& dialogs, const std::string& settin
     resize(316, 322);
 
     // Creation steps.
-    SetStatus(QStringLiteral("Initializing..."));
+    SetStatus(tr("Initializing..."));
     SetArchiveCommands(false);
     gauge_->setValue(0);
     SetStatus(QString());
@@ -253,11 +260,11 @@ void TMainForm::BuildMenus()
 {
     QMenuBar* bar = menuBar();
 
-    fileMenu_ = bar->addMenu(QStringLiteral("&File"));
+    fileMenu_ = bar->addMenu(tr("&File"));
     fileMenu_->setObjectName(QStringLiteral("File1"));
-    QAction* newA = MakeAction("New1", QStringLiteral("&New..."), QStringLiteral("New HOG"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    QAction* openA = MakeAction("Open1", QStringLiteral("&Open..."), QStringLiteral("Open a HOG"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction* rewriteA = MakeAction("ReWrite1", QStringLiteral("&Re-Write Hogfile..."), QStringLiteral("Re-Write the HOG"),
+    QAction* newA = MakeAction("New1", tr("&New..."), tr("New HOG"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction* openA = MakeAction("Open1", tr("&Open..."), tr("Open a HOG"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* rewriteA = MakeAction("ReWrite1", tr("&Re-Write Hogfile..."), tr("Re-Write the HOG"),
                                    QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(newA, &QAction::triggered, this, &TMainForm::New1Click);
     connect(openA, &QAction::triggered, this, &TMainForm::Open1Click);
@@ -277,27 +284,27 @@ void TMainForm::BuildMenus()
     recentSeparator_ = fileMenu_->addSeparator();
     recentSeparator_->setObjectName(QStringLiteral("RecentSeparator"));
     recentSeparator_->setVisible(false);
-    QAction* exitA = MakeAction("Exit1", QStringLiteral("E&xit"), QStringLiteral("Quits program"),
+    QAction* exitA = MakeAction("Exit1", tr("E&xit"), tr("Quits program"),
                                 QKeySequence(Qt::ALT | Qt::Key_F4));
     exitA->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)});
     connect(exitA, &QAction::triggered, this, &QWidget::close);
     fileMenu_->addAction(exitA);
 
-    editMenu_ = bar->addMenu(QStringLiteral("&Edit"));
+    editMenu_ = bar->addMenu(tr("&Edit"));
     editMenu_->setObjectName(QStringLiteral("Edit1"));
-    QAction* extractA = MakeAction("Extract1", QStringLiteral("&Extract to..."), QStringLiteral("Extract a file"),
+    QAction* extractA = MakeAction("Extract1", tr("&Extract to..."), tr("Extract a file"),
                                    QKeySequence(Qt::CTRL | Qt::Key_E));
-    QAction* addA = MakeAction("AddFile1", QStringLiteral("&Add file..."), QStringLiteral("Add a file"),
+    QAction* addA = MakeAction("AddFile1", tr("&Add file..."), tr("Add a file"),
                                QKeySequence(Qt::CTRL | Qt::Key_A));
-    QAction* renameA = MakeAction("Rename1", QStringLiteral("&Rename..."), QStringLiteral("Rename a file"),
+    QAction* renameA = MakeAction("Rename1", tr("&Rename..."), tr("Rename a file"),
                                   QKeySequence(Qt::CTRL | Qt::Key_R));
     // Ctrl+R also re-writes; the list's key filter gives it to Rename while the list has the focus.
     renameA->setShortcutContext(Qt::WidgetShortcut);
-    QAction* deleteA = MakeAction("Delete1", QStringLiteral("&Delete"), QStringLiteral("Delete a file"),
+    QAction* deleteA = MakeAction("Delete1", tr("&Delete"), tr("Delete a file"),
                                   QKeySequence(Qt::Key_Delete));
-    QAction* undeleteA = MakeAction("Undelete1", QStringLiteral("&Undelete..."), QStringLiteral("Undelete deleted files"),
+    QAction* undeleteA = MakeAction("Undelete1", tr("&Undelete..."), tr("Undelete deleted files"),
                                     QKeySequence(Qt::CTRL | Qt::Key_U));
-    QAction* propA = MakeAction("Properties1", QStringLiteral("&Properties..."), QStringLiteral("Show file properties"),
+    QAction* propA = MakeAction("Properties1", tr("&Properties..."), tr("Show file properties"),
                                 QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(extractA, &QAction::triggered, this, &TMainForm::Extract1Click);
     connect(addA, &QAction::triggered, this, &TMainForm::AddFile1Click);
@@ -309,7 +316,7 @@ void TMainForm::BuildMenus()
         editMenu_->addAction(a);
     editMenu_->addSeparator();
 
-    viewMenu_ = new QMenu(QStringLiteral("View"), this);
+    viewMenu_ = new QMenu(tr("View"), this);
     viewMenu_->setObjectName(QStringLiteral("View1"));
     viewGroup_ = new QActionGroup(this);
     viewGroup_->setExclusive(true);
@@ -318,7 +325,7 @@ void TMainForm::BuildMenus()
                                                                         {"List1", "List"},
                                                                         {"Details1", "Details"}}};
     for (int i = 0; i < 4; ++i) {
-        QAction* v = MakeAction(styles[static_cast<size_t>(i)].first, QString::fromLatin1(styles[static_cast<size_t>(i)].second),
+        QAction* v = MakeAction(styles[static_cast<size_t>(i)].first, tr(styles[static_cast<size_t>(i)].second),
                                 QString());
         v->setCheckable(true);
         viewGroup_->addAction(v);
@@ -326,7 +333,7 @@ void TMainForm::BuildMenus()
         connect(v, &QAction::triggered, this, [this, i] { SetViewStyle(i + 1); });
     }
     viewMenu_->addSeparator();
-    QAction* eyeA = MakeAction("EyeCandy1", QStringLiteral("Eye candy"), QString());
+    QAction* eyeA = MakeAction("EyeCandy1", tr("Eye candy"), QString());
     eyeA->setCheckable(true);
     eyeA->setChecked(true);
     connect(eyeA, &QAction::triggered, this, &TMainForm::EyeCandyChanged);
@@ -334,22 +341,22 @@ void TMainForm::BuildMenus()
     editMenu_->addMenu(viewMenu_);
     connect(editMenu_, &QMenu::aboutToShow, this, &TMainForm::UpdateMenuStates);
 
-    toolsMenu_ = bar->addMenu(QStringLiteral("&Tools"));
+    toolsMenu_ = bar->addMenu(tr("&Tools"));
     toolsMenu_->setObjectName(QStringLiteral("Tools1"));
-    QAction* wizA = MakeAction("MissionWizard1", QStringLiteral("&Mission Wizard..."), QStringLiteral("Mission Wizard!"),
+    QAction* wizA = MakeAction("MissionWizard1", tr("&Mission Wizard..."), tr("Mission Wizard!"),
                                QKeySequence(Qt::CTRL | Qt::Key_M));
-    QAction* briefA = MakeAction("BriefingWizard1", QStringLiteral("&Briefing Wizard!..."), QStringLiteral("Briefing Wizard!"),
+    QAction* briefA = MakeAction("BriefingWizard1", tr("&Briefing Wizard!..."), tr("Briefing Wizard!"),
                                  QKeySequence(Qt::CTRL | Qt::Key_B));
-    QAction* checkA = MakeAction("Checkbriefingfile1", QStringLiteral("&Check briefing file..."),
-                                 QStringLiteral("Check briefing file for valid backgrounds"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    QAction* addTxbA = MakeAction("AddTXB1", QStringLiteral("Add TXB or briefing file..."),
-                                  QStringLiteral("Add a pre-formatted briefing file"));
-    QAction* editTxbA = MakeAction("EditTXB1", QStringLiteral("Edit &TXB or briefing file..."),
-                                   QStringLiteral("Edit a briefing or TXB file"), QKeySequence(Qt::CTRL | Qt::Key_T));
-    QAction* hexA = MakeAction("HexView1", QStringLiteral("Hex view..."), QStringLiteral("Views the file as HEX"),
+    QAction* checkA = MakeAction("Checkbriefingfile1", tr("&Check briefing file..."),
+                                 tr("Check briefing file for valid backgrounds"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction* addTxbA = MakeAction("AddTXB1", tr("Add TXB or briefing file..."),
+                                  tr("Add a pre-formatted briefing file"));
+    QAction* editTxbA = MakeAction("EditTXB1", tr("Edit &TXB or briefing file..."),
+                                   tr("Edit a briefing or TXB file"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    QAction* hexA = MakeAction("HexView1", tr("Hex view..."), tr("Views the file as HEX"),
                                QKeySequence(Qt::CTRL | Qt::Key_H));
-    QAction* bgA = MakeAction("AddBackground1", QStringLiteral("Add a background to gallery file..."),
-                              QStringLiteral("Add file sets to an open gallery file"));
+    QAction* bgA = MakeAction("AddBackground1", tr("Add a background to gallery file..."),
+                              tr("Add file sets to an open gallery file"));
     connect(wizA, &QAction::triggered, this, &TMainForm::MissionWizard1Click);
     connect(briefA, &QAction::triggered, this, &TMainForm::RunBriefingWizard);
     connect(checkA, &QAction::triggered, this, &TMainForm::Checkbriefingfile1Click);
@@ -368,12 +375,12 @@ void TMainForm::BuildMenus()
     toolsMenu_->addSeparator();
     toolsMenu_->addAction(bgA);
 
-    helpMenu_ = bar->addMenu(QStringLiteral("&Help"));
+    helpMenu_ = bar->addMenu(tr("&Help"));
     helpMenu_->setObjectName(QStringLiteral("Help1"));
-    QAction* contentsA = MakeAction("Contents1", QStringLiteral("&Contents..."), QStringLiteral("Locate help by browsing"));
-    QAction* indexA = MakeAction("Index1", QStringLiteral("&Index..."), QStringLiteral("Locate help by index"),
+    QAction* contentsA = MakeAction("Contents1", tr("&Contents..."), tr("Locate help by browsing"));
+    QAction* indexA = MakeAction("Index1", tr("&Index..."), tr("Locate help by index"),
                                  QKeySequence(Qt::Key_F1));
-    QAction* aboutA = MakeAction("About1", QStringLiteral("&About..."), QStringLiteral("About Tarkun"));
+    QAction* aboutA = MakeAction("About1", tr("&About..."), tr("About Tarkun"));
     connect(contentsA, &QAction::triggered, this, &TMainForm::Contents1Click);
     connect(indexA, &QAction::triggered, this, &TMainForm::Index1Click);
     connect(aboutA, &QAction::triggered, this, &TMainForm::About1Click);
@@ -583,7 +590,7 @@ QString TMainForm::HintText(const QString& hint) const
     int n = 1;
     if (trimmed.size() > 4 && trimmed[4] >= QLatin1Char('1') && trimmed[4] <= QLatin1Char('4'))
         n = trimmed[4].digitValue();
-    return QStringLiteral("Open ") + PathText(settings_.Last(n));
+    return tr("Open ") + PathText(settings_.Last(n));
 }
 
 bool TMainForm::event(QEvent* e)
@@ -766,17 +773,17 @@ void TMainForm::New1Click()
 {
     if (!hog_.ConfirmStale())
         return;
-    const QStringList filters = {QStringLiteral("Descent HOG File (*.hog)"),
-                                 QStringLiteral("Tarkun Gallery gile (*.tkg)"), kAllFilter};
+    const QStringList filters = {tr("Descent HOG File (*.hog)"),
+                                 tr("Tarkun Gallery gile (*.tkg)"), AllFilter()};
     std::optional<TSaveChoice> choice =
-        dialogs_.SaveFile(this, QStringLiteral("New"), PathText(settings_.LastDir), QString(), filters);
+        dialogs_.SaveFile(this, tr("New"), PathText(settings_.LastDir), QString(), filters);
     if (!choice || choice->Path.isEmpty())
         return;
     QString path = choice->Path;
     if (QFileInfo(path).suffix().isEmpty() && choice->FilterIndex <= 1)
         path += choice->FilterIndex == 1 ? QStringLiteral(".tkg") : QStringLiteral(".hog");
     if (QFileInfo::exists(path) &&
-        !dialogs_.YesNo(this, path + QStringLiteral(" already exists.\nDo you want to replace it?")))
+        !dialogs_.YesNo(this, path + tr(" already exists.\nDo you want to replace it?")))
         return;
     const std::string bytes = AbsolutePathBytes(PathBytes(path));
     if (!hog_.CreateNew(bytes)) {
@@ -802,7 +809,7 @@ void TMainForm::Open1Click()
     if (!hog_.ConfirmStale())
         return;
     std::optional<QString> path =
-        dialogs_.OpenFile(this, QStringLiteral("Open"), PathText(settings_.LastDir), {kHogFilter, kAllFilter});
+        dialogs_.OpenFile(this, tr("Open"), PathText(settings_.LastDir), {HogFilter(), AllFilter()});
     if (!path || path->isEmpty())
         return;
     OpenArchive(PathBytes(*path));
@@ -820,9 +827,9 @@ void TMainForm::RecentClick(int n)
 void TMainForm::AddFile1Click()
 {
     std::optional<QString> path =
-        dialogs_.OpenFile(this, QStringLiteral("Add file"), PathText(settings_.LastDir), {kAllFilter, kHogFilter});
+        dialogs_.OpenFile(this, tr("Add file"), PathText(settings_.LastDir), {AllFilter(), HogFilter()});
     if (path && !path->isEmpty()) {
-        SetStatus(QStringLiteral("Adding file..."));
+        SetStatus(tr("Adding file..."));
         // The entry is named after the file's name in Windows-1252, as names are stored.
         try {
             TFile source(PathBytes(*path), TFile::Mode::Read);
@@ -844,7 +851,7 @@ void TMainForm::Extract1Click()
     feedback_->SetGauge(0);
     feedback_->ShowGauge(true);
     std::optional<QString> folder =
-        dialogs_.PickFolder(this, QStringLiteral("Extract to directory..."), PathText(settings_.LastDir));
+        dialogs_.PickFolder(this, tr("Extract to directory..."), PathText(settings_.LastDir));
     if (folder && !folder->isEmpty()) {
         QString base = *folder;
         if (!base.endsWith(QLatin1Char('/')))
@@ -874,8 +881,8 @@ void TMainForm::Rename1Click()
         return;
     for (const std::string& caption : captions) {
         const QString shown = FromCp1252(caption);
-        const QString answer = dialogs_.Input(this, QStringLiteral("Rename"),
-                                              QStringLiteral("Rename ") + shown + QStringLiteral(" to:"), shown);
+        const QString answer = dialogs_.Input(this, tr("Rename"),
+                                              tr("Rename ") + shown + tr(" to:"), shown);
         hog_.RenameEntry(caption, ToCp1252(answer));
     }
     ShowDirectory();

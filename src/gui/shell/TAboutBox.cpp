@@ -14,12 +14,12 @@ namespace tarkun::gui {
 TAboutBox::TAboutBox(QWidget* parent, const QString& version) : QDialog(parent), version_(new QLabel)
 {
     setObjectName(QStringLiteral("TAboutBox"));
-    setWindowTitle(QStringLiteral("About Tarkun"));
+    setWindowTitle(tr("About Tarkun"));
     setModal(false);
 
     auto* picture = new QLabel;
     picture->setPixmap(TIconLibrary::AppIcon().pixmap(64, 64));
-    auto* name = new QLabel(QStringLiteral("Tarkun"));
+    auto* name = new QLabel(tr("Tarkun"));
     name->setObjectName(QStringLiteral("ProductName"));
     QFont f = name->font();
     f.setPointSizeF(f.pointSizeF() * 1.8);
@@ -27,8 +27,8 @@ TAboutBox::TAboutBox(QWidget* parent, const QString& version) : QDialog(parent),
     name->setFont(f);
     const QString v = version.isEmpty() ? QCoreApplication::applicationVersion() : version;
     version_->setObjectName(QStringLiteral("Version"));
-    version_->setText(v.isEmpty() ? QString() : QStringLiteral("Version ") + v);
-    auto* what = new QLabel(QStringLiteral("HOG archive tool for level designers"));
+    version_->setText(v.isEmpty() ? QString() : tr("Version ") + v);
+    auto* what = new QLabel(tr("HOG archive tool for level designers"));
 
     auto* text = new QVBoxLayout;
     text->addWidget(name);
@@ -41,7 +41,7 @@ TAboutBox::TAboutBox(QWidget* parent, const QString& version) : QDialog(parent),
     top->addLayout(text, 1);
 
     auto* buttons = new QDialogButtonBox;
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

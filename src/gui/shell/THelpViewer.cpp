@@ -67,13 +67,13 @@ THelpViewer::THelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Window), browser_(new QTextBrowser), filter_(new QLineEdit), list_(new QListWidget)
 {
     setObjectName(QStringLiteral("THelpViewer"));
-    setWindowTitle(QStringLiteral("Tarkun Help"));
+    setWindowTitle(tr("Tarkun Help"));
     setWindowIcon(TIconLibrary::AppIcon());
 
     auto* tools = new QToolBar;
-    QAction* contents = tools->addAction(QStringLiteral("&Contents"));
-    QAction* back = tools->addAction(QStringLiteral("&Back"));
-    QAction* forward = tools->addAction(QStringLiteral("&Forward"));
+    QAction* contents = tools->addAction(tr("&Contents"));
+    QAction* back = tools->addAction(tr("&Back"));
+    QAction* forward = tools->addAction(tr("&Forward"));
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(contents, &QAction::triggered, this, [this] { OpenTopic(ContentsTopic); });
@@ -85,7 +85,7 @@ THelpViewer::THelpViewer(QWidget* parent)
     auto* finder = new QWidget;
     auto* finderLayout = new QVBoxLayout(finder);
     finderLayout->setContentsMargins(4, 4, 4, 4);
-    auto* label = new QLabel(QStringLiteral("&Type a word to find a topic:"));
+    auto* label = new QLabel(tr("&Type a word to find a topic:"));
     label->setBuddy(filter_);
     filter_->setObjectName(QStringLiteral("FilterBox"));
     filter_->setClearButtonEnabled(true);

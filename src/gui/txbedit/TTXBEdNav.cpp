@@ -31,15 +31,15 @@ TTXBEdNav::TTXBEdNav(QWidget* objectsPalette, QWidget* parent)
       objects_(objectsPalette)
 {
     setObjectName(QStringLiteral("TXBEdNav"));
-    setWindowTitle(QStringLiteral("Navigator"));
+    setWindowTitle(tr("Navigator"));
     setFixedSize(121, 70);
     Section = NumberBox("Section", this);
     Page = NumberBox("Page", this);
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(new QLabel(QStringLiteral("Section:"), this), 0, 0);
+    layout->addWidget(new QLabel(tr("Section:"), this), 0, 0);
     layout->addWidget(Section, 0, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Page:"), this), 1, 0);
+    layout->addWidget(new QLabel(tr("Page:"), this), 1, 0);
     layout->addWidget(Page, 1, 1);
 }
 

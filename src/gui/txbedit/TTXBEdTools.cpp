@@ -21,11 +21,11 @@ TTXBEdTools::TTXBEdTools(TTXBEditor& editor, QWidget* parent)
       editor_(editor)
 {
     setObjectName(QStringLiteral("TXBEdTools"));
-    setWindowTitle(QStringLiteral("Smart tools"));
+    setWindowTitle(tr("Smart tools"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     const auto button = [&](const char* name, const char* caption, void (TTXBEdTools::*click)()) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        auto* b = new QPushButton(tr(caption), this);
         b->setObjectName(QString::fromLatin1(name));
         // At least the designed size; wider or taller where the style's font needs it.
         b->setFixedSize(b->sizeHint().expandedTo(QSize(105, 25)));

@@ -66,15 +66,15 @@ TTXBEditor::TTXBEditor(TMainServices& services, TSettings& settings, std::functi
     MainMenu = new QMenuBar(this);
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
     const auto item = [this](QMenu* menu, const char* name, const char* caption, void (TTXBEditor::*handler)()) {
-        QAction* a = menu->addAction(QString::fromLatin1(caption));
+        QAction* a = menu->addAction(tr(caption));
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    QMenu* file = MainMenu->addMenu(QStringLiteral("&File"));
+    QMenu* file = MainMenu->addMenu(tr("&File"));
     Done1 = item(file, "Done1", "&Done", &TTXBEditor::Done1Click);
     Cancel1 = item(file, "Cancel1", "&Cancel", &TTXBEditor::Cancel1Click);
-    QMenu* palettes = MainMenu->addMenu(QStringLiteral("Palettes"));
+    QMenu* palettes = MainMenu->addMenu(tr("Palettes"));
     Objects1 = item(palettes, "Objects1", "&Objects", &TTXBEditor::Objects1Click);
     Navigator1 = item(palettes, "Navigator1", "&Navigator", &TTXBEditor::Navigator1Click);
     Tools1 = item(palettes, "Tools1", "&Tools", &TTXBEditor::Tools1Click);
