@@ -97,8 +97,10 @@ bool LineNeedsTyping(std::string_view line)
 
 std::string ObjectCodeKeys(std::string_view code, std::string_view value, int charPos)
 {
+    // A line break first only when the caret is not at the start of its line: codes inserted
+    // one after another follow each other without blank lines.
     std::string keys;
-    if (charPos > 0)
+    if (charPos > 1)
         keys += '\r';
     for (char c : code) {
         if (c == '#')

@@ -53,6 +53,7 @@ void TTXBEdObjects::ObjectTypesBoxChange(int index)
     if (index < 0 || index >= ObjectCodeCount)
         return;
     TTXBEdit& edit = *editor_.MainEdit;
+    edit.RefreshCaretInfo();
     edit.TypeText(ObjectCodeKeys(ObjectCodes[static_cast<size_t>(index)].Code, ToCp1252(ValueBox->text()),
                                  edit.CharPos()));
     // Typing goes on in the editor, not in this palette.

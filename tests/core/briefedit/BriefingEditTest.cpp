@@ -90,10 +90,12 @@ TEST(CountSections, SectionLinesThatAreNoNumberAndMarks)
 
 TEST(ObjectCodeKeys, ValueLineBreaksAndLeadingBreak)
 {
-    EXPECT_EQ(ObjectCodeKeys("$C#", "12", 1), "\r$C12\r");
+    EXPECT_EQ(ObjectCodeKeys("$C#", "12", 2), "\r$C12\r");
+    // At the start of a line (or before the column is known) no blank line is made.
+    EXPECT_EQ(ObjectCodeKeys("$C#", "12", 1), "$C12\r");
     EXPECT_EQ(ObjectCodeKeys("$C#", "12", 0), "$C12\r");
     EXPECT_EQ(ObjectCodeKeys("$S#\n$Zx", "3", 4), "\r$S3\r$Zx\r");
-    EXPECT_EQ(ObjectCodeKeys("", "1", 1), "\r\r");
+    EXPECT_EQ(ObjectCodeKeys("", "1", 2), "\r\r");
     EXPECT_EQ(BlockKeys(SectionBlock(3)), "\r$S4\r$D1 end01.pcx 0 3 20 22 257 177\r$Zend01.pcx\r");
 }
 

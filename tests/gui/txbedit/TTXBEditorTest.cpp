@@ -338,10 +338,11 @@ TEST_F(TXBEditorTest, TheObjectsPaletteTypesTheChosenCodeOnItsOwnLine)
         int row;
         std::vector<std::string> lines;
     } cases[] = {
-        {9, {"", "$C12", ""}},                                   // "Change text colour to (value)"
-        {10, {"", "$S12", "$D1 end01.pcx 0 3 20 22 257 177", "$Zend01.pcx", ""}},
-        {15, {"", "", ""}},                                      // the empty item
-        {16, {"", "", ""}},                                      // "Descent II robots:"
+        // On an empty line the code takes that line: no blank line above it.
+        {9, {"$C12", ""}},                                       // "Change text colour to (value)"
+        {10, {"$S12", "$D1 end01.pcx 0 3 20 22 257 177", "$Zend01.pcx", ""}},
+        {15, {"", ""}},                                          // the empty item
+        {16, {"", ""}},                                          // "Descent II robots:"
     };
     for (const auto& c : cases) {
         editor->MainEdit->clear();
@@ -349,6 +350,13 @@ TEST_F(TXBEditorTest, TheObjectsPaletteTypesTheChosenCodeOnItsOwnLine)
         emit objects.ObjectTypesBox->activated(c.row);
         EXPECT_EQ(editor->MainEdit->Lines(), c.lines) << c.row;
     }
+    // After text on the line, a line break first; one insertion after another leaves no
+    // blank lines, also when the same item is chosen twice.
+    editor->MainEdit->clear();
+    QTest::keyClicks(editor->MainEdit, "text");
+    emit objects.ObjectTypesBox->activated(9);
+    emit objects.ObjectTypesBox->activated(9);
+    EXPECT_EQ(editor->MainEdit->Lines(), (std::vector<std::string>{"text", "$C12", "$C12", ""}));
     editor->MainEdit->clear();
     objects.ObjectTypesBoxChange(-1);
     EXPECT_EQ(editor->MainEdit->toPlainText(), "");
