@@ -31,6 +31,13 @@ public:
     {
         return Take(OpenAnswers);
     }
+    QStringList ProposedNames; // of OpenFileNamed
+    std::optional<QString> OpenFileNamed(QWidget* parent, const QString& caption, const QString& folder,
+                                         const QStringList& filters, const QString& proposedName) override
+    {
+        ProposedNames << proposedName;
+        return OpenFile(parent, caption, folder, filters);
+    }
     std::optional<gui::TSaveChoice> SaveFile(QWidget*, const QString&, const QString&, const QString&,
                                              const QStringList& filters) override
     {

@@ -20,7 +20,7 @@ TTXBCheck::TTXBCheck(TMainServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window), services_(services)
 {
     setObjectName(QStringLiteral("TXBCheck"));
-    setWindowTitle(QStringLiteral("TXBCheck"));
+    setWindowTitle(tr("TXBCheck"));
     resize(DesignWidth, DesignHeight);
 
     MainMemo = new QPlainTextEdit(this);
@@ -37,6 +37,8 @@ TTXBCheck::TTXBCheck(TMainServices& services, QWidget* parent)
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setFixedWidth(120);
     InfoBar->addPermanentWidget(ProgressBar1);
+    // The check never moves it: an idle, empty bar only looks like a box to type into.
+    ProgressBar1->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

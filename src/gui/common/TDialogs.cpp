@@ -36,6 +36,20 @@ std::optional<QString> TQtDialogs::OpenFile(QWidget* parent, const QString& capt
     return path;
 }
 
+std::optional<QString> TQtDialogs::OpenFileNamed(QWidget* parent, const QString& caption, const QString& folder,
+                                                 const QStringList& filters, const QString& proposedName)
+{
+    QFileDialog dialog(parent, caption, folder);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    // The name box holds the proposal; a pattern typed there lists the files it matches.
+    dialog.selectFile(proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
 std::optional<TSaveChoice> TQtDialogs::SaveFile(QWidget* parent, const QString& caption, const QString& folder,
                                                 const QString& proposedName, const QStringList& filters)
 {

@@ -22,6 +22,13 @@ public:
     // filters: "HOG files (*.hog)" style entries.
     virtual std::optional<QString> OpenFile(QWidget* parent, const QString& caption, const QString& folder,
                                             const QStringList& filters) = 0;
+    // The same with a proposed file name in the name box ("*.bmp" proposes a pattern).
+    virtual std::optional<QString> OpenFileNamed(QWidget* parent, const QString& caption, const QString& folder,
+                                                 const QStringList& filters, const QString& proposedName)
+    {
+        (void)proposedName;
+        return OpenFile(parent, caption, folder, filters);
+    }
     virtual std::optional<TSaveChoice> SaveFile(QWidget* parent, const QString& caption, const QString& folder,
                                                 const QString& proposedName, const QStringList& filters) = 0;
     virtual std::optional<QString> PickFolder(QWidget* parent, const QString& caption, const QString& folder) = 0;
@@ -53,6 +60,8 @@ class TQtDialogs : public TDialogs {
 public:
     std::optional<QString> OpenFile(QWidget* parent, const QString& caption, const QString& folder,
                                     const QStringList& filters) override;
+    std::optional<QString> OpenFileNamed(QWidget* parent, const QString& caption, const QString& folder,
+                                         const QStringList& filters, const QString& proposedName) override;
     std::optional<TSaveChoice> SaveFile(QWidget* parent, const QString& caption, const QString& folder,
                                         const QString& proposedName, const QStringList& filters) override;
     std::optional<QString> PickFolder(QWidget* parent, const QString& caption, const QString& folder) override;

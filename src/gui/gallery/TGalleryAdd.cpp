@@ -113,7 +113,15 @@ TGalleryAdd::TGalleryAdd(TMainServices& services, QWidget* parent) : QDialog(par
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(group, 1);
     layout->addLayout(buttons);
-    setFixedSize(440, 224);
+    // At least the designed size, wider where the paths need it; the path boxes show a whole
+    // typical path and the full one as their tooltip.
+    for (QLineEdit* box : {preview_, lowRes_, highRes_}) {
+        box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 44);
+        connect(box, &QLineEdit::textChanged, box, [box](const QString& text) { box->setToolTip(text); });
+    }
+    setMinimumSize(440, 224);
+    resize(sizeHint().expandedTo(QSize(440, 224)));
+    setSizeGripEnabled(true);
 
     for (QLineEdit* box : {author_, backName_, short_, preview_, lowRes_, highRes_})
         connect(box, &QLineEdit::textChanged, this, &TGalleryAdd::ShortBoxChange);
@@ -153,8 +161,10 @@ void TGalleryAdd::ShortBoxChange()
 
 void TGalleryAdd::Browse(int filter, const QString& ext, QLineEdit* box)
 {
+    // The proposed names: "*.bmp", "*.pcx" and "*b.pcx".
+    const QString proposal = filter == 3 ? QStringLiteral("*b.pcx") : QStringLiteral("*.") + ext;
     std::optional<QString> chosen =
-        services_.Dialogs().OpenFile(this, OpenBoxCaption, lastFolder_, OpenBoxFilters(filter));
+        services_.Dialogs().OpenFileNamed(this, OpenBoxCaption, lastFolder_, OpenBoxFilters(filter), proposal);
     if (chosen && !chosen->isEmpty()) {
         QFileInfo info(*chosen);
         lastFolder_ = info.absolutePath();

@@ -60,7 +60,7 @@ TTXBEditor::TTXBEditor(TMainServices& services, TSettings& settings, std::functi
     Tools = new TTXBEdTools(*this, this);
 
     setObjectName(QStringLiteral("TXBEditor"));
-    setWindowTitle(QStringLiteral("TXBEditor"));
+    setWindowTitle(tr("TXBEditor"));
     setSizeGripEnabled(false);
 
     MainMenu = new QMenuBar(this);
