@@ -85,9 +85,10 @@ TPropf::TPropf(TMainServices& services, QWidget* parent)
     MainMemo = new QPlainTextEdit(propPage);
     MainMemo->setObjectName(QStringLiteral("MainMemo"));
     MainMemo->setReadOnly(true);
-    MainMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Long lines (the not-recognized note, text files) wrap on screen instead of being cut.
+    MainMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MainMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MainMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MainMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* propLayout = new QVBoxLayout(propPage);
     propLayout->addWidget(Label2);
     propLayout->addWidget(MainMemo, 1);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -114,8 +115,14 @@ THelpViewer::THelpViewer(QWidget* parent)
     for (const auto& [n, topic] : TopicTable()) {
         auto* item = new QListWidgetItem(topic.Title, list_);
         item->setData(Qt::UserRole, n);
+        item->setToolTip(topic.Title);
     }
     list_->sortItems();
+    // The topic list is as wide as its longest title.
+    const int titles = list_->sizeHintForColumn(0) + 2 * list_->frameWidth() +
+                       list_->verticalScrollBar()->sizeHint().width() + 2 * 4 + 4;
+    splitter->setSizes({std::max(200, titles), 500});
+    resize(std::max(760, titles + 500 + splitter->handleWidth()), 520);
 
     connect(filter_, &QLineEdit::textChanged, this, &THelpViewer::ApplyFilter);
     connect(filter_, &QLineEdit::returnPressed, this, [this] {
