@@ -195,6 +195,10 @@ TAboutBox::TAboutBox(QWidget* parent, const QString& version)
         connect(spare, &QPushButton::clicked, this, [this] {
             game_->setText(tr("Not that one: drag the spare OK buttons onto the recycling bin."));
         });
+        // A recycled button leaves its place empty: the bin stays where it was.
+        QSizePolicy policy = spare->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        spare->setSizePolicy(policy);
         spares_.push_back(spare);
         spares->addWidget(spare);
     }
