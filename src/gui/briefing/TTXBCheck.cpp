@@ -1,5 +1,7 @@
 #include "gui/briefing/TTXBCheck.h"
 
+#include "gui/common/Placement.h"
+
 #include "briefing/BriefingCheck.h"
 #include "gui/common/TMainServices.h"
 #include "gui/common/TextCodec.h"
@@ -66,16 +68,12 @@ void TTXBCheck::showEvent(QShowEvent* e)
     if (placed_)
         return;
     placed_ = true;
-    // Centre on the screen; once the frame is known, make the outer size the designed one.
+    // Centred on the screen at the designed outer size, by its frame.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), QSize(DesignWidth, DesignHeight));
         frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+        PlaceOuter(*this, frame);
     }
-    QTimer::singleShot(0, this, [this] {
-        const QSize extra = frameGeometry().size() - size();
-        resize(DesignWidth - extra.width(), DesignHeight - extra.height());
-    });
 }
 
 } // namespace tarkun::gui
