@@ -338,8 +338,12 @@ void TTXBWiz::Reset()
         if (MissionWritten)
             for (const std::string& text : MissionAnswers.LevelTexts)
                 LevelsList->addItem(FromCp1252(text));
-        else
+        else {
+            // Nothing shown belongs to a level now: the stored comments stay as they are.
             Memo1->clear();
+            textMan_->CurrentLevel = 0;
+            Label6->setText(tr("Enter your comments here:"));
+        }
     }
 }
 

@@ -150,6 +150,8 @@ TEST_F(BriefWizTest, ResetAndNavigation)
     // Without a written mission file the comment page is off, shows nothing left over and
     // says why.
     EXPECT_TRUE(wiz->NoLevelsLabel->isHidden());
+    Comment(*wiz, 0, QStringLiteral("kept"));
+    wiz->Memo1Exit();
     wiz->Memo1->setPlainText(QStringLiteral("left over"));
     MissionWritten = false;
     MissionAnswers.LevelTexts.clear();
@@ -159,6 +161,11 @@ TEST_F(BriefWizTest, ResetAndNavigation)
     EXPECT_EQ(wiz->LevelsList->count(), 0);
     EXPECT_TRUE(wiz->Memo1->toPlainText().isEmpty());
     EXPECT_FALSE(wiz->NoLevelsLabel->isHidden());
+    // Leaving the emptied memo does not wipe a level's stored comment.
+    wiz->Memo1Exit();
+    std::vector<std::string> lines;
+    EXPECT_TRUE(wiz->TextMan().LoadText(1, lines));
+    EXPECT_EQ(lines, std::vector<std::string>{"kept"});
 }
 
 TEST_F(BriefWizTest, TheNameIsCheckedOnLeavingTheFirstPageAndARefusalKeepsTheAnswers)
