@@ -348,7 +348,8 @@ void TTXBEditor::PlacePalettes()
     // Once a palette has its real frame the others (and the editor beside them) follow.
     const auto again = [this] {
         PlacePalettes();
-        if (isVisible())
+        // The editor follows unless the user has moved it away meanwhile.
+        if (isVisible() && OuterGeometry(*this).topLeft() == placedAt_)
             PlaceEditor();
     };
     PlaceOuter(*Objects, QRect(QPoint(1, 0), objects), false, again);
