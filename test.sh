@@ -10,3 +10,22 @@ cmake --build "$build" --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600
+# Each fuzz target over its seed inputs and a short fixed run beyond them: a regression
+# check of the readers under ASan and UBSan (needs clang; fuzz/README.md has the real runs).
+if command -v clang++ >/dev/null 2>&1; then
+  fuzz=${TARKUN_FUZZ_BUILD:-build-fuzz}
+  cmake -S . -B "$fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+    -DTARKUN_GUI=OFF -DTARKUN_TESTS=OFF -DTARKUN_FUZZ=ON -DTARKUN_WERROR=ON >/dev/null
+  cmake --build "$fuzz" --parallel "$(nproc)"
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+  for target in "$fuzz"/fuzz/*_fuzz; do
+    name=$(basename "$target" _fuzz)
+    mkdir -p "$scratch/$name"
+    if [[ -d fuzz/seeds/$name ]]; then cp fuzz/seeds/"$name"/* "$scratch/$name/"; fi
+    "$target" -seed=1 -runs=500 -timeout=10 -malloc_limit_mb=128 -max_len=4096 \
+      -artifact_prefix="$scratch/" "$scratch/$name" 2>"$scratch/$name.log" ||
+      { cat "$scratch/$name.log"; echo "fuzz target $name failed" >&2; exit 1; }
+    echo "fuzz target $name: seeds and 500 runs passed"
+  done
+fi

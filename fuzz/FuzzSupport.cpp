@@ -16,7 +16,12 @@ struct TPrivateFolder {
     std::string Path;
     TPrivateFolder()
     {
-        std::string pattern = (fs::temp_directory_path() / "tarkun-fuzz-XXXXXX").string();
+        // In memory where the system offers it (/dev/shm): syncs and renames cost nothing there.
+        std::error_code ec;
+        const fs::path base = ::access("/dev/shm", W_OK | X_OK) == 0 && fs::is_directory("/dev/shm", ec)
+                                  ? fs::path("/dev/shm")
+                                  : fs::temp_directory_path();
+        std::string pattern = (base / "tarkun-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             throw std::runtime_error("cannot make a private folder");
         Path = pattern + "/";

@@ -4,11 +4,13 @@
 #include "FuzzSupport.h"
 
 #include "briefing/BriefingCheck.h"
+#include "hog/ArchiveCheck.h"
 #include "hog/THogFile.h"
 #include "inspect/EntryDescription.h"
 #include "mission/MissionFile.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <set>
 #include <utility>
@@ -34,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     hog.FileName = path;
     if (!hog.Analyse())
         return 0;
+    // The whole-file check and the reader agree on where the last whole entry ends.
+    const TArchiveCheck check = CheckArchive(path);
+    if (check.Read && check.WholeEnd != hog.WholeEnd)
+        Fail("test and the reader disagree on the last whole entry");
     hog.ShowDirectory();
     const std::string out = fuzz::Folder() + "out.bin";
     for (int i = 1; i <= hog.Count; ++i) {
@@ -66,12 +72,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto order = static_cast<TSortOrder>((size / 4) % 2);
     const int count = hog.Count;
     const bool rewritten = hog.ReWriteHog(key, order);
-    if (FileExists(fuzz::Folder() + THogFile::ReWriteTempName))
-        Fail("the re-write left its temporary file");
+    for (const auto& entry : std::filesystem::directory_iterator(fuzz::Folder()))
+        if (entry.path().filename().string().rfind(THogFile::ReWriteTempName, 0) == 0)
+            Fail("the re-write left its temporary file");
     const std::string after = ReadWholeFile(path);
     if (!rewritten) {
         if (after != before)
             Fail("a failed re-write changed the archive");
+        // A damaged archive (a re-write refuses one whose end cuts an entry) is repaired to
+        // exactly its whole entries, and is sound then.
+        if (hog.IsDamaged()) {
+            const int64_t whole = hog.WholeEnd;
+            if (!hog.Repair() || hog.IsDamaged())
+                Fail("a damaged archive was not repaired");
+            if (ReadWholeFile(path) != before.substr(0, static_cast<size_t>(whole)) || !CheckArchive(path).Sound())
+                Fail("the repair kept other bytes than the whole entries");
+        }
         return 0;
     }
     hog.ShowDirectory();

@@ -1,4 +1,5 @@
 #include "cli/CliSupport.h"
+#include "cli/NameMatching.h"
 
 #include "briefing/BriefingCheck.h"
 #include "briefing/TXBEntry.h"
@@ -21,17 +22,17 @@ void OpenArchive(THogFile& hog, const std::string& path)
 
 int FindEntry(const THogFile& hog, const std::string& name)
 {
-    const int index = hog.IndexOf(name);
+    const int index = hog.IndexOf(EntryNameForLookup(name));
     if (index == -1)
         throw std::runtime_error("no entry " + name + " in " + hog.FileName);
     return index;
 }
 
-// Report texts are Windows-1252; the terminal gets UTF-8.
+// Report texts are Windows-1252; the terminal gets UTF-8 without control characters.
 void WriteLines(const std::vector<std::string>& lines)
 {
     for (const auto& line : lines)
-        std::cout << Cp1252ToUtf8(line) << '\n';
+        std::cout << PlainText(Cp1252ToUtf8(line)) << '\n';
     std::cout.flush();
 }
 
@@ -45,7 +46,7 @@ int TxbDecode(const TArgs& a)
     const std::optional<std::string> text = ReadTXBEntryText(hog, FindEntry(hog, a.Positional[2]));
     if (!text)
         return ExitFailed;
-    if (a.Has("-o"))
+    if (a.Has("-o") && a.Value("-o") != "-")
         WriteFileAtomically(a.Value("-o"), *text);
     else
         std::cout.write(text->data(), static_cast<std::streamsize>(text->size())).flush();
@@ -56,7 +57,7 @@ int TxbEncode(const TArgs& a)
 {
     if (a.Positional.size() != 4)
         throw TUsageError("txb encode needs ARCHIVE, NAME and TEXTFILE");
-    const std::string& name = a.Positional[2];
+    const std::string name = Utf8ToCp1252(a.Positional[2], '_');
     if (name.empty() || name.size() > NameFieldSize || name[0] == StaleMarker ||
         name.find_first_of("/\\") != std::string::npos)
         throw TUsageError("NAME must be 1 to 13 characters without \"/\" or \"\\\", not starting with \"?\"");
@@ -67,7 +68,7 @@ int TxbEncode(const TArgs& a)
     const bool replaced = hog.IndexOf(name) != -1;
     if (!StoreTXBText(hog, name, text))
         return ExitFailed;
-    std::cerr << (replaced ? "Replaced " : "Added ") << name << " in " << hog.FileName << ".\n";
+    std::cerr << (replaced ? "Replaced " : "Added ") << PlainText(Cp1252ToUtf8(name)) << " in " << hog.FileName << ".\n";
     return ExitOk;
 }
 
@@ -89,12 +90,20 @@ int Txb(const std::vector<std::string>& args)
 int Props(const std::vector<std::string>& args)
 {
     const TArgs a = ParseArgs(args, {}, {});
-    if (a.Positional.size() != 2)
+    if (a.Positional.size() < 2)
         throw TUsageError("props needs ARCHIVE and NAME");
     TCliFeedback feedback;
     THogFile hog(feedback);
     OpenArchive(hog, a.Positional[0]);
-    WriteLines(PropertiesReport(hog, FindEntry(hog, a.Positional[1])));
+    const TSelection selection =
+        SelectEntries(hog, std::vector<std::string>(a.Positional.begin() + 1, a.Positional.end()), true);
+    for (const auto& message : selection.Missing)
+        feedback.Message(message);
+    for (size_t k = 0; k < selection.Indexes.size(); ++k) {
+        if (k > 0)
+            std::cout << '\n';
+        WriteLines(PropertiesReport(hog, selection.Indexes[k]));
+    }
     return feedback.MessageCount() == 0 ? ExitOk : ExitFailed;
 }
 
@@ -118,14 +127,17 @@ void RegisterBriefingCommands(TCommandTable& table)
     table.push_back({"txb", "txb decode ARCHIVE NAME [-o FILE] | txb encode ARCHIVE NAME TEXTFILE",
                      "Decode a briefing entry to text, or store a text file as one.", Txb,
                      "decode writes the plain text of the entry NAME, with CR LF line ends, to stdout\n"
-                     "or to FILE. encode stores TEXTFILE encoded as the entry NAME; an entry of that\n"
+                     "or to FILE (\"-o -\" is stdout). encode stores TEXTFILE encoded as the entry NAME; an entry of that\n"
                      "name is replaced: the new one is added, the old one deleted (until a re-write).\n"
                      "Example: tarkun-cli txb decode mymission.hog mymiss.txb -o brief.txt\n"
                      "         tarkun-cli txb encode mymission.hog mymiss.txb brief.txt"});
-    table.push_back({"props", "props ARCHIVE NAME", "Show the properties of an entry.", Props,
+    table.push_back({"props", "props ARCHIVE NAME...", "Show the properties of entries.", Props,
                      "Print the entry's name, type, size and position, then what the properties view\n"
                      "tells about it: a text file's lines, a decoded briefing, level or font figures.\n"
-                     "Example: tarkun-cli props mymission.hog level01.rl2"});
+                     "A NAME may be a quoted pattern (see extract); reports are separated by a blank\n"
+                     "line.\n"
+                     "Examples: tarkun-cli props mymission.hog level01.rl2\n"
+                     "          tarkun-cli props mymission.hog '*.txb'"});
     table.push_back({"check", "check ARCHIVE NAME", "Check a briefing's sections and backgrounds.", Check,
                      "Print the briefing checker's report for the entry NAME: the sections found, the\n"
                      "page count, and whether each background picture is available in both\n"

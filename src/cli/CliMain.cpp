@@ -14,8 +14,12 @@ TCommandTable BuildTable()
 {
     TCommandTable table;
     RegisterHogCommands(table);
+    RegisterCatCommand(table);
+    RegisterArchiveCheckCommands(table);
     RegisterBriefingCommands(table);
     RegisterMissionCommands(table);
+    RegisterDoctorCommands(table);
+    RegisterRenderCommands(table);
     return table;
 }
 
@@ -26,9 +30,15 @@ void PrintHelp(const TCommandTable& table, std::ostream& out)
     for (const auto& c : table) {
         out << "  " << c.Usage << "\n      " << c.Summary << "\n";
     }
-    out << "\n  --help       show this help\n  --version    show the version\n"
+    out << "\n  help COMMAND  show a command's help (also: tarkun-cli COMMAND --help)\n"
+           "  --help        show this help\n  --version     show the version\n"
            "\nMessages go to stderr; stdout holds only what a command outputs.\n"
            "Exit status: 0 success, 1 an operation failed, 2 usage error.\n";
+}
+
+void PrintCommandHelp(const TCliCommand& c, std::ostream& out)
+{
+    out << "Usage: tarkun-cli " << c.Usage << "\n" << (c.Help.empty() ? c.Summary : c.Help) << "\n";
 }
 
 } // namespace
@@ -41,9 +51,18 @@ int RunCli(const std::vector<std::string>& argv)
         return ExitUsage;
     }
     const std::string& command = argv[1];
-    if (command == "--help" || command == "-h" || command == "help") {
+    if (command == "--help" || command == "-h" || (command == "help" && argv.size() == 2)) {
         PrintHelp(table, std::cout);
         return ExitOk;
+    }
+    if (command == "help") {
+        for (const auto& c : table)
+            if (c.Name == argv[2]) {
+                PrintCommandHelp(c, std::cout);
+                return ExitOk;
+            }
+        std::cerr << "tarkun-cli help: unknown command '" << argv[2] << "'. Try tarkun-cli --help.\n";
+        return ExitUsage;
     }
     if (command == "--version") {
         std::cout << "tarkun-cli " << TARKUN_VERSION << "\n";
@@ -54,7 +73,7 @@ int RunCli(const std::vector<std::string>& argv)
             continue;
         std::vector<std::string> args(argv.begin() + 2, argv.end());
         if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-            std::cout << "Usage: tarkun-cli " << c.Usage << "\n" << (c.Help.empty() ? c.Summary : c.Help) << "\n";
+            PrintCommandHelp(c, std::cout);
             return ExitOk;
         }
         try {

@@ -1,5 +1,7 @@
 #include "cli/CliSupport.h"
 
+#include "common/TFile.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
@@ -58,26 +60,41 @@ TArgs ParseArgs(const std::vector<std::string>& args, const std::vector<std::str
     return out;
 }
 
-std::string Cp1252ToUtf8(const std::string& bytes)
+std::string PlainText(const std::string& utf8, bool message)
 {
-    static const char16_t High[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                      0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
     std::string out;
-    out.reserve(bytes.size());
-    for (unsigned char c : bytes) {
-        char32_t u = c >= 0x80 && c < 0xA0 ? High[c - 0x80] : c;
-        if (u < 0x80) {
-            out += static_cast<char>(u);
-        } else if (u < 0x800) {
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (u >> 12));
-            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (u & 0x3F));
+    out.reserve(utf8.size());
+    auto octal = [&out](unsigned char c) {
+        char esc[8];
+        std::snprintf(esc, sizeof esc, "\\%03o", c);
+        out += esc;
+    };
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        switch (c) {
+        case '\\': out += message ? "\\" : "\\\\"; continue;
+        case '\a': out += "\\a"; continue;
+        case '\b': out += "\\b"; continue;
+        case '\t': out += "\\t"; continue;
+        case '\n': out += message ? "\n" : "\\n"; continue;
+        case '\v': out += "\\v"; continue;
+        case '\f': out += "\\f"; continue;
+        case '\r': out += "\\r"; continue;
+        default: break;
         }
+        if (c < 0x20 || c == 0x7F) {
+            octal(c);
+            continue;
+        }
+        const size_t length = Utf8SequenceLength(utf8, i);
+        // Bytes that are not UTF-8, and the C1 controls U+0080 to U+009F, byte by byte.
+        if (length == 0 || (c == 0xC2 && static_cast<unsigned char>(utf8[i + 1]) <= 0x9F)) {
+            for (size_t k = 0; k < std::max<size_t>(length, 1); ++k)
+                octal(static_cast<unsigned char>(utf8[i + k]));
+        } else {
+            out.append(utf8, i, length);
+        }
+        i += std::max<size_t>(length, 1) - 1;
     }
     return out;
 }
@@ -124,8 +141,22 @@ std::string JsonString(const std::string& bytes)
 
 std::string JsonUtf8String(const std::string& text)
 {
+    // Each byte that is not part of valid UTF-8 stands for the character of its value.
+    std::string valid;
+    valid.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = Utf8SequenceLength(text, i);
+        if (length > 0) {
+            valid.append(text, i, length);
+            i += length;
+        } else {
+            const auto c = static_cast<unsigned char>(text[i++]);
+            valid += static_cast<char>(0xC0 | (c >> 6));
+            valid += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
     return JsonEscape(
-        text, [](unsigned char c) { return c < 0x20; },
+        valid, [](unsigned char c) { return c < 0x20; },
         [](std::string& out, unsigned char c) { out += static_cast<char>(c); });
 }
 
@@ -162,7 +193,7 @@ void TCliFeedback::Redraw()
 
 void TCliFeedback::SetStatus(const std::string& text)
 {
-    status_ = text;
+    status_ = PlainText(text);
     Redraw();
 }
 
@@ -192,7 +223,25 @@ void TCliFeedback::Message(const std::string& text)
     ++messages_;
     std::string shown = text;
     std::replace(shown.begin(), shown.end(), '\r', '\n');
-    std::cerr << "tarkun-cli: " << shown << std::endl;
+    std::cerr << "tarkun-cli: " << PlainText(shown, true) << std::endl;
+}
+
+void TCliFeedback::Warning(const std::string& text)
+{
+    ClearLine();
+    std::string shown = text;
+    std::replace(shown.begin(), shown.end(), '\r', '\n');
+    std::cerr << "tarkun-cli: warning: " << shown << std::endl;
+}
+
+bool OpenForCommand(THogFile& hog, const std::string& path, bool forWriting)
+{
+    if (forWriting && FileExists(path)) {
+        hog.FileName = path;
+        if (!hog.HoldWriteLock())
+            return false;
+    }
+    return hog.OpenHog(path);
 }
 
 bool TCliFeedback::Ask(const std::string& text)
@@ -200,6 +249,7 @@ bool TCliFeedback::Ask(const std::string& text)
     ClearLine();
     std::string shown = text;
     std::replace(shown.begin(), shown.end(), '\r', '\n');
+    shown = PlainText(shown, true);
     if (force_) {
         std::cerr << shown << " [yes: --force]" << std::endl;
         return true;

@@ -2,7 +2,10 @@
 // The command-line companion: a table of sub-commands, each a thin front over core.
 // Exit codes: 0 success, 1 an operation failed, 2 usage error.
 
+#include "common/NameCodec.h"
 #include "common/TFeedback.h"
+#include "picture/Picture.h"
+#include "hog/THogFile.h"
 
 #include <functional>
 #include <stdexcept>
@@ -30,8 +33,12 @@ struct TCliCommand {
 using TCommandTable = std::vector<TCliCommand>;
 
 void RegisterHogCommands(TCommandTable& table);
+void RegisterArchiveCheckCommands(TCommandTable& table);
 void RegisterBriefingCommands(TCommandTable& table);
 void RegisterMissionCommands(TCommandTable& table);
+void RegisterCatCommand(TCommandTable& table);
+void RegisterDoctorCommands(TCommandTable& table);
+void RegisterRenderCommands(TCommandTable& table);
 
 // Parsed options of one sub-command: positional words and flags.
 struct TArgs {
@@ -57,6 +64,10 @@ public:
     void SetGauge(int position) override;
     void ProcessEvents() override {}
     void Message(const std::string& text) override;
+    // A failure counts as a message; a warning (from reading a damaged archive) is shown
+    // but does not make the command fail.
+    void Error(const std::string& text) override { Message(text); }
+    void Warning(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
     bool AskOkCancel(const std::string& text) override;
     std::string InputBox(const std::string& caption, const std::string& prompt,
@@ -80,14 +91,22 @@ private:
     int unasked_ = 0;
 };
 
-// Windows-1252 bytes (entry names, 8-bit text) as UTF-8; the five unassigned codes map to
-// the same code points.
-std::string Cp1252ToUtf8(const std::string& bytes);
+// Text for the terminal: control characters (C0, DEL and the C1 range) and backslashes
+// shown as C escapes (\n, \033, \\), as ls and tar do, so that a name can neither move
+// the cursor nor retitle the terminal. A message keeps its line breaks and backslashes.
+std::string PlainText(const std::string& utf8, bool message = false);
 // A JSON string literal of 8-bit bytes: quotes, backslashes and control characters are
 // escaped, bytes from 0x80 become their Windows-1252 character in UTF-8.
 std::string JsonString(const std::string& bytes);
-// A JSON string literal of text that is already UTF-8 (paths, our own words).
+// A JSON string literal of text that should be UTF-8 (paths, our own words); a byte that is
+// not part of valid UTF-8 is given as the character of its value (U+0080 to U+00FF).
 std::string JsonUtf8String(const std::string& text);
+
+// PNG bytes of an RGBA picture.
+std::string EncodePng(const TRgbaImage& image);
+// Opens an archive for a command: with forWriting, the archive's write lock is taken first
+// and held while hog lives, so that no other writer comes between reading and writing.
+bool OpenForCommand(THogFile& hog, const std::string& path, bool forWriting);
 
 // Runs the program as main() does; for tests.
 int RunCli(const std::vector<std::string>& argv);

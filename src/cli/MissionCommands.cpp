@@ -87,6 +87,7 @@ void PrintText(const std::string& archive, const TMissionFileLocation& where, co
         o << "Mission file: " << Cp1252ToUtf8(where.EntryName) << " (inside " << archive << ")\n";
     else
         o << "Mission file: " << where.Path << " (beside the archive)\n";
+    // Everything above and below comes from files: no control characters reach the terminal.
     o << "Version: " << VersionName(info.Version) << "\n"
       << "Name: " << Cp1252ToUtf8(info.LongName) << "\n"
       << "Type: " << TypeText(info) << "\n"
@@ -114,7 +115,7 @@ void PrintText(const std::string& archive, const TMissionFileLocation& where, co
     o << "Other lines:" << (other.empty() ? " (none)" : "") << "\n";
     for (const auto& line : other)
         o << "  " << Cp1252ToUtf8(line) << "\n";
-    std::cout << o.str();
+    std::cout << PlainText(o.str(), true);
 }
 
 int MissionCommand(const std::vector<std::string>& args)
@@ -137,7 +138,7 @@ int MissionCommand(const std::vector<std::string>& args)
         if (json)
             std::cout << "{\"archive\": " << JsonUtf8String(archive) << ", \"found\": false}\n";
         else
-            std::cout << "No mission file beside or inside " << archive << "\n";
+            std::cout << "No mission file beside or inside " << PlainText(archive) << "\n";
         return ExitOk;
     }
 
@@ -160,7 +161,11 @@ void RegisterMissionCommands(TCommandTable& table)
 {
     table.push_back({"mission", "mission ARCHIVE [--json]",
                      "Print the archive's mission file (beside it, or the copy inside) and every field read.",
-                     MissionCommand});
+                     MissionCommand,
+                     "Find the mission file as the Mission Wizard does (beside ARCHIVE, else the copy\n"
+                     "inside) and print every field it read. With --json, one object in UTF-8 (its\n"
+                     "fields are listed in the manual page, tarkun-cli(1)).\n"
+                     "Example: tarkun-cli mission mymission.hog --json"});
 }
 
 } // namespace tarkun::cli

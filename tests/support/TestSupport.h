@@ -107,6 +107,8 @@ struct TRunResult {
 // Runs a program (argv[0] is its path) with stdin from /dev/null, in folder cwd when given,
 // and collects what it writes.
 TRunResult RunProgram(const std::vector<std::string>& argv, const std::string& cwd = "");
+// Runs the built tarkun-cli with args, as RunProgram does.
+TRunResult RunTool(const std::vector<std::string>& args, const std::string& cwd = "");
 std::string ReadFile(const std::string& path);
 
 } // namespace tarkun::test

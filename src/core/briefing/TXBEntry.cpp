@@ -17,14 +17,13 @@ std::optional<std::string> ReadWith(THogFile& hog, int index, Decode decode)
 {
     if (!ValidIndex(hog, index))
         return std::nullopt;
-    const THogSubFile& entry = hog.Entry(index);
+    const int32_t size = hog.Entry(index).Size;
     try {
-        std::optional<TFile> archive = hog.Open();
+        std::optional<TFile> archive = hog.OpenEntry(index);
         if (!archive)
             return std::nullopt;
-        archive->Seek(entry.Offset);
         std::string text;
-        decode(*archive, text, entry.Size);
+        decode(*archive, text, size);
         return text;
     } catch (const TFileError& e) {
         hog.Feedback().Error(e.what());
@@ -61,6 +60,10 @@ bool StoreTXBText(THogFile& hog, const std::string& name, std::string_view text,
             EncodeTXBStream(source, dest, static_cast<int64_t>(text.size()), shownGauge);
             dest.Close();
         }
+        // One writer from the lookup of the old entry to the rename of the new one.
+        THogFile::TWriteLock lock(hog);
+        if (!lock)
+            return false;
         const int oldIndex = hog.IndexOf(name);
         const int before = hog.Count;
         if (!hog.AddFile(encoded.Path()))

@@ -1,10 +1,14 @@
 #include "common/TFile.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -17,16 +21,41 @@ std::string Reason(int err)
     return std::strerror(err);
 }
 
+TReadFault& ReadFault()
+{
+    static TReadFault fault;
+    return fault;
+}
+
+int lockWaitMs = 3000;
+
 } // namespace
+
+void SetReadFault(TReadFault fault)
+{
+    ReadFault() = std::move(fault);
+}
+
+void SetLockWait(int milliseconds)
+{
+    lockWaitMs = milliseconds;
+}
+
+int LockWait()
+{
+    return lockWaitMs;
+}
 
 TFile::TFile(const std::string& path, Mode mode) : path_(path)
 {
     int flags = O_CLOEXEC;
     mode_t perms = 0666;
     const char* what = "Cannot open file ";
+    // Opening an existing file never waits: a FIFO or device put at the path must not
+    // hang the program (the caller refuses what is not a regular file).
     switch (mode) {
-    case Mode::Read: flags |= O_RDONLY; break;
-    case Mode::ReadWrite: flags |= O_RDWR; break;
+    case Mode::Read: flags |= O_RDONLY | O_NONBLOCK; break;
+    case Mode::ReadWrite: flags |= O_RDWR | O_NONBLOCK; break;
     case Mode::Create:
         flags |= O_RDWR | O_CREAT | O_TRUNC;
         what = "Cannot create file ";
@@ -40,6 +69,8 @@ TFile::TFile(const std::string& path, Mode mode) : path_(path)
     fd_ = ::open(path.c_str(), flags, perms);
     if (fd_ < 0)
         Fail(what + path, errno);
+    if (flags & O_NONBLOCK)
+        ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
 }
 
 TFile::~TFile()
@@ -100,6 +131,11 @@ void TFile::SeekEnd()
 
 size_t TFile::ReadSome(void* buffer, size_t n)
 {
+    if (ReadFault()) {
+        const off_t at = ::lseek(fd_, 0, SEEK_CUR);
+        if (int err = ReadFault()(path_, at, n))
+            Fail("Stream read error in " + path_, err);
+    }
     for (;;) {
         ssize_t got = ::read(fd_, buffer, n);
         if (got >= 0)
@@ -111,6 +147,9 @@ size_t TFile::ReadSome(void* buffer, size_t n)
 
 size_t TFile::ReadAt(int64_t offset, void* buffer, size_t n)
 {
+    if (ReadFault())
+        if (int err = ReadFault()(path_, offset, n))
+            Fail("Stream read error in " + path_, err);
     auto* p = static_cast<char*>(buffer);
     size_t done = 0;
     while (done < n) {
@@ -157,7 +196,7 @@ void TFile::Write(const void* buffer, size_t n)
 void TFile::CopyFrom(TFile& source, int64_t n)
 {
     // Let the kernel move the bytes where it can; fall back to a large buffer.
-    while (n > 0) {
+    while (n > 0 && !ReadFault()) {
         ssize_t moved = ::copy_file_range(source.fd_, nullptr, fd_, nullptr,
                                           static_cast<size_t>(std::min<int64_t>(n, 1 << 30)), 0);
         if (moved > 0) {
@@ -203,6 +242,14 @@ void TFile::Truncate(int64_t length)
         Fail("Stream write error in " + path_, errno);
 }
 
+bool TFile::IsRegular() const
+{
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0)
+        Fail("Cannot read file " + path_, errno);
+    return S_ISREG(st.st_mode);
+}
+
 void TFile::Close()
 {
     if (fd_ >= 0) {
@@ -210,6 +257,119 @@ void TFile::Close()
         fd_ = -1;
         if (::close(fd) != 0 && errno != EINTR)
             Fail("Stream write error in " + path_, errno);
+    }
+}
+
+namespace {
+
+TFileIdentity IdentityFromStat(const struct stat& st)
+{
+    TFileIdentity id;
+    id.Device = st.st_dev;
+    id.Inode = st.st_ino;
+    id.Size = st.st_size;
+    id.ModifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return id;
+}
+
+} // namespace
+
+TFileIdentity IdentityOf(const TFile& file)
+{
+    struct stat st {};
+    if (::fstat(file.Descriptor(), &st) != 0) {
+        const int err = errno;
+        throw TFileError("Cannot read file " + file.Path() + ".\n" + Reason(err), err);
+    }
+    return IdentityFromStat(st);
+}
+
+std::optional<TFileIdentity> IdentityOfPath(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return IdentityFromStat(st);
+}
+
+TFile CreateUniqueFile(const std::string& folder, const std::string& prefix, const std::string& suffix,
+                       std::string& path, int randomChars)
+{
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string dir = folder;
+    if (!dir.empty() && dir.back() != '/')
+        dir += '/';
+    for (int attempt = 0;; ++attempt) {
+        std::string name = prefix;
+        std::vector<unsigned char> noise(static_cast<size_t>(randomChars));
+        if (!noise.empty() && ::getrandom(noise.data(), noise.size(), 0) != static_cast<ssize_t>(noise.size())) {
+            // No random source: fall back on the clock and the process.
+            uint64_t x = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                         (static_cast<uint64_t>(::getpid()) << 32) ^ static_cast<uint64_t>(attempt) * 0x9E3779B97F4A7C15u;
+            for (auto& c : noise) {
+                x ^= x >> 33;
+                x *= 0xff51afd7ed558ccdu;
+                c = static_cast<unsigned char>(x >> 56);
+            }
+        }
+        for (unsigned char c : noise)
+            name += Letters[c % (sizeof Letters - 1)];
+        name += suffix;
+        path = dir + name;
+        try {
+            return TFile(path, TFile::Mode::CreateExclusive);
+        } catch (const TFileError& e) {
+            if (e.Code() != EEXIST || attempt >= 1000)
+                throw;
+        }
+    }
+}
+
+std::string BusyMessage(const std::string& path)
+{
+    return "The file " + path + " is being changed by another program.\nNothing was done: try again when it has finished.";
+}
+
+void LockOpenFile(TFile& file, bool exclusive)
+{
+    if (::flock(file.Descriptor(), (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+        const int err = errno;
+        throw TFileError("Cannot lock file " + file.Path() + ".\n" + Reason(err), err);
+    }
+}
+
+TFile OpenLocked(const std::string& path, TFile::Mode mode, bool exclusive, bool wait)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait ? lockWaitMs : 0);
+    for (;;) {
+        TFile file(path, mode);
+        bool locked = false;
+        for (;;) {
+            if (::flock(file.Descriptor(), (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) {
+                locked = true;
+                break;
+            }
+            const int err = errno;
+            if (err == EINTR)
+                continue;
+            if (err != EWOULDBLOCK) {
+                // A file system without locks: go on unlocked rather than refuse all work.
+                if (err == ENOLCK || err == EOPNOTSUPP || err == ENOSYS)
+                    return file;
+                throw TFileError("Cannot lock file " + path + ".\n" + Reason(err), err);
+            }
+            if (std::chrono::steady_clock::now() >= deadline)
+                throw TFileError(BusyMessage(path), EWOULDBLOCK);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        // The holder may have put a new file in this one's place: lock that instead.
+        const std::optional<TFileIdentity> now = IdentityOfPath(path);
+        if (locked && now && now->SameFile(IdentityOf(file)))
+            return file;
+        if (!now)
+            throw TFileError("Cannot open file " + path + ".\n" + Reason(ENOENT), ENOENT);
+        if (std::chrono::steady_clock::now() >= deadline)
+            throw TFileError(BusyMessage(path), EWOULDBLOCK);
     }
 }
 
@@ -249,14 +409,14 @@ void WriteFileAtomically(const std::string& given, const std::string& bytes)
     }
     std::string temp;
     TFile out;
-    for (int attempt = 0;; ++attempt) {
-        temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    {
+        const size_t sep = path.find_last_of('/');
+        const std::string folder = sep == std::string::npos ? std::string() : path.substr(0, sep + 1);
+        const std::string name = sep == std::string::npos ? path : path.substr(sep + 1);
         try {
-            out = TFile(temp, TFile::Mode::CreateExclusive);
-            break;
+            out = CreateUniqueFile(folder, "." + name + ".", ".tmp", temp);
         } catch (const TFileError& e) {
-            if (e.Code() != EEXIST || attempt > 100)
-                throw TFileError("Cannot create file " + given + ".\n" + Reason(e.Code()), e.Code());
+            throw TFileError("Cannot create file " + given + ".\n" + Reason(e.Code()), e.Code());
         }
     }
     try {

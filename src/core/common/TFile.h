@@ -5,8 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <sys/types.h>
 
 namespace tarkun {
 
@@ -65,6 +68,8 @@ public:
     void StartWriteback(int64_t offset, int64_t length);
     // Cuts the file to length bytes.
     void Truncate(int64_t length);
+    // True when the descriptor is a regular file (not a FIFO, device, folder or socket).
+    bool IsRegular() const;
     void Close();
 
 private:
@@ -72,6 +77,45 @@ private:
     int fd_ = -1;
     std::string path_;
 };
+
+// Which file a descriptor or path is, and the state it was in: a file replaced by a
+// re-write has another inode, one written to has another size or modification time.
+struct TFileIdentity {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    int64_t Size = -1;
+    int64_t ModifiedNs = 0;
+    bool Known() const { return Inode != 0 || Device != 0; }
+    bool SameFile(const TFileIdentity& other) const { return Device == other.Device && Inode == other.Inode; }
+    bool operator==(const TFileIdentity&) const = default;
+};
+TFileIdentity IdentityOf(const TFile& file);
+// Nothing when no file is at path (a link is followed).
+std::optional<TFileIdentity> IdentityOfPath(const std::string& path);
+
+// Creates a new file in folder named prefix, randomChars random letters and digits, and
+// suffix: exclusively (never through a link), owner-only, trying new names while one is
+// taken. path receives the name made. Throws TFileError.
+TFile CreateUniqueFile(const std::string& folder, const std::string& prefix, const std::string& suffix,
+                       std::string& path, int randomChars = 6);
+
+// Advisory locks (flock) between programs that write the same file. OpenLocked opens path,
+// takes the lock (exclusive for writing, shared for reading), waiting up to LockWait() for
+// another holder, then checks that path still names the locked file (a re-write puts a new
+// file in its place) and starts again on the new one when it does not. A lock not had in
+// time throws TFileError with code EWOULDBLOCK: "The file ... is being changed by another
+// program." With wait false, a lock held elsewhere fails at once.
+TFile OpenLocked(const std::string& path, TFile::Mode mode, bool exclusive, bool wait = true);
+// Takes the lock on a file already open (a new file before it is renamed into place).
+void LockOpenFile(TFile& file, bool exclusive);
+void SetLockWait(int milliseconds);
+int LockWait();
+std::string BusyMessage(const std::string& path);
+
+// A seam for tests: when set, every read of a file first asks it with the file's path and
+// the range to be read; a non-zero answer fails the read with that errno.
+using TReadFault = std::function<int(const std::string& path, int64_t offset, size_t length)>;
+void SetReadFault(TReadFault fault);
 
 // True when something (a file, folder or link) exists at path.
 bool FileExists(const std::string& path);

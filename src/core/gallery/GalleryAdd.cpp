@@ -71,6 +71,10 @@ bool AddBackground(THogFile& hog, const TNewBackground& background)
         return false;
     }
 
+    // The whole background goes in under one lock.
+    THogFile::TWriteLock lock(hog);
+    if (!lock)
+        return false;
     TRemoveOnExit descriptor;
     try {
         descriptor.Path = MakeTempFile();

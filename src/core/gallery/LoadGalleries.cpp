@@ -21,14 +21,39 @@ std::string ProgramFolder()
     return exe.parent_path().string() + "/";
 }
 
-std::vector<std::string> GalleryFolders(const std::string& programFolder)
+std::vector<std::string> GalleryFolders(const std::string& programFolder, const TGetEnv& getEnv)
 {
+    std::vector<fs::path> candidates;
+    if (!programFolder.empty()) {
+        const fs::path base(programFolder);
+        candidates.push_back(base);
+        candidates.push_back(base / ".." / "share" / "tarkun");
+    }
+    auto variable = [&](const char* name) {
+        const char* value = getEnv(name);
+        return std::string(value ? value : "");
+    };
+    const std::string dataHome = variable("XDG_DATA_HOME");
+    if (!dataHome.empty() && dataHome.front() == '/')
+        candidates.push_back(fs::path(dataHome) / "tarkun");
+    else if (const std::string home = variable("HOME"); !home.empty() && home.front() == '/')
+        candidates.push_back(fs::path(home) / ".local" / "share" / "tarkun");
+    std::string dataDirs = variable("XDG_DATA_DIRS");
+    if (dataDirs.empty())
+        dataDirs = "/usr/local/share:/usr/share";
+    for (size_t start = 0; start <= dataDirs.size();) {
+        size_t colon = dataDirs.find(':', start);
+        if (colon == std::string::npos)
+            colon = dataDirs.size();
+        const std::string dir = dataDirs.substr(start, colon - start);
+        if (!dir.empty() && dir.front() == '/')
+            candidates.push_back(fs::path(dir) / "tarkun");
+        start = colon + 1;
+    }
+
     std::vector<std::string> folders;
-    if (programFolder.empty())
-        return folders;
     std::vector<fs::path> seen;
-    const fs::path base(programFolder);
-    for (const fs::path& candidate : {base, base / ".." / "share" / "tarkun"}) {
+    for (const fs::path& candidate : candidates) {
         std::error_code ec;
         fs::path canonical = fs::weakly_canonical(candidate, ec);
         if (ec)
@@ -74,7 +99,11 @@ std::vector<std::string> GalleryFilesIn(const std::string& folder)
 bool ReadGalleryDirectory(THogFile& gallery, TFeedback& feedback)
 {
     try {
-        TFile file(gallery.FileName, TFile::Mode::Read);
+        TFile file = OpenLocked(gallery.FileName, TFile::Mode::Read, false);
+        if (!file.IsRegular())
+            throw TFileError("The file " + gallery.FileName + " is not a regular file.\nIt is not read as a gallery.",
+                             EINVAL);
+        gallery.Seen = IdentityOf(file);
         char signature[3] = {};
         if (file.ReadAt(0, signature, 3) < 3) {
             feedback.Error(ReaderError);

@@ -5,6 +5,8 @@
 #include "common/TFeedback.h"
 #include "gallery/TBackGrounds.h"
 
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,10 +14,14 @@ namespace tarkun {
 
 // The folder of the running executable, ending with "/"; empty when it cannot be told.
 std::string ProgramFolder();
-// Where gallery files are looked for: the program's folder, then the data folder
-// "../share/tarkun/" beside it (the installed layout, and the build tree's). A folder that
-// is the same as an earlier one is left out.
-std::vector<std::string> GalleryFolders(const std::string& programFolder);
+// Reads an environment variable; nullptr when it is not set.
+using TGetEnv = std::function<const char*(const char*)>;
+// Where gallery files are looked for, in this order: the program's folder, the data folder
+// "../share/tarkun/" beside it (the installed layout, and the build tree's), the user's
+// "$XDG_DATA_HOME/tarkun/" (default "~/.local/share/tarkun/"), then "tarkun/" in each folder
+// of $XDG_DATA_DIRS (default "/usr/local/share:/usr/share"). Relative XDG paths are ignored,
+// as the XDG rules say; a folder that is the same as an earlier one is left out.
+std::vector<std::string> GalleryFolders(const std::string& programFolder, const TGetEnv& getEnv = std::getenv);
 // The gallery files in a folder (regular files, or links to them, whose extension is
 // ".tkg" in any letter case), sorted by name without regard to case.
 std::vector<std::string> GalleryFilesIn(const std::string& folder);

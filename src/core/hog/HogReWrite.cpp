@@ -122,11 +122,25 @@ std::vector<int> ReWriteOrder(const THogFile& hog, TSortKey key, TSortOrder orde
 
 bool THogFile::ReWriteHog(TSortKey key, TSortOrder order)
 {
+    // The archive is had to ourselves from before the order is made until the new file
+    // is read again, and it must be the one that was read.
+    TWriteLock lock(*this);
+    if (!lock)
+        return false;
+    return ReWriteLocked(key, order);
+}
+
+bool THogFile::ReWriteLocked(TSortKey key, TSortOrder order)
+{
     TFeedback& fb = Feedback();
     auto finish = [&] {
         fb.ShowGauge(false);
         fb.SetStatus("");
     };
+    if (CutEntry != 0 && !OfferRepair("Cannot re-write " + FileName + ": the entry " + CutEntryName +
+                                      " cannot be read, the file ends inside it."))
+        return false;
+
     fb.SetStatus("Sorting...");
     fb.SetGaugeMax(100);
     fb.SetGauge(0);
@@ -143,22 +157,18 @@ bool THogFile::ReWriteHog(TSortKey key, TSortOrder order)
         std::free(real);
     }
     const std::string folder = FolderPart(target);
-    const std::string temp = folder + ReWriteTempName;
 
+    std::string temp;
     bool tempMade = false;
     try {
-        std::optional<TFile> archive = Open();
-        if (!archive) {
-            finish();
-            return false;
-        }
-        // A file left at the temporary name by an earlier run is replaced; a link there is
-        // removed, never followed.
-        ::unlink(temp.c_str());
-        TFile out(temp, TFile::Mode::CreateExclusive);
+        TFile& archive = *locked_;
+        // A new file of our own under a name no other program has or can guess; locked
+        // before it takes the archive's place, so that no writer comes between.
+        TFile out = CreateUniqueFile(folder, std::string(ReWriteTempName) + ".", "", temp);
         tempMade = true;
+        LockOpenFile(out, true);
         struct stat st {};
-        if (::fstat(archive->Descriptor(), &st) == 0) {
+        if (::fstat(archive.Descriptor(), &st) == 0) {
             if (::fchown(out.Descriptor(), st.st_uid, st.st_gid) != 0) {
                 // Not the owner: the new file stays ours, with the archive's mode below.
             }
@@ -167,47 +177,78 @@ bool THogFile::ReWriteHog(TSortKey key, TSortOrder order)
         out.Write("DHF", 3);
         // Entries that follow each other in the archive are copied as one range.
         int64_t runStart = 0, runLength = 0;
+        std::string runFirst, runLast;
         // Writing to the disk starts behind the copy, so the final sync waits for less.
         int64_t written = 3;
         auto flush = [&] {
             if (runLength > 0) {
-                archive->Seek(runStart);
-                out.CopyFrom(*archive, runLength);
+                try {
+                    archive.Seek(runStart);
+                    out.CopyFrom(archive, runLength);
+                } catch (const TFileError& e) {
+                    // Name what could not be copied.
+                    throw TFileError(std::string(e.what()) + "\nThe re-write stopped at " +
+                                         (runFirst == runLast ? "the entry " + runFirst
+                                                              : "the entries " + runFirst + " to " + runLast) +
+                                         "; the HOG file is unchanged.",
+                                     e.Code());
+                }
                 out.StartWriteback(written, runLength);
                 written += runLength;
             }
             runLength = 0;
         };
         constexpr int64_t MaxRun = int64_t{8} << 20;
+        auto take = [&](const THogSubFile& e) {
+            if (!e.StoredName.empty() && e.StoredName[0] == StaleMarker)
+                return;
+            if (!e.Name.empty() && e.Name[0] == StaleMarker)
+                return;
+            const int64_t start = static_cast<int64_t>(e.Offset) - HeaderSize;
+            const int64_t length = static_cast<int64_t>(HeaderSize) + e.Size;
+            if (runLength == 0 || runStart + runLength != start || runLength >= MaxRun) {
+                flush();
+                runStart = start;
+                runFirst = e.Name;
+            }
+            runLast = e.Name;
+            runLength += length;
+        };
         for (size_t k = 0; k < list.size(); ++k) {
             const THogSubFile& e = Entry(list[k]);
-            if (e.Name.empty() || e.Name[0] != StaleMarker) {
-                const int64_t start = static_cast<int64_t>(e.Offset) - HeaderSize;
-                const int64_t length = static_cast<int64_t>(HeaderSize) + e.Size;
-                if (runLength == 0 || runStart + runLength != start || runLength >= MaxRun) {
-                    flush();
-                    runStart = start;
-                }
-                runLength += length;
-            }
+            take(e);
             fb.SetGauge(GaugePercent(static_cast<int64_t>(k), Count));
             fb.SetStatus("Re-Writing " + e.Name + ", " + std::to_string(k) + "/" + std::to_string(Count));
             fb.ProcessEvents();
         }
-        flush();
-        if (Overflow > 0 && OverflowEnd > OverflowStart) {
-            archive->Seek(OverflowStart);
-            out.CopyFrom(*archive, OverflowEnd - OverflowStart);
+        // The entries beyond the directory's 500 follow in file order; deleted ones are
+        // dropped as within.
+        if (Overflow > 0) {
+            int64_t pos = OverflowStart;
+            while (pos + HeaderSize <= OverflowEnd) {
+                unsigned char header[HeaderSize];
+                if (archive.ReadAt(pos, header, HeaderSize) < static_cast<size_t>(HeaderSize))
+                    throw TFileError("Stream read error in " + FileName);
+                THogSubFile e;
+                e.StoredName = e.Name = NameFromField(reinterpret_cast<const char*>(header));
+                e.Size = ReadInt32(header + NameFieldSize);
+                e.Offset = static_cast<int32_t>(pos + HeaderSize);
+                if (e.Size < 0)
+                    break;
+                take(e);
+                pos = e.Offset + static_cast<int64_t>(e.Size);
+            }
         }
+        flush();
         out.Sync();
-        out.Close();
-        archive->Close();
         if (::rename(temp.c_str(), target.c_str()) != 0) {
             int err = errno;
             throw TFileError("Cannot rename file " + temp + " to " + target + ".\n" + std::strerror(err), err);
         }
         tempMade = false;
         SyncFolder(folder);
+        // The lock now stays on the new file; the old one is gone.
+        locked_ = std::move(out);
     } catch (const TFileError& e) {
         if (tempMade)
             ::unlink(temp.c_str());

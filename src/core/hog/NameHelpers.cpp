@@ -3,10 +3,7 @@
 #include "common/TFile.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <unistd.h>
 
 namespace tarkun {
 
@@ -87,25 +84,11 @@ std::string TempFolder()
 
 std::string MakeTempFile()
 {
-    // "TKM", one to four hexadecimal digits, ".TMP": at most 12 characters, so the name
-    // fits an entry's name field. Try the next number while a name is taken.
-    std::string folder = TempFolder();
-    static unsigned counter = static_cast<unsigned>(::getpid()) * 2654435761u ^ static_cast<unsigned>(std::time(nullptr));
-    for (int attempt = 0; attempt < 0x10000; ++attempt) {
-        unsigned unique = (counter++ % 0xFFFFu) + 1u;
-        char name[16];
-        std::snprintf(name, sizeof name, "TKM%X.TMP", unique);
-        std::string path = folder + name;
-        try {
-            TFile file(path, TFile::Mode::CreateExclusive);
-            file.Close();
-            return path;
-        } catch (const TFileError& e) {
-            if (e.Code() != EEXIST)
-                throw;
-        }
-    }
-    throw TFileError("Cannot create file " + folder + "TKM*.TMP.\nEvery temporary file name is taken.", EEXIST);
+    // "TKM", five random letters and digits, ".TMP": 12 characters, so the name fits an
+    // entry's name field, and one that no other process can guess or take in advance.
+    std::string path;
+    CreateUniqueFile(TempFolder(), "TKM", ".TMP", path, 5).Close();
+    return path;
 }
 
 std::string BeforeSemicolon(const std::string& text)

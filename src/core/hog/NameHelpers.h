@@ -23,8 +23,9 @@ std::string GameBriefingName(const std::string& path);
 std::string FileNamePart(const std::string& path);
 // Folder part of path including its final separator; empty when there is none.
 std::string FolderPart(const std::string& path);
-// Creates a new empty file "TKMxxxx.TMP" in the system's temporary folder, exclusively and
-// owner-only, and returns its full path. Throws TFileError when none can be made.
+// Creates a new empty file "TKMxxxxx.TMP" (five random letters and digits) in the system's
+// temporary folder, exclusively and owner-only, and returns its full path. Throws
+// TFileError when none can be made.
 std::string MakeTempFile();
 // The system's temporary folder (TMPDIR or /tmp), ending with "/".
 std::string TempFolder();

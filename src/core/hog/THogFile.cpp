@@ -1,20 +1,25 @@
 #include "hog/THogFile.h"
 
+#include "common/NameCodec.h"
 #include "common/TRandom.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tarkun {
 
 bool GalleryOpen = false;
 
 const char* const ReaderError = "Reader error: read too few bytes.\nTHogFile.Analyse";
+const char* const ChangedOutsideMessage = "The archive was changed by another program and has been read again.";
 
 std::string NameFromField(const char* field)
 {
@@ -75,12 +80,40 @@ bool THogFile::HasStaleEntries() const
 void THogFile::Clear()
 {
     for (auto& e : Entries)
-        e = THogSubFile{};
+        if (e.Offset != 0 || e.Size != 0 || e.TypeCode != 0 || !e.Name.empty() || !e.TypeName.empty() ||
+            !e.StoredName.empty())
+            e = THogSubFile{};
     Count = 0;
     Overflow = 0;
     OverflowStart = OverflowEnd = 0;
+    Seen = TFileIdentity{};
+    FileSize = WholeEnd = 0;
+    CutEntry = 0;
+    CutEntryName.clear();
+    CutEntryHave = CutEntrySize = 0;
     FileName.clear();
 }
+
+namespace {
+
+std::string ReadOnlyHint(const TFileError& e)
+{
+    if (e.Code() == EACCES || e.Code() == EPERM || e.Code() == EROFS)
+        return std::string(e.what()) +
+               "\nHOG files are opened for reading and writing, so a read-only file "
+               "cannot be opened. Make it writable, or work on a copy.";
+    return e.what();
+}
+
+void RefuseIrregular(const TFile& file)
+{
+    if (!file.IsRegular())
+        throw TFileError("The file " + file.Path() +
+                             " is not a regular file (it is a folder, a FIFO or a device).\nIt is not used as a HOG file.",
+                         EINVAL);
+}
+
+} // namespace
 
 std::optional<TFile> THogFile::Open()
 {
@@ -89,15 +122,273 @@ std::optional<TFile> THogFile::Open()
         return std::nullopt;
     }
     try {
-        return TFile(FileName, TFile::Mode::ReadWrite);
+        TFile file(FileName, TFile::Mode::ReadWrite);
+        RefuseIrregular(file);
+        return file;
     } catch (const TFileError& e) {
-        if (e.Code() == EACCES || e.Code() == EPERM || e.Code() == EROFS)
-            throw TFileError(std::string(e.what()) +
-                                 "\nHOG files are opened for reading and writing, so a read-only file "
-                                 "cannot be opened. Make it writable, or work on a copy.",
-                             e.Code());
-        throw;
+        throw TFileError(ReadOnlyHint(e), e.Code());
     }
+}
+
+std::optional<TFile> THogFile::OpenForReading(TFile::Mode mode)
+{
+    if (!FileExists(FileName)) {
+        Feedback().Error("File " + FileName + " does not exist.\nTHogFile.Open");
+        return std::nullopt;
+    }
+    try {
+        // The write lock this object holds already keeps other writers out.
+        TFile file = lockDepth_ > 0 ? TFile(FileName, mode) : OpenLocked(FileName, mode, false);
+        RefuseIrregular(file);
+        return file;
+    } catch (const TFileError& e) {
+        throw TFileError(ReadOnlyHint(e), e.Code());
+    }
+}
+
+THogFile::TWriteLock::TWriteLock(THogFile& hog, bool check) : hog_(hog)
+{
+    if (hog_.lockDepth_ == 0) {
+        if (!FileExists(hog_.FileName)) {
+            hog_.Feedback().Error("File " + hog_.FileName + " does not exist.\nTHogFile.Open");
+            return;
+        }
+        try {
+            TFile file = OpenLocked(hog_.FileName, TFile::Mode::ReadWrite, true);
+            RefuseIrregular(file);
+            hog_.locked_ = std::move(file);
+        } catch (const TFileError& e) {
+            hog_.Feedback().Error(ReadOnlyHint(e));
+            return;
+        }
+    }
+    ++hog_.lockDepth_;
+    held_ = true;
+    if (!check || !hog_.Seen.Known())
+        return;
+    bool same = false;
+    try {
+        same = IdentityOf(*hog_.locked_) == hog_.Seen;
+    } catch (const TFileError& e) {
+        hog_.Feedback().Error(e.what());
+        same = false;
+    }
+    if (!same) {
+        hog_.ReadAgainChanged();
+        held_ = false;
+        if (--hog_.lockDepth_ == 0)
+            hog_.locked_.reset();
+    }
+}
+
+THogFile::TWriteLock::~TWriteLock()
+{
+    if (held_ && --hog_.lockDepth_ == 0)
+        hog_.locked_.reset();
+}
+
+bool THogFile::HoldWriteLock()
+{
+    TWriteLock lock(*this, false);
+    if (!lock)
+        return false;
+    ++lockDepth_; // kept past the guard's end until ReleaseWriteLock
+    return true;
+}
+
+void THogFile::ReleaseWriteLock()
+{
+    if (lockDepth_ > 0 && --lockDepth_ == 0)
+        locked_.reset();
+}
+
+void THogFile::RecordWrite(TFile& file)
+{
+    const bool whole = WholeEnd == FileSize;
+    Seen = IdentityOf(file);
+    FileSize = Seen.Size;
+    if (whole)
+        WholeEnd = FileSize;
+}
+
+void THogFile::AdoptReplacedFile()
+{
+    try {
+        if (lockDepth_ > 0)
+            locked_ = OpenLocked(FileName, TFile::Mode::ReadWrite, true, false);
+        if (std::optional<TFileIdentity> now = IdentityOfPath(FileName)) {
+            Seen = *now;
+            FileSize = WholeEnd = now->Size;
+            CutEntry = 0;
+        }
+    } catch (const TFileError& e) {
+        Feedback().Error(e.what());
+    }
+}
+
+void THogFile::ReadAgainChanged()
+{
+    const std::string path = FileName;
+    Clear();
+    FileName = path;
+    Analyse();
+    ChangedOutside = true;
+    Feedback().Warning(ChangedOutsideMessage);
+}
+
+bool EntryHeaderMatches(TFile& file, const THogSubFile& entry)
+{
+    unsigned char header[HeaderSize];
+    if (entry.Offset < HeaderSize ||
+        file.ReadAt(entry.Offset - HeaderSize, header, HeaderSize) < static_cast<size_t>(HeaderSize))
+        return false;
+    return NameFromField(reinterpret_cast<const char*>(header)) == entry.StoredName &&
+           ReadInt32(header + NameFieldSize) == entry.Size;
+}
+
+std::optional<TFile> THogFile::OpenEntry(int index)
+{
+    if (index < 1 || index > Count)
+        return std::nullopt;
+    return OpenEntry(Entry(index));
+}
+
+std::optional<TFile> THogFile::OpenEntry(const THogSubFile& entry)
+{
+    const THogSubFile e = entry; // a re-read below replaces the directory
+    try {
+        std::optional<TFile> file = OpenForReading(TFile::Mode::Read);
+        if (!file)
+            return std::nullopt;
+        if ((Seen.Known() && IdentityOf(*file) != Seen) || !EntryHeaderMatches(*file, e)) {
+            file.reset();
+            ReadAgainChanged();
+            return std::nullopt;
+        }
+        const int64_t have = std::max<int64_t>(0, file->Size() - e.Offset);
+        if (have < e.Size) {
+            Feedback().Error("The entry " + e.Name + " is cut off: the HOG file " + FileName + " ends after " +
+                             std::to_string(have) + " of its " + std::to_string(e.Size) +
+                             " bytes.\nIt cannot be read.");
+            return std::nullopt;
+        }
+        file->Seek(e.Offset);
+        return file;
+    } catch (const TFileError& err) {
+        Feedback().Error(err.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<THogSubFile>> THogFile::OverflowEntries()
+{
+    std::vector<THogSubFile> found;
+    if (Overflow == 0)
+        return found;
+    try {
+        std::optional<TFile> file = OpenForReading(TFile::Mode::Read);
+        if (!file)
+            return std::nullopt;
+        if (Seen.Known() && IdentityOf(*file) != Seen) {
+            file.reset();
+            ReadAgainChanged();
+            return std::nullopt;
+        }
+        int64_t pos = OverflowStart;
+        const int64_t end = std::min<int64_t>(OverflowEnd, FileSize);
+        while (pos + HeaderSize <= end) {
+            unsigned char header[HeaderSize];
+            if (file->ReadAt(pos, header, HeaderSize) < static_cast<size_t>(HeaderSize))
+                break;
+            THogSubFile e;
+            e.StoredName = e.Name = NameFromField(reinterpret_cast<const char*>(header));
+            e.Size = ReadInt32(header + NameFieldSize);
+            e.Offset = static_cast<int32_t>(pos + HeaderSize);
+            e.TypeName = FileTypeName(e.Name);
+            e.TypeCode = FileTypeCode(e.Name);
+            if (e.Size < 0)
+                break;
+            found.push_back(e);
+            pos = e.Offset + static_cast<int64_t>(e.Size);
+        }
+        return found;
+    } catch (const TFileError& err) {
+        Feedback().Error(err.what());
+        return std::nullopt;
+    }
+}
+
+THogFile::TRecheck THogFile::ReadAgainIfChanged()
+{
+    if (!IsOpen() || lockDepth_ > 0 || !Seen.Known())
+        return TRecheck::Same;
+    const std::optional<TFileIdentity> now = IdentityOfPath(FileName);
+    if (!now)
+        return TRecheck::Busy; // being replaced, or gone: look again later
+    if (*now == Seen)
+        return TRecheck::Same;
+    try {
+        OpenLocked(FileName, TFile::Mode::ReadWrite, false, false);
+    } catch (const TFileError& e) {
+        if (e.Code() == EWOULDBLOCK)
+            return TRecheck::Busy;
+    }
+    const std::string path = FileName;
+    Clear();
+    FileName = path;
+    return Analyse() ? TRecheck::ReadAgain : TRecheck::Failed;
+}
+
+std::string THogFile::DamageText() const
+{
+    if (CutEntry != 0)
+        return "its last entry, " + CutEntryName + ", is cut off: the file ends after " +
+               std::to_string(CutEntryHave) + " of its " + std::to_string(CutEntrySize) + " bytes";
+    return "its last " + std::to_string(FileSize - WholeEnd) + " bytes (from offset " + std::to_string(WholeEnd) +
+           ") are not a whole entry";
+}
+
+std::string THogFile::RepairLossText() const
+{
+    std::string lost = CutEntry != 0 ? "the cut entry " + CutEntryName + " (" + std::to_string(FileSize - WholeEnd) +
+                                           " bytes with its header) is lost"
+                                     : "those " + std::to_string(FileSize - WholeEnd) + " bytes are lost";
+    return "Repairing cuts the file back to the end of its last whole entry (offset " + std::to_string(WholeEnd) +
+           "): " + lost + "; every whole entry stays.";
+}
+
+bool THogFile::Repair()
+{
+    TWriteLock lock(*this);
+    if (!lock)
+        return false;
+    return RepairLocked();
+}
+
+bool THogFile::RepairLocked()
+{
+    if (!IsDamaged())
+        return true;
+    try {
+        locked_->Truncate(WholeEnd);
+        locked_->Sync();
+    } catch (const TFileError& e) {
+        Feedback().Error(e.what());
+        return false;
+    }
+    const std::string path = FileName;
+    Clear();
+    FileName = path;
+    return Analyse();
+}
+
+bool THogFile::OfferRepair(const std::string& refused)
+{
+    const std::string damage = "The HOG file " + FileName + " is damaged: " + DamageText() + ".";
+    if (OfferRepairs && Feedback().AskYesNo(refused + "\n" + damage + "\n" + RepairLossText() + "\nRepair it now?"))
+        return RepairLocked();
+    Feedback().Error(refused + "\n" + damage + "\nNothing was written. Repair the HOG file first: " + RepairLossText());
+    return false;
 }
 
 int THogFile::IndexOf(const std::string& name) const
@@ -118,6 +409,7 @@ void THogFile::AddEntry(const std::string& name, int32_t size, int32_t offset)
             continue;
         ++Count;
         e.Name = name.substr(0, NameFieldSize);
+        e.StoredName = e.Name;
         e.Size = size;
         e.Offset = offset;
         e.TypeName = FileTypeName(e.Name);
@@ -133,33 +425,42 @@ bool THogFile::Analyse()
     size_t dot = own.find('.');
     GalleryOpen = SameName(dot == std::string::npos ? own.substr(0, 4) : own.substr(dot, 4), ".TKG");
 
-    std::optional<TFile> file;
+    // Under this object's write lock the locked file is read; otherwise a shared lock keeps
+    // writers out while the headers are walked.
+    std::optional<TFile> opened;
     try {
-        file = Open();
+        if (lockDepth_ == 0)
+            opened = OpenForReading(TFile::Mode::ReadWrite);
     } catch (const TFileError& e) {
         Feedback().Error(e.what());
         return false;
     }
-    if (!file) {
+    if (lockDepth_ == 0 && !opened) {
         Feedback().Error("Error during THogFile.Analyse calling THogFile.Open");
         return false;
     }
+    TFile& file = lockDepth_ > 0 ? *locked_ : *opened;
     try {
+        const TFileIdentity before = IdentityOf(file);
+        Seen = before;
+        FileSize = WholeEnd = before.Size;
         char signature[3] = {};
-        if (file->ReadAt(0, signature, 3) < 3) {
-            Feedback().Error(ReaderError);
+        if (file.ReadAt(0, signature, 3) < 3) {
+            Feedback().Warning(ReaderError);
             return true;
         }
         if (std::memcmp(signature, "DHF", 3) != 0) {
             std::string shown(signature, 3);
             shown = shown.substr(0, shown.find('\0'));
             Feedback().Error("Not a HOG file. (" + shown + " != DHF)");
+            Seen = TFileIdentity{};
             return false;
         }
-        const int64_t fileSize = file->Size();
+        const int64_t fileSize = before.Size;
         if (fileSize > MaxArchiveSize) {
             Feedback().Error("The file " + FileName +
                                " is 2 GB or larger, more than a HOG file can describe.\nIt is not opened.");
+            Seen = TFileIdentity{};
             return false;
         }
 
@@ -169,37 +470,59 @@ bool THogFile::Analyse()
         Feedback().ShowGauge(true);
         Feedback().ProcessEvents();
         int64_t pos = 3;
+        WholeEnd = 3;
+        bool cutHeader = false;
         while (pos < fileSize) {
             Feedback().SetGauge(GaugePercent(pos, fileSize));
             unsigned char header[HeaderSize];
-            if (file->ReadAt(pos, header, HeaderSize) < static_cast<size_t>(HeaderSize)) {
-                Feedback().Error(ReaderError);
+            if (file.ReadAt(pos, header, HeaderSize) < static_cast<size_t>(HeaderSize)) {
+                cutHeader = true;
                 break;
             }
             const int32_t size = ReadInt32(header + NameFieldSize);
             if (size < 0) {
                 // A negative size would walk backwards; the rest of the file cannot be read.
-                Feedback().Error(ReaderError);
+                cutHeader = true;
                 break;
             }
+            const std::string name = NameFromField(reinterpret_cast<const char*>(header));
             const int64_t dataOffset = pos + HeaderSize;
             if (Count < MaxEntries) {
-                AddEntry(NameFromField(reinterpret_cast<const char*>(header)), size,
-                         static_cast<int32_t>(dataOffset));
+                AddEntry(name, size, static_cast<int32_t>(dataOffset));
             } else {
                 if (Overflow == 0)
                     OverflowStart = pos;
                 ++Overflow;
                 OverflowEnd = dataOffset + size;
             }
+            if (dataOffset + size > fileSize) {
+                // The end of the file cuts this entry's data: what a write broken off leaves.
+                CutEntry = Overflow > 0 ? -1 : Count;
+                CutEntryName = name;
+                CutEntryHave = fileSize - dataOffset;
+                CutEntrySize = size;
+                break;
+            }
             pos = dataOffset + size;
+            WholeEnd = pos;
         }
+        // Writers that take no lock can still change the file under the reader.
+        if (IdentityOf(file) != before)
+            throw TFileError("The file " + FileName + " changed while it was read.\nIt was not read; open it again.");
         Feedback().ShowGauge(false);
+        if (cutHeader)
+            Feedback().Warning(ReaderError);
+        if (CutEntry != 0)
+            Feedback().Warning("The HOG file " + FileName + " is damaged: " + DamageText() +
+                               ".\nThe entries before it are whole. " + RepairLossText());
         return true;
     } catch (const TFileError& e) {
         Feedback().ShowGauge(false);
         Feedback().Error(e.what());
-        return true;
+        const std::string path = FileName;
+        Clear();
+        FileName = path;
+        return false;
     }
 }
 
@@ -249,7 +572,21 @@ bool THogFile::CreateNew(const std::string& path)
     Clear();
     FileName = path;
     try {
+        // A file being replaced is first had to ourselves: its writer finishes first.
+        std::optional<TFile> old;
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+            try {
+                old = OpenLocked(path, TFile::Mode::Read, true);
+            } catch (const TFileError& e) {
+                if (e.Code() == EWOULDBLOCK)
+                    throw;
+            }
+        }
         WriteFileAtomically(path, "DHF");
+        if (std::optional<TFileIdentity> made = IdentityOfPath(path))
+            Seen = *made;
+        FileSize = WholeEnd = 3;
         return true;
     } catch (const TFileError& e) {
         Clear();
@@ -260,15 +597,10 @@ bool THogFile::CreateNew(const std::string& path)
 
 bool THogFile::AddFromStream(TFile source, const std::string& name)
 {
-    std::optional<TFile> archive;
-    try {
-        archive = Open();
-    } catch (const TFileError& e) {
-        Feedback().Error(e.what());
+    TWriteLock lock(*this);
+    if (!lock)
         return false;
-    }
-    if (!archive)
-        return false;
+    TFile& archive = lock.File();
 
     std::string entryName = FileNamePart(SpacesToUnderscores(name)).substr(0, NameFieldSize - 1);
     if (Count >= MaxEntries) {
@@ -281,18 +613,22 @@ bool THogFile::AddFromStream(TFile source, const std::string& name)
     int64_t end = -1;
     bool entered = false;
     try {
-        end = archive->Size();
         // An entry appended after a cut-off header, or inside data that runs past the end,
         // could never be read back.
+        if (IsDamaged() && !OfferRepair("Cannot add " + entryName + "."))
+            return false;
+        end = archive.Size();
         const int64_t directoryEnd = Overflow > 0 ? OverflowEnd
                                      : Count == 0 ? 3
                                                   : static_cast<int64_t>(Entry(Count).Offset) + Entry(Count).Size;
         if (end != directoryEnd) {
             Feedback().Error("Cannot add " + entryName + ": the HOG file " + FileName +
-                               " does not end where its last entry ends (it is damaged, or it was changed "
-                               "since it was read).\nNothing was added. Re-write the HOG or open it again first.");
+                             " does not end where its last entry ends (it is damaged, or it was changed "
+                             "since it was read).\nNothing was added. Re-write the HOG or open it again first.");
             return false;
         }
+        if (!source.IsRegular())
+            throw TFileError("The file " + source.Path() + " is not a regular file.\nIt cannot be added.", EINVAL);
         const int64_t size = source.Size();
         if (end + HeaderSize + size > MaxArchiveSize) {
             Feedback().Error("Cannot add " + entryName +
@@ -300,19 +636,20 @@ bool THogFile::AddFromStream(TFile source, const std::string& name)
                                "describe.\nNothing was added.");
             return false;
         }
-        archive->Seek(end);
+        archive.Seek(end);
         source.Seek(0);
-        archive->Write(NameField(entryName) + Int32Bytes(static_cast<int32_t>(size)));
+        archive.Write(NameField(entryName) + Int32Bytes(static_cast<int32_t>(size)));
         AddEntry(entryName, static_cast<int32_t>(size), static_cast<int32_t>(end + HeaderSize));
         entered = true;
-        archive->CopyFrom(source, size);
-        archive->Close();
+        archive.CopyFrom(source, size);
+        RecordWrite(archive);
         return true;
     } catch (const TFileError& e) {
         // Take back a half-written entry so the archive stays as it was.
         if (end >= 0) {
             try {
-                archive->Truncate(end);
+                archive.Truncate(end);
+                RecordWrite(archive);
             } catch (const TFileError&) {
             }
         }
@@ -329,7 +666,7 @@ bool THogFile::AddFile(const std::string& path)
 {
     try {
         TFile source(path, TFile::Mode::Read);
-        return AddFromStream(std::move(source), path);
+        return AddFromStream(std::move(source), EntryNameForFile(path));
     } catch (const TFileError& e) {
         Feedback().Error(e.what());
         return false;
@@ -340,13 +677,17 @@ bool THogFile::CopyEntryTo(int index, TFile& target)
 {
     if (index < 1 || index > Count)
         return false;
+    return CopyEntryTo(Entry(index), target);
+}
+
+bool THogFile::CopyEntryTo(const THogSubFile& entry, TFile& target)
+{
+    const int32_t size = entry.Size;
+    std::optional<TFile> archive = OpenEntry(entry);
+    if (!archive)
+        return false;
     try {
-        std::optional<TFile> archive = Open();
-        if (!archive)
-            return false;
-        const THogSubFile& e = Entry(index);
-        archive->Seek(e.Offset);
-        target.CopyFrom(*archive, e.Size);
+        target.CopyFrom(*archive, size);
         return true;
     } catch (const TFileError& e) {
         Feedback().Error(e.what());
@@ -358,21 +699,79 @@ bool THogFile::ExtractIndex(int index, const std::string& path, bool ask)
 {
     if (index < 1 || index > Count)
         return false;
+    return ExtractEntry(Entry(index), path, ask);
+}
+
+namespace {
+
+mode_t NewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+bool THogFile::ExtractEntry(const THogSubFile& entry, const std::string& path, bool ask)
+{
     // Creating the destination would empty the archive it is read from.
     struct stat target {}, self {};
-    if (::stat(path.c_str(), &target) == 0 && ::stat(FileName.c_str(), &self) == 0 &&
+    const bool exists = ::lstat(path.c_str(), &target) == 0;
+    if (exists && ::stat(path.c_str(), &target) == 0 && ::stat(FileName.c_str(), &self) == 0 &&
         target.st_dev == self.st_dev && target.st_ino == self.st_ino) {
         Feedback().Error("The file " + path + " is the HOG file itself.\nAn entry cannot be extracted over it.");
         return false;
     }
-    if (ask && FileExists(path) &&
+    // Only a regular file or a link is ever replaced, and never written through.
+    if (exists && ::lstat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode) && !S_ISLNK(target.st_mode)) {
+        Feedback().Error("The file " + path +
+                         " is not a regular file (it is a folder, a FIFO or a device).\nThe entry " + entry.Name +
+                         " was not extracted to it.");
+        return false;
+    }
+    if (ask && exists &&
         !Feedback().AskYesNo("The file " + path + " already exists.  Do you want to overwrite it?"))
         return false;
+
+    // A file replaced keeps its mode (a private temporary copy stays private).
+    const mode_t mode = exists && S_ISREG(target.st_mode) ? (target.st_mode & 07777) : NewFileMode();
+    std::optional<TFile> archive = OpenEntry(entry);
+    if (!archive)
+        return false;
+    std::string temp;
     try {
-        TFile out(path, TFile::Mode::Create);
-        if (!CopyEntryTo(index, out))
-            return false;
-        out.Close();
+        std::string folder = FolderPart(path);
+        TFile out;
+        try {
+            out = CreateUniqueFile(folder, "." + FileNamePart(path) + ".", ".part", temp);
+        } catch (const TFileError& e) {
+            temp.clear();
+            throw TFileError("Cannot create file " + path + ".\n" + std::strerror(e.Code()), e.Code());
+        }
+        try {
+            ::fchmod(out.Descriptor(), mode);
+            out.CopyFrom(*archive, entry.Size);
+            if (exists)
+                out.Sync(); // it replaces a file: the new bytes are on disk first
+            out.Close();
+            archive->Close();
+            // A new name must stay new: what appeared there meanwhile is not replaced.
+            int rc = exists ? ::rename(temp.c_str(), path.c_str())
+                            : ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
+            if (rc != 0 && !exists && (errno == EINVAL || errno == ENOSYS)) {
+                rc = ::link(temp.c_str(), path.c_str());
+                if (rc == 0)
+                    ::unlink(temp.c_str());
+            }
+            if (rc != 0) {
+                const int err = errno;
+                throw TFileError("Cannot create file " + path + ".\n" + std::strerror(err), err);
+            }
+        } catch (...) {
+            ::unlink(temp.c_str());
+            throw;
+        }
         return true;
     } catch (const TFileError& e) {
         Feedback().Error(e.what());
@@ -387,13 +786,19 @@ bool THogFile::ExtractFile(const std::string& name, const std::string& path, boo
 
 bool THogFile::WriteNameField(int index, const std::string& bytes)
 {
+    TWriteLock lock(*this);
+    if (!lock)
+        return false;
     try {
-        std::optional<TFile> archive = Open();
-        if (!archive)
+        TFile& archive = lock.File();
+        // The name and size at the entry's place must still be the ones read.
+        if (!EntryHeaderMatches(archive, Entry(index))) {
+            ReadAgainChanged();
             return false;
-        archive->Seek(Entry(index).Offset - HeaderSize);
-        archive->Write(bytes);
-        archive->Close();
+        }
+        archive.Seek(Entry(index).Offset - HeaderSize);
+        archive.Write(bytes);
+        RecordWrite(archive);
         return true;
     } catch (const TFileError& e) {
         Feedback().Error(e.what());
@@ -403,9 +808,11 @@ bool THogFile::WriteNameField(int index, const std::string& bytes)
 
 bool THogFile::RenameIndex(int index, const std::string& newName)
 {
-    if (index < 1 || index > Count || !WriteNameField(index, NameField(newName)))
+    const std::string field = NameField(newName);
+    if (index < 1 || index > Count || !WriteNameField(index, field))
         return false;
     Entry(index).Name = newName.substr(0, NameFieldSize);
+    Entry(index).StoredName = NameFromField(field.data());
     return true;
 }
 
@@ -423,6 +830,10 @@ bool THogFile::DeleteIndex(int index)
         e.Name = std::string(1, StaleMarker);
     else
         e.Name[0] = StaleMarker;
+    if (e.StoredName.empty())
+        e.StoredName = std::string(1, StaleMarker);
+    else
+        e.StoredName[0] = StaleMarker;
     // Older deleted copies of the same name get collision names, in memory only.
     for (int i = 1; i <= Count; ++i) {
         if (i == index || !SameName(Entry(i).Name, e.Name))

@@ -27,6 +27,7 @@ struct THogSubFile {
     int32_t Size = 0;     // data size from the header
     int32_t Offset = 0;   // file position of the first data byte; 0 = free slot
     int32_t TypeCode = 0; // FileTypeCode(Name): icon index
+    std::string StoredName; // the name field on disk (collision names live only in Name)
 };
 
 // One row of the main window's file list.
@@ -60,6 +61,28 @@ public:
     int64_t OverflowStart = 0;
     int64_t OverflowEnd = 0;
 
+    // What the last Analyse found: the file as it was (device, inode, size, modification
+    // time; kept up to date by this object's own writes), its size, and where its last whole
+    // entry ends. Bytes past WholeEnd are damage: a cut-off header, or the start of an entry
+    // whose data the end of the file cuts (CutEntry: its index, -1 beyond the 500th).
+    TFileIdentity Seen;
+    int64_t FileSize = 0;
+    int64_t WholeEnd = 0;
+    int CutEntry = 0;
+    std::string CutEntryName;
+    int64_t CutEntryHave = 0; // data bytes the file still holds of the cut entry
+    int64_t CutEntrySize = 0; // and the size its header gives
+    bool IsDamaged() const { return Seen.Known() && WholeEnd < FileSize; }
+    // "its last entry, X, is cut off: ..." / "its last N bytes ... are no whole entry".
+    std::string DamageText() const;
+    // What a repair removes, in words.
+    std::string RepairLossText() const;
+    // Set when an operation found the file changed by another program and read it again.
+    bool ChangedOutside = false;
+    // The desktop program: when a write is refused because the archive is damaged, ask
+    // whether to repair it and go on. Off for the command line, which has its own command.
+    bool OfferRepairs = false;
+
     TFeedback& Feedback() { return *feedback_; }
     void SetFeedback(TFeedback& feedback) { feedback_ = &feedback; }
 
@@ -80,12 +103,56 @@ public:
     // Rows of the file list; also stores TypeName and TypeCode back into the entries.
     std::vector<TDirectoryRow> ShowDirectory();
 
+    // The write lock: every operation that writes holds it (taking it, or joining the one
+    // this object already holds). With check, the file must still be the one that was read;
+    // when another program changed it, the directory is read again, the user is told, and
+    // the lock is not had. A lock another program holds past the short wait is reported.
+    class TWriteLock {
+    public:
+        explicit TWriteLock(THogFile& hog, bool check = true);
+        ~TWriteLock();
+        TWriteLock(const TWriteLock&) = delete;
+        TWriteLock& operator=(const TWriteLock&) = delete;
+        explicit operator bool() const { return held_; }
+        TFile& File() { return *hog_.locked_; }
+
+    private:
+        THogFile& hog_;
+        bool held_ = false;
+    };
+    // Takes the write lock on FileName until ReleaseWriteLock (for a command that reads and
+    // then writes: no other writer comes between). False after reporting why not.
+    bool HoldWriteLock();
+    void ReleaseWriteLock();
+    bool HoldsWriteLock() const { return lockDepth_ > 0; }
+
+    // Read access to one entry: the archive opened under a shared lock, checked to be the
+    // file that was read and to hold the entry's header where the directory has it,
+    // positioned at the entry's data. When it is not, the directory is read again, the
+    // user told, and nothing is returned; an entry the file's end cuts is refused.
+    std::optional<TFile> OpenEntry(int index);
+    std::optional<TFile> OpenEntry(const THogSubFile& entry);
+    // The entries beyond the 500th, read from their headers (the directory does not hold
+    // them). Nothing after a reported failure.
+    std::optional<std::vector<THogSubFile>> OverflowEntries();
+    // For a window that watches the file: when the file at FileName is no longer the one
+    // that was read, reads it again. Busy: another program holds it now (try later).
+    enum class TRecheck { Same, ReadAgain, Busy, Failed };
+    TRecheck ReadAgainIfChanged();
+    // Cuts a damaged archive back to the end of its last whole entry and reads it again.
+    bool Repair();
+
     // Editing.
     bool CreateNew(const std::string& path);
     bool AddFromStream(TFile source, const std::string& name);
     bool AddFile(const std::string& path);
     bool CopyEntryTo(int index, TFile& target);
+    bool CopyEntryTo(const THogSubFile& entry, TFile& target);
+    // Extraction writes a new file beside path and renames it into place: never through a
+    // link, FIFO, device or folder at path (a link or regular file there is replaced, after
+    // the question when ask; anything else is refused), and nothing is left on failure.
     bool ExtractIndex(int index, const std::string& path, bool ask);
+    bool ExtractEntry(const THogSubFile& entry, const std::string& path, bool ask);
     bool ExtractFile(const std::string& name, const std::string& path, bool ask);
     bool RenameIndex(int index, const std::string& newName);
     bool RenameEntry(const std::string& oldName, const std::string& newName);
@@ -98,14 +165,38 @@ public:
     // archive is untouched and the temporary file removed. Afterwards the directory is
     // read again; the caller then shows it.
     bool ReWriteHog(TSortKey key, TSortOrder order);
-    // Name of the re-write's temporary file in the archive's folder.
+    // Start of the name of the re-write's temporary file in the archive's folder (random
+    // letters follow).
     static constexpr const char* ReWriteTempName = "$$TEMPAF.TKH";
+
+protected:
+    // After the file at FileName was replaced by a new one of this object's making: the
+    // write lock, when held, moves to it, and it becomes the file that was read.
+    void AdoptReplacedFile();
 
 private:
     // Writes bytes at the start of entry index's name field; reports a failure.
     bool WriteNameField(int index, const std::string& bytes);
+    // Opens FileName for Analyse: reports a missing file (nothing returned) and throws the
+    // rest; refuses what is not a regular file.
+    std::optional<TFile> OpenForReading(TFile::Mode mode);
+    // The file as this object's write left it.
+    void RecordWrite(TFile& file);
+    // Reads the directory again after another program changed the file, and says so.
+    void ReadAgainChanged();
+    bool RepairLocked();
+    // Asks (OfferRepairs) whether to repair a damaged archive; false when it stays damaged.
+    bool OfferRepair(const std::string& refused);
+    bool ReWriteLocked(TSortKey key, TSortOrder order);
     TFeedback* feedback_;
+    int lockDepth_ = 0;
+    std::optional<TFile> locked_;
 };
+
+// "The archive was changed by another program and has been read again."
+extern const char* const ChangedOutsideMessage;
+// Whether the header at the entry's offset still holds its stored name and size.
+bool EntryHeaderMatches(TFile& file, const THogSubFile& entry);
 
 // Entry header pieces: the name held in a 13-byte field (up to its first NUL), the signed
 // little-endian size after it, and the message of a header cut short.

@@ -67,7 +67,7 @@ std::string Figure(const std::optional<int64_t>& value, const std::string& unit 
 
 void DescribeLevel(THogFile& hog, const THogSubFile& entry, std::vector<std::string>& memo)
 {
-    std::optional<TFile> archive = hog.Open();
+    std::optional<TFile> archive = hog.OpenEntry(entry);
     if (!archive)
         return;
     const auto version = ReadInt32(*archive, entry, 4);
@@ -90,7 +90,7 @@ void DescribeFont(THogFile& hog, const THogSubFile& entry, std::vector<std::stri
     memo.push_back("Symbols, letters, numbers, and icons are all stored");
     memo.push_back("in a font file.");
     memo.push_back("");
-    std::optional<TFile> archive = hog.Open();
+    std::optional<TFile> archive = hog.OpenEntry(entry);
     if (!archive)
         return;
     std::optional<int64_t> characters = ReadByte(*archive, entry, 17);

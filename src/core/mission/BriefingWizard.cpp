@@ -200,6 +200,9 @@ std::string UnusableBriefingNameMessage(const std::string& name)
 std::optional<std::string> AddGalleryBackground(THogFile& hog, const TBackGrounds& backgrounds, int background,
                                                 TFeedback& feedback, TAddedPictures* added)
 {
+    THogFile::TWriteLock lock(hog);
+    if (!lock)
+        return std::nullopt;
     TAddedPictures own;
     TAddedPictures& pictures = added ? *added : own;
     const TBackFile* low = backgrounds.FindBackFile(background, BackLowRes);
@@ -237,16 +240,21 @@ TBriefingStore StoreBriefing(THogFile& hog, const std::string& name, const std::
 {
     if (!hog.IsOpen())
         return TBriefingStore::Failed;
+    std::optional<THogFile::TWriteLock> lock(std::in_place, hog);
+    if (!*lock)
+        return TBriefingStore::Failed;
     const std::string folder = FolderPart(hog.FileName);
-    const std::string encodedPath = folder + BriefingEncodedFile;
+    std::string encodedPath;
     std::optional<TTempFileGuard> encodedGuard;
     try {
-        const std::string plainPath = folder + BriefingTextFile;
-        TFile plain(plainPath, TFile::Mode::CreateExclusive);
+        // Work files beside the archive, each under a name of its own that no other
+        // program can take or guess.
+        std::string plainPath;
+        TFile plain = CreateUniqueFile(folder, BriefingTextFile, "", plainPath);
         TTempFileGuard plainGuard(plainPath);
         plain.Write(text);
         plain.Seek(0);
-        TFile encoded(encodedPath, TFile::Mode::CreateExclusive);
+        TFile encoded = CreateUniqueFile(folder, BriefingEncodedFile, "", encodedPath);
         encodedGuard.emplace(encodedPath);
         EncodeTXBStream(plain, encoded, static_cast<int64_t>(text.size()), nullptr);
         encoded.Close();
@@ -269,8 +277,10 @@ TBriefingStore StoreBriefing(THogFile& hog, const std::string& name, const std::
             old = i;
     if (old != -1) {
         if (!ask.AskYesNo("You Allready have a briefing file.\nDo you want to overwrite it?")) {
-            // Retire the added copy before the message waits for the user.
+            // Retire the added copy, and let other programs at the archive, before the
+            // message waits for the user.
             hog.DeleteIndex(index);
+            lock.reset();
             ask.Error("Auto-creation of briefing file aborted.");
             return TBriefingStore::Declined;
         }

@@ -87,6 +87,7 @@ enum class TBriefingStore { Stored, Declined, Failed };
 // caller refreshes the file list after Stored.
 TBriefingStore StoreBriefing(THogFile& hog, const std::string& name, const std::string& text, TFeedback& ask);
 
+// Starts of the work files' names; random letters follow.
 inline constexpr const char* BriefingTextFile = "msntmp.$$$";
 inline constexpr const char* BriefingEncodedFile = "msntmp2.$$$";
 

@@ -245,8 +245,15 @@ void ReadMissionFile(const std::string& path, TDescentVersion version, TMissionI
         if (std::string v = TakeValue(lines, key); !v.empty())
             *field = v;
 
-    if (std::string v = TakeValue(lines, "editor"); !v.empty())
-        info.Editors = v.find(EditorName) != std::string::npos ? v : std::string(EditorName) + ", " + v;
+    // Our own name goes first, with this version in place of the one that wrote the file.
+    if (std::string v = TakeValue(lines, "editor"); !v.empty()) {
+        if (const size_t ours = v.find("Tarkun "); ours != std::string::npos) {
+            const size_t end = v.find(',', ours);
+            info.Editors = v.replace(ours, end == std::string::npos ? std::string::npos : end - ours, EditorName);
+        } else {
+            info.Editors = std::string(EditorName) + ", " + v;
+        }
+    }
 
     if (IsWord(TakeValue(lines, "normal"), "yes"))
         info.Modes[ModeSinglePlayer] = true;

@@ -2,6 +2,8 @@
 // One mission description: what the Mission Wizard edits, the mission file holds and the
 // Briefing Wizard reads.
 
+#include "common/Version.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -30,7 +32,7 @@ constexpr int MaxMissionLevels = 500; // one archive directory's worth
 constexpr int MaxLevelNameSize = 13;
 
 // This system's name and version, as the "editor" key names it.
-inline constexpr const char* EditorName = "Tarkun 2.0";
+inline constexpr const char* EditorName = ProgramNameAndVersion;
 
 struct TLevelRow {
     std::string Name;    // at most 13 characters

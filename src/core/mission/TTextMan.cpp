@@ -41,6 +41,9 @@ bool TTextMan::StoreText(int level, const std::vector<std::string>& lines)
         return true;
     if (!IsOpen())
         return false;
+    TWriteLock lock(*this);
+    if (!lock)
+        return false;
     const std::string name = std::to_string(level);
     for (int i = 1; i <= Count; ++i)
         if (Entry(i).Name == name && !DeleteIndex(i))
@@ -132,6 +135,7 @@ bool TTextMan::Compact()
         AddEntry(name, static_cast<int32_t>(data.size()), static_cast<int32_t>(offset));
         offset += static_cast<int64_t>(data.size());
     }
+    AdoptReplacedFile();
     return true;
 }
 

@@ -19,7 +19,8 @@ struct TSaveChoice {
 class TDialogs {
 public:
     virtual ~TDialogs() = default;
-    // filters: "HOG files (*.hog)" style entries.
+    // filters: "HOG files (*.hog *.HOG)" style entries; list both letter cases, as some
+    // desktops (GTK) match patterns with case.
     virtual std::optional<QString> OpenFile(QWidget* parent, const QString& caption, const QString& folder,
                                             const QStringList& filters) = 0;
     // The same with a proposed file name in the name box ("*.bmp" proposes a pattern).

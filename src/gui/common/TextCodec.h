@@ -1,5 +1,6 @@
 #pragma once
-// 8-bit names and texts are Windows-1252: shown as such, typed text stored back in it.
+// Qt's side of the name codec (common/NameCodec.h): 8-bit names and texts shown as
+// Windows-1252, typed text stored back in it.
 
 #include <QString>
 #include <string>
@@ -9,9 +10,10 @@ namespace tarkun::gui {
 QString FromCp1252(const std::string& bytes);
 // Characters that Windows-1252 cannot hold become "?".
 std::string ToCp1252(const QString& text);
-// The entry name a file is added under: its file name (spaces still in it) in Windows-1252.
-// A letter that code page cannot hold, and a leading "?", become "_": a "?" there would make
-// the new entry look deleted the moment it is added.
+// The entry name a file is added under (EntryNameForFile of the core).
 std::string EntryNameForFile(const QString& path);
+// An entry name the user typed: a letter Windows-1252 lacks becomes "_", not "?", which at the
+// start would make the entry a deleted one.
+std::string EntryNameFromText(const QString& text);
 
 } // namespace tarkun::gui

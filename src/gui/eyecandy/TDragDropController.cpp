@@ -82,7 +82,8 @@ void HandleDroppedFiles(const QStringList& paths, TMainServices& services)
     fb.ProcessEvents();
     fb.SetStatus("Adding " + count + " files...");
 
-    for (int k = 0; k < n; ++k) {
+    hog.ChangedOutside = false;
+    for (int k = 0; k < n && !hog.ChangedOutside; ++k) {
         fb.SetStatus("Adding file " + std::to_string(k + 1) + " out of " + count + " files...");
         fb.SetGauge(k);
         // The file itself is opened by its path in this system's encoding.

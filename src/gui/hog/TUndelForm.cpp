@@ -86,7 +86,7 @@ void TUndelForm::UndeleteBtnClick()
     const std::string name = selected.front()->data(NameRole).toByteArray().toStdString();
     const QString answer = services_.Dialogs().Input(this, tr("Rename"),
                                                      FromCp1252(UndeletePrompt(name)), FromCp1252(name));
-    services_.Hog().RenameEntry(name, ToCp1252(answer));
+    services_.Hog().RenameEntry(name, EntryNameFromText(answer));
     services_.ShowDirectory();
     FillList();
 }

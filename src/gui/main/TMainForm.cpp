@@ -4,6 +4,7 @@
 #include "gallery/LoadGalleries.h"
 #include "gui/briefing/TTXBCheck.h"
 #include "gui/briefwiz/TTXBWiz.h"
+#include "gui/doctor/TMissionDoctor.h"
 #include "gui/gallery/TGalleryAdd.h"
 #include "gui/gallery/TGalleryForm.h"
 #include "gui/common/Placement.h"
@@ -36,6 +37,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QTimer>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -85,7 +88,7 @@ QString MenuText(const QString& text)
 
 QString HogFilter()
 {
-    return QCoreApplication::translate("TMainForm", "Descent HOG files (*.hog)");
+    return QCoreApplication::translate("TMainForm", "Descent HOG files (*.hog *.HOG)");
 }
 
 QString AllFilter()
@@ -113,6 +116,14 @@ TMainForm::TMainForm(THogFile& hog, TDialogs& dialogs, const std::string& settin
     BuildStatusLine();
     feedback_ = std::make_unique<TMainFeedback>(dialogs_, this, infoBar_, gaugePanel_, gauge_);
     hog_.SetFeedback(*feedback_);
+    // A write refused because the archive is damaged offers the repair here.
+    hog_.OfferRepairs = true;
+    watcher_ = new QFileSystemWatcher(this);
+    recheck_ = new QTimer(this);
+    recheck_->setSingleShot(true);
+    recheck_->setInterval(200);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this] { recheck_->start(); });
+    connect(recheck_, &QTimer::timeout, this, &TMainForm::ArchiveChangedOutside);
 
     model_ = new TFileListModel(this);
     model_->SetIconSource([this](int code) { return mainView_ && mainView_->CurrentStyle() == TMainView::LargeIcons
@@ -349,6 +360,8 @@ void TMainForm::BuildMenus()
                                  QKeySequence(Qt::CTRL | Qt::Key_B));
     QAction* checkA = MakeAction("Checkbriefingfile1", tr("&Check briefing file..."),
                                  tr("Check briefing file for valid backgrounds"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction* doctorA = MakeAction("CheckMission1", tr("Check m&ission..."),
+                                  tr("Check the mission for what the games will trip over"));
     QAction* addTxbA = MakeAction("AddTXB1", tr("Add TXB or briefing file..."),
                                   tr("Add a pre-formatted briefing file"));
     QAction* editTxbA = MakeAction("EditTXB1", tr("Edit &TXB or briefing file..."),
@@ -360,6 +373,7 @@ void TMainForm::BuildMenus()
     connect(wizA, &QAction::triggered, this, &TMainForm::MissionWizard1Click);
     connect(briefA, &QAction::triggered, this, &TMainForm::RunBriefingWizard);
     connect(checkA, &QAction::triggered, this, &TMainForm::Checkbriefingfile1Click);
+    connect(doctorA, &QAction::triggered, this, &TMainForm::CheckMission1Click);
     connect(hexA, &QAction::triggered, this, &TMainForm::HexView1Click);
     connect(addTxbA, &QAction::triggered, this, &TMainForm::AddTXBfile1Click);
     connect(editTxbA, &QAction::triggered, this, &TMainForm::EditTXBfile1Click);
@@ -368,6 +382,7 @@ void TMainForm::BuildMenus()
     toolsMenu_->addSeparator();
     toolsMenu_->addAction(briefA);
     toolsMenu_->addAction(checkA);
+    toolsMenu_->addAction(doctorA);
     toolsMenu_->addAction(addTxbA);
     toolsMenu_->addAction(editTxbA);
     toolsMenu_->addSeparator();
@@ -485,7 +500,7 @@ void TMainForm::SetArchiveCommands(bool enabled)
     for (const char* name : {"SpeedReWrite", "SpeedAdd", "SpeedExtract"})
         SpeedAction(name)->setEnabled(enabled);
     const bool archiveTools = enabled && !GalleryOpen;
-    for (const char* name : {"MissionWizard1", "AddTXB1", "BriefingWizard1"})
+    for (const char* name : {"MissionWizard1", "AddTXB1", "BriefingWizard1", "CheckMission1"})
         Action(name)->setEnabled(archiveTools);
     SpeedAction("SpeedWizard")->setEnabled(Action("BriefingWizard1")->isEnabled());
 
@@ -722,6 +737,47 @@ void TMainForm::ShowDirectory()
     mainView_->ClearSelection();
     // Deleted entries and the selection may differ from before the refill.
     UpdateMenuStates();
+    WatchArchive();
+}
+
+void TMainForm::WatchArchive()
+{
+    // A re-write puts a new file at the path, which ends the watch on the old one.
+    const QString path = hog_.IsOpen() ? PathText(hog_.FileName) : QString();
+    const QStringList watched = watcher_->files();
+    if (watched.size() == 1 && watched.front() == path)
+        return;
+    if (!watched.isEmpty())
+        watcher_->removePaths(watched);
+    if (!path.isEmpty())
+        watcher_->addPath(path);
+}
+
+void TMainForm::ArchiveChangedOutside()
+{
+    // Never in the middle of our own work on the archive: look again once it is done.
+    if (Busy() || hog_.HoldsWriteLock()) {
+        recheck_->start();
+        return;
+    }
+    switch (hog_.ReadAgainIfChanged()) {
+    case THogFile::TRecheck::Same:
+        break;
+    case THogFile::TRecheck::Busy:
+        recheck_->start();
+        break;
+    case THogFile::TRecheck::ReadAgain:
+        ShowDirectory();
+        UpdateMenuStates();
+        SetStatus(QString::fromLatin1(ChangedOutsideMessage));
+        break;
+    case THogFile::TRecheck::Failed:
+        ShowDirectory();
+        SetArchiveCommands(hog_.IsOpen());
+        UpdateMenuStates();
+        break;
+    }
+    WatchArchive();
 }
 
 std::vector<std::string> TMainForm::SelectedCaptions() const
@@ -773,8 +829,8 @@ void TMainForm::New1Click()
 {
     if (!hog_.ConfirmStale())
         return;
-    const QStringList filters = {tr("Descent HOG File (*.hog)"),
-                                 tr("Tarkun Gallery gile (*.tkg)"), AllFilter()};
+    const QStringList filters = {tr("Descent HOG File (*.hog *.HOG)"),
+                                 tr("Tarkun Gallery gile (*.tkg *.TKG)"), AllFilter()};
     std::optional<TSaveChoice> choice =
         dialogs_.SaveFile(this, tr("New"), PathText(settings_.LastDir), QString(), filters);
     if (!choice || choice->Path.isEmpty())
@@ -860,7 +916,8 @@ void TMainForm::Extract1Click()
         const std::vector<int> selected = mainView_->SelectedRows();
         const std::vector<std::string> captions = SelectedCaptions();
         size_t next = 0;
-        for (int i = 0; i < rows; ++i) {
+        hog_.ChangedOutside = false;
+        for (int i = 0; i < rows && !hog_.ChangedOutside; ++i) {
             if (next < selected.size() && selected[next] == i) {
                 const std::string& caption = captions[next++];
                 if (IsSafeEntryFileName(caption))
@@ -879,18 +936,22 @@ void TMainForm::Rename1Click()
     const std::vector<std::string> captions = SelectedCaptions();
     if (captions.empty())
         return;
+    // Rows of a directory another program has changed are not acted on further.
+    hog_.ChangedOutside = false;
     for (const std::string& caption : captions) {
+        if (hog_.ChangedOutside)
+            break;
         const QString shown = FromCp1252(caption);
         const QString answer = dialogs_.Input(this, tr("Rename"),
                                               tr("Rename ") + shown + tr(" to:"), shown);
-        hog_.RenameEntry(caption, ToCp1252(answer));
+        hog_.RenameEntry(caption, EntryNameFromText(answer));
     }
     ShowDirectory();
 }
 
 void TMainForm::RenameInPlace(const std::string& oldCaption, const QString& newText)
 {
-    hog_.RenameEntry(oldCaption, ToCp1252(newText));
+    hog_.RenameEntry(oldCaption, EntryNameFromText(newText));
     ShowDirectory();
 }
 
@@ -901,9 +962,12 @@ void TMainForm::Delete1Click()
         return;
     int k = rows.front();
     const std::vector<std::string> captions = SelectedCaptions();
-    for (auto it = captions.rbegin(); it != captions.rend(); ++it)
+    hog_.ChangedOutside = false;
+    for (auto it = captions.rbegin(); it != captions.rend() && !hog_.ChangedOutside; ++it)
         hog_.DeleteEntry(*it);
     ShowDirectory();
+    if (hog_.ChangedOutside)
+        return;
     const int count = model_->rowCount();
     if (k == 0 || count == 0)
         return;
@@ -999,6 +1063,25 @@ void TMainForm::Checkbriefingfile1Click()
     if (captions.empty() || !txbCheck_)
         return;
     txbCheck_->CheckBriefing(captions.front());
+}
+
+void TMainForm::CheckMission1Click()
+{
+    // One window, owned by this one (so it never keeps the program running on its own).
+    auto* doctor = findChild<TMissionDoctor*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!doctor) {
+        doctor = new TMissionDoctor(*this, this);
+        connect(doctor, &TMissionDoctor::EntryChosen, this, [this](const std::string& name) {
+            const std::vector<TDirectoryRow>& rows = model_->Rows();
+            for (size_t r = 0; r < rows.size(); ++r)
+                if (hog_.Entry(rows[r].EntryIndex).Name == name) {
+                    mainView_->SelectRow(static_cast<int>(r));
+                    UpdateMenuStates();
+                    return;
+                }
+        });
+    }
+    doctor->CheckArchive();
 }
 
 // ---- help and about ----------------------------------------------------------------

@@ -22,6 +22,8 @@ class QProgressBar;
 class QToolBar;
 class QToolButton;
 class QFrame;
+class QFileSystemWatcher;
+class QTimer;
 
 namespace tarkun::gui {
 
@@ -101,6 +103,8 @@ public:
     void HexView1Click();
     void MissionWizard1Click();
     void Checkbriefingfile1Click();
+    // Tools > Check mission...: the mission doctor's window on the open archive.
+    void CheckMission1Click();
     void AddTXBfile1Click();
     void EditTXBfile1Click();
     void AddBackground1Click();
@@ -161,6 +165,9 @@ private:
     QStringList SelectedCaptionTexts() const;
     void SetStatus(const QString& text);
     static TFeedback& SilentFeedback();
+    // Watching the open archive: another program's change reads it again.
+    void WatchArchive();
+    void ArchiveChangedOutside();
 
     THogFile& hog_;
     TDialogs& dialogs_;
@@ -207,6 +214,8 @@ private:
     THexForm* hexForm_ = nullptr;
     std::unique_ptr<THelpViewer> help_;
     TDragDropController* dragDrop_ = nullptr;
+    QFileSystemWatcher* watcher_ = nullptr;
+    QTimer* recheck_ = nullptr;
 };
 
 } // namespace tarkun::gui

@@ -733,8 +733,8 @@ void TMissionMan::MakeBriefingBoxClick()
 
 bool TMissionMan::ChooseSavePath(std::string& path)
 {
-    const QStringList filters = {tr("Descent mission file (*.msn)"),
-                                 tr("Descent II mission file (*.mn2)")};
+    const QStringList filters = {tr("Descent mission file (*.msn *.MSN)"),
+                                 tr("Descent II mission file (*.mn2 *.MN2)")};
     const QString folder = DisplayPath(FolderPart(path));
     const QString proposed = DisplayPath(FileNamePart(path));
     for (;;) {
@@ -773,14 +773,23 @@ void TMissionMan::FinishBtnClick()
 
         // The copy inside the archive, under the name the archive will store it by.
         const std::string entry = FileNamePart(SpacesToUnderscores(FileNamePart(path))).substr(0, NameFieldSize - 1);
-        const int old = hog.IndexOf(entry);
-        if (old > 0 && !services_.Dialogs().YesNo(this, QStringLiteral("You Allready have a mission file in your "
-                                                                        "HOG.\nDo you want to overwrite it?")))
-            break;
-        // Add first, then retire the old copy: a failed add leaves the archive's copy in place.
-        const bool added = hog.AddFile(path);
-        if (added && old > 0)
-            hog.DeleteIndex(old);
+        bool added = false;
+        {
+            // One writer from the lookup of the old copy to its retirement.
+            THogFile::TWriteLock lock(hog);
+            if (!lock) {
+                services_.ShowDirectory();
+                break;
+            }
+            const int old = hog.IndexOf(entry);
+            if (old > 0 && !services_.Dialogs().YesNo(this, QStringLiteral("You Allready have a mission file in your "
+                                                                            "HOG.\nDo you want to overwrite it?")))
+                break;
+            // Add first, then retire the old copy: a failed add leaves the archive's copy in place.
+            added = hog.AddFile(path);
+            if (added && old > 0)
+                hog.DeleteIndex(old);
+        }
         services_.ShowDirectory();
         if (!added)
             break;

@@ -1,5 +1,8 @@
 #include "gui/shell/THexDump.h"
 
+#include "common/NameCodec.h"
+
+
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -148,12 +151,9 @@ QChar THexDump::Printable(unsigned char b)
     if (b < 0x80)
         return QLatin1Char(static_cast<char>(b));
     // Windows-1252 for the upper half; its five unassigned codes show as dots.
-    static const char16_t upper[32] = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-                                       0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+    const char32_t u = Cp1252CodePoint(b);
     if (b < 0xA0)
-        return upper[b - 0x80] ? QChar(upper[b - 0x80]) : QLatin1Char('.');
+        return u == b ? QLatin1Char('.') : QChar(static_cast<char16_t>(u));
     if (b == 0xA0 || b == 0xAD)
         return QLatin1Char('.');
     return QChar(static_cast<char16_t>(b));

@@ -141,10 +141,9 @@ int TTXBEditor::EditEntry(THogFile& hog, int index)
     feedback.ProcessEvents();
     bool loaded = false;
     {
-        std::optional<TFile> archive = hog.Open();
+        std::optional<TFile> archive = hog.OpenEntry(index);
         if (archive) {
             try {
-                archive->Seek(hog.Entry(index).Offset);
                 TBusyCursor busy;
                 TGaugeProgress gauge(feedback);
                 MainEdit->LoadTXB(*archive, hog.Entry(index).Size, &gauge);

@@ -13,13 +13,6 @@ namespace {
 
 const std::string Cli = std::string(TARKUN_BIN_DIR) + "/tarkun-cli";
 
-TRunResult RunTool(const std::vector<std::string>& args, const std::string& cwd = "")
-{
-    std::vector<std::string> argv{Cli};
-    argv.insert(argv.end(), args.begin(), args.end());
-    return RunProgram(argv, cwd);
-}
-
 TEST(HogCli, NewAddListExtractRoundTrip)
 {
     TTempDir dir;
@@ -106,13 +99,13 @@ TEST(HogCli, ExitCodesAndMessages)
         {{"rewrite", hog, "--order", "up"}, 2, "--order takes asc or desc"},
         {{"rename", hog, "A.TXB"}, 2, "too few arguments"},
         {{"list", dir.File("none.hog")}, 1, "Hog file " + dir.File("none.hog") + " does not exist."},
-        {{"list", dir.File("zip.hog")}, 1, "Not a HOG file. (PK\3 != DHF)"},
+        {{"list", dir.File("zip.hog")}, 1, "Not a HOG file. (PK\\003 != DHF)"},
         {{"rename", hog, "B.TXB", "C.TXB"}, 1, "No entry named B.TXB"},
         {{"delete", hog, "B.TXB"}, 1, "No entry named B.TXB"},
         {{"undelete", hog, "?.TXB", "A.TXB"}, 1, "It holds no deleted entries."},
         {{"extract", hog, "B.TXB", "-C", dir.File("")}, 1, "No entry named B.TXB"},
         {{"add", hog, dir.File("missing.txt")}, 1, "Cannot open file " + dir.File("missing.txt")},
-        {{"extract", hog, "-C", dir.File("no/such")}, 1, "Cannot create file " + dir.File("no/such") + "/a.txb"},
+        {{"extract", hog, "-C", hog + "/sub"}, 1, "Cannot create the folder " + hog + "/sub"},
     };
     const std::string before = ReadFile(hog);
     for (const auto& c : cases) {
@@ -241,12 +234,25 @@ TEST(HogCli, ProgressOnlyOnATerminal)
 
 TEST(HogCli, HelpForEveryCommand)
 {
-    for (const char* command : {"list", "new", "add", "extract", "rename", "delete", "undelete", "rewrite"}) {
+    for (const char* command : {"list", "new", "add", "extract", "rename", "delete", "undelete", "rewrite", "cat",
+                                "txb", "props", "check", "mission", "doctor", "render"}) {
         auto r = RunTool({command, "--help"});
         EXPECT_EQ(r.Code, 0) << command;
         EXPECT_EQ(r.Out.rfind(std::string("Usage: tarkun-cli ") + command, 0), 0u) << r.Out;
-        EXPECT_NE(r.Out.find("Example: tarkun-cli "), std::string::npos) << command;
+        EXPECT_EQ(RunTool({"help", command}).Out, r.Out) << command;
+        const size_t examples = r.Out.find("Example");
+        ASSERT_NE(examples, std::string::npos) << command;
+        // Examples are typed as they stand: no wildcard outside quotes.
+        bool quoted = false;
+        for (char c : r.Out.substr(examples)) {
+            if (c == '\'')
+                quoted = !quoted;
+            EXPECT_FALSE(!quoted && (c == '*' || c == '?' || c == '[')) << command << ": " << r.Out;
+        }
     }
+    auto unknown = RunTool({"help", "frobnicate"});
+    EXPECT_EQ(unknown.Code, 2);
+    EXPECT_NE(unknown.Err.find("unknown command 'frobnicate'"), std::string::npos);
     auto r = RunTool({"--help"});
     EXPECT_EQ(r.Code, 0);
     EXPECT_NE(r.Out.find("extract ARCHIVE [NAME...] [-C DIR] [--force]"), std::string::npos);

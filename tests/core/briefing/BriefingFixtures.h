@@ -62,6 +62,15 @@ struct TArchiveFixture {
         Hog.Analyse();
         Feedback = TRecordingFeedback();
     }
+    // Cuts the file's last bytes off (what a write broken off leaves) and reads it again.
+    void CutTail(uintmax_t bytes)
+    {
+        std::filesystem::resize_file(Path, std::filesystem::file_size(Path) - bytes);
+        Hog.Clear();
+        Hog.FileName = Path;
+        Hog.Analyse();
+        Feedback = TRecordingFeedback();
+    }
     // Reads the file again into a fresh directory.
     std::unique_ptr<THogFile> Reread()
     {

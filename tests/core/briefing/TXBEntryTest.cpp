@@ -29,11 +29,11 @@ TEST(ReadTXBEntryText, FailuresAreShownAndGiveNoText)
 {
     {   // stated size runs past the end of the archive
         TArchiveFixture a({{"BRIEF.TXB", Encoded("abc")}});
-        a.Hog.Entry(1).Size = 500;
+        a.CutTail(1);
         EXPECT_FALSE(ReadTXBEntryText(a.Hog, 1));
         ASSERT_EQ(a.Feedback.Messages.size(), 1u);
-        EXPECT_NE(a.Feedback.Messages[0].find("Stream read error"), std::string::npos);
-        EXPECT_EQ(a.Feedback.GaugeShown.back(), false);
+        EXPECT_NE(a.Feedback.Messages[0].find("The entry BRIEF.TXB is cut off"), std::string::npos);
+        EXPECT_TRUE(a.Feedback.GaugeShown.empty() || !a.Feedback.GaugeShown.back());
     }
     {   // the archive has gone
         TArchiveFixture a({{"BRIEF.TXB", Encoded("abc")}});

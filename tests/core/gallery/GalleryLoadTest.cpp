@@ -4,10 +4,12 @@
 #include "gallery/GalleryBrowsing.h"
 #include "gallery/GalleryDescriptor.h"
 #include "gallery/LoadGalleries.h"
+#include "hog/THogFile.h"
 #include "support/TestSupport.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <sys/stat.h>
 
 namespace tarkun::test {
@@ -87,6 +89,38 @@ protected:
     TRecordingFeedback feedback;
     TBackGrounds backgrounds;
 };
+
+TEST_F(GalleryLoad, AGalleryChangedSinceItWasReadGivesTheRightBytesOrNone)
+{
+    // The collection keeps the directories read at start-up. Another program then re-writes
+    // the gallery file (a deleted background before ours goes away) or drops the picture.
+    const std::string path =
+        Gallery("g.tkg", Join(Background("?OLD", "x", "Old"), Background("SKY", "Jo", "Sky", false)));
+    Load();
+    const TBackFile* low = backgrounds.FindBackFile(2, BackLowRes);
+    ASSERT_NE(low, nullptr);
+    {
+        TSilentFeedback quiet;
+        THogFile other(quiet);
+        ASSERT_TRUE(other.OpenHog(path));
+        ASSERT_TRUE(other.ReWriteHog(TSortKey::None, TSortOrder::Ascending));
+    }
+    EXPECT_EQ(backgrounds.ReadEntry(*low), "low SKY");
+    TFile target(dir.File("copy.pcx"), TFile::Mode::Create);
+    EXPECT_TRUE(backgrounds.CopyEntryTo(*backgrounds.FindBackFile(2, BackHighRes), target, feedback));
+    target.Close();
+    EXPECT_EQ(ReadFile(dir.File("copy.pcx")), "high SKY");
+
+    WriteFile(path, HogBytes(Background("OTHER", "x", "y")));
+    TFile more(dir.File("more.pcx"), TFile::Mode::Create);
+    feedback.Messages.clear();
+    EXPECT_FALSE(backgrounds.CopyEntryTo(*low, more, feedback));
+    ASSERT_EQ(feedback.Messages.size(), 1u);
+    EXPECT_NE(feedback.Messages[0].find("was changed by another program and no longer holds SKY.PCX"),
+              std::string::npos)
+        << feedback.Messages[0];
+    EXPECT_EQ(more.Size(), 0);
+}
 
 TEST_F(GalleryLoad, GalleriesAreReadInNameOrderAndNumberedPerFile)
 {
@@ -279,14 +313,31 @@ TEST_F(GalleryLoad, FoldersAreScannedInOrderAndReadOnlyFilesLoad)
     EXPECT_EQ(result, 0);
 }
 
-TEST(GalleryFolders, ProgramFolderThenItsDataFolder)
+TEST(GalleryFolders, ProgramFolderThenItsDataFolderThenTheXdgFolders)
 {
     TTempDir dir;
     std::filesystem::create_directories(dir.Path() / "bin");
     const std::string root = std::filesystem::canonical(dir.Path()).string();
-    EXPECT_EQ(GalleryFolders(root + "/bin/"),
-              (std::vector<std::string>{root + "/bin/", root + "/share/tarkun/"}));
-    EXPECT_TRUE(GalleryFolders("").empty());
+    std::map<std::string, std::string> env;
+    auto getEnv = [&](const char* name) -> const char* {
+        auto it = env.find(name);
+        return it == env.end() ? nullptr : it->second.c_str();
+    };
+    // Nothing set: the XDG defaults, and no user folder without a home.
+    EXPECT_EQ(GalleryFolders(root + "/bin/", getEnv),
+              (std::vector<std::string>{root + "/bin/", root + "/share/tarkun/", "/usr/local/share/tarkun/",
+                                        "/usr/share/tarkun/"}));
+    env["HOME"] = "/home/ann";
+    EXPECT_EQ(GalleryFolders("", getEnv), (std::vector<std::string>{"/home/ann/.local/share/tarkun/",
+                                                                    "/usr/local/share/tarkun/", "/usr/share/tarkun/"}));
+    // Relative entries are ignored; a folder named twice is read once.
+    env["XDG_DATA_HOME"] = "/data/ann";
+    env["XDG_DATA_DIRS"] = "relative/share::" + root + "/share:/opt/share/";
+    EXPECT_EQ(GalleryFolders(root + "/bin/", getEnv),
+              (std::vector<std::string>{root + "/bin/", root + "/share/tarkun/", "/data/ann/tarkun/",
+                                        "/opt/share/tarkun/"}));
+    env["XDG_DATA_HOME"] = "not/absolute";
+    EXPECT_EQ(GalleryFolders("", getEnv).front(), "/home/ann/.local/share/tarkun/");
     EXPECT_FALSE(ProgramFolder().empty());
 }
 

@@ -137,7 +137,12 @@ TEST(HogEdit, AddIsRefusedWhenTheFileDoesNotEndWithItsLastEntry)
         f.Feedback.Messages.clear();
         EXPECT_FALSE(f.Hog.AddFile(source)) << c.What;
         ASSERT_EQ(f.Feedback.Messages.size(), 1u) << c.What;
-        EXPECT_NE(f.Feedback.Messages[0].find("does not end where its last entry ends"), std::string::npos);
+        // A damaged archive is named as such; one that is short of its signature is not one.
+        const std::string& shown = f.Feedback.Messages[0];
+        EXPECT_TRUE(shown.find("does not end where its last entry ends") != std::string::npos ||
+                    (shown.find("is damaged") != std::string::npos &&
+                     shown.find("Repair the HOG file first") != std::string::npos))
+            << shown;
         EXPECT_EQ(ReadFile(path), c.Bytes) << c.What;
         EXPECT_EQ(f.Hog.Count, count);
     }
@@ -267,12 +272,14 @@ TEST(HogEdit, ExtractErrors)
     f.Hog.Analyse();
     ASSERT_EQ(f.Hog.Count, 2);
 
-    // Size past the end: what there is, then the read error.
+    // Size past the end: refused, and no partial file is left.
     std::string out = f.Dir.File("cut.txt");
+    f.Feedback.Messages.clear();
     EXPECT_FALSE(f.Hog.ExtractFile("CUT.TXT", out, false));
-    EXPECT_EQ(ReadFile(out), "short");
+    EXPECT_FALSE(FileExists(out));
     ASSERT_EQ(f.Feedback.Messages.size(), 1u);
-    EXPECT_EQ(f.Feedback.Messages[0].rfind("Stream read error", 0), 0u);
+    EXPECT_EQ(f.Feedback.Messages[0].rfind("The entry CUT.TXT is cut off", 0), 0u) << f.Feedback.Messages[0];
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.Dir.Path()), {}), 1);
 
     // Destination that cannot be created.
     std::string bad = f.Dir.File("no/such/a.txb");

@@ -107,22 +107,24 @@ TEST(HogReWrite, UnchangedArchiveWithoutOrderIsIdenticalButForTrailingBytes)
     EXPECT_EQ(ReadFile(f.Hog.FileName), "DHF");
 }
 
-TEST(HogReWrite, EntriesBeyondTheDirectoryAreCarriedOver)
+TEST(HogReWrite, EntriesBeyondTheDirectoryAreCarriedOverWithoutTheDeletedOnes)
 {
     std::vector<TEntrySpec> entries;
     for (int i = 0; i < 520; ++i)
         entries.push_back({"F" + std::to_string(519 - i) + ".TXT", "data" + std::to_string(i)});
-    entries[510].Name = "?DELETED.TXT"; // carried over unchanged, too
+    entries[510].Name = "?DELETED.TXT"; // dropped, as a deleted entry within the 500 is
     THogFixture f;
     std::string path = f.Make(entries);
     ASSERT_EQ(f.Hog.Overflow, 20);
     ASSERT_TRUE(f.Hog.ReWriteHog(TSortKey::ByName, TSortOrder::Ascending));
     const std::string out = ReadFile(path);
     std::vector<TEntrySpec> tail(entries.begin() + 500, entries.end());
+    tail.erase(tail.begin() + 10);
     const std::string tailBytes = HogBytes(tail).substr(3);
     ASSERT_GE(out.size(), tailBytes.size());
     EXPECT_EQ(out.substr(out.size() - tailBytes.size()), tailBytes);
-    EXPECT_EQ(out.size(), HogBytes(entries).size());
+    EXPECT_EQ(out.size(), HogBytes(entries).size() - HeaderSize - 7);
+    EXPECT_EQ(f.Hog.Overflow, 19);
 }
 
 TEST(HogReWrite, FailureLeavesTheArchiveAndRemovesTheTemporaryFile)
@@ -134,13 +136,16 @@ TEST(HogReWrite, FailureLeavesTheArchiveAndRemovesTheTemporaryFile)
     WriteFile(path, bytes);
     f.Hog.FileName = path;
     f.Hog.Analyse();
+    f.Feedback.Messages.clear(); // reading names the damage
     EXPECT_FALSE(f.Hog.ReWriteHog(TSortKey::None, TSortOrder::Ascending));
     ASSERT_EQ(f.Feedback.Messages.size(), 1u);
-    EXPECT_EQ(f.Feedback.Messages[0].rfind("Stream read error", 0), 0u);
+    // The refusal names the entry that cannot be read.
+    EXPECT_EQ(f.Feedback.Messages[0].rfind("Cannot re-write " + path + ": the entry CUT.TXT cannot be read", 0), 0u)
+        << f.Feedback.Messages[0];
     EXPECT_EQ(ReadFile(path), bytes);
-    EXPECT_FALSE(FileExists(f.Dir.File("$$TEMPAF.TKH")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.Dir.Path()), {}), 1);
     EXPECT_EQ(f.Hog.Count, 2);
-    EXPECT_EQ(f.Feedback.Statuses.back(), "");
+    EXPECT_TRUE(f.Feedback.Statuses.empty()); // refused before it began
 }
 
 TEST(HogReWrite, LinksAreNeitherFollowedAtTheTemporaryNameNorReplaced)
@@ -161,7 +166,9 @@ TEST(HogReWrite, LinksAreNeitherFollowedAtTheTemporaryNameNorReplaced)
     EXPECT_EQ(ReadFile(victim), "keep me");
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(ReadFile(real), HogBytes({{"A.TXB", "a"}}));
-    EXPECT_FALSE(FileExists(f.Dir.File("$$TEMPAF.TKH")));
+    // A file of another's making at the name is neither used nor removed.
+    EXPECT_TRUE(std::filesystem::is_symlink(f.Dir.File("$$TEMPAF.TKH")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.Dir.Path()), {}), 4);
 }
 
 TEST(HogReWrite, MissingArchiveStopsBeforeWriting)

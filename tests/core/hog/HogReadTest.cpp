@@ -52,7 +52,7 @@ TEST(HogRead, DamagedFilesKeepWhatWasReadAndReportIt)
         {"negative size", twoEntries + std::string("C.TXB\0\0\0\0\0\0\0\0", 13) + Le32(-40) + "data", 2,
          {ReaderError}},
         {"size past the end", twoEntries + std::string("C.TXB\0\0\0\0\0\0\0\0", 13) + Le32(1000) + "data", 3,
-         {}},
+         {"is damaged: its last entry, C.TXB, is cut off: the file ends after 4 of its 1000 bytes."}},
         {"bad signature", "DHX" + twoEntries.substr(3), 0, {"Not a HOG file. (DHX != DHF)"}},
         {"signature with NUL", std::string("D\0F", 3), 0, {"Not a HOG file. (D != DHF)"}},
     };
@@ -63,7 +63,9 @@ TEST(HogRead, DamagedFilesKeepWhatWasReadAndReportIt)
         f.Hog.FileName = path;
         f.Hog.Analyse();
         EXPECT_EQ(f.Hog.Count, c.Count) << c.What;
-        EXPECT_EQ(f.Feedback.Messages, c.Messages) << c.What;
+        ASSERT_EQ(f.Feedback.Messages.size(), c.Messages.size()) << c.What;
+        for (size_t i = 0; i < c.Messages.size(); ++i)
+            EXPECT_NE(f.Feedback.Messages[i].find(c.Messages[i]), std::string::npos) << f.Feedback.Messages[i];
     }
 }
 

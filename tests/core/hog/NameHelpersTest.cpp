@@ -119,13 +119,15 @@ TEST(NameHelpers, MakeTempFileIsExclusiveOwnerOnlyAndFitsANameField)
     for (const auto& path : made) {
         EXPECT_EQ(FolderPart(path), dir.Path().string() + "/");
         std::string name = FileNamePart(path);
-        EXPECT_LE(name.size(), 12u) << name;
+        EXPECT_EQ(name.size(), 12u) << name;
         EXPECT_EQ(name.substr(0, 3), "TKM");
         EXPECT_EQ(name.substr(name.size() - 4), ".TMP");
-        std::string digits = name.substr(3, name.size() - 7);
-        EXPECT_GE(digits.size(), 1u);
-        EXPECT_LE(digits.size(), 4u);
-        EXPECT_EQ(digits.find_first_not_of("0123456789ABCDEF"), std::string::npos) << name;
+        // Five random letters and digits: not a number in sequence that another user could
+        // take in advance.
+        std::string random = name.substr(3, 5);
+        EXPECT_EQ(random.find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"),
+                  std::string::npos)
+            << name;
         struct stat st {};
         ASSERT_EQ(::lstat(path.c_str(), &st), 0);
         EXPECT_TRUE(S_ISREG(st.st_mode));

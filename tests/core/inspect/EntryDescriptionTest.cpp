@@ -109,13 +109,13 @@ TEST(DescribeEntry, FailuresAreShown)
 {
     {   // a text whose stated size runs past the end of the archive
         TArchiveFixture a({{"A.TXT", "abc"}});
-        a.Hog.Entry(1).Size = 100;
+        a.CutTail(1);
         test::TScopedTempFolder temp;
         Lines memo;
         DescribeEntry(a.Hog, 1, &memo);
         EXPECT_TRUE(memo.empty());
         ASSERT_EQ(a.Feedback.Messages.size(), 1u);
-        EXPECT_NE(a.Feedback.Messages[0].find("Stream read error"), std::string::npos);
+        EXPECT_NE(a.Feedback.Messages[0].find("The entry A.TXT is cut off"), std::string::npos);
         EXPECT_EQ(temp.FileCount(), 0u);
     }
     {   // the archive has gone: a font keeps the lines written before the reading

@@ -299,7 +299,7 @@ TEST_F(StoreBriefingTest, ExistingBriefingIsReplacedOnlyOnYes)
     EXPECT_EQ(feedback.Questions, (std::vector<std::string>{"You Allready have a briefing file.\nDo you want to overwrite it?"}));
     EXPECT_EQ(feedback.Messages, (std::vector<std::string>{"Auto-creation of briefing file aborted."}));
     EXPECT_EQ(EntryBytes(hog, "MYMSN.TXB"), "old");
-    EXPECT_EQ(Names().back(), "?sntmp2.$$$");
+    EXPECT_EQ(Names().back().substr(0, 11), "?sntmp2.$$$");
     EXPECT_TRUE(OnlyArchiveInFolder());
 
     feedback.Answers = {true};
@@ -333,26 +333,25 @@ TEST_F(StoreBriefingTest, DeclinedCopyIsRetiredOnDiskBeforeTheMessageWaits)
     ask.Path = hog.FileName;
     ask.Answers = {false};
     EXPECT_EQ(StoreBriefing(hog, "mymsn.txb", "new\r\n", ask), TBriefingStore::Declined);
-    EXPECT_EQ(ask.NamesOnDisk, (std::vector<std::string>{"level01.rl2", "MYMSN.TXB", "?sntmp2.$$$"}));
+    ASSERT_EQ(ask.NamesOnDisk.size(), 3u);
+    EXPECT_EQ(ask.NamesOnDisk[2].substr(0, 11), "?sntmp2.$$$");
     EXPECT_EQ(ask.KindOf("Auto-creation of briefing file aborted."), "error");
 }
 
-TEST_F(StoreBriefingTest, FileInTheWayOfTheTextFileStopsWithoutTouchingIt)
+TEST_F(StoreBriefingTest, FilesAtTheWorkFilesFixedNamesAreNeitherUsedNorRemoved)
 {
+    // The work files take names of their own: a link planted at the fixed names (or another
+    // store's work file) is left as it is, and the store goes on.
     WriteFile(dir.File("victim"), "keep");
-    for (const char* blocker : {BriefingTextFile, BriefingEncodedFile}) {
-        SCOPED_TRACE(blocker);
+    for (const char* blocker : {BriefingTextFile, BriefingEncodedFile})
         std::filesystem::create_symlink(dir.File("victim"), dir.File(blocker));
-        feedback.Messages.clear();
-        EXPECT_EQ(StoreBriefing(hog, "mymsn.txb", "new\r\n", feedback), TBriefingStore::Failed);
-        ASSERT_EQ(feedback.Messages.size(), 1u);
-        EXPECT_NE(feedback.Messages[0].find(blocker), std::string::npos) << feedback.Messages[0];
-        EXPECT_EQ(ReadFile(dir.File("victim")), "keep");
-        EXPECT_EQ(hog.Count, 2);
+    feedback.Answers = {true};
+    EXPECT_EQ(StoreBriefing(hog, "mymsn.txb", "new\r\n", feedback), TBriefingStore::Stored);
+    EXPECT_EQ(DecodeTXB(EntryBytes(hog, "mymsn.txb")), "new\r\n");
+    EXPECT_EQ(ReadFile(dir.File("victim")), "keep");
+    for (const char* blocker : {BriefingTextFile, BriefingEncodedFile})
         EXPECT_TRUE(std::filesystem::is_symlink(dir.File(blocker)));
-        std::filesystem::remove(dir.File(blocker));
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
-    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 4);
 }
 
 // ---------------------------------------------------------------- gallery background

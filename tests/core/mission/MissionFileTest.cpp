@@ -63,7 +63,7 @@ TEST_F(MissionFileTest, WritesTheExampleMissionLineForLine)
     EXPECT_EQ(ReadFile(path), Lines({"name = MYMSN mission", "type = normal", "num_levels = 2", "LEVEL01.RL2",
                                      "LEVEL02.RL2", "num_secrets = 1", "SECRET.RL2,2", "", "MNX = yes", "author = ",
                                      "email = ", "web_site = ", "date = 7/4/98", "revision = 1.0",
-                                     "editor = Tarkun 2.0", "normal = yes", "custom_textures = no",
+                                     "editor = Tarkun 2.0.0", "normal = yes", "custom_textures = no",
                                      "custom_robots = no", "custom_music = yes", "coop = unsupported",
                                      "anarchy = yes", "robo_anarchy = no", "team_anarchy = no", "capture_flag = no",
                                      "hoard = yes", "team_hoard = no", "want_feedback = yes", "multi_author = no",
@@ -138,7 +138,7 @@ TEST_F(MissionFileTest, ReadingBackRestoresTheDescription)
     info.EMail = "ann@example.org";
     info.WebSite = "http://example.org/";
     info.Revision = "2b";
-    info.Editors = "Tarkun 2.0, notepad";
+    info.Editors = std::string(EditorName) + ", notepad";
     info.WantFeedback = false;
     info.MultiAuthor = true;
     info.Comments = {"first", "", "  third with = sign"};
@@ -268,9 +268,9 @@ TEST_F(MissionFileTest, ReadingRules)
          }},
         {"no name keeps the long name", typeLine, [](const TMissionInfo& i) { EXPECT_EQ(i.LongName, "preset"); }},
         {"foreign editor follows ours", typeLine + "editor = notepad\r\n",
-         [](const TMissionInfo& i) { EXPECT_EQ(i.Editors, "Tarkun 2.0, notepad"); }},
-        {"our editor kept", typeLine + "editor = Tarkun 2.0, notepad\r\n",
-         [](const TMissionInfo& i) { EXPECT_EQ(i.Editors, "Tarkun 2.0, notepad"); }},
+         [](const TMissionInfo& i) { EXPECT_EQ(i.Editors, "Tarkun 2.0.0, notepad"); }},
+        {"our editor kept, at this version", typeLine + "editor = Tarkun 2.0, notepad\r\n",
+         [](const TMissionInfo& i) { EXPECT_EQ(i.Editors, "Tarkun 2.0.0, notepad"); }},
         {"lone CR and lone LF split lines", "name = A\rtype = anarchy\nauthor = B",
          [](const TMissionInfo& i) {
              EXPECT_EQ(i.LongName, "A");

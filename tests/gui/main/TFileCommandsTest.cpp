@@ -146,8 +146,8 @@ TEST_F(MainFormTest, NewMakesAnEmptyArchive)
         EXPECT_EQ(form->Settings().Last1, c.Made);
         EXPECT_TRUE(Enabled("AddFile1"));
     }
-    EXPECT_EQ(dialogs.SaveFilters, (QStringList{QStringLiteral("Descent HOG File (*.hog)"),
-                                                QStringLiteral("Tarkun Gallery gile (*.tkg)"),
+    EXPECT_EQ(dialogs.SaveFilters, (QStringList{QStringLiteral("Descent HOG File (*.hog *.HOG)"),
+                                                QStringLiteral("Tarkun Gallery gile (*.tkg *.TKG)"),
                                                 QStringLiteral("All Files (*)")}));
 
     // Replacing an existing file is asked first; No keeps it.
@@ -267,6 +267,12 @@ TEST_F(MainFormTest, RenameByPromptAsksTopDownAndCancelWritesLowerCase)
     EXPECT_EQ(hog.Entry(2).Name, "\xE9t\xE9.txt");
     EXPECT_EQ(Captions()[1], "\xE9t\xE9.txt");
     EXPECT_FALSE(form->MainView()->HasSelection());
+    // A letter the code page lacks becomes "_": as "?" it would have deleted the entry.
+    Select({1});
+    dialogs.Inputs = {QStringLiteral("\u65e5.txt")};
+    form->Rename1Click();
+    EXPECT_EQ(hog.Entry(2).Name, "_.txt");
+    EXPECT_EQ(Captions()[1], "_.txt");
 
     // No selection: nothing is asked.
     dialogs.InputPrompts.clear();

@@ -114,7 +114,7 @@ TEST_F(MissionWizardTest, OpensResetWithTheArchivesLevels)
         EXPECT_EQ(W<gui::TRadioGroup>("DescentVersion")->ItemIndex(), 1);
         EXPECT_EQ(W<gui::TRadioGroup>("MsnType")->ItemIndex(), 0);
         EXPECT_EQ(W<QLineEdit>("MsnLongName")->text(), "MYMSN mission");
-        EXPECT_EQ(W<QLineEdit>("EditorsBox")->text(), "Tarkun 2.0");
+        EXPECT_EQ(W<QLineEdit>("EditorsBox")->text(), "Tarkun 2.0.0");
         EXPECT_TRUE(W<QCheckBox>("RFCBox")->isChecked());
         EXPECT_EQ(Texts(W<QListWidget>("RegularList")), QStringList({"L1.RL2", "l2.rdl"}));
         EXPECT_FALSE(W<QPushButton>("BackBtn")->isEnabled());
@@ -471,7 +471,7 @@ TEST_F(MissionWizardTest, SaveDialogWhenAutoSaveIsOff)
         Click("FinishBtn");
     });
     EXPECT_EQ(svc.Scripted.SaveFilters,
-              QStringList({"Descent mission file (*.msn)", "Descent II mission file (*.mn2)"}));
+              QStringList({"Descent mission file (*.msn *.MSN)", "Descent II mission file (*.mn2 *.MN2)"}));
     EXPECT_FALSE(std::filesystem::exists(dir.File("MYMSN.MN2")));
     EXPECT_EQ(svc.ReWrites, 0);
     EXPECT_FALSE(MissionWritten);

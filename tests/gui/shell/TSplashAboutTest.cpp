@@ -27,7 +27,7 @@ TEST(Splash, WaitsForTheMainWindowThenShowsLoadsSlidesAndGoes)
     EXPECT_EQ(splash->size(), QSize(317, 197));
     EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(splash->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(splash->Caption()->text(), QStringLiteral("Version 2.0  "));
+    EXPECT_EQ(splash->Caption()->text(), QStringLiteral("Version 2.0.0  "));
 
     int loads = 0;
     QSignalSpy finished(splash.data(), &TSplashForm::Finished);

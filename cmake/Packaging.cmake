@@ -1,0 +1,49 @@
+# Manual pages, shell completion, AppStream metainfo, licence and change log, and the
+# Debian package made by "cpack -G DEB".
+
+# Manual pages from their scdoc sources, compressed as Debian ships them.
+find_program(TARKUN_SCDOC scdoc REQUIRED)
+find_program(TARKUN_GZIP gzip REQUIRED)
+set(_pages tarkun-cli)
+if(TARKUN_GUI)
+  list(APPEND _pages tarkun)
+endif()
+set(_man_outputs)
+foreach(page IN LISTS _pages)
+  set(_src ${PROJECT_SOURCE_DIR}/docs/man/${page}.1.scd)
+  set(_out ${PROJECT_BINARY_DIR}/man/${page}.1.gz)
+  add_custom_command(
+    OUTPUT ${_out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
+    COMMAND sh -c "\"$0\" < \"$1\" | \"$2\" -9n > \"$3\"" ${TARKUN_SCDOC} ${_src} ${TARKUN_GZIP} ${_out}
+    DEPENDS ${_src}
+    COMMENT "Making the manual page ${page}(1)"
+    VERBATIM)
+  list(APPEND _man_outputs ${_out})
+endforeach()
+add_custom_target(tarkun_man ALL DEPENDS ${_man_outputs})
+install(FILES ${_man_outputs} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+install(FILES resources/completion/tarkun-cli DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+if(TARKUN_GUI)
+  install(FILES resources/desktop/io.github.tarkun.Tarkun.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endif()
+install(FILES LICENSE CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarkun)
+
+# cpack -G DEB, from a build configured with -DCMAKE_INSTALL_PREFIX=/usr.
+set(TARKUN_PACKAGE_CONTACT "The Tarkun developers" CACHE STRING "Maintainer of the Debian package")
+set(CPACK_PACKAGE_NAME tarkun)
+set(CPACK_PACKAGE_VENDOR "The Tarkun developers")
+set(CPACK_PACKAGE_CONTACT "${TARKUN_PACKAGE_CONTACT}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "HOG archive tool for Descent level designers")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Open, edit and re-write the HOG archives of the Descent games; write mission files, and
+generate, edit and check briefings. With tarkun-cli, the same operations for scripts.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "bash-completion")
+include(CPack)

@@ -1,0 +1,37 @@
+// The briefing screen's layout of any text, drawn over a placeholder: every character lies
+// on a page of a section, and no page keeps more than the game keeps.
+
+#include "picture/BriefingLayout.h"
+#include "picture/BriefingRender.h"
+
+#include <cstdlib>
+#include <string>
+
+using namespace tarkun;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const TBriefingLayout layout = LayOutBriefing(text, BuiltinFont());
+    const TBriefingBackground none = ResolveBriefingBackground("x.pcx", [](const std::string&) {
+        return std::optional<std::string>();
+    });
+    for (const TBriefingSection& section : layout.Sections) {
+        if (section.Pages.empty())
+            std::abort();
+        for (const TBriefingPage& page : section.Pages) {
+            size_t characters = 0;
+            for (const TGlyphRun& run : page.Runs) {
+                characters += run.Text.size();
+                if (run.Colour < 0 || run.Colour >= static_cast<int>(BriefingTextColours.size()))
+                    std::abort();
+            }
+            if (characters > BriefingPageCharacters)
+                std::abort();
+        }
+        const TRgbaImage image = RenderBriefingPage(section.Pages.front(), none, BuiltinFont(), {true});
+        if (image.Width != 320 || image.Height != 200)
+            std::abort();
+    }
+    return 0;
+}

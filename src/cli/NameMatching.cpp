@@ -1,0 +1,148 @@
+#include "cli/NameMatching.h"
+
+#include "common/NameCodec.h"
+#include "hog/NameHelpers.h"
+
+#include <algorithm>
+
+namespace tarkun::cli {
+
+namespace {
+
+char Fold(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Matches the set at pattern[p] (just after "[") against c. Returns the position after "]"
+// and whether c is in the set; npos when the set has no closing "]".
+size_t MatchSet(const std::string& pattern, size_t p, char c, bool& in)
+{
+    const bool negate = p < pattern.size() && (pattern[p] == '!' || pattern[p] == '^');
+    if (negate)
+        ++p;
+    bool found = false;
+    bool first = true;
+    const auto u = static_cast<unsigned char>(Fold(c));
+    while (p < pattern.size() && (pattern[p] != ']' || first)) {
+        first = false;
+        char lo = pattern[p];
+        if (lo == '\\' && p + 1 < pattern.size())
+            lo = pattern[++p];
+        ++p;
+        char hi = lo;
+        if (p + 1 < pattern.size() && pattern[p] == '-' && pattern[p + 1] != ']') {
+            hi = pattern[p + 1];
+            if (hi == '\\' && p + 2 < pattern.size())
+                hi = pattern[++p + 1];
+            p += 2;
+        }
+        const auto l = static_cast<unsigned char>(lo), h = static_cast<unsigned char>(hi);
+        const auto lf = static_cast<unsigned char>(Fold(lo)), hf = static_cast<unsigned char>(Fold(hi));
+        if ((u >= l && u <= h) || (u >= lf && u <= hf) ||
+            (static_cast<unsigned char>(c) >= l && static_cast<unsigned char>(c) <= h))
+            found = true;
+    }
+    if (p >= pattern.size())
+        return std::string::npos;
+    in = found != negate;
+    return p + 1;
+}
+
+bool MatchFrom(const std::string& pattern, size_t p, const std::string& name, size_t n)
+{
+    while (p < pattern.size()) {
+        const char pc = pattern[p];
+        if (pc == '*') {
+            while (p < pattern.size() && pattern[p] == '*')
+                ++p;
+            if (p == pattern.size())
+                return true;
+            for (size_t k = n; k <= name.size(); ++k)
+                if (MatchFrom(pattern, p, name, k))
+                    return true;
+            return false;
+        }
+        if (n >= name.size())
+            return false;
+        if (pc == '?') {
+            ++p;
+        } else if (pc == '[') {
+            bool in = false;
+            const size_t next = MatchSet(pattern, p + 1, name[n], in);
+            if (next == std::string::npos) { // no closing "]": a plain "["
+                if (name[n] != '[')
+                    return false;
+                ++p;
+            } else {
+                if (!in)
+                    return false;
+                p = next;
+            }
+        } else {
+            char want = pc;
+            if (pc == '\\' && p + 1 < pattern.size())
+                want = pattern[++p];
+            if (Fold(want) != Fold(name[n]))
+                return false;
+            ++p;
+        }
+        ++n;
+    }
+    return n == name.size();
+}
+
+} // namespace
+
+bool HasWildcards(const std::string& word)
+{
+    return word.find_first_of("*?[") != std::string::npos;
+}
+
+bool WildcardMatch(const std::string& pattern, const std::string& name)
+{
+    return MatchFrom(pattern, 0, name, 0);
+}
+
+TSelection SelectEntries(const THogFile& hog, const std::vector<std::string>& words, bool firstOfName)
+{
+    TSelection out;
+    auto take = [&](int index) {
+        if (std::find(out.Indexes.begin(), out.Indexes.end(), index) == out.Indexes.end())
+            out.Indexes.push_back(index);
+    };
+    for (const std::string& word : words) {
+        const std::string wanted = EntryNameForLookup(word);
+        if (!HasWildcards(word)) {
+            const int index = hog.IndexOf(wanted);
+            if (index < 0)
+                out.Missing.push_back("No entry named " + word + " in " + hog.FileName + ".");
+            else
+                take(index);
+            continue;
+        }
+        const bool deleted = wanted.rfind("\\?", 0) == 0;
+        bool any = false;
+        for (int i = 1; i <= hog.Count; ++i) {
+            const std::string& name = hog.Entry(i).Name;
+            const bool stale = !name.empty() && name[0] == StaleMarker;
+            if (stale != deleted || !WildcardMatch(wanted, name))
+                continue;
+            if (firstOfName && hog.IndexOf(name) != i)
+                continue;
+            take(i);
+            any = true;
+        }
+        // As in the shell, a pattern that matches nothing may still be a name as it stands
+        // ("a[1].txt").
+        if (const int index = hog.IndexOf(wanted); !any && index > 0 && hog.Entry(index).Name[0] != StaleMarker) {
+            take(index);
+            any = true;
+        }
+        if (!any)
+            out.Missing.push_back("No entry matches " + word + " in " + hog.FileName + ".");
+    }
+    return out;
+}
+
+} // namespace tarkun::cli

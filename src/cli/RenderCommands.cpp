@@ -1,0 +1,164 @@
+// tarkun-cli render: a picture, a palette's swatches, a font's glyphs or one page of a
+// briefing, as the window shows them, written as a PNG file.
+
+#include "cli/CliSupport.h"
+
+#include "briefing/TXBEntry.h"
+#include "common/TFile.h"
+#include "hog/THogFile.h"
+#include "picture/BriefingLayout.h"
+#include "picture/BriefingRender.h"
+#include "picture/PictureFile.h"
+
+#include <png.h>
+
+#include <iostream>
+#include <stdexcept>
+
+namespace tarkun::cli {
+
+namespace {
+
+int Number(const TArgs& a, const std::string& option, int fallback)
+{
+    if (!a.Has(option))
+        return fallback;
+    const std::string v = a.Value(option);
+    if (v.empty() || v.size() > 6 || v.find_first_not_of("0123456789") != std::string::npos)
+        throw TUsageError(option + " needs a whole number, not '" + v + "'");
+    return std::stoi(v);
+}
+
+} // namespace
+
+// PNG bytes of an RGBA image (libpng's simplified writer).
+std::string EncodePng(const TRgbaImage& image)
+{
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.Width);
+    png.height = static_cast<png_uint_32>(image.Height);
+    png.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.Pixels.data(), 0, nullptr))
+        throw std::runtime_error(std::string("cannot make the PNG picture: ") + png.message);
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.Pixels.data(), 0, nullptr))
+        throw std::runtime_error(std::string("cannot make the PNG picture: ") + png.message);
+    bytes.resize(size);
+    return bytes;
+}
+
+namespace {
+
+TRgbaImage RenderBriefing(THogFile& hog, int index, const TArgs& a)
+{
+    const std::string& name = hog.Entry(index).Name;
+    const std::optional<std::string> text = ReadTXBEntryText(hog, index);
+    if (!text)
+        throw std::runtime_error("cannot read the briefing " + name);
+    const TEntryReader read = ArchiveEntryReader(hog);
+    const TBriefingFont font = BriefingFontOf(read);
+    const TBriefingLayout layout = LayOutBriefing(*text, font.Font);
+    if (layout.Sections.empty())
+        throw std::runtime_error(name + " holds no section ($S)");
+    const TBriefingSection* section = &layout.Sections.front();
+    if (a.Has("--section")) {
+        const int wanted = Number(a, "--section", 0);
+        section = nullptr;
+        std::string numbers;
+        for (const TBriefingSection& s : layout.Sections) {
+            if (!section && s.Number == wanted)
+                section = &s;
+            numbers += (numbers.empty() ? "" : ", ") + std::to_string(s.Number);
+        }
+        if (!section)
+            throw std::runtime_error("no section " + std::to_string(wanted) + " in " + name + "; its sections are " +
+                                     numbers);
+    }
+    const int page = Number(a, "--page", 1);
+    if (page < 1 || page > static_cast<int>(section->Pages.size()))
+        throw std::runtime_error("section " + std::to_string(section->Number) + " of " + name + " has " +
+                                 std::to_string(section->Pages.size()) + " page(s), not " + std::to_string(page));
+    const TBriefingPage& p = section->Pages[static_cast<size_t>(page - 1)];
+    const TBriefingBackground background = ResolveBriefingBackground(p.Background, read);
+    std::cerr << "Section " << section->Number << ", page " << page << " of " << section->Pages.size() << ".\n"
+              << "Background: " << background.Note << (p.DefaultBackground ? " (no $Z: the game's default)" : "")
+              << ".\n" << font.Note << ".\n";
+    if (p.Overflow)
+        std::cerr << "The text runs past the bottom of its box on this page.\n";
+    TBriefingRenderOptions options;
+    options.ShowBox = a.Has("--box");
+    return RenderBriefingPage(p, background, font.Font, options);
+}
+
+int Render(const std::vector<std::string>& args)
+{
+    const TArgs a = ParseArgs(args, {"--box"}, {"-o", "--section", "--page", "--scale"});
+    if (a.Positional.size() != 2)
+        throw TUsageError("render needs ARCHIVE and NAME");
+    if (!a.Has("-o") || a.Value("-o").empty())
+        throw TUsageError("render needs -o FILE.png");
+    const int scale = Number(a, "--scale", 1);
+    if (scale < 1 || scale > 8)
+        throw TUsageError("--scale takes 1 to 8");
+    TCliFeedback feedback;
+    THogFile hog(feedback);
+    if (!hog.OpenHog(a.Positional[0]))
+        throw std::runtime_error("cannot read the archive " + a.Positional[0]);
+    const std::string& entryName = a.Positional[1];
+    const int index = hog.IndexOf(EntryNameForLookup(entryName));
+    if (index == -1)
+        throw std::runtime_error("no entry " + entryName + " in " + hog.FileName);
+    const TPreviewKind kind = PreviewKindOf(hog.Entry(index).Name);
+    if (kind != TPreviewKind::Briefing && (a.Has("--section") || a.Has("--page") || a.Has("--box")))
+        throw TUsageError("--section, --page and --box belong to briefings (.txb)");
+
+    TRgbaImage image;
+    if (kind == TPreviewKind::Briefing) {
+        image = RenderBriefing(hog, index, a);
+    } else if (kind == TPreviewKind::Picture || kind == TPreviewKind::Palette || kind == TPreviewKind::Font) {
+        std::string error;
+        const std::optional<std::string> bytes = ReadEntryBytes(hog, index, error);
+        if (!bytes)
+            throw std::runtime_error(error);
+        TPictureResult picture = DecodePicture(hog.Entry(index).Name, *bytes);
+        if (!picture)
+            throw std::runtime_error(hog.Entry(index).Name + ": " + picture.Error);
+        std::cerr << picture.Description << ".\n";
+        image = std::move(*picture.Image);
+    } else {
+        throw std::runtime_error(entryName + " is not a picture, a palette, a font or a briefing: nothing to render");
+    }
+    if (scale > 1)
+        image = ScaleNearest(image, image.Width * scale, image.Height * scale);
+    const std::string png = EncodePng(image);
+    if (a.Value("-o") == "-") {
+        std::cout.write(png.data(), static_cast<std::streamsize>(png.size())).flush();
+        return std::cout ? ExitOk : ExitFailed;
+    }
+    WriteFileAtomically(a.Value("-o"), png);
+    return ExitOk;
+}
+
+} // namespace
+
+void RegisterRenderCommands(TCommandTable& table)
+{
+    table.push_back({"render",
+                     "render ARCHIVE NAME -o FILE.png [--section N] [--page M] [--box] [--scale K]",
+                     "Write a picture, a palette, a font or a briefing page as a PNG file.", Render,
+                     "Pictures (.pcx, .bbm, .lbm) are written as they are; a palette (.256) as 16 x 16\n"
+                     "swatches; a font (.fnt) as a sheet of its characters. For a briefing (.txb) the\n"
+                     "page is laid out as the game shows it: the section's background from the\n"
+                     "archive (or a placeholder naming a missing one), the text in its box and colours,\n"
+                     "in the archive's FONT3-1.FNT or a built-in font. --section N takes the section\n"
+                     "numbered N ($S N; the first one when not given), --page M its M-th page (1);\n"
+                     "--box outlines the text box, red when the text runs past it. --scale K enlarges\n"
+                     "the picture K times. What was used is told on stderr. \"-o -\" writes the PNG to\n"
+                     "stdout.\n"
+                     "Example: tarkun-cli render mymission.hog mymiss.txb --section 1 --page 2 -o p2.png\n"
+                     "         tarkun-cli render descent2.hog groupa.256 -o palette.png"});
+}
+
+} // namespace tarkun::cli

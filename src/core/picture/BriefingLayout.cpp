@@ -1,0 +1,368 @@
+#include "picture/BriefingLayout.h"
+
+#include <algorithm>
+#include <map>
+
+namespace tarkun {
+
+// The briefing screen as the game draws it (Descent II and Vertigo):
+// - A section begins after the line of its "$S" code; its text runs to the next "$S" or to
+//   the end of the text (or a NUL byte, which the game takes as the end).
+// - The first page of a section uses the standard box (8, 8, 257 x 177, unless a "$D0"
+//   redefined it), and its pen starts one line above the box's top.
+// - "$D" n name level message x y w h defines box n and moves into it, the pen at its top
+//   left; "$U" n moves into a box defined before. Boxes keep their definitions from one
+//   section to the next.
+// - "$Z" name loads the background; the line break that ends its line moves the pen to the
+//   start of the line but not down. Text or a page break before any "$Z" loads END01.PCX.
+// - "$C" n sets colour n - 1 (clamped to the seven colours), "$T" n the tab stop, "$F"
+//   toggles the cursor; each reads the rest of its line. "$R" reads one more character,
+//   "$N", "$O" and "$B" read a name (a line break right after the name still counts).
+//   "$$" and "$;" draw the character; any other letter after "$" is dropped.
+// - A ";" right after a line break (or a code) starts a comment to the end of the line;
+//   a "\" before a line break joins the lines; a tab moves the pen to the tab stop.
+// - A line break moves the pen down 8 pixels and back to the box's left edge. When that
+//   puts the pen below the box, the game redraws the background and writes on from the
+//   box's top over what is already there.
+// - After each character: when the pen is past the box's right edge, it goes back to the
+//   left edge and down by the box's top coordinate (not by a line); when that puts it below
+//   the box, the page ends and the text goes on on a new page.
+// - "$P" ends the page (with the rest of its line); a new page starts at the box's top.
+// - A page keeps at most 2048 characters; the game neither draws nor counts further ones.
+
+const std::array<std::array<uint8_t, 3>, 7> BriefingTextColours = {{
+    {0, 40, 0},   // green
+    {40, 33, 35}, // pale grey
+    {8, 31, 54},  // light blue
+    {0, 0, 54},   // blue
+    {14, 14, 14}, // dark grey
+    {54, 54, 0},  // yellow
+    {0, 54, 54},  // cyan
+}};
+
+namespace {
+
+class TLayouter {
+public:
+    TLayouter(const std::string& text, const TGameFont& font) : text_(text), font_(font)
+    {
+        const size_t nul = text_.find('\0');
+        if (nul != std::string::npos)
+            text_.resize(nul);
+        text_.erase(std::remove(text_.begin(), text_.end(), '\r'), text_.end());
+        lineStarts_.push_back(0);
+        for (size_t i = 0; i < text_.size(); ++i)
+            if (text_[i] == '\n')
+                lineStarts_.push_back(i + 1);
+        screens_[0] = StandardBriefingBox;
+    }
+
+    TBriefingLayout Run()
+    {
+        TBriefingLayout layout;
+        // Sections are found as the game finds the one of a level: every "$S" in the text.
+        for (size_t i = 0; i < text_.size();) {
+            const char c = text_[i++];
+            if (c != '$' || i >= text_.size())
+                continue;
+            const char code = text_[i++];
+            if (code != 'S')
+                continue;
+            TBriefingSection section;
+            section.Line = LineOf(i - 2);
+            section.Number = MessageNumber(i);
+            layout.Sections.push_back(std::move(section));
+            starts_.push_back(i);
+        }
+        for (size_t s = 0; s < layout.Sections.size(); ++s)
+            LayOutSection(starts_[s], layout.Sections[s]);
+        return layout;
+    }
+
+private:
+    int LineOf(size_t pos) const
+    {
+        return static_cast<int>(std::upper_bound(lineStarts_.begin(), lineStarts_.end(), pos) - lineStarts_.begin()) - 1;
+    }
+
+    bool AtEnd(size_t pos) const { return pos >= text_.size(); }
+
+    // Blanks, digits, then everything up to and including the line break.
+    int MessageNumber(size_t& pos) const
+    {
+        const int n = Digits(pos);
+        while (!AtEnd(pos) && text_[pos++] != '\n') {
+        }
+        return n;
+    }
+    // Blanks, digits, then one more character.
+    int NewMessageNumber(size_t& pos) const
+    {
+        const int n = Digits(pos);
+        if (!AtEnd(pos))
+            ++pos;
+        return n;
+    }
+    int Digits(size_t& pos) const
+    {
+        while (!AtEnd(pos) && text_[pos] == ' ')
+            ++pos;
+        int n = 0;
+        while (!AtEnd(pos) && text_[pos] >= '0' && text_[pos] <= '9') {
+            if (n < 100000)
+                n = n * 10 + (text_[pos] - '0');
+            ++pos;
+        }
+        return n;
+    }
+    // Blanks, a name up to a blank or line break; after a blank, the rest of the line.
+    std::string MessageName(size_t& pos) const
+    {
+        while (!AtEnd(pos) && text_[pos] == ' ')
+            ++pos;
+        std::string name;
+        while (!AtEnd(pos) && text_[pos] != ' ' && text_[pos] != '\n')
+            name += text_[pos++];
+        if (!AtEnd(pos) && text_[pos] != '\n')
+            SkipLine(pos);
+        return name;
+    }
+    void SkipLine(size_t& pos) const
+    {
+        while (!AtEnd(pos) && text_[pos++] != '\n') {
+        }
+    }
+
+    void NewPage(TBriefingSection& section, size_t pos, bool first)
+    {
+        TBriefingPage page;
+        page.Number = static_cast<int>(section.Pages.size()) + 1;
+        page.Background = background_;
+        page.DefaultBackground = defaultBackground_;
+        page.Box = box_;
+        page.FirstLine = LineOf(pos);
+        section.Pages.push_back(std::move(page));
+        x_ = box_.X;
+        y_ = first ? box_.Y - BriefingLineStep : box_.Y;
+        overflowing_ = false;
+        characters_ = 0;
+    }
+
+    TBriefingPage& Page(TBriefingSection& section) { return section.Pages.back(); }
+
+    void LoadDefaultBackground(TBriefingSection& section)
+    {
+        if (gotBackground_)
+            return;
+        gotBackground_ = true;
+        defaultBackground_ = true;
+        background_ = "end01.pcx";
+        Page(section).Background = background_;
+        Page(section).DefaultBackground = true;
+    }
+
+    void Put(TBriefingSection& section, uint8_t c)
+    {
+        TBriefingPage& page = Page(section);
+        if (characters_ >= BriefingPageCharacters)
+            return;
+        ++characters_;
+        if (!page.Runs.empty() && runEnd_ == x_ && page.Runs.back().Y == y_ && page.Runs.back().Colour == colour_ &&
+            page.Runs.back().Overflow == overflowing_) {
+            page.Runs.back().Text += static_cast<char>(c);
+        } else {
+            TGlyphRun run;
+            run.X = x_;
+            run.Y = y_;
+            run.Colour = colour_;
+            run.Overflow = overflowing_;
+            run.Text = std::string(1, static_cast<char>(c));
+            page.Runs.push_back(std::move(run));
+        }
+        x_ += font_.Advance(c);
+        runEnd_ = x_;
+    }
+
+    void LayOutSection(size_t pos, TBriefingSection& section)
+    {
+        box_ = screens_[0];
+        colour_ = 0;
+        tab_ = 0;
+        prev_ = -1;
+        gotBackground_ = false;
+        defaultBackground_ = false;
+        background_.clear();
+        skipNextLineStep_ = 0;
+        NewPage(section, pos, true);
+        while (!AtEnd(pos)) {
+            const auto c = static_cast<uint8_t>(text_[pos++]);
+            if (c == '$') {
+                if (AtEnd(pos))
+                    break;
+                const char code = text_[pos++];
+                if (code == 'S')
+                    break;
+                if (code == 'P') {
+                    LoadDefaultBackground(section);
+                    SkipLine(pos);
+                    prev_ = '\n';
+                    NewPage(section, pos, false);
+                    continue;
+                }
+                Code(section, code, pos);
+            } else if (c == '\t') {
+                if (x_ - box_.X < tab_)
+                    x_ = box_.X + tab_;
+            } else if (c == ';' && prev_ == '\n') {
+                SkipLine(pos);
+                prev_ = '\n';
+            } else if (c == '\\') {
+                prev_ = c;
+            } else if (c == '\n') {
+                if (prev_ != '\\') {
+                    prev_ = '\n';
+                    if (skipNextLineStep_)
+                        --skipNextLineStep_;
+                    else
+                        y_ += BriefingLineStep;
+                    x_ = box_.X;
+                    if (y_ > box_.Y + box_.Height) {
+                        // The game redraws the background and writes over the page from the top.
+                        x_ = box_.X;
+                        y_ = box_.Y;
+                        overflowing_ = true;
+                        Page(section).Overflow = true;
+                    }
+                } else {
+                    prev_ = '\n';
+                }
+            } else {
+                LoadDefaultBackground(section);
+                Put(section, c);
+                prev_ = c;
+            }
+            // The pen after each character.
+            if (x_ > box_.X + box_.Width) {
+                x_ = box_.X;
+                y_ += box_.Y;
+            }
+            if (y_ > box_.Y + box_.Height) {
+                Page(section).Overflow = true;
+                NewPage(section, pos, false);
+            }
+            Page(section).Box = box_;
+        }
+    }
+
+    void Code(TBriefingSection& section, char code, size_t& pos)
+    {
+        switch (code) {
+        case 'D': {
+            const int n = NewMessageNumber(pos);
+            std::string name;
+            while (!AtEnd(pos) && text_[pos] != ' ' && text_[pos] != '\n')
+                name += text_[pos++];
+            NewMessageNumber(pos); // level
+            NewMessageNumber(pos); // message
+            TBriefingBox b;
+            b.X = NewMessageNumber(pos);
+            b.Y = NewMessageNumber(pos);
+            b.Width = NewMessageNumber(pos);
+            b.Height = MessageNumber(pos);
+            screens_[n] = b;
+            box_ = b;
+            x_ = b.X;
+            y_ = b.Y;
+            prev_ = '\n';
+            break;
+        }
+        case 'U':
+            box_ = screens_[MessageNumber(pos)];
+            x_ = box_.X;
+            y_ = box_.Y;
+            prev_ = '\n';
+            break;
+        case 'C':
+            colour_ = std::clamp(MessageNumber(pos) - 1, 0, static_cast<int>(BriefingTextColours.size()) - 1);
+            prev_ = '\n';
+            break;
+        case 'F':
+            SkipLine(pos);
+            prev_ = '\n';
+            break;
+        case 'T':
+            tab_ = MessageNumber(pos);
+            prev_ = '\n';
+            break;
+        case 'R':
+            if (!AtEnd(pos))
+                ++pos;
+            prev_ = '\n';
+            break;
+        case 'N':
+        case 'O':
+        case 'B':
+            MessageName(pos);
+            prev_ = '\n';
+            break;
+        case 'Z': {
+            std::string name;
+            while (!AtEnd(pos) && text_[pos] != '\n')
+                name += text_[pos++];
+            const size_t first = name.find_first_not_of(' ');
+            name = first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
+            gotBackground_ = true;
+            defaultBackground_ = false;
+            background_ = name;
+            skipNextLineStep_ = 1;
+            Page(section).Background = name;
+            Page(section).DefaultBackground = false;
+            break;
+        }
+        case '$':
+        case ';':
+            LoadDefaultBackground(section);
+            Put(section, static_cast<uint8_t>(code));
+            prev_ = static_cast<uint8_t>(code);
+            break;
+        default:
+            break;
+        }
+    }
+
+    std::string text_;
+    const TGameFont& font_;
+    std::vector<size_t> lineStarts_;
+    std::vector<size_t> starts_;
+    std::map<int, TBriefingBox> screens_;
+    TBriefingBox box_;
+    int x_ = 0, y_ = 0, runEnd_ = -1;
+    int colour_ = 0, tab_ = 0, prev_ = -1;
+    int skipNextLineStep_ = 0;
+    bool gotBackground_ = false, defaultBackground_ = false, overflowing_ = false;
+    std::string background_;
+    size_t characters_ = 0;
+};
+
+} // namespace
+
+std::pair<int, int> TBriefingLayout::PageAt(int line) const
+{
+    std::pair<int, int> at{0, 0};
+    for (size_t s = 0; s < Sections.size(); ++s) {
+        if (Sections[s].Line > line)
+            break;
+        at = {static_cast<int>(s) + 1, 1};
+        for (const TBriefingPage& p : Sections[s].Pages)
+            if (p.FirstLine <= line)
+                at.second = p.Number;
+    }
+    return at;
+}
+
+TBriefingLayout LayOutBriefing(const std::string& text, const TGameFont& font)
+{
+    return TLayouter(text, font).Run();
+}
+
+} // namespace tarkun

@@ -1,0 +1,68 @@
+#pragma once
+// Where the game puts the text of a briefing: sections, pages, the text box of each page
+// and the position and colour of every character. A pure function of the decoded text and
+// the font, so that the window and the command line show the same pages.
+
+#include "picture/GameFont.h"
+
+#include <string>
+#include <vector>
+
+namespace tarkun {
+
+// A text box in the game's 320 x 200 screen space.
+struct TBriefingBox {
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const TBriefingBox&) const = default;
+};
+
+// Characters drawn one after the other on one line in one colour. The first is drawn at X,
+// each next one further by the font's Advance of the one before.
+struct TGlyphRun {
+    int X = 0;
+    int Y = 0;       // top of the characters
+    int Colour = 0;  // 0..6, index into BriefingTextColours
+    std::string Text;
+    bool Overflow = false; // drawn where the game puts text that ran past the box
+};
+
+struct TBriefingPage {
+    int Number = 1;          // 1-based within its section
+    std::string Background;  // as the text names it; empty when none was named
+    bool DefaultBackground = false; // no $Z before text or a page break: the game loads END01.PCX
+    TBriefingBox Box;        // the box in force when the page ends
+    std::vector<TGlyphRun> Runs;
+    bool Overflow = false;   // text ran past the bottom of the box on this page
+    int FirstLine = 0;       // 0-based line of the text where the page starts
+};
+
+struct TBriefingSection {
+    int Number = 0;   // as written after $S
+    int Line = 0;     // 0-based line of the $S code
+    std::vector<TBriefingPage> Pages;
+};
+
+struct TBriefingLayout {
+    std::vector<TBriefingSection> Sections;
+    // 1-based section index holding that text line (0-based), and the page there; {0, 0}
+    // before the first section.
+    std::pair<int, int> PageAt(int line) const;
+};
+
+// The seven text colours of $C1 .. $C7 as 6-bit VGA values; the game draws each in the
+// background palette's nearest colour.
+extern const std::array<std::array<uint8_t, 3>, 7> BriefingTextColours;
+
+// Vertical distance between two lines of briefing text.
+constexpr int BriefingLineStep = 8;
+// The box a section starts in until a $D gives another.
+constexpr TBriefingBox StandardBriefingBox{8, 8, 257, 177};
+// The most characters the game keeps on one page; further ones are not drawn.
+constexpr size_t BriefingPageCharacters = 2048;
+
+TBriefingLayout LayOutBriefing(const std::string& text, const TGameFont& font);
+
+} // namespace tarkun

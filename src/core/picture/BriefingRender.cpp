@@ -1,0 +1,182 @@
+#include "picture/BriefingRender.h"
+
+#include "hog/NameHelpers.h"
+#include "picture/PcxPicture.h"
+
+namespace tarkun {
+
+namespace {
+
+constexpr int ScreenWidth = 320;
+constexpr int ScreenHeight = 200;
+constexpr uint32_t OverflowColour = 0xFF4040FF;
+
+uint32_t Rgba(uint8_t r, uint8_t g, uint8_t b)
+{
+    return static_cast<uint32_t>(r) << 24 | static_cast<uint32_t>(g) << 16 | static_cast<uint32_t>(b) << 8 | 0xFF;
+}
+
+// The palette colour nearest to a 6-bit VGA colour, compared in 6-bit values as the game does.
+uint32_t NearestColour(const std::optional<std::array<uint8_t, 768>>& palette, const std::array<uint8_t, 3>& vga)
+{
+    if (!palette)
+        return Rgba(Vga6To8(vga[0]), Vga6To8(vga[1]), Vga6To8(vga[2]));
+    int best = 0;
+    int bestDistance = 1 << 30;
+    for (int i = 0; i < 256; ++i) {
+        int d = 0;
+        for (int c = 0; c < 3; ++c) {
+            const int diff = ((*palette)[static_cast<size_t>(i * 3 + c)] >> 2) - vga[static_cast<size_t>(c)];
+            d += diff * diff;
+        }
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    const size_t b = static_cast<size_t>(best) * 3;
+    return Rgba((*palette)[b], (*palette)[b + 1], (*palette)[b + 2]);
+}
+
+void DrawGlyph(TRgbaImage& image, const TGameFont& font, int x, int y, uint8_t c, uint32_t rgba)
+{
+    if (!font.Contains(c))
+        return;
+    const size_t i = static_cast<size_t>(c - font.MinChar);
+    const int w = font.Widths[i];
+    const std::vector<uint8_t>& pixels = font.Glyphs[i];
+    const bool colour = font.Flags & TGameFont::Colour;
+    for (int gy = 0; gy < font.Height; ++gy)
+        for (int gx = 0; gx < w; ++gx) {
+            const uint8_t v = pixels[static_cast<size_t>(gy * w + gx)];
+            if (colour) {
+                if (v != 255) {
+                    const size_t p = static_cast<size_t>(v) * 3;
+                    image.Set(x + gx, y + gy, Rgba(font.Palette[p], font.Palette[p + 1], font.Palette[p + 2]));
+                }
+            } else if (v) {
+                image.Set(x + gx, y + gy, rgba);
+            }
+        }
+}
+
+void Outline(TRgbaImage& image, const TBriefingBox& box, uint32_t rgba)
+{
+    for (int x = box.X; x <= box.X + box.Width; x += 2) {
+        image.Set(x, box.Y, rgba);
+        image.Set(x, box.Y + box.Height, rgba);
+    }
+    for (int y = box.Y; y <= box.Y + box.Height; y += 2) {
+        image.Set(box.X, y, rgba);
+        image.Set(box.X + box.Width, y, rgba);
+    }
+}
+
+} // namespace
+
+bool IsGameBackground(const std::string& name)
+{
+    for (const char* own : {"END01.PCX", "DESCENT.PCX", "STARS.PCX", "BRIEF03.PCX"})
+        if (SameName(name, own))
+            return true;
+    return false;
+}
+
+std::string HighResTwin(const std::string& name)
+{
+    return name.substr(0, name.find('.')) + "b.pcx";
+}
+
+TBriefingBackground ResolveBriefingBackground(const std::string& name, const TEntryReader& read)
+{
+    TBriefingBackground bg;
+    bg.Name = name;
+    if (name.empty()) {
+        bg.Note = "No background";
+        return bg;
+    }
+    std::optional<std::string> bytes = read(name);
+    std::string used = name;
+    if (!bytes) {
+        used = HighResTwin(name);
+        bytes = read(used);
+    }
+    if (!bytes) {
+        bg.Note = IsGameBackground(name) ? AsciiUpper(name) + " is one of the game's own pictures, not in this archive"
+                                         : AsciiUpper(name) + " is not in this archive";
+        return bg;
+    }
+    TPictureResult picture = ReadPcx(*bytes);
+    if (!picture) {
+        bg.Note = AsciiUpper(used) + ": " + picture.Error;
+        return bg;
+    }
+    if (picture.Indexed)
+        bg.Palette = picture.Indexed->Palette;
+    if (picture.Image->Width == ScreenWidth && picture.Image->Height == ScreenHeight)
+        bg.Image = std::move(picture.Image);
+    else
+        bg.Image = ScaleNearest(*picture.Image, ScreenWidth, ScreenHeight);
+    bg.Note = AsciiUpper(used) + (used == name ? "" : " (the high-resolution picture, scaled)");
+    return bg;
+}
+
+void DrawFontText(TRgbaImage& image, const TGameFont& font, int x, int y, const std::string& text, uint32_t rgba)
+{
+    for (char ch : text) {
+        const auto c = static_cast<uint8_t>(ch);
+        DrawGlyph(image, font, x, y, c, rgba);
+        x += font.Advance(c);
+    }
+}
+
+TRgbaImage RenderBriefingPage(const TBriefingPage& page, const TBriefingBackground& background, const TGameFont& font,
+                              const TBriefingRenderOptions& options)
+{
+    TRgbaImage image(ScreenWidth, ScreenHeight, 0x000000FF);
+    if (background.Image) {
+        image = *background.Image;
+    } else if (!background.Name.empty()) {
+        image.Fill(0, 0, ScreenWidth, ScreenHeight, 0x202030FF);
+        Outline(image, {2, 2, ScreenWidth - 5, ScreenHeight - 5}, 0x808090FF);
+        const std::string lines[] = {"Background", background.Note};
+        int y = ScreenHeight / 2 - 8;
+        for (const std::string& line : lines) {
+            int w = 0;
+            for (char c : line)
+                w += BuiltinFont().Advance(static_cast<uint8_t>(c));
+            DrawFontText(image, BuiltinFont(), std::max(4, (ScreenWidth - w) / 2), y, line, 0xB0B0C0FF);
+            y += 10;
+        }
+    }
+    std::array<uint32_t, 7> colours{};
+    for (size_t i = 0; i < colours.size(); ++i)
+        colours[i] = NearestColour(background.Palette, BriefingTextColours[i]);
+    for (const TGlyphRun& run : page.Runs) {
+        const uint32_t rgba = run.Overflow ? OverflowColour : colours[static_cast<size_t>(run.Colour)];
+        // The game draws each character one pixel right of the pen.
+        DrawFontText(image, font, run.X + 1, run.Y, run.Text, rgba);
+    }
+    if (options.ShowBox)
+        Outline(image, page.Box, page.Overflow ? OverflowColour : 0xFFFF60FF);
+    return image;
+}
+
+TRgbaImage FontSheet(const TGameFont& font)
+{
+    int cellW = 1;
+    for (int w : font.Widths)
+        cellW = std::max(cellW, w);
+    cellW += 2;
+    const int cellH = font.Height + 2;
+    const int count = font.MaxChar - font.MinChar + 1;
+    const int rows = (font.MinChar % 16 + count + 15) / 16;
+    TRgbaImage image(16 * cellW, std::max(1, rows) * cellH, 0x000000FF);
+    for (int c = font.MinChar; c <= font.MaxChar; ++c) {
+        const int slot = c - font.MinChar + font.MinChar % 16;
+        DrawGlyph(image, font, slot % 16 * cellW + 1, slot / 16 * cellH + 1, static_cast<uint8_t>(c), 0xFFFFFFFF);
+    }
+    return image;
+}
+
+} // namespace tarkun

@@ -1,0 +1,48 @@
+#pragma once
+// Drawing a laid-out briefing page as the player sees it: the background picture of the
+// archive (or a placeholder naming a picture that is not there) with the text on it.
+
+#include "picture/BriefingLayout.h"
+#include "picture/Picture.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tarkun {
+
+// The bytes of the archive entry of that name (compared as the archive compares names),
+// nothing when there is none.
+using TEntryReader = std::function<std::optional<std::string>(const std::string& name)>;
+
+struct TBriefingBackground {
+    std::string Name;                  // as the briefing names it
+    std::optional<TRgbaImage> Image;   // 320 x 200; nothing for the placeholder
+    std::optional<std::array<uint8_t, 768>> Palette;
+    std::string Note;                  // what was used, or why nothing was
+};
+
+// The games' own backgrounds, which an archive need not hold.
+bool IsGameBackground(const std::string& name);
+// The high-resolution twin: the name up to its first "." followed by "b.pcx".
+std::string HighResTwin(const std::string& name);
+
+// The picture as the game takes it: the named one, or its high-resolution twin (scaled to
+// 320 x 200) when only that one is there.
+TBriefingBackground ResolveBriefingBackground(const std::string& name, const TEntryReader& read);
+
+struct TBriefingRenderOptions {
+    bool ShowBox = false; // outline the text box (red when the page overflows)
+};
+
+// 320 x 200 pixels. Characters that ran past the box are drawn in red.
+TRgbaImage RenderBriefingPage(const TBriefingPage& page, const TBriefingBackground& background, const TGameFont& font,
+                              const TBriefingRenderOptions& options = {});
+
+// Draws text with the font's glyphs at x, y (top of the characters) in one colour.
+void DrawFontText(TRgbaImage& image, const TGameFont& font, int x, int y, const std::string& text, uint32_t rgba);
+
+// The glyphs of a font on a sheet, 16 to a row, with the character codes' order.
+TRgbaImage FontSheet(const TGameFont& font);
+
+} // namespace tarkun

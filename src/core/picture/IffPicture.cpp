@@ -1,0 +1,203 @@
+#include "picture/IffPicture.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tarkun {
+
+namespace {
+
+uint32_t Be32(const std::string& b, size_t p)
+{
+    return static_cast<uint32_t>(static_cast<uint8_t>(b[p])) << 24 |
+           static_cast<uint32_t>(static_cast<uint8_t>(b[p + 1])) << 16 |
+           static_cast<uint32_t>(static_cast<uint8_t>(b[p + 2])) << 8 | static_cast<uint8_t>(b[p + 3]);
+}
+
+int Be16(const std::string& b, size_t p)
+{
+    return static_cast<uint8_t>(b[p]) << 8 | static_cast<uint8_t>(b[p + 1]);
+}
+
+constexpr int MaxSide = 16384;
+constexpr uint32_t CamgHam = 0x800;
+constexpr uint32_t CamgHalfBright = 0x80;
+
+// ByteRun1: a control byte n of 0..127 copies the next n + 1 bytes, -1..-127 repeats the
+// next byte 1 - n times, -128 does nothing. Decoded as one stream up to total bytes.
+bool UnpackByteRun1(const std::string& b, size_t pos, size_t end, size_t total, std::vector<uint8_t>& out,
+                    std::string& error)
+{
+    out.reserve(total);
+    while (out.size() < total) {
+        if (pos >= end) {
+            error = "The picture data ends early: " + std::to_string(out.size()) + " of " + std::to_string(total) +
+                    " bytes are there.";
+            return false;
+        }
+        const auto n = static_cast<int8_t>(b[pos++]);
+        if (n >= 0) {
+            const size_t count = static_cast<size_t>(n) + 1;
+            if (pos + count > end) {
+                error = "The picture data ends inside a run of literal bytes.";
+                return false;
+            }
+            const size_t take = std::min(count, total - out.size());
+            out.insert(out.end(), b.begin() + static_cast<ptrdiff_t>(pos), b.begin() + static_cast<ptrdiff_t>(pos + take));
+            pos += count;
+        } else if (n != -128) {
+            if (pos >= end) {
+                error = "The picture data ends inside a run.";
+                return false;
+            }
+            const size_t count = static_cast<size_t>(1 - n);
+            out.insert(out.end(), std::min(count, total - out.size()), static_cast<uint8_t>(b[pos++]));
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+TPictureResult ReadIff(const std::string& bytes)
+{
+    if (bytes.size() < 12 || bytes.compare(0, 4, "FORM") != 0)
+        return PictureError("Not an IFF picture: it does not start with FORM.");
+    const std::string type = bytes.substr(8, 4);
+    const bool pbm = type == "PBM ";
+    if (!pbm && type != "ILBM")
+        return PictureError("Not an IFF picture: the FORM holds \"" + type + "\", not ILBM or PBM.");
+    const size_t formEnd = std::min<size_t>(bytes.size(), static_cast<size_t>(Be32(bytes, 4)) + 8);
+
+    bool haveHeader = false;
+    int width = 0, height = 0, planes = 0, masking = 0, compression = 0, transparent = 0;
+    uint32_t camg = 0;
+    std::vector<uint8_t> cmap;
+    size_t body = 0, bodyEnd = 0;
+    for (size_t pos = 12; pos + 8 <= formEnd;) {
+        const std::string id = bytes.substr(pos, 4);
+        const size_t size = Be32(bytes, pos + 4);
+        const size_t data = pos + 8;
+        if (size > formEnd - data)
+            return PictureError("The IFF file is damaged: its " + id + " chunk runs past the end of the file.");
+        if (id == "BMHD") {
+            if (size < 20)
+                return PictureError("The IFF file is damaged: its BMHD header is " + std::to_string(size) +
+                                    " bytes, not 20.");
+            width = Be16(bytes, data);
+            height = Be16(bytes, data + 2);
+            planes = static_cast<uint8_t>(bytes[data + 8]);
+            masking = static_cast<uint8_t>(bytes[data + 9]);
+            compression = static_cast<uint8_t>(bytes[data + 10]);
+            transparent = Be16(bytes, data + 12);
+            haveHeader = true;
+        } else if (id == "CMAP") {
+            cmap.assign(bytes.begin() + static_cast<ptrdiff_t>(data),
+                        bytes.begin() + static_cast<ptrdiff_t>(data + std::min<size_t>(size, 768)));
+        } else if (id == "CAMG" && size >= 4) {
+            camg = Be32(bytes, data);
+        } else if (id == "BODY") {
+            body = data;
+            bodyEnd = data + size;
+        }
+        pos = data + size + (size & 1);
+    }
+    if (!haveHeader)
+        return PictureError("The IFF file is damaged: it has no BMHD header.");
+    if (body == 0)
+        return PictureError("The IFF file is damaged: it has no BODY with the picture.");
+    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide)
+        return PictureError("The IFF header is damaged: the picture would be " + std::to_string(width) + " x " +
+                            std::to_string(height) + " pixels.");
+    if (compression > 1)
+        return PictureError("Unknown IFF compression " + std::to_string(compression) + ".");
+    if (camg & CamgHam)
+        return PictureError("HAM pictures are not supported.");
+    if (pbm ? planes != 8 : !((planes >= 1 && planes <= 8) || planes == 24))
+        return PictureError("Unsupported IFF picture: " + std::to_string(planes) + " planes.");
+
+    const size_t w = static_cast<size_t>(width);
+    const bool maskPlane = masking == 1 && !pbm;
+    const size_t planeBytes = (w + 15) / 16 * 2;
+    const size_t rowBytes = pbm ? w + (w & 1) : planeBytes * static_cast<size_t>(planes + (maskPlane ? 1 : 0));
+    const size_t total = rowBytes * static_cast<size_t>(height);
+    const size_t bodyBytes = bodyEnd - body;
+    // Two bytes of ByteRun1 give at most 128: refuse a header the BODY cannot fill.
+    const size_t most = compression == 1 ? bodyBytes / 2 * 128 + bodyBytes % 2 : bodyBytes;
+    if (total > most)
+        return PictureError("The IFF picture data is damaged: its header claims " + std::to_string(total) +
+                            " bytes of picture, more than its " + std::to_string(bodyBytes) +
+                            " bytes of data can hold.");
+    std::vector<uint8_t> raw;
+    if (compression == 1) {
+        std::string error;
+        if (!UnpackByteRun1(bytes, body, bodyEnd, total, raw, error))
+            return PictureError(error);
+    } else {
+        raw.assign(bytes.begin() + static_cast<ptrdiff_t>(body), bytes.begin() + static_cast<ptrdiff_t>(body + total));
+    }
+
+    TRgbaImage image(width, height);
+    TIndexedImage indexed;
+    const bool paletted = planes <= 8;
+    if (paletted) {
+        const size_t colours = static_cast<size_t>(1) << planes;
+        if (cmap.empty()) {
+            for (size_t i = 0; i < colours; ++i)
+                for (size_t c = 0; c < 3; ++c)
+                    indexed.Palette[i * 3 + c] = static_cast<uint8_t>(i * 255 / (colours - 1 ? colours - 1 : 1));
+        } else {
+            std::copy(cmap.begin(), cmap.begin() + static_cast<ptrdiff_t>(cmap.size() / 3 * 3), indexed.Palette.begin());
+        }
+        if ((camg & CamgHalfBright) && planes == 6)
+            for (size_t i = 32; i < 64; ++i)
+                for (size_t c = 0; c < 3; ++c)
+                    indexed.Palette[i * 3 + c] = static_cast<uint8_t>(indexed.Palette[(i - 32) * 3 + c] / 2);
+        indexed.Width = width;
+        indexed.Height = height;
+        indexed.Pixels.resize(w * static_cast<size_t>(height));
+    }
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = raw.data() + static_cast<size_t>(y) * rowBytes;
+        for (size_t x = 0; x < w; ++x) {
+            uint32_t value = 0;
+            if (pbm) {
+                value = row[x];
+            } else {
+                for (int p = 0; p < planes; ++p)
+                    if (row[static_cast<size_t>(p) * planeBytes + x / 8] & (0x80 >> (x % 8)))
+                        value |= 1u << p;
+            }
+            bool opaque = true;
+            if (maskPlane)
+                opaque = row[static_cast<size_t>(planes) * planeBytes + x / 8] & (0x80 >> (x % 8));
+            else if (masking == 2 && paletted)
+                opaque = static_cast<int>(value) != transparent;
+            uint32_t rgba;
+            if (paletted) {
+                indexed.Pixels[static_cast<size_t>(y) * w + x] = static_cast<uint8_t>(value);
+                const size_t c = static_cast<size_t>(value) * 3;
+                rgba = static_cast<uint32_t>(indexed.Palette[c]) << 24 |
+                       static_cast<uint32_t>(indexed.Palette[c + 1]) << 16 |
+                       static_cast<uint32_t>(indexed.Palette[c + 2]) << 8;
+            } else {
+                rgba = (value & 0xFF) << 24 | ((value >> 8) & 0xFF) << 16 | ((value >> 16) & 0xFF) << 8;
+            }
+            image.Set(static_cast<int>(x), y, rgba | (opaque ? 0xFF : 0x00));
+        }
+    }
+    TPictureResult result;
+    result.Description = std::string(pbm ? "IFF PBM, " : "IFF ILBM, ") + std::to_string(width) + " x " +
+                         std::to_string(height) + ", " +
+                         (paletted ? std::to_string(1 << planes) + " colours" : std::string("true colour"));
+    if (maskPlane)
+        result.Description += ", with a mask";
+    else if (masking == 2)
+        result.Description += ", colour " + std::to_string(transparent) + " transparent";
+    result.Image = std::move(image);
+    if (paletted)
+        result.Indexed = std::move(indexed);
+    return result;
+}
+
+} // namespace tarkun

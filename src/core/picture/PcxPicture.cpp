@@ -1,0 +1,218 @@
+#include "picture/PcxPicture.h"
+
+#include <algorithm>
+
+namespace tarkun {
+
+namespace {
+
+constexpr size_t HeaderSize = 128;
+constexpr size_t PaletteSize = 769; // marker 12 and 256 RGB triples
+constexpr int MaxSide = 16384;
+
+int Get16(const std::string& in, size_t pos)
+{
+    return static_cast<uint8_t>(in[pos]) | static_cast<uint8_t>(in[pos + 1]) << 8;
+}
+
+void Put16(std::string& out, size_t pos, uint32_t v)
+{
+    out[pos] = static_cast<char>(v & 0xFF);
+    out[pos + 1] = static_cast<char>((v >> 8) & 0xFF);
+}
+
+std::string Num(size_t n)
+{
+    return std::to_string(n);
+}
+
+// The scan lines of the picture, planes after each other within a line. Runs may cross
+// line ends (some writers do that), so the data is decoded as one stream.
+std::optional<std::vector<uint8_t>> Unpack(const std::string& bytes, size_t end, bool rle, size_t total,
+                                           std::string& error)
+{
+    const size_t dataBytes = end - HeaderSize;
+    // Two data bytes give at most 63 pixels: a header that claims more than its data can hold
+    // is damaged, and is rejected before the memory for that picture is taken.
+    const size_t most = rle ? dataBytes / 2 * 63 + dataBytes % 2 : dataBytes;
+    if (total > most) {
+        error = "The picture data is damaged: its header claims " + Num(total) + " bytes of picture, more than its " +
+                Num(dataBytes) + " bytes of data can hold.";
+        return std::nullopt;
+    }
+    std::vector<uint8_t> raw;
+    raw.reserve(total);
+    size_t pos = HeaderSize;
+    while (raw.size() < total) {
+        if (pos >= end) {
+            error = "The picture data ends early: " + Num(raw.size()) + " of " + Num(total) + " bytes are there.";
+            return std::nullopt;
+        }
+        const auto b = static_cast<uint8_t>(bytes[pos++]);
+        size_t run = 1;
+        uint8_t value = b;
+        if (rle && (b & 0xC0) == 0xC0) {
+            if (pos >= end) {
+                error = "The picture data ends inside a run.";
+                return std::nullopt;
+            }
+            run = b & 0x3F;
+            value = static_cast<uint8_t>(bytes[pos++]);
+        }
+        raw.insert(raw.end(), std::min(run, total - raw.size()), value);
+    }
+    return raw;
+}
+
+} // namespace
+
+TPictureResult ReadPcx(const std::string& bytes)
+{
+    if (bytes.size() < HeaderSize)
+        return PictureError("Not a PCX picture: the file is " + Num(bytes.size()) +
+                            " bytes long, shorter than the 128-byte header.");
+    if (bytes[0] != 10)
+        return PictureError("Not a PCX picture: it does not start with the PCX mark (byte 10).");
+    const int encoding = static_cast<uint8_t>(bytes[2]);
+    const int bits = static_cast<uint8_t>(bytes[3]);
+    const int planes = static_cast<uint8_t>(bytes[65]);
+    if (encoding > 1)
+        return PictureError("Unknown PCX compression " + std::to_string(encoding) + ".");
+    const int width = Get16(bytes, 8) - Get16(bytes, 4) + 1;
+    const int height = Get16(bytes, 10) - Get16(bytes, 6) + 1;
+    const int bytesPerLine = Get16(bytes, 66);
+    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide)
+        return PictureError("The PCX header is damaged: the picture would be " + std::to_string(width) + " x " +
+                            std::to_string(height) + " pixels.");
+    const bool paletted8 = bits == 8 && planes == 1;
+    const bool trueColour = bits == 8 && (planes == 3 || planes == 4);
+    const bool planar16 = bits == 1 && planes >= 1 && planes <= 4;
+    const bool packed = (bits == 2 || bits == 4) && planes == 1;
+    if (!paletted8 && !trueColour && !planar16 && !packed)
+        return PictureError("Unsupported PCX kind: " + std::to_string(bits) + " bits per pixel in " +
+                            std::to_string(planes) + " planes.");
+    if (static_cast<int64_t>(bytesPerLine) * 8 < static_cast<int64_t>(width) * bits)
+        return PictureError("The PCX header is damaged: lines of " + std::to_string(bytesPerLine) +
+                            " bytes cannot hold " + std::to_string(width) + " pixels.");
+
+    size_t end = bytes.size();
+    std::array<uint8_t, 768> palette{};
+    if (paletted8) {
+        if (bytes.size() < HeaderSize + PaletteSize || bytes[bytes.size() - PaletteSize] != 12)
+            return PictureError("The 256-colour palette is missing from the end of the PCX file.");
+        end = bytes.size() - PaletteSize;
+        for (size_t i = 0; i < 768; ++i)
+            palette[i] = static_cast<uint8_t>(bytes[end + 1 + i]);
+    } else {
+        for (size_t i = 0; i < 48; ++i)
+            palette[i] = static_cast<uint8_t>(bytes[16 + i]);
+        if (bits == 1 && planes == 1) {
+            // Monochrome: black and white whatever the header holds.
+            palette.fill(0);
+            palette[3] = palette[4] = palette[5] = 255;
+        }
+    }
+
+    const size_t line = static_cast<size_t>(bytesPerLine) * static_cast<size_t>(planes);
+    std::string error;
+    std::optional<std::vector<uint8_t>> raw =
+        Unpack(bytes, end, encoding == 1, line * static_cast<size_t>(height), error);
+    if (!raw)
+        return PictureError(error);
+
+    TPictureResult result;
+    const size_t w = static_cast<size_t>(width);
+    if (trueColour) {
+        TRgbaImage image(width, height);
+        for (int y = 0; y < height; ++y) {
+            const uint8_t* row = raw->data() + static_cast<size_t>(y) * line;
+            for (size_t x = 0; x < w; ++x) {
+                const uint32_t a = planes == 4 ? row[3 * static_cast<size_t>(bytesPerLine) + x] : 255;
+                image.Set(static_cast<int>(x), y,
+                          static_cast<uint32_t>(row[x]) << 24 | static_cast<uint32_t>(row[bytesPerLine + x]) << 16 |
+                              static_cast<uint32_t>(row[2 * static_cast<size_t>(bytesPerLine) + x]) << 8 | a);
+            }
+        }
+        result.Image = std::move(image);
+        result.Description = "PCX, " + std::to_string(width) + " x " + std::to_string(height) + ", true colour";
+        return result;
+    }
+
+    TIndexedImage indexed;
+    indexed.Width = width;
+    indexed.Height = height;
+    indexed.Palette = palette;
+    indexed.Pixels.resize(w * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = raw->data() + static_cast<size_t>(y) * line;
+        uint8_t* out = indexed.Pixels.data() + static_cast<size_t>(y) * w;
+        for (size_t x = 0; x < w; ++x) {
+            if (paletted8) {
+                out[x] = row[x];
+            } else if (packed) {
+                const size_t bit = x * static_cast<size_t>(bits);
+                const int shift = 8 - bits - static_cast<int>(bit % 8);
+                out[x] = static_cast<uint8_t>((row[bit / 8] >> shift) & ((1 << bits) - 1));
+            } else {
+                uint8_t v = 0;
+                for (int p = 0; p < planes; ++p)
+                    if (row[static_cast<size_t>(p) * static_cast<size_t>(bytesPerLine) + x / 8] & (0x80 >> (x % 8)))
+                        v = static_cast<uint8_t>(v | (1 << p));
+                out[x] = v;
+            }
+        }
+    }
+    const int colours = paletted8 ? 256 : 1 << (bits * planes);
+    result.Description = "PCX, " + std::to_string(width) + " x " + std::to_string(height) + ", " +
+                         std::to_string(colours) + " colours";
+    result.Image = ToRgba(indexed);
+    result.Indexed = std::move(indexed);
+    return result;
+}
+
+std::optional<TIndexedImage> DecodePcx(const std::string& bytes)
+{
+    if (bytes.size() < HeaderSize || bytes[3] != 8 || bytes[65] != 1 || bytes[2] != 1)
+        return std::nullopt;
+    TPictureResult r = ReadPcx(bytes);
+    if (!r.Indexed)
+        return std::nullopt;
+    return std::move(r.Indexed);
+}
+
+std::string EncodePcx(const TIndexedImage& image)
+{
+    const int bytesPerLine = image.Width + (image.Width & 1); // lines are of even length
+    std::string out(HeaderSize, '\0');
+    out[0] = 10; // manufacturer
+    out[1] = 5;  // version with 256-colour palette
+    out[2] = 1;  // run-length encoding
+    out[3] = 8;  // bits per pixel
+    Put16(out, 8, static_cast<uint32_t>(image.Width - 1));
+    Put16(out, 10, static_cast<uint32_t>(image.Height - 1));
+    Put16(out, 12, 72);
+    Put16(out, 14, 72);
+    out[65] = 1; // planes
+    Put16(out, 66, static_cast<uint32_t>(bytesPerLine));
+    Put16(out, 68, 1); // colour palette
+    std::vector<uint8_t> line(static_cast<size_t>(bytesPerLine), 0);
+    for (int y = 0; y < image.Height; ++y) {
+        std::copy_n(image.Pixels.begin() + static_cast<ptrdiff_t>(y) * image.Width, image.Width, line.begin());
+        for (int x = 0; x < bytesPerLine;) {
+            int run = 1;
+            while (x + run < bytesPerLine && run < 63 &&
+                   line[static_cast<size_t>(x + run)] == line[static_cast<size_t>(x)])
+                ++run;
+            const uint8_t value = line[static_cast<size_t>(x)];
+            if (run > 1 || value >= 0xC0)
+                out.push_back(static_cast<char>(0xC0 | run));
+            out.push_back(static_cast<char>(value));
+            x += run;
+        }
+    }
+    out.push_back(12);
+    out.append(reinterpret_cast<const char*>(image.Palette.data()), image.Palette.size());
+    return out;
+}
+
+} // namespace tarkun

@@ -1,0 +1,40 @@
+#pragma once
+// Which entries can be shown rather than dumped, and decoding them by their name.
+
+#include "hog/THogFile.h"
+#include "picture/BriefingRender.h"
+#include "picture/GameFont.h"
+#include "picture/Picture.h"
+
+#include <optional>
+#include <string>
+
+namespace tarkun {
+
+enum class TPreviewKind { None, Picture, Palette, Font, Text, Briefing };
+
+// By extension: .PCX .BBM .LBM .IFF pictures, .256 palettes, .FNT fonts, .TXB briefings and
+// the text files the properties dialog describes (.TXT .MSN .MN2 .GDX .AUT) plus .INI and .LOG.
+TPreviewKind PreviewKindOf(const std::string& name);
+
+// A picture, a palette's swatches or a font's glyph sheet, as PreviewKindOf names the kind.
+TPictureResult DecodePicture(const std::string& name, const std::string& bytes);
+
+// Entries larger than this are not read for a preview.
+constexpr int32_t MaxPreviewBytes = 32 * 1024 * 1024;
+
+// The data of entry index (1..Count); nothing with the reason in error (an unreadable
+// archive has also been reported through its feedback).
+std::optional<std::string> ReadEntryBytes(THogFile& hog, int index, std::string& error);
+// Reads entries by name (the first entry of that name, as IndexOf finds it).
+TEntryReader ArchiveEntryReader(THogFile& hog);
+
+// The font a briefing is drawn with: the archive's FONT3-1.FNT (the games' briefing font)
+// when it holds a readable one, the built-in font otherwise; Note says which.
+struct TBriefingFont {
+    TGameFont Font;
+    std::string Note;
+};
+TBriefingFont BriefingFontOf(const TEntryReader& read);
+
+} // namespace tarkun

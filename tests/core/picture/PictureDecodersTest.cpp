@@ -1,0 +1,476 @@
+// PCX, IFF and palette decoding against fixtures built here whose pixels are known, and
+// pixel for pixel against netpbm's and ImageMagick's decoders where they are installed.
+
+#include "picture/IffPicture.h"
+#include "picture/PcxPicture.h"
+#include "picture/VgaPalette.h"
+
+#include "common/TFile.h"
+#include "hog/NameHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+namespace tarkun {
+namespace {
+
+void Put16(std::string& s, size_t at, int v)
+{
+    s[at] = static_cast<char>(v & 0xFF);
+    s[at + 1] = static_cast<char>((v >> 8) & 0xFF);
+}
+
+// A PCX header for width x height, bits per pixel in planes, lines of bytesPerLine bytes.
+std::string PcxHeader(int width, int height, int bits, int planes, int bytesPerLine)
+{
+    std::string h(128, '\0');
+    h[0] = 10;
+    h[1] = 5;
+    h[2] = 1;
+    h[3] = static_cast<char>(bits);
+    Put16(h, 8, width - 1);
+    Put16(h, 10, height - 1);
+    h[65] = static_cast<char>(planes);
+    Put16(h, 66, bytesPerLine);
+    for (int i = 0; i < 16; ++i) { // header palette: colour i = (i*16, 255 - i*16, i*8)
+        h[static_cast<size_t>(16 + i * 3)] = static_cast<char>(i * 16);
+        h[static_cast<size_t>(17 + i * 3)] = static_cast<char>(255 - i * 16);
+        h[static_cast<size_t>(18 + i * 3)] = static_cast<char>(i * 8);
+    }
+    return h;
+}
+
+std::string EndPalette()
+{
+    std::string p(1, '\x0C');
+    for (int i = 0; i < 256; ++i)
+        p += std::string{static_cast<char>(i), static_cast<char>(255 - i), static_cast<char>(i / 2)};
+    return p;
+}
+
+// Run-length encodes one stream of bytes, PCX style (runs do not cross what they are given).
+std::string PcxRle(const std::vector<uint8_t>& raw)
+{
+    std::string out;
+    for (size_t x = 0; x < raw.size();) {
+        size_t run = 1;
+        while (x + run < raw.size() && run < 63 && raw[x + run] == raw[x])
+            ++run;
+        if (run > 1 || raw[x] >= 0xC0)
+            out += static_cast<char>(0xC0 | run);
+        out += static_cast<char>(raw[x]);
+        x += run;
+    }
+    return out;
+}
+
+TEST(PcxPicture, RunLengthEdgeCases)
+{
+    struct Case {
+        const char* What;
+        int Width, Height, BytesPerLine;
+        std::string Data;
+        std::vector<uint8_t> Pixels;
+    };
+    const std::vector<Case> cases = {
+        {"a run crosses the line end", 4, 2, 4, std::string("\xC6\x05\xC1\xC5\x07", 5), {5, 5, 5, 5, 5, 5, 0xC5, 7}},
+        {"a run of 63 then a literal", 64, 1, 64, std::string("\xFF\x09\x03", 3), {}},
+        {"a literal 0xC0 byte needs a run of one", 2, 1, 2, std::string("\xC1\xC0\xC1\xFF", 4), {0xC0, 0xFF}},
+        {"the padding byte of an odd line is dropped", 3, 2, 4, std::string("\x01\x02\x03\x63\x04\x05\x06\x00", 8),
+         {1, 2, 3, 4, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const TPictureResult r = ReadPcx(PcxHeader(c.Width, c.Height, 8, 1, c.BytesPerLine) + c.Data + EndPalette());
+        ASSERT_TRUE(r) << r.Error;
+        ASSERT_TRUE(r.Indexed);
+        std::vector<uint8_t> expected = c.Pixels;
+        if (expected.empty()) {
+            expected.assign(63, 9);
+            expected.push_back(3);
+        }
+        EXPECT_EQ(r.Indexed->Pixels, expected);
+        // The palette comes from the end of the file.
+        EXPECT_EQ(r.Image->At(0, 0), static_cast<uint32_t>(expected[0]) << 24 | (255u - expected[0]) << 16 |
+                                         static_cast<uint32_t>(expected[0] / 2) << 8 | 0xFF);
+    }
+}
+
+TEST(PcxPicture, OtherKinds)
+{
+    // 16 colours in four bit planes: pixel x has colour x (planes hold bits 0..3).
+    std::string planar = PcxHeader(8, 1, 1, 4, 2);
+    std::vector<uint8_t> planes;
+    for (int p = 0; p < 4; ++p) {
+        uint8_t bitsByte = 0;
+        for (int x = 0; x < 8; ++x)
+            if (x & (1 << p))
+                bitsByte = static_cast<uint8_t>(bitsByte | (0x80 >> x));
+        planes.push_back(bitsByte);
+        planes.push_back(0);
+    }
+    const TPictureResult ega = ReadPcx(planar + PcxRle(planes));
+    ASSERT_TRUE(ega) << ega.Error;
+    for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(ega.Indexed->Pixels[static_cast<size_t>(x)], x);
+    EXPECT_EQ(ega.Image->At(3, 0), 0x30CF18FFu); // header colour 3
+
+    // True colour: three planes of red, green and blue per line.
+    const std::vector<uint8_t> rgb = {10, 20, 30, 40, 50, 60};
+    const TPictureResult tc = ReadPcx(PcxHeader(2, 1, 8, 3, 2) + PcxRle(rgb));
+    ASSERT_TRUE(tc) << tc.Error;
+    EXPECT_EQ(tc.Image->At(0, 0), 0x0A1E32FFu);
+    EXPECT_EQ(tc.Image->At(1, 0), 0x14283CFFu);
+
+    // Monochrome: black and white.
+    const TPictureResult mono = ReadPcx(PcxHeader(8, 1, 1, 1, 2) + PcxRle({0xA0, 0}));
+    ASSERT_TRUE(mono) << mono.Error;
+    EXPECT_EQ(mono.Image->At(0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(mono.Image->At(1, 0), 0x000000FFu);
+}
+
+TEST(PcxPicture, DamagedFilesGiveMessages)
+{
+    const std::string good = PcxHeader(4, 2, 8, 1, 4) + std::string("\xC8\x05", 2) + EndPalette();
+    std::string noPalette = good;
+    noPalette[noPalette.size() - 769] = 0;
+    std::string wide = PcxHeader(5, 2307, 8, 1, 44806) + std::string(40, '\xC0') + EndPalette();
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "shorter than the 128-byte header"},
+        {std::string(200, 'A'), "PCX mark"},
+        {noPalette, "palette is missing"},
+        {wide, "more than its 40 bytes of data can hold"},
+        {PcxHeader(4, 3, 8, 1, 4) + std::string("\xC8\x05", 2) + EndPalette(), "ends early"},
+        {PcxHeader(4, 2, 2, 3, 4) + std::string(10, '\0'), "Unsupported PCX kind"},
+        {PcxHeader(40, 2, 8, 1, 4) + std::string(10, '\0') + EndPalette(), "cannot hold 40 pixels"},
+    };
+    for (const auto& [bytes, message] : cases) {
+        const TPictureResult r = ReadPcx(bytes);
+        EXPECT_FALSE(r);
+        EXPECT_NE(r.Error.find(message), std::string::npos) << r.Error;
+    }
+}
+
+// ---- IFF ----------------------------------------------------------------------------
+
+std::string Be32(uint32_t v)
+{
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+}
+
+std::string Chunk(const std::string& id, const std::string& data)
+{
+    std::string c = id + Be32(static_cast<uint32_t>(data.size())) + data;
+    if (data.size() & 1)
+        c += '\0';
+    return c;
+}
+
+std::string Bmhd(int w, int h, int planes, int masking, int compression, int transparent = 0)
+{
+    std::string b(20, '\0');
+    b[0] = static_cast<char>(w >> 8);
+    b[1] = static_cast<char>(w);
+    b[2] = static_cast<char>(h >> 8);
+    b[3] = static_cast<char>(h);
+    b[8] = static_cast<char>(planes);
+    b[9] = static_cast<char>(masking);
+    b[10] = static_cast<char>(compression);
+    b[12] = static_cast<char>(transparent >> 8);
+    b[13] = static_cast<char>(transparent);
+    b[14] = 1;
+    b[15] = 1;
+    return b;
+}
+
+std::string Cmap(int colours)
+{
+    std::string c;
+    for (int i = 0; i < colours; ++i)
+        c += std::string{static_cast<char>(i * 7), static_cast<char>(200 - i), static_cast<char>(i * 3)};
+    return c;
+}
+
+std::string Form(const std::string& type, const std::string& chunks)
+{
+    return "FORM" + Be32(static_cast<uint32_t>(chunks.size() + 4)) + type + chunks;
+}
+
+// ByteRun1, one row-plane at a time: repeats of 3 or more as runs, the rest as literals.
+std::string ByteRun1(const std::vector<uint8_t>& row)
+{
+    std::string out;
+    for (size_t i = 0; i < row.size();) {
+        size_t run = 1;
+        while (i + run < row.size() && run < 128 && row[i + run] == row[i])
+            ++run;
+        if (run >= 3) {
+            out += static_cast<char>(static_cast<int8_t>(1 - static_cast<int>(run)));
+            out += static_cast<char>(row[i]);
+            i += run;
+            continue;
+        }
+        size_t lit = 0;
+        while (i + lit < row.size() && lit < 128 &&
+               !(i + lit + 2 < row.size() && row[i + lit] == row[i + lit + 1] && row[i + lit] == row[i + lit + 2]))
+            ++lit;
+        out += static_cast<char>(lit - 1);
+        out.append(reinterpret_cast<const char*>(row.data() + i), lit);
+        i += lit;
+    }
+    return out;
+}
+
+// An ILBM body of the picture index(x, y) in planes bit planes, optionally with a mask plane.
+std::string IlbmBody(int w, int h, int planes, bool compress, const std::function<int(int, int)>& index,
+                     const std::function<bool(int, int)>& mask = {})
+{
+    const size_t planeBytes = static_cast<size_t>((w + 15) / 16 * 2);
+    std::string body;
+    for (int y = 0; y < h; ++y)
+        for (int p = 0; p < planes + (mask ? 1 : 0); ++p) {
+            std::vector<uint8_t> row(planeBytes, 0);
+            for (int x = 0; x < w; ++x) {
+                const bool on = p < planes ? (index(x, y) >> p) & 1 : mask(x, y);
+                if (on)
+                    row[static_cast<size_t>(x / 8)] |= static_cast<uint8_t>(0x80 >> (x % 8));
+            }
+            body += compress ? ByteRun1(row) : std::string(row.begin(), row.end());
+        }
+    return body;
+}
+
+TEST(IffPicture, IlbmPlanesAndByteRun1)
+{
+    auto index = [](int x, int y) { return (x + 3 * y) % 8; };
+    for (bool compress : {false, true}) {
+        SCOPED_TRACE(compress ? "ByteRun1" : "raw");
+        const std::string iff =
+            Form("ILBM", Chunk("BMHD", Bmhd(21, 3, 3, 0, compress ? 1 : 0)) + Chunk("CMAP", Cmap(8)) +
+                             Chunk("BODY", IlbmBody(21, 3, 3, compress, index)));
+        const TPictureResult r = ReadIff(iff);
+        ASSERT_TRUE(r) << r.Error;
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 21; ++x)
+                ASSERT_EQ(r.Indexed->Pixels[static_cast<size_t>(y * 21 + x)], index(x, y)) << x << "," << y;
+        EXPECT_EQ(r.Image->At(1, 0), (7u << 24) | (199u << 16) | (3u << 8) | 0xFF);
+    }
+}
+
+TEST(IffPicture, PbmMaskPlaneAndTransparentColour)
+{
+    // PBM: a byte a pixel, odd-width rows padded to even; runs of ByteRun1 across the padding.
+    // Rows 4 4 4 (pad 9) and 1 2 0 (pad 0); the literal run crosses the row end.
+    const std::string body = std::string("\xFE\x04", 2) + std::string("\x04\x09\x01\x02\x00\x00", 6);
+    const TPictureResult pbm =
+        ReadIff(Form("PBM ", Chunk("BMHD", Bmhd(3, 2, 8, 2, 1, 4)) + Chunk("CMAP", Cmap(256)) + Chunk("BODY", body)));
+    ASSERT_TRUE(pbm) << pbm.Error;
+    EXPECT_EQ(pbm.Indexed->Pixels, (std::vector<uint8_t>{4, 4, 4, 1, 2, 0}));
+    EXPECT_EQ(pbm.Image->At(0, 0) & 0xFF, 0u);    // colour 4 is transparent
+    EXPECT_EQ(pbm.Image->At(0, 1) & 0xFF, 0xFFu);
+
+    const std::string masked = Form("ILBM", Chunk("BMHD", Bmhd(4, 1, 2, 1, 1)) + Chunk("CMAP", Cmap(4)) +
+                                                Chunk("BODY", IlbmBody(4, 1, 2, true, [](int x, int) { return x; },
+                                                                       [](int x, int) { return x != 2; })));
+    const TPictureResult m = ReadIff(masked);
+    ASSERT_TRUE(m) << m.Error;
+    EXPECT_EQ(m.Indexed->Pixels, (std::vector<uint8_t>{0, 1, 2, 3}));
+    EXPECT_EQ(m.Image->At(2, 0) & 0xFF, 0u);
+    EXPECT_EQ(m.Image->At(3, 0) & 0xFF, 0xFFu);
+}
+
+TEST(IffPicture, DamagedFilesGiveMessages)
+{
+    const std::string header = Chunk("BMHD", Bmhd(16000, 16000, 8, 0, 1));
+    const std::pair<std::string, std::string> cases[] = {
+        {"FORM", "does not start with FORM"},
+        {Form("8SVX", ""), "not ILBM or PBM"},
+        {Form("ILBM", Chunk("CMAP", Cmap(2))), "no BMHD"},
+        {Form("ILBM", Chunk("BMHD", Bmhd(4, 4, 2, 0, 0))), "no BODY"},
+        {Form("ILBM", header + Chunk("BODY", std::string(10, '\x81'))), "more than its 10 bytes"},
+        {Form("ILBM", Chunk("BMHD", Bmhd(16, 2, 1, 0, 1)) + Chunk("BODY", std::string("\x05\x01", 2))),
+         "ends inside a run of literal"},
+        {Form("ILBM", Chunk("BMHD", Bmhd(16, 1, 1, 0, 0)) + "BODY" + Be32(1000) + "xx"), "runs past the end"},
+        {Form("ILBM", Chunk("BMHD", Bmhd(16, 1, 12, 0, 0)) + Chunk("BODY", std::string(24, '\0'))), "12 planes"},
+    };
+    for (const auto& [bytes, message] : cases) {
+        const TPictureResult r = ReadIff(bytes);
+        EXPECT_FALSE(r);
+        EXPECT_NE(r.Error.find(message), std::string::npos) << r.Error;
+    }
+}
+
+// ---- palettes -------------------------------------------------------------------------
+
+TEST(VgaPalette, SwatchesAndDamage)
+{
+    std::string pal(768, '\0');
+    for (int i = 0; i < 256; ++i) {
+        pal[static_cast<size_t>(i * 3)] = static_cast<char>(i % 64);
+        pal[static_cast<size_t>(i * 3 + 1)] = 63;
+        pal[static_cast<size_t>(i * 3 + 2)] = 0;
+    }
+    const TPictureResult r = ReadVgaPalette(pal + std::string(34 * 256, '\0'), 4);
+    ASSERT_TRUE(r) << r.Error;
+    EXPECT_EQ(r.Image->Width, 64);
+    EXPECT_EQ(r.Description, "VGA palette, 256 colours, with 34 fade tables");
+    // Colour 17 sits in row 1, column 1; 6-bit 17 is 8-bit 69, 63 is 255.
+    EXPECT_EQ(r.Image->At(4 + 2, 4 + 3), (69u << 24) | (255u << 16) | 0xFFu);
+    EXPECT_EQ(r.Image->At(63, 63), (255u << 24) | (255u << 16) | 0xFFu);
+
+    pal[100] = 64;
+    EXPECT_NE(ReadVgaPalette(pal).Error.find("colour 33 holds the value 64"), std::string::npos);
+    EXPECT_NE(ReadVgaPalette(std::string(767, '\0')).Error.find("767 bytes"), std::string::npos);
+}
+
+// ---- independent decoders -------------------------------------------------------------
+
+std::optional<std::string> RunTool(const std::string& command)
+{
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return std::nullopt;
+    std::string out;
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out.append(buffer, n);
+    return ::pclose(pipe) == 0 ? std::optional<std::string>(out) : std::nullopt;
+}
+
+bool HaveTool(const std::string& name)
+{
+    return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// A binary PPM (P6, maxval 255) as RGBA with opaque alpha.
+std::optional<TRgbaImage> ParsePpm(const std::string& ppm)
+{
+    size_t pos = 0;
+    auto word = [&]() {
+        while (pos < ppm.size() && (std::isspace(static_cast<unsigned char>(ppm[pos])) || ppm[pos] == '#')) {
+            if (ppm[pos] == '#')
+                while (pos < ppm.size() && ppm[pos] != '\n')
+                    ++pos;
+            else
+                ++pos;
+        }
+        std::string w;
+        while (pos < ppm.size() && !std::isspace(static_cast<unsigned char>(ppm[pos])))
+            w += ppm[pos++];
+        return w;
+    };
+    if (word() != "P6")
+        return std::nullopt;
+    const int w = std::stoi(word()), h = std::stoi(word());
+    if (word() != "255")
+        return std::nullopt;
+    ++pos;
+    if (ppm.size() - pos < static_cast<size_t>(w * h * 3))
+        return std::nullopt;
+    TRgbaImage image(w, h);
+    for (int i = 0; i < w * h; ++i)
+        image.Set(i % w, i / w,
+                  static_cast<uint32_t>(static_cast<uint8_t>(ppm[pos + static_cast<size_t>(i) * 3])) << 24 |
+                      static_cast<uint32_t>(static_cast<uint8_t>(ppm[pos + static_cast<size_t>(i) * 3 + 1])) << 16 |
+                      static_cast<uint32_t>(static_cast<uint8_t>(ppm[pos + static_cast<size_t>(i) * 3 + 2])) << 8 | 0xFF);
+    return image;
+}
+
+void ExpectSameRgb(const TRgbaImage& ours, const TRgbaImage& theirs)
+{
+    ASSERT_EQ(ours.Width, theirs.Width);
+    ASSERT_EQ(ours.Height, theirs.Height);
+    for (int y = 0; y < ours.Height; ++y)
+        for (int x = 0; x < ours.Width; ++x)
+            ASSERT_EQ(ours.At(x, y) | 0xFF, theirs.At(x, y)) << "at " << x << "," << y;
+}
+
+struct TPeerCase {
+    const char* What;
+    const char* Extension;
+    std::string Bytes;
+};
+
+std::vector<TPeerCase> PeerCases()
+{
+    std::vector<TPeerCase> cases;
+    {
+        TIndexedImage image;
+        image.Width = 37;
+        image.Height = 11;
+        for (int y = 0; y < image.Height; ++y)
+            for (int x = 0; x < image.Width; ++x)
+                image.Pixels.push_back(static_cast<uint8_t>(x < 20 ? 0xC7 : (x * 7 + y * 13) % 256));
+        for (size_t i = 0; i < 768; ++i)
+            image.Palette[i] = static_cast<uint8_t>(i * 37 % 256);
+        cases.push_back({"8-bit PCX", "pcx", EncodePcx(image)});
+    }
+    {
+        std::vector<uint8_t> raw;
+        for (int y = 0; y < 5; ++y)
+            for (int p = 0; p < 3; ++p)
+                for (int x = 0; x < 10; ++x)
+                    raw.push_back(static_cast<uint8_t>(x < 9 ? p * 80 + x * 17 + y : 0));
+        cases.push_back({"24-bit PCX", "pcx", PcxHeader(9, 5, 8, 3, 10) + PcxRle(raw)});
+    }
+    {
+        std::vector<uint8_t> raw;
+        for (int y = 0; y < 4; ++y)
+            for (int p = 0; p < 4; ++p)
+                for (int b = 0; b < 2; ++b)
+                    raw.push_back(static_cast<uint8_t>((0x5A >> p) ^ (y * 0x11) ^ b));
+        std::string pcx = PcxHeader(16, 4, 1, 4, 2);
+        pcx[1] = 2;
+        cases.push_back({"16-colour planar PCX", "pcx", pcx + PcxRle(raw)});
+    }
+    {
+        auto index = [](int x, int y) { return (x * x + y * 5) % 32; };
+        cases.push_back({"ILBM, 5 planes, ByteRun1", "lbm",
+                         Form("ILBM", Chunk("BMHD", Bmhd(29, 7, 5, 0, 1)) + Chunk("CMAP", Cmap(32)) +
+                                          Chunk("BODY", IlbmBody(29, 7, 5, true, index)))});
+        auto wide = [](int x, int y) { return (x * 3 + y * 11) % 256; };
+        cases.push_back({"ILBM, 8 planes with a mask plane", "bbm",
+                         Form("ILBM", Chunk("BMHD", Bmhd(19, 4, 8, 1, 1)) + Chunk("CMAP", Cmap(256)) +
+                                          Chunk("BODY", IlbmBody(19, 4, 8, true, wide,
+                                                                 [](int x, int) { return x % 3 != 0; })))});
+    }
+    return cases;
+}
+
+TEST(PictureDecoders, PixelExactAgainstNetpbmAndImageMagick)
+{
+    const bool netpbm = HaveTool("pcxtoppm") && HaveTool("ilbmtoppm");
+    const bool magick = HaveTool("convert");
+    if (!netpbm && !magick)
+        GTEST_SKIP() << "neither netpbm nor ImageMagick is installed";
+    const std::string folder = TempFolder();
+    for (const TPeerCase& c : PeerCases()) {
+        SCOPED_TRACE(c.What);
+        const bool pcx = std::string(c.Extension) == "pcx";
+        const TPictureResult ours = pcx ? ReadPcx(c.Bytes) : ReadIff(c.Bytes);
+        ASSERT_TRUE(ours) << ours.Error;
+        const std::string path = folder + "tarkun-peer-" + std::to_string(::getpid()) + "." + c.Extension;
+        WriteFileAtomically(path, c.Bytes);
+        std::vector<std::string> commands;
+        if (netpbm)
+            commands.push_back(std::string(pcx ? "pcxtoppm " : "ilbmtoppm ") + path + " 2>/dev/null");
+        if (magick && pcx)
+            commands.push_back("convert " + path + " -depth 8 ppm:- 2>/dev/null");
+        for (const std::string& command : commands) {
+            SCOPED_TRACE(command);
+            const std::optional<std::string> out = RunTool(command);
+            ASSERT_TRUE(out);
+            const std::optional<TRgbaImage> theirs = ParsePpm(*out);
+            ASSERT_TRUE(theirs);
+            ExpectSameRgb(*ours.Image, *theirs);
+        }
+        RemoveFile(path);
+    }
+}
+
+} // namespace
+} // namespace tarkun
