@@ -118,8 +118,9 @@ bool OwnMargins(const QWidget& window, QMargins& margins)
 // makes its frame cover the wanted rectangle.
 class TFrameWatch : public QObject {
 public:
-    TFrameWatch(QWidget& window, const QRect& outer, std::function<void()> framed)
-        : QObject(&window), window_(&window), outer_(outer), framed_(std::move(framed))
+    // sizeOnly: only the outer size counts; the window manager chose the place.
+    TFrameWatch(QWidget& window, const QRect& outer, std::function<void()> framed, bool sizeOnly = false)
+        : QObject(&window), window_(&window), outer_(outer), framed_(std::move(framed)), sizeOnly_(sizeOnly)
     {
         setObjectName(QStringLiteral("TFrameWatch"));
         window.installEventFilter(this);
@@ -150,7 +151,9 @@ private:
         timer_.stop();
         window_->removeEventFilter(this);
         // Without a frame after a second there is nothing to correct: no window manager.
-        if (framed && window_->frameGeometry() != outer_)
+        if (framed && sizeOnly_ && window_->frameGeometry().size() != outer_.size())
+            window_->resize(ClientForOuter(outer_, margins).size());
+        else if (framed && !sizeOnly_ && window_->frameGeometry() != outer_)
             window_->setGeometry(ClientForOuter(outer_, margins));
         // Later, not from here: the callback may place this window again, which ends this watch.
         if (framed && framed_)
@@ -161,6 +164,7 @@ private:
     QPointer<QWidget> window_;
     QRect outer_;
     std::function<void()> framed_;
+    bool sizeOnly_;
     QTimer timer_;
     int ticks_ = 0;
     bool done_ = false;
@@ -218,6 +222,16 @@ void PlaceOuter(QWidget& window, const QRect& wanted, bool pullBack, std::functi
         window.setGeometry(client);
     }
     new TFrameWatch(window, outer, std::move(framed));
+}
+
+void ResizeOuter(QWidget& window, const QSize& outer)
+{
+    delete window.findChild<TFrameWatch*>(QStringLiteral("TFrameWatch"), Qt::FindDirectChildrenOnly);
+    QMargins own;
+    const bool framed = OwnMargins(window, own);
+    window.resize(ClientForOuter(QRect(QPoint(), outer), framed ? own : FrameMargins(window)).size());
+    if (!framed)
+        new TFrameWatch(window, QRect(QPoint(), outer), {}, true);
 }
 
 void CentreOnScreen(QWidget& window)

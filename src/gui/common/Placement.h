@@ -49,6 +49,9 @@ QRect OuterGeometry(const QWidget& window);
 // that depend on this one's outer size).
 void PlaceOuter(QWidget& window, const QRect& outer, bool pullBack = true, std::function<void()> framed = {});
 
+// Gives a window that outer size and leaves its place to the window manager.
+void ResizeOuter(QWidget& window, const QSize& outer);
+
 // Moves a window so that its frame is centred on the screen it is on (the primary screen
 // when it has none yet).
 void CentreOnScreen(QWidget& window);

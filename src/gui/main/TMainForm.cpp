@@ -656,8 +656,13 @@ void TMainForm::setVisible(bool visible)
         firstShowDone_ = true;
         SetStatus(QString());
         LoadSettings();
-        if (auto pos = ParsePosition(settings_.MainFormPos))
-            PlaceOuter(*this, StoredOuterPlace(*pos, OuterGeometry(*this), ScreenAreas()));
+        if (auto pos = ParsePosition(settings_.MainFormPos)) {
+            // -1 for both: the window manager places the window, the size is the stored one.
+            if ((*pos)[0] == -1 && (*pos)[1] == -1)
+                ResizeOuter(*this, QSize((*pos)[2], (*pos)[3]));
+            else
+                PlaceOuter(*this, StoredOuterPlace(*pos, OuterGeometry(*this), ScreenAreas()));
+        }
     }
     QMainWindow::setVisible(visible);
 }
