@@ -19,6 +19,7 @@ class QActionGroup;
 class QLabel;
 class QMenu;
 class QProgressBar;
+class QToolBar;
 class QToolButton;
 class QFrame;
 class QDockWidget;
@@ -65,6 +66,7 @@ public:
     void CreateForms();
     bool AllFormsCreated() const { return allFormsCreated_; }
     bool FirstShowDone() const { return firstShowDone_; }
+    void setVisible(bool visible) override;
 
     // TMainServices
     THogFile& Hog() override { return hog_; }
@@ -136,6 +138,9 @@ public:
     QMenu* EditMenu() const { return editMenu_; }
     QAction* Action(const char* name) const;
     QToolButton* Button(const char* name) const;
+    QToolBar* ToolBar() const { return toolBar_; }
+    // The tool-bar button's own action (its state is the button's).
+    QAction* SpeedAction(const char* name) const;
     TSortPic* SortPic() const { return sortPic_; }
     TUndelForm* UndelForm() const { return undelForm_; }
     THexForm* HexForm() const { return hexForm_; }
@@ -165,7 +170,6 @@ private:
     void BuildPreviewPane();
     QAction* MakeAction(const char* name, const QString& caption, const QString& hint,
                         const QKeySequence& shortcut = {});
-    QToolButton* MakeButton(const char* name, const QString& picture, int left, QAction* action);
     void OpenArchive(const std::string& path);
     void SaveSettingsReported();
     void BuildIconLists();
@@ -183,10 +187,11 @@ private:
     QStringList args_;
     bool allFormsCreated_ = false;
     bool firstShowDone_ = false;
+    bool firstShowSeen_ = false;
 
     TFileListModel* model_ = nullptr;
     TMainView* mainView_ = nullptr;
-    QFrame* toolBar_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
     QWidget* showBox_ = nullptr;
     QWidget* panel1_ = nullptr;
     QLabel* infoBar_ = nullptr;
