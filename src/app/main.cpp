@@ -8,6 +8,7 @@
 #include "settings/TSettings.h"
 
 #include <QApplication>
+#include <QPalette>
 #include <QStringList>
 #include <chrono>
 #include <cstdio>
@@ -29,7 +30,33 @@ void PrintUsage()
                 "  --help     show this text and exit\n"
                 "  --version  show the version and exit\n"
                 "\n"
-                "Settings are kept in ~/.config/tarkun/TARKUN.INI.\n");
+                "Settings are kept in ~/.config/tarkun/TARKUN.INI.\n"
+                "TARKUN_PALETTE=dark starts with the Fusion style and a dark palette (to try\n"
+                "the program on a dark desktop theme).\n");
+}
+
+// A dark desktop theme, for trying the windows on one: the Fusion style with dark colours.
+void UseDarkPalette()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QPalette p;
+    const QColor window(45, 45, 48), base(30, 30, 32), text(228, 228, 228), disabled(130, 130, 130);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::ToolTipBase, window);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::BrightText, QColor(255, 90, 90));
+    p.setColor(QPalette::Highlight, QColor(60, 110, 180));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::PlaceholderText, disabled);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, disabled);
+    QApplication::setPalette(p);
 }
 
 } // namespace
@@ -61,6 +88,8 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("tarkun"));
     QApplication::setApplicationVersion(QStringLiteral(TARKUN_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
+    if (qgetenv("TARKUN_PALETTE") == "dark")
+        UseDarkPalette();
 
     QStringList args = QApplication::arguments();
     args.removeFirst();

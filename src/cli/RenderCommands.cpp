@@ -59,7 +59,14 @@ TRgbaImage RenderBriefing(THogFile& hog, int index, const TArgs& a)
         throw std::runtime_error("cannot read the briefing " + name);
     const TEntryReader read = ArchiveEntryReader(hog);
     const TBriefingFont font = BriefingFontOf(read);
-    const TBriefingLayout layout = LayOutBriefing(*text, font.Font);
+    TBriefingGame game = BriefingGameOf(hog);
+    if (a.Has("--game")) {
+        const std::string g = a.Value("--game");
+        if (g != "1" && g != "2")
+            throw TUsageError("--game takes 1 (Descent I) or 2 (Descent II and Vertigo)");
+        game = g == "1" ? TBriefingGame::Descent1 : TBriefingGame::Descent2;
+    }
+    const TBriefingLayout layout = LayOutBriefing(*text, font.Font, game);
     if (layout.Sections.empty())
         throw std::runtime_error(name + " holds no section ($S)");
     const TBriefingSection* section = &layout.Sections.front();
@@ -82,9 +89,12 @@ TRgbaImage RenderBriefing(THogFile& hog, int index, const TArgs& a)
                                  std::to_string(section->Pages.size()) + " page(s), not " + std::to_string(page));
     const TBriefingPage& p = section->Pages[static_cast<size_t>(page - 1)];
     const TBriefingBackground background = ResolveBriefingBackground(p.Background, read);
-    std::cerr << "Section " << section->Number << ", page " << page << " of " << section->Pages.size() << ".\n"
+    std::cerr << "Laid out as " << BriefingGameName(game) << " does.\n"
+              << "Section " << section->Number << ", page " << page << " of " << section->Pages.size() << ".\n"
               << "Background: " << background.Note << (p.DefaultBackground ? " (no $Z: the game's default)" : "")
               << ".\n" << font.Note << ".\n";
+    if (!section->Shown)
+        std::cerr << "Descent I has no screen for section " << section->Number << " and never shows it.\n";
     if (p.Overflow)
         std::cerr << "The text runs past the bottom of its box on this page.\n";
     TBriefingRenderOptions options;
@@ -94,7 +104,7 @@ TRgbaImage RenderBriefing(THogFile& hog, int index, const TArgs& a)
 
 int Render(const std::vector<std::string>& args)
 {
-    const TArgs a = ParseArgs(args, {"--box"}, {"-o", "--section", "--page", "--scale"});
+    const TArgs a = ParseArgs(args, {"--box"}, {"-o", "--section", "--page", "--scale", "--game"});
     if (a.Positional.size() != 2)
         throw TUsageError("render needs ARCHIVE and NAME");
     if (!a.Has("-o") || a.Value("-o").empty())
@@ -111,8 +121,8 @@ int Render(const std::vector<std::string>& args)
     if (index == -1)
         throw std::runtime_error("no entry " + entryName + " in " + hog.FileName);
     const TPreviewKind kind = PreviewKindOf(hog.Entry(index).Name);
-    if (kind != TPreviewKind::Briefing && (a.Has("--section") || a.Has("--page") || a.Has("--box")))
-        throw TUsageError("--section, --page and --box belong to briefings (.txb)");
+    if (kind != TPreviewKind::Briefing && (a.Has("--section") || a.Has("--page") || a.Has("--box") || a.Has("--game")))
+        throw TUsageError("--section, --page, --box and --game belong to briefings (.txb)");
 
     TRgbaImage image;
     if (kind == TPreviewKind::Briefing) {
@@ -146,7 +156,7 @@ int Render(const std::vector<std::string>& args)
 void RegisterRenderCommands(TCommandTable& table)
 {
     table.push_back({"render",
-                     "render ARCHIVE NAME -o FILE.png [--section N] [--page M] [--box] [--scale K]",
+                     "render ARCHIVE NAME -o FILE.png [--section N] [--page M] [--box] [--game 1|2] [--scale K]",
                      "Write a picture, a palette, a font or a briefing page as a PNG file.", Render,
                      "Pictures (.pcx, .bbm, .lbm) are written as they are; a palette (.256) as 16 x 16\n"
                      "swatches; a font (.fnt) as a sheet of its characters. For a briefing (.txb) the\n"
@@ -154,7 +164,10 @@ void RegisterRenderCommands(TCommandTable& table)
                      "archive (or a placeholder naming a missing one), the text in its box and colours,\n"
                      "in the archive's FONT3-1.FNT or a built-in font. --section N takes the section\n"
                      "numbered N ($S N; the first one when not given), --page M its M-th page (1);\n"
-                     "--box outlines the text box, red when the text runs past it. --scale K enlarges\n"
+                     "--box outlines the text box, red when the text runs past it. --game 1 lays the\n"
+                     "page out as Descent I does (its own screen for each section number), --game 2\n"
+                     "as Descent II and Vertigo do; without it the archive's levels and mission file\n"
+                     "decide. --scale K enlarges\n"
                      "the picture K times. What was used is told on stderr. \"-o -\" writes the PNG to\n"
                      "stdout.\n"
                      "Example: tarkun-cli render mymission.hog mymiss.txb --section 1 --page 2 -o p2.png\n"

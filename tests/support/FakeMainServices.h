@@ -31,6 +31,13 @@ public:
     {
         return Take(OpenAnswers);
     }
+    QStringList ProposedNames; // of OpenFileNamed
+    std::optional<QString> OpenFileNamed(QWidget* parent, const QString& caption, const QString& folder,
+                                         const QStringList& filters, const QString& proposedName) override
+    {
+        ProposedNames << proposedName;
+        return OpenFile(parent, caption, folder, filters);
+    }
     std::optional<gui::TSaveChoice> SaveFile(QWidget*, const QString&, const QString&, const QString&,
                                              const QStringList& filters) override
     {
@@ -41,9 +48,40 @@ public:
     {
         return Take(FolderAnswers);
     }
-    void Message(QWidget*, const QString& text) override { Messages << text; }
-    bool YesNo(QWidget*, const QString& text) override { return Answer(text); }
-    bool OkCancel(QWidget*, const QString& text) override { return Answer(text); }
+    // Kinds, one per message and question in order: "information", "warning", "error",
+    // "yes/no", "ok/cancel", "save/discard/cancel".
+    QStringList Kinds;
+    std::deque<TSaveAnswer> SaveAnswers3; // empty -> Cancel
+    void Message(QWidget*, const QString& text) override { Record(text, QStringLiteral("information")); }
+    void Error(QWidget*, const QString& text) override { Record(text, QStringLiteral("error")); }
+    void Warning(QWidget*, const QString& text) override { Record(text, QStringLiteral("warning")); }
+    bool YesNo(QWidget*, const QString& text) override
+    {
+        Kinds << QStringLiteral("yes/no");
+        return Answer(text);
+    }
+    bool OkCancel(QWidget*, const QString& text) override
+    {
+        Kinds << QStringLiteral("ok/cancel");
+        return Answer(text);
+    }
+    TSaveAnswer SaveDiscardCancel(QWidget*, const QString& text) override
+    {
+        Kinds << QStringLiteral("save/discard/cancel");
+        Questions << text;
+        if (SaveAnswers3.empty())
+            return TSaveAnswer::Cancel;
+        TSaveAnswer a = SaveAnswers3.front();
+        SaveAnswers3.pop_front();
+        return a;
+    }
+    // The kind of the message with that text ("" when none was shown).
+    QString KindOf(const QString& text) const
+    {
+        const qsizetype i = Messages.indexOf(text);
+        return i < 0 ? QString() : MessageKinds.value(i);
+    }
+    QStringList MessageKinds; // parallel to Messages
     QString Input(QWidget*, const QString& caption, const QString& prompt, const QString& proposal) override
     {
         InputPrompts << caption + QStringLiteral("|") + prompt;
@@ -63,6 +101,12 @@ public:
     }
 
 private:
+    void Record(const QString& text, const QString& kind)
+    {
+        Messages << text;
+        MessageKinds << kind;
+        Kinds << kind;
+    }
     template <class T>
     static T Take(std::deque<T>& q)
     {

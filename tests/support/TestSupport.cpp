@@ -137,4 +137,11 @@ std::string ReadFile(const std::string& path)
     return s.str();
 }
 
+TRunResult RunTool(const std::vector<std::string>& args, const std::string& cwd)
+{
+    std::vector<std::string> argv{std::string(TARKUN_BIN_DIR) + "/tarkun-cli"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return RunProgram(argv, cwd);
+}
+
 } // namespace tarkun::test

@@ -32,7 +32,18 @@ public:
     void SetGaugeMax(int max) override { GaugeMaxima.push_back(max); }
     void SetGauge(int position) override { GaugePositions.push_back(position); }
     void ProcessEvents() override { ++EventRuns; }
-    void Message(const std::string& text) override { Messages.push_back(text); }
+    std::vector<std::string> MessageKinds; // parallel to Messages: "information", "warning", "error"
+    void Message(const std::string& text) override { Record(text, "information"); }
+    void Error(const std::string& text) override { Record(text, "error"); }
+    void Warning(const std::string& text) override { Record(text, "warning"); }
+    // The kind of the first message with that text ("" when none was shown).
+    std::string KindOf(const std::string& text) const
+    {
+        for (size_t i = 0; i < Messages.size(); ++i)
+            if (Messages[i] == text)
+                return MessageKinds[i];
+        return {};
+    }
     bool AskYesNo(const std::string& text) override { return Answer(text); }
     bool AskOkCancel(const std::string& text) override { return Answer(text); }
     std::string InputBox(const std::string& caption, const std::string& prompt,
@@ -47,6 +58,11 @@ public:
     }
 
 private:
+    void Record(const std::string& text, const char* kind)
+    {
+        Messages.push_back(text);
+        MessageKinds.push_back(kind);
+    }
     bool Answer(const std::string& text)
     {
         Questions.push_back(text);
@@ -91,6 +107,8 @@ struct TRunResult {
 // Runs a program (argv[0] is its path) with stdin from /dev/null, in folder cwd when given,
 // and collects what it writes.
 TRunResult RunProgram(const std::vector<std::string>& argv, const std::string& cwd = "");
+// Runs the built tarkun-cli with args, as RunProgram does.
+TRunResult RunTool(const std::vector<std::string>& args, const std::string& cwd = "");
 std::string ReadFile(const std::string& path);
 
 } // namespace tarkun::test

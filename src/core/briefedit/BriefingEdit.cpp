@@ -97,8 +97,10 @@ bool LineNeedsTyping(std::string_view line)
 
 std::string ObjectCodeKeys(std::string_view code, std::string_view value, int charPos)
 {
+    // A line break first only when the caret is not at the start of its line: codes inserted
+    // one after another follow each other without blank lines.
     std::string keys;
-    if (charPos > 0)
+    if (charPos > 1)
         keys += '\r';
     for (char c : code) {
         if (c == '#')
@@ -156,11 +158,13 @@ std::vector<std::string> DecodedLines(std::string_view decoded)
 
 std::string NewBriefingName(const THogFile& hog)
 {
-    const std::string name = HogBaseName(hog.FileName) + ".txb";
-    if (name.size() <= static_cast<size_t>(NameFieldSize) && hog.IndexOf(name) == -1)
+    // Names of at most 12 characters: the games' reader cuts a 13th.
+    const std::string name = GameBriefingName(hog.FileName);
+    if (hog.IndexOf(name) == -1)
         return name;
     for (int n = 1;; ++n) {
-        const std::string unnamed = "Unnamed" + std::to_string(n) + ".txb";
+        const std::string number = std::to_string(n);
+        const std::string unnamed = std::string("Unnamed").substr(0, 8 - std::min<size_t>(number.size(), 8)) + number + ".txb";
         if (hog.IndexOf(unnamed) == -1)
             return unnamed;
     }

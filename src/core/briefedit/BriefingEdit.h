@@ -59,8 +59,8 @@ const std::vector<TDefaultLine>& DefaultBriefingLines();
 bool LineNeedsTyping(std::string_view line);
 
 // The characters that inserting an object code types: "#" becomes value, a line break in
-// the code '\r'. A leading '\r' when the caret's column is known (charPos > 0), and a
-// final '\r'.
+// the code '\r'. A leading '\r' when the caret is past the start of its line (charPos > 1),
+// and a final '\r'.
 std::string ObjectCodeKeys(std::string_view code, std::string_view value, int charPos);
 
 // What "Insert a section" inserts after the navigator's section.

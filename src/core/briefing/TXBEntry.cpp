@@ -39,7 +39,7 @@ std::optional<std::string> ReadWith(THogFile& hog, int index, Decode decode)
         decode(*archive, text, size);
         return text;
     } catch (const TFileError& e) {
-        hog.Feedback().Message(e.what());
+        hog.Feedback().Error(e.what());
         return std::nullopt;
     }
 }
@@ -88,7 +88,7 @@ bool StoreEncoded(THogFile& hog, const std::string& name, const std::function<in
     if (!hog.AddEntryFrom(InterimEntryName(hog), size, writeData))
         return false;
     if (hog.Count != before + 1) {
-        hog.Feedback().Message("The briefing could not be added to " + hog.FileName + ".");
+        hog.Feedback().Error("The briefing could not be added to " + hog.FileName + ".");
         return false;
     }
     const int newIndex = hog.Count;
@@ -164,7 +164,7 @@ bool DecodeTXBEntry(THogFile& hog, int index, const std::function<void(const uin
         DecodeTXBStream(*archive, write, size, hog.Feedback());
         return true;
     } catch (const TFileError& e) {
-        hog.Feedback().Message(e.what());
+        hog.Feedback().Error(e.what());
         return false;
     }
 }

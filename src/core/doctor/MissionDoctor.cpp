@@ -647,7 +647,7 @@ bool GatherMission(THogFile& hog, TDoctorInput& input)
         try {
             input.Beside = TDoctorFile{FileNamePart(path), ReadWholeFile(path)};
         } catch (const TFileError& e) {
-            hog.Feedback().Message(e.what());
+            hog.Feedback().Error(e.what());
         }
         break;
     }
@@ -680,7 +680,7 @@ bool GatherMission(THogFile& hog, TDoctorInput& input)
             break;
         }
     } catch (const TFileError& e) {
-        hog.Feedback().Message(e.what());
+        hog.Feedback().Error(e.what());
         return false;
     }
     return true;

@@ -67,7 +67,7 @@ bool AddBackground(THogFile& hog, const TNewBackground& background)
                 throw TFileError("Cannot open file " + *path + ".\n" + std::strerror(EISDIR), EISDIR);
         }
     } catch (const TFileError& e) {
-        hog.Feedback().Message(e.what());
+        hog.Feedback().Error(e.what());
         return false;
     }
 
@@ -82,7 +82,7 @@ bool AddBackground(THogFile& hog, const TNewBackground& background)
         out.Write(DescriptorText(background.Creator, background.LongName));
         out.Close();
     } catch (const TFileError& e) {
-        hog.Feedback().Message(e.what());
+        hog.Feedback().Error(e.what());
         return false;
     }
     if (!AddAs(hog, descriptor.Path, s + ".GDX"))

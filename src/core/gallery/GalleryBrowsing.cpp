@@ -16,7 +16,7 @@ TBackgroundView DescribeBackground(const TBackGrounds& backgrounds, int n, TFeed
         try {
             bytes = backgrounds.ReadEntry(*file);
         } catch (const TFileError& e) {
-            feedback.Message(e.what());
+            feedback.Error(e.what());
             continue;
         }
         if (file->Kind == BackPreview)

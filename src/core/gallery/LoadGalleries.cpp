@@ -106,13 +106,13 @@ bool ReadGalleryDirectory(THogFile& gallery, TFeedback& feedback)
         gallery.Seen = IdentityOf(file);
         char signature[3] = {};
         if (file.ReadAt(0, signature, 3) < 3) {
-            feedback.Message(ReaderError);
+            feedback.Error(ReaderError);
             return true;
         }
         if (std::memcmp(signature, "DHF", 3) != 0) {
             std::string shown(signature, 3);
             shown = shown.substr(0, shown.find('\0'));
-            feedback.Message("Not a HOG file. (" + shown + " != DHF)");
+            feedback.Error("Not a HOG file. (" + shown + " != DHF)");
             return false;
         }
         const int64_t fileSize = file.Size();
@@ -125,13 +125,13 @@ bool ReadGalleryDirectory(THogFile& gallery, TFeedback& feedback)
             feedback.SetGauge(GaugePercent(pos, fileSize));
             unsigned char header[HeaderSize];
             if (file.ReadAt(pos, header, HeaderSize) < static_cast<size_t>(HeaderSize)) {
-                feedback.Message(ReaderError);
+                feedback.Error(ReaderError);
                 break;
             }
             const int32_t size = ReadInt32(header + NameFieldSize);
             const int64_t dataOffset = pos + HeaderSize;
             if (size < 0 || dataOffset > INT32_MAX) {
-                feedback.Message(ReaderError);
+                feedback.Error(ReaderError);
                 break;
             }
             gallery.AddEntry(NameFromField(reinterpret_cast<const char*>(header)), size,
@@ -142,7 +142,7 @@ bool ReadGalleryDirectory(THogFile& gallery, TFeedback& feedback)
         return true;
     } catch (const TFileError& e) {
         feedback.ShowGauge(false);
-        feedback.Message(e.what());
+        feedback.Error(e.what());
         return false;
     }
 }

@@ -119,7 +119,7 @@ bool TBackGrounds::ExtractEntry(const TBackFile& file, const std::string& path, 
         out.Close();
         return true;
     } catch (const TFileError& e) {
-        feedback.Message(e.what());
+        feedback.Error(e.what());
         return false;
     }
 }

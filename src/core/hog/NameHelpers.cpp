@@ -68,6 +68,11 @@ std::string HogBaseName(const std::string& path)
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
+std::string GameBriefingName(const std::string& path)
+{
+    return HogBaseName(path).substr(0, 8) + ".txb";
+}
+
 std::string TempFolder()
 {
     const char* env = std::getenv("TMPDIR");

@@ -16,6 +16,9 @@ bool SameName(const std::string& a, const std::string& b);
 std::string SpacesToUnderscores(const std::string& text);
 // File-name part of path (after the last "/", "\" or ":") without its extension.
 std::string HogBaseName(const std::string& path);
+// The briefing the games load for the mission file (or archive) at path: the first 8
+// characters of its base name and ".txb" ("NINECHARS.MN2" gives "NINECHAR.txb").
+std::string GameBriefingName(const std::string& path);
 // File-name part of path (after the last "/", "\" or ":").
 std::string FileNamePart(const std::string& path);
 // Folder part of path including its final separator; empty when there is none.

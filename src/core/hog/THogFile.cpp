@@ -121,7 +121,7 @@ void RefuseIrregular(const TFile& file)
 std::optional<TFile> THogFile::Open()
 {
     if (!FileExists(FileName)) {
-        Feedback().Message("File " + FileName + " does not exist.\nTHogFile.Open");
+        Feedback().Error("File " + FileName + " does not exist.\nTHogFile.Open");
         return std::nullopt;
     }
     try {
@@ -136,7 +136,7 @@ std::optional<TFile> THogFile::Open()
 std::optional<TFile> THogFile::OpenForReading(TFile::Mode mode)
 {
     if (!FileExists(FileName)) {
-        Feedback().Message("File " + FileName + " does not exist.\nTHogFile.Open");
+        Feedback().Error("File " + FileName + " does not exist.\nTHogFile.Open");
         return std::nullopt;
     }
     try {
@@ -153,7 +153,7 @@ THogFile::TWriteLock::TWriteLock(THogFile& hog, bool check) : hog_(hog)
 {
     if (hog_.lockDepth_ == 0) {
         if (!FileExists(hog_.FileName)) {
-            hog_.Feedback().Message("File " + hog_.FileName + " does not exist.\nTHogFile.Open");
+            hog_.Feedback().Error("File " + hog_.FileName + " does not exist.\nTHogFile.Open");
             return;
         }
         try {
@@ -439,7 +439,7 @@ bool THogFile::Analyse()
         return false;
     }
     if (lockDepth_ == 0 && !opened) {
-        Feedback().Message("Error during THogFile.Analyse calling THogFile.Open");
+        Feedback().Error("Error during THogFile.Analyse calling THogFile.Open");
         return false;
     }
     TFile& file = lockDepth_ > 0 ? *locked_ : *opened;
@@ -455,13 +455,13 @@ bool THogFile::Analyse()
         if (std::memcmp(signature, "DHF", 3) != 0) {
             std::string shown(signature, 3);
             shown = shown.substr(0, shown.find('\0'));
-            Feedback().Message("Not a HOG file. (" + shown + " != DHF)");
+            Feedback().Error("Not a HOG file. (" + shown + " != DHF)");
             Seen = TFileIdentity{};
             return false;
         }
         const int64_t fileSize = before.Size;
         if (fileSize > MaxArchiveSize) {
-            Feedback().Message("The file " + FileName +
+            Feedback().Error("The file " + FileName +
                                " is 2 GB or larger, more than a HOG file can describe.\nIt is not opened.");
             Seen = TFileIdentity{};
             return false;
@@ -532,7 +532,7 @@ bool THogFile::Analyse()
 bool THogFile::OpenHog(const std::string& path)
 {
     if (!FileExists(path)) {
-        Feedback().Message("Hog file " + path + " does not exist.");
+        Feedback().Error("Hog file " + path + " does not exist.");
         return false;
     }
     Feedback().SetStatus("Opening " + path + "...");
@@ -623,7 +623,7 @@ bool THogFile::AddEntryFrom(const std::string& name, const std::function<int64_t
 
     std::string entryName = FileNamePart(SpacesToUnderscores(name)).substr(0, NameFieldSize - 1);
     if (Count >= MaxEntries) {
-        Feedback().Message("Cannot add " + entryName + ": the HOG file already holds " +
+        Feedback().Error("Cannot add " + entryName + ": the HOG file already holds " +
                            std::to_string(MaxEntries) +
                            " files, as many as its directory can list.\nNothing was added.");
         return false;
@@ -648,9 +648,9 @@ bool THogFile::AddEntryFrom(const std::string& name, const std::function<int64_t
         }
         const int64_t dataSize = size();
         if (end + HeaderSize + dataSize > MaxArchiveSize) {
-            Feedback().Message("Cannot add " + entryName +
-                               ": the HOG file would grow to 2 GB or more, more than a HOG file can "
-                               "describe.\nNothing was added.");
+            Feedback().Error("Cannot add " + entryName +
+                             ": the HOG file would grow to 2 GB or more, more than a HOG file can "
+                             "describe.\nNothing was added.");
             return false;
         }
         archive.Seek(end);
@@ -804,7 +804,7 @@ bool THogFile::ExtractWith(TExtraction& session, const THogSubFile& entry, const
                 same = followed.st_dev == seen.st_dev && followed.st_ino == seen.st_ino;
         }
         if (same) {
-            Feedback().Message("The file " + path + " is the HOG file itself.\nAn entry cannot be extracted over it.");
+            Feedback().Error("The file " + path + " is the HOG file itself.\nAn entry cannot be extracted over it.");
             return false;
         }
     }

@@ -135,7 +135,7 @@ std::string EntryPositionText(const THogSubFile& entry)
 void DescribeEntry(THogFile& hog, int index, std::vector<std::string>* memo)
 {
     if (memo == nullptr) {
-        hog.Feedback().Message("Sorry, but you need a place to put comments for\ncomments to be put there (Nil pointer)");
+        hog.Feedback().Error("Sorry, but you need a place to put comments for\ncomments to be put there (Nil pointer)");
         return;
     }
     memo->clear();
@@ -165,7 +165,7 @@ void DescribeEntry(THogFile& hog, int index, std::vector<std::string>* memo)
                      "file specs so that I can add a properties definition."};
         }
     } catch (const TFileError& e) {
-        hog.Feedback().Message(e.what());
+        hog.Feedback().Error(e.what());
     }
 }
 

@@ -112,7 +112,7 @@ void LevelComments(TLineWriter& out, const TBriefingInput& in, bool firstOnNewPa
 
 // Adds a gallery record's bytes to the archive as name, replacing an entry of that name.
 bool AddPicture(THogFile& hog, const TBackGrounds& backgrounds, const TBackFile& file, const std::string& name,
-                TFeedback& feedback)
+                TFeedback& feedback, TAddedPictures& pictures)
 {
     try {
         TTempFileGuard temp(MakeTempFile());
@@ -127,11 +127,16 @@ bool AddPicture(THogFile& hog, const TBackGrounds& backgrounds, const TBackFile&
         if (!hog.AddFile(temp.Path()) || hog.Count != before + 1)
             return false;
         const int added = hog.Count;
-        if (old != -1 && !hog.DeleteIndex(old))
-            return false;
+        pictures.Added.push_back(added);
+        if (old != -1) {
+            const std::string oldName = hog.Entry(old).Name;
+            if (!hog.DeleteIndex(old))
+                return false;
+            pictures.Replaced.emplace_back(old, oldName);
+        }
         return hog.RenameIndex(added, name);
     } catch (const TFileError& e) {
-        feedback.Message(e.what());
+        feedback.Error(e.what());
         return false;
     }
 }
@@ -193,23 +198,42 @@ std::string UnusableBriefingNameMessage(const std::string& name)
 }
 
 std::optional<std::string> AddGalleryBackground(THogFile& hog, const TBackGrounds& backgrounds, int background,
-                                                TFeedback& feedback)
+                                                TFeedback& feedback, TAddedPictures* added)
 {
     THogFile::TWriteLock lock(hog);
     if (!lock)
         return std::nullopt;
+    TAddedPictures own;
+    TAddedPictures& pictures = added ? *added : own;
     const TBackFile* low = backgrounds.FindBackFile(background, BackLowRes);
     const TBackFile* high = backgrounds.FindBackFile(background, BackHighRes);
     if (!low || !high) {
-        feedback.Message(std::string("The chosen background lacks its ") + (low ? "high" : "low") +
+        feedback.Error(std::string("The chosen background lacks its ") + (low ? "high" : "low") +
                          "-resolution picture.");
         return std::nullopt;
     }
     const std::string picture = low->ShortName + ".pcx";
-    if (!AddPicture(hog, backgrounds, *low, picture, feedback) ||
-        !AddPicture(hog, backgrounds, *high, low->ShortName + "b.pcx", feedback))
+    if (!AddPicture(hog, backgrounds, *low, picture, feedback, pictures) ||
+        !AddPicture(hog, backgrounds, *high, low->ShortName + "b.pcx", feedback, pictures)) {
+        // Half a background is no background: the copy made is taken back.
+        TakeBackPictures(hog, pictures);
+        pictures = {};
         return std::nullopt;
+    }
     return picture;
+}
+
+void TakeBackPictures(THogFile& hog, const TAddedPictures& added)
+{
+    // Names back first: marking a copy deleted renames older deleted entries of its name in
+    // memory only, and the replaced entries' names in memory should still be those on disk.
+    for (const auto& [index, name] : added.Replaced)
+        if (index >= 1 && index <= hog.Count)
+            hog.RenameIndex(index, name);
+    for (int index : added.Added)
+        if (index >= 1 && index <= hog.Count && !hog.Entry(index).Name.empty() &&
+            hog.Entry(index).Name[0] != StaleMarker)
+            hog.DeleteIndex(index);
 }
 
 TBriefingStore StoreBriefing(THogFile& hog, const std::string& name, const std::string& text, TFeedback& ask)
@@ -236,7 +260,7 @@ TBriefingStore StoreBriefing(THogFile& hog, const std::string& name, const std::
         encoded.Close();
         plain.Close();
     } catch (const TFileError& e) {
-        hog.Feedback().Message(e.what());
+        hog.Feedback().Error(e.what());
         return TBriefingStore::Failed;
     }
 
@@ -257,7 +281,7 @@ TBriefingStore StoreBriefing(THogFile& hog, const std::string& name, const std::
             // message waits for the user.
             hog.DeleteIndex(index);
             lock.reset();
-            ask.Message("Auto-creation of briefing file aborted.");
+            ask.Error("Auto-creation of briefing file aborted.");
             return TBriefingStore::Declined;
         }
         if (!hog.DeleteIndex(old))

@@ -66,8 +66,16 @@ std::string UnusableBriefingNameMessage(const std::string& name);
 // archive as ShortName + ".pcx" and ShortName + "b.pcx" (replacing entries of those names)
 // and returns the picture name for the briefing. Nothing when the background lacks a picture
 // or a copy failed; the reason has been shown through feedback.
+// The entries a background's copy added to an archive, and those it replaced (index and
+// name), so that an abandoned briefing can take them back.
+struct TAddedPictures {
+    std::vector<int> Added;
+    std::vector<std::pair<int, std::string>> Replaced;
+};
 std::optional<std::string> AddGalleryBackground(THogFile& hog, const TBackGrounds& backgrounds, int background,
-                                                TFeedback& feedback);
+                                                TFeedback& feedback, TAddedPictures* added = nullptr);
+// Marks the added copies deleted and gives the replaced entries their names back.
+void TakeBackPictures(THogFile& hog, const TAddedPictures& added);
 
 enum class TBriefingStore { Stored, Declined, Failed };
 

@@ -111,6 +111,65 @@ bool HasExtension(const THogFile& hog, std::initializer_list<const char*> extens
     return false;
 }
 
+// The number after "key =" on line i, when line i has that key.
+std::optional<int> CountOn(const std::string& line, const char* key)
+{
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos || AsciiLower(TrimBlanks(line.substr(0, eq))) != key)
+        return std::nullopt;
+    const std::string value = Cut(line.substr(eq + 1));
+    if (value.empty() || value.size() > 4 || value.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    return std::stoi(value);
+}
+
+// The level names after "num_levels" and the secret levels with the levels they are
+// reached from after "num_secrets" ("name,level" lines), as the games read them.
+void ReadLevelTable(const std::vector<std::string>& lines, TMissionInfo& info)
+{
+    std::vector<std::string> levels;
+    std::vector<std::pair<std::string, int>> secrets;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (std::optional<int> n = CountOn(lines[i], "num_levels"); n && levels.empty()) {
+            for (int k = 0; k < *n && i + 1 < lines.size() && lines[i + 1].find('=') == std::string::npos; ++k)
+                if (std::string name = Cut(lines[++i]); !name.empty())
+                    levels.push_back(name.substr(0, MaxLevelNameSize));
+        } else if (std::optional<int> m = CountOn(lines[i], "num_secrets"); m && secrets.empty()) {
+            for (int k = 0; k < *m && i + 1 < lines.size() && lines[i + 1].find('=') == std::string::npos; ++k) {
+                const std::string entry = Cut(lines[++i]);
+                const size_t comma = entry.find(',');
+                const std::string name = TrimBlanks(entry.substr(0, comma)).substr(0, MaxLevelNameSize);
+                int from = 0;
+                if (comma != std::string::npos) {
+                    const std::string number = TrimBlanks(entry.substr(comma + 1));
+                    if (!number.empty() && number.size() <= 4 &&
+                        number.find_first_not_of("0123456789") == std::string::npos)
+                        from = std::stoi(number);
+                }
+                if (!name.empty())
+                    secrets.emplace_back(name, from);
+            }
+        }
+    }
+    info.Levels.clear();
+    for (const std::string& name : levels)
+        info.Levels.push_back({name, -1});
+    info.SecretLevels.clear();
+    for (const auto& secret : secrets)
+        if (std::none_of(info.SecretLevels.begin(), info.SecretLevels.end(),
+                         [&](const std::string& s) { return SameName(s, secret.first); }))
+            info.SecretLevels.push_back(secret.first);
+    std::stable_sort(info.SecretLevels.begin(), info.SecretLevels.end(),
+                     [](const std::string& a, const std::string& b) { return AsciiLower(a) < AsciiLower(b); });
+    for (const auto& [name, from] : secrets) {
+        if (from < 1 || from > static_cast<int>(info.Levels.size()))
+            continue;
+        for (size_t s = 0; s < info.SecretLevels.size(); ++s)
+            if (SameName(info.SecretLevels[s], name))
+                info.Levels[static_cast<size_t>(from - 1)].SecretLink = static_cast<int>(s);
+    }
+}
+
 } // namespace
 
 std::optional<TMissionFileLocation> FindMissionFile(THogFile& hog)
@@ -138,7 +197,7 @@ std::optional<TMissionFileLocation> FindMissionFile(THogFile& hog)
         try {
             temp = MakeTempFile();
         } catch (const TFileError& e) {
-            hog.Feedback().Message(e.what());
+            hog.Feedback().Error(e.what());
             return std::nullopt;
         }
         if (!hog.ExtractIndex(index, temp, false)) {
@@ -157,10 +216,11 @@ void ReadMissionFile(const std::string& path, TDescentVersion version, TMissionI
     try {
         text = ReadWholeFile(path);
     } catch (const TFileError& e) {
-        feedback.Message(e.what());
+        feedback.Error(e.what());
         return;
     }
     std::vector<std::string> lines = SplitLines(text);
+    ReadLevelTable(lines, info);
 
     // The first of name, zname, xname with a value names the mission; the others stay.
     for (const char* key : {"name", "zname", "xname"}) {
@@ -177,7 +237,7 @@ void ReadMissionFile(const std::string& path, TDescentVersion version, TMissionI
     else if (IsWord(type, "anarchy"))
         info.MissionType = TMissionType::Anarchy;
     else
-        feedback.Message(type + " not recognized as a valid level type.");
+        feedback.Warning(type + " not recognized as a valid level type.");
 
     const std::pair<const char*, std::string*> texts[] = {
         {"author", &info.Author}, {"email", &info.EMail}, {"web_site", &info.WebSite}, {"revision", &info.Revision}};
@@ -232,7 +292,8 @@ void ReadMissionFile(const std::string& path, TDescentVersion version, TMissionI
                             "other_data", "MNX"})
         TakeKey(lines, key);
 
-    // Level lines are rebuilt from the archive; ";" lines are comments; the rest is kept.
+    // Level lines were read above (the wizard lists them against the archive's); ";" lines
+    // are comments; the rest is kept.
     std::vector<std::string> carried;
     for (const std::string& line : lines) {
         if (!line.empty()) {

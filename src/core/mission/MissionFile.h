@@ -25,7 +25,8 @@ struct TMissionFileLocation {
 // archive operation and also gives nothing.
 std::optional<TMissionFileLocation> FindMissionFile(THogFile& hog);
 
-// Fills info (reset by the caller) from the file at path. Shows at most one message for an
+// Fills info (reset by the caller) from the file at path, its level table (levels, secret
+// levels and their links) included. Shows at most one message for an
 // unrecognised "type"; a file that cannot be read is reported and leaves info as it is.
 void ReadMissionFile(const std::string& path, TDescentVersion version, TMissionInfo& info,
                      TFeedback& feedback);

@@ -25,7 +25,7 @@ TTextMan::TTextMan(TFeedback& feedback) : THogFile(feedback)
             RemoveFile(path);
     } catch (const TFileError& e) {
         Clear();
-        Feedback().Message(e.what());
+        Feedback().Error(e.what());
     }
 }
 
@@ -66,7 +66,7 @@ bool TTextMan::StoreText(int level, const std::vector<std::string>& lines)
             return false;
         return RenameIndex(Count, name);
     } catch (const TFileError& e) {
-        Feedback().Message(e.what());
+        Feedback().Error(e.what());
         return false;
     }
 }
@@ -87,7 +87,7 @@ bool TTextMan::LoadText(int level, std::vector<std::string>& lines)
             lines = SplitTextLines(ReadWholeFile(temp.Path()));
             return true;
         } catch (const TFileError& e) {
-            Feedback().Message(e.what());
+            Feedback().Error(e.what());
             return false;
         }
     }
@@ -122,7 +122,7 @@ bool TTextMan::Compact()
         }
         WriteFileAtomically(FileName, bytes);
     } catch (const TFileError& e) {
-        Feedback().Message(e.what());
+        Feedback().Error(e.what());
         return false;
     }
 

@@ -29,6 +29,11 @@ namespace tarkun {
 //   the box, the page ends and the text goes on on a new page.
 // - "$P" ends the page (with the rest of its line); a new page starts at the box's top.
 // - A page keeps at most 2048 characters; the game neither draws nor counts further ones.
+//
+// Descent I differs: it shows a section over a screen of its own table (picture and box by
+// the section's number; the pen starts at the box's top left), knows no "$D", "$U", "$Z"
+// or "$A" (the letter is dropped and the rest of the line is text), and "$R" reads a number
+// with the rest of its line. Its first three colours are green, pale grey and red.
 
 const std::array<std::array<uint8_t, 3>, 7> BriefingTextColours = {{
     {0, 40, 0},   // green
@@ -42,9 +47,47 @@ const std::array<std::array<uint8_t, 3>, 7> BriefingTextColours = {{
 
 namespace {
 
+const std::array<std::array<uint8_t, 3>, 7> Descent1Colours = {{
+    {0, 54, 0},   // green
+    {42, 38, 32}, // pale grey
+    {63, 0, 0},   // red
+    {0, 0, 54},
+    {14, 14, 14},
+    {54, 54, 0},
+    {0, 54, 54},
+}};
+
+// Descent I's screens in the order it looks them up: the section shown, its picture, its box.
+constexpr TDescent1Screen Descent1Screens[] = {
+    {1, "brief01.pcx", {13, 140, 290, 59}},   {2, "brief02.pcx", {27, 34, 257, 177}},
+    {3, "brief03.pcx", {20, 22, 257, 177}},   {4, "brief02.pcx", {27, 34, 257, 177}},
+    {5, "moon01.pcx", {10, 10, 300, 170}},    {6, "moon01.pcx", {10, 10, 300, 170}},
+    {7, "moon01.pcx", {10, 10, 300, 170}},    {8, "venus01.pcx", {15, 15, 300, 200}},
+    {9, "venus01.pcx", {15, 15, 300, 200}},   {10, "brief03.pcx", {20, 22, 257, 177}},
+    {11, "merc01.pcx", {10, 15, 300, 200}},   {12, "merc01.pcx", {10, 15, 300, 200}},
+    {13, "brief03.pcx", {20, 22, 257, 177}},  {14, "mars01.pcx", {10, 100, 300, 200}},
+    {15, "mars01.pcx", {10, 100, 300, 200}},  {16, "brief03.pcx", {20, 22, 257, 177}},
+    {17, "mars01.pcx", {10, 100, 300, 200}},  {18, "jup01.pcx", {10, 40, 300, 200}},
+    {19, "jup01.pcx", {10, 40, 300, 200}},    {20, "brief03.pcx", {20, 22, 257, 177}},
+    {21, "jup01.pcx", {10, 40, 300, 200}},    {22, "jup01.pcx", {10, 40, 300, 200}},
+    {23, "saturn01.pcx", {10, 40, 300, 200}}, {24, "brief03.pcx", {20, 22, 257, 177}},
+    {25, "saturn01.pcx", {10, 40, 300, 200}}, {26, "brief03.pcx", {20, 22, 257, 177}},
+    {27, "saturn01.pcx", {10, 40, 300, 200}}, {28, "uranus01.pcx", {100, 100, 300, 200}},
+    {29, "uranus01.pcx", {100, 100, 300, 200}}, {30, "uranus01.pcx", {100, 100, 300, 200}},
+    {31, "uranus01.pcx", {100, 100, 300, 200}}, {32, "neptun01.pcx", {10, 20, 300, 200}},
+    {33, "neptun01.pcx", {10, 20, 300, 200}}, {34, "neptun01.pcx", {10, 20, 300, 200}},
+    {35, "pluto01.pcx", {10, 20, 300, 200}},  {36, "pluto01.pcx", {10, 20, 300, 200}},
+    {37, "pluto01.pcx", {10, 20, 300, 200}},  {38, "aster01.pcx", {10, 90, 300, 200}},
+    {39, "aster01.pcx", {10, 90, 300, 200}},  {40, "aster01.pcx", {10, 90, 300, 200}},
+    // The endings: section 1 of the ending text, and sections 1 to 3 of the registered one.
+    {1, "end01.pcx", {23, 40, 320, 200}},     {1, "end02.pcx", {5, 5, 300, 200}},
+    {2, "end01.pcx", {23, 40, 320, 200}},     {3, "end03.pcx", {5, 5, 300, 200}},
+};
+
 class TLayouter {
 public:
-    TLayouter(const std::string& text, const TGameFont& font) : text_(text), font_(font)
+    TLayouter(const std::string& text, const TGameFont& font, TBriefingGame game)
+        : text_(text), font_(font), game_(game)
     {
         const size_t nul = text_.find('\0');
         if (nul != std::string::npos)
@@ -133,9 +176,12 @@ private:
         }
     }
 
+    bool Descent1() const { return game_ == TBriefingGame::Descent1; }
+
     void NewPage(TBriefingSection& section, size_t pos, bool first)
     {
         TBriefingPage page;
+        page.Game = game_;
         page.Number = static_cast<int>(section.Pages.size()) + 1;
         page.Background = background_;
         page.DefaultBackground = defaultBackground_;
@@ -143,7 +189,7 @@ private:
         page.FirstLine = LineOf(pos);
         section.Pages.push_back(std::move(page));
         x_ = box_.X;
-        y_ = first ? box_.Y - BriefingLineStep : box_.Y;
+        y_ = first && !Descent1() ? box_.Y - BriefingLineStep : box_.Y;
         overflowing_ = false;
         characters_ = 0;
     }
@@ -193,6 +239,15 @@ private:
         defaultBackground_ = false;
         background_.clear();
         skipNextLineStep_ = 0;
+        if (Descent1()) {
+            // The screen of its table, or, for a number it has none for, the standard box
+            // over no picture: the game never shows such a section.
+            const TDescent1Screen* screen = Descent1Screen(section.Number);
+            section.Shown = screen != nullptr;
+            box_ = screen ? screen->Box : StandardBriefingBox;
+            background_ = screen ? screen->Background : "";
+            gotBackground_ = true;
+        }
         NewPage(section, pos, true);
         while (!AtEnd(pos)) {
             const auto c = static_cast<uint8_t>(text_[pos++]);
@@ -256,6 +311,13 @@ private:
 
     void Code(TBriefingSection& section, char code, size_t& pos)
     {
+        if (Descent1() && (code == 'D' || code == 'U' || code == 'A' || code == 'Z'))
+            return; // unknown to Descent I: the letter is dropped
+        if (Descent1() && code == 'R') {
+            MessageNumber(pos);
+            prev_ = '\n';
+            return;
+        }
         switch (code) {
         case 'D': {
             const int n = NewMessageNumber(pos);
@@ -332,6 +394,7 @@ private:
 
     std::string text_;
     const TGameFont& font_;
+    TBriefingGame game_;
     std::vector<size_t> lineStarts_;
     std::vector<size_t> starts_;
     std::map<int, TBriefingBox> screens_;
@@ -360,9 +423,33 @@ std::pair<int, int> TBriefingLayout::PageAt(int line) const
     return at;
 }
 
-TBriefingLayout LayOutBriefing(const std::string& text, const TGameFont& font)
+const std::array<std::array<uint8_t, 3>, 7>& BriefingTextColoursOf(TBriefingGame game)
 {
-    return TLayouter(text, font).Run();
+    return game == TBriefingGame::Descent1 ? Descent1Colours : BriefingTextColours;
+}
+
+const TDescent1Screen* Descent1Screen(int section)
+{
+    for (const TDescent1Screen& s : Descent1Screens)
+        if (s.Section == section)
+            return &s;
+    return nullptr;
+}
+
+bool IsDescent1Background(const std::string& name)
+{
+    std::string lower;
+    for (char c : name)
+        lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    for (const TDescent1Screen& s : Descent1Screens)
+        if (lower == s.Background)
+            return true;
+    return false;
+}
+
+TBriefingLayout LayOutBriefing(const std::string& text, const TGameFont& font, TBriefingGame game)
+{
+    return TLayouter(text, font, game).Run();
 }
 
 } // namespace tarkun

@@ -10,6 +10,10 @@
 
 namespace tarkun {
 
+// Descent II (and Vertigo) place text by the codes of the briefing; Descent I by a table of
+// its own screens, one per section number it knows.
+enum class TBriefingGame { Descent2, Descent1 };
+
 // A text box in the game's 320 x 200 screen space.
 struct TBriefingBox {
     int X = 0;
@@ -30,6 +34,7 @@ struct TGlyphRun {
 };
 
 struct TBriefingPage {
+    TBriefingGame Game = TBriefingGame::Descent2;
     int Number = 1;          // 1-based within its section
     std::string Background;  // as the text names it; empty when none was named
     bool DefaultBackground = false; // no $Z before text or a page break: the game loads END01.PCX
@@ -42,6 +47,7 @@ struct TBriefingPage {
 struct TBriefingSection {
     int Number = 0;   // as written after $S
     int Line = 0;     // 0-based line of the $S code
+    bool Shown = true; // false: Descent I has no screen for this number and never shows it
     std::vector<TBriefingPage> Pages;
 };
 
@@ -53,8 +59,21 @@ struct TBriefingLayout {
 };
 
 // The seven text colours of $C1 .. $C7 as 6-bit VGA values; the game draws each in the
-// background palette's nearest colour.
+// background palette's nearest colour. Descent I has other first three.
 extern const std::array<std::array<uint8_t, 3>, 7> BriefingTextColours;
+const std::array<std::array<uint8_t, 3>, 7>& BriefingTextColoursOf(TBriefingGame game);
+
+// One of Descent I's own briefing screens: the section number it shows, its picture and box.
+struct TDescent1Screen {
+    int Section;
+    const char* Background;
+    TBriefingBox Box;
+};
+// The screen Descent I shows a section number with (the first of its table); nothing for a
+// number it has none for.
+const TDescent1Screen* Descent1Screen(int section);
+// Whether Descent I's own screens use that picture.
+bool IsDescent1Background(const std::string& name);
 
 // Vertical distance between two lines of briefing text.
 constexpr int BriefingLineStep = 8;
@@ -63,6 +82,7 @@ constexpr TBriefingBox StandardBriefingBox{8, 8, 257, 177};
 // The most characters the game keeps on one page; further ones are not drawn.
 constexpr size_t BriefingPageCharacters = 2048;
 
-TBriefingLayout LayOutBriefing(const std::string& text, const TGameFont& font);
+TBriefingLayout LayOutBriefing(const std::string& text, const TGameFont& font,
+                               TBriefingGame game = TBriefingGame::Descent2);
 
 } // namespace tarkun

@@ -79,7 +79,7 @@ bool IsGameBackground(const std::string& name)
     for (const char* own : {"END01.PCX", "DESCENT.PCX", "STARS.PCX", "BRIEF03.PCX"})
         if (SameName(name, own))
             return true;
-    return false;
+    return IsDescent1Background(TrimBlanks(name));
 }
 
 std::string HighResTwin(const std::string& name)
@@ -103,7 +103,8 @@ TBriefingBackground ResolveBriefingBackground(const std::string& name, const TEn
     }
     if (!bytes) {
         bg.Note = IsGameBackground(name) ? AsciiUpper(name) + " is one of the game's own pictures, not in this archive"
-                                         : AsciiUpper(name) + " is not in this archive";
+                                         : AsciiUpper(name) +
+                                               " is not in this archive; unless the game has it, it stops with an error here";
         return bg;
     }
     TPictureResult picture = ReadPcx(*bytes);
@@ -139,8 +140,14 @@ TRgbaImage RenderBriefingPage(const TBriefingPage& page, const TBriefingBackgrou
     } else if (!background.Name.empty()) {
         image.Fill(0, 0, ScreenWidth, ScreenHeight, 0x202030FF);
         Outline(image, {2, 2, ScreenWidth - 5, ScreenHeight - 5}, 0x808090FF);
-        const std::string lines[] = {"Background", background.Note};
-        int y = ScreenHeight / 2 - 8;
+        // Low on the screen, where briefing text seldom goes.
+        std::vector<std::string> lines{"Background"};
+        for (size_t from = 0; from <= background.Note.size();) {
+            const size_t at = std::min(background.Note.find("; ", from), background.Note.size());
+            lines.push_back(background.Note.substr(from, at - from));
+            from = at + 2;
+        }
+        int y = ScreenHeight - 4 - 10 * static_cast<int>(lines.size());
         for (const std::string& line : lines) {
             int w = 0;
             for (char c : line)
@@ -151,7 +158,7 @@ TRgbaImage RenderBriefingPage(const TBriefingPage& page, const TBriefingBackgrou
     }
     std::array<uint32_t, 7> colours{};
     for (size_t i = 0; i < colours.size(); ++i)
-        colours[i] = NearestColour(background.Palette, BriefingTextColours[i]);
+        colours[i] = NearestColour(background.Palette, BriefingTextColoursOf(page.Game)[i]);
     for (const TGlyphRun& run : page.Runs) {
         const uint32_t rgba = run.Overflow ? OverflowColour : colours[static_cast<size_t>(run.Colour)];
         // The game draws each character one pixel right of the pen.

@@ -19,7 +19,9 @@ int Be16(const std::string& b, size_t p)
     return static_cast<uint8_t>(b[p]) << 8 | static_cast<uint8_t>(b[p + 1]);
 }
 
-constexpr int MaxSide = 16384;
+constexpr int MaxSide = 8192;
+// A picture of more pixels is not one of the games': refused before it takes 64 MB.
+constexpr int64_t MaxPixels = int64_t{1} << 24;
 constexpr uint32_t CamgHam = 0x800;
 constexpr uint32_t CamgHalfBright = 0x80;
 
@@ -106,7 +108,8 @@ TPictureResult ReadIff(const std::string& bytes)
         return PictureError("The IFF file is damaged: it has no BMHD header.");
     if (body == 0)
         return PictureError("The IFF file is damaged: it has no BODY with the picture.");
-    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide)
+    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide ||
+        static_cast<int64_t>(width) * height > MaxPixels)
         return PictureError("The IFF header is damaged: the picture would be " + std::to_string(width) + " x " +
                             std::to_string(height) + " pixels.");
     if (compression > 1)

@@ -8,7 +8,9 @@ namespace {
 
 constexpr size_t HeaderSize = 128;
 constexpr size_t PaletteSize = 769; // marker 12 and 256 RGB triples
-constexpr int MaxSide = 16384;
+constexpr int MaxSide = 8192;
+// A picture of more pixels is not one of the games': refused before it takes 64 MB.
+constexpr int64_t MaxPixels = int64_t{1} << 24;
 
 int Get16(const std::string& in, size_t pos)
 {
@@ -81,7 +83,8 @@ TPictureResult ReadPcx(const std::string& bytes)
     const int width = Get16(bytes, 8) - Get16(bytes, 4) + 1;
     const int height = Get16(bytes, 10) - Get16(bytes, 6) + 1;
     const int bytesPerLine = Get16(bytes, 66);
-    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide)
+    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide ||
+        static_cast<int64_t>(width) * height > MaxPixels)
         return PictureError("The PCX header is damaged: the picture would be " + std::to_string(width) + " x " +
                             std::to_string(height) + " pixels.");
     const bool paletted8 = bits == 8 && planes == 1;

@@ -1,5 +1,7 @@
 #include "picture/Picture.h"
 
+#include <algorithm>
+
 namespace tarkun {
 
 TRgbaImage::TRgbaImage(int width, int height, uint32_t rgba) : Width(width), Height(height)
@@ -28,9 +30,15 @@ void TRgbaImage::Set(int x, int y, uint32_t rgba)
 
 void TRgbaImage::Fill(int x, int y, int w, int h, uint32_t rgba)
 {
-    for (int yy = y < 0 ? 0 : y; yy < y + h && yy < Height; ++yy)
-        for (int xx = x < 0 ? 0 : x; xx < x + w && xx < Width; ++xx)
-            Set(xx, yy, rgba);
+    const int left = std::max(x, 0), right = std::min<int64_t>(int64_t{x} + w, Width);
+    const int top = std::max(y, 0), bottom = std::min<int64_t>(int64_t{y} + h, Height);
+    const uint8_t px[4] = {static_cast<uint8_t>(rgba >> 24), static_cast<uint8_t>(rgba >> 16),
+                           static_cast<uint8_t>(rgba >> 8), static_cast<uint8_t>(rgba)};
+    for (int yy = top; yy < bottom; ++yy) {
+        uint8_t* row = Pixels.data() + (static_cast<size_t>(yy) * static_cast<size_t>(Width) + static_cast<size_t>(left)) * 4;
+        for (int xx = left; xx < right; ++xx, row += 4)
+            std::copy(px, px + 4, row);
+    }
 }
 
 TPictureResult PictureError(const std::string& message)

@@ -91,6 +91,23 @@ TEntryReader ArchiveEntryReader(THogFile& hog)
     };
 }
 
+TBriefingGame BriefingGameOf(const THogFile& hog)
+{
+    bool one = false;
+    for (int i = 1; i <= hog.Count; ++i) {
+        const std::string ext = AsciiUpper(ExtensionOf(hog.Entry(i).Name));
+        if (ext == "MN2" || ext == "RL2")
+            return TBriefingGame::Descent2;
+        one = one || ext == "MSN" || ext == "RDL";
+    }
+    return one ? TBriefingGame::Descent1 : TBriefingGame::Descent2;
+}
+
+std::string BriefingGameName(TBriefingGame game)
+{
+    return game == TBriefingGame::Descent1 ? "Descent I" : "Descent II";
+}
+
 TBriefingFont BriefingFontOf(const TEntryReader& read)
 {
     if (std::optional<std::string> bytes = read("font3-1.fnt")) {

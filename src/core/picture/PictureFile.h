@@ -29,6 +29,12 @@ std::optional<std::string> ReadEntryBytes(THogFile& hog, int index, std::string&
 // Reads entries by name (the first entry of that name, as IndexOf finds it).
 TEntryReader ArchiveEntryReader(THogFile& hog);
 
+// The game an archive is made for, as far as its entries tell: Descent I when it holds a
+// ".msn" mission or ".rdl" levels and no ".mn2" or ".rl2", Descent II otherwise.
+TBriefingGame BriefingGameOf(const THogFile& hog);
+// "Descent I" or "Descent II".
+std::string BriefingGameName(TBriefingGame game);
+
 // The font a briefing is drawn with: the archive's FONT3-1.FNT (the games' briefing font)
 // when it holds a readable one, the built-in font otherwise; Note says which.
 struct TBriefingFont {

@@ -276,6 +276,9 @@ void TSettings::SaveSettings()
     std::string out;
     if (ini.Save(out, false) < 0)
         throw TFileError(failure);
+    // The library puts two blank lines before every section after the first: one is enough.
+    for (size_t at = out.find("\n\n\n"); at != std::string::npos; at = out.find("\n\n\n", at))
+        out.erase(at, 1);
     try {
         auto folder = std::filesystem::path(target).parent_path();
         if (!folder.empty())

@@ -1,5 +1,7 @@
 #include "gui/briefing/TTXBCheck.h"
 
+#include "gui/common/Placement.h"
+
 #include "briefing/BriefingCheck.h"
 #include "gui/common/TMainServices.h"
 #include "gui/common/TextCodec.h"
@@ -9,6 +11,7 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -20,7 +23,7 @@ TTXBCheck::TTXBCheck(TMainServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window), services_(services)
 {
     setObjectName(QStringLiteral("TXBCheck"));
-    setWindowTitle(QStringLiteral("TXBCheck"));
+    setWindowTitle(tr("TXBCheck"));
     resize(DesignWidth, DesignHeight);
 
     MainMemo = new QPlainTextEdit(this);
@@ -37,6 +40,12 @@ TTXBCheck::TTXBCheck(TMainServices& services, QWidget* parent)
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setFixedWidth(120);
     InfoBar->addPermanentWidget(ProgressBar1);
+    PreviewButton = new QPushButton(tr("&Preview..."), InfoBar);
+    PreviewButton->setObjectName(QStringLiteral("PreviewButton"));
+    InfoBar->addWidget(PreviewButton);
+    connect(PreviewButton, &QPushButton::clicked, this, [this] { services_.PreviewBriefing(checked_); });
+    // The check never moves it: an idle, empty bar only looks like a box to type into.
+    ProgressBar1->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -51,6 +60,7 @@ void TTXBCheck::CheckBriefing(const std::string& caption)
     const int index = hog.IndexOf(caption);
     if (index == -1 || !SameName(ExtensionOf(caption), "TXB"))
         return;
+    checked_ = caption;
     show();
     raise();
     activateWindow();
@@ -64,16 +74,12 @@ void TTXBCheck::showEvent(QShowEvent* e)
     if (placed_)
         return;
     placed_ = true;
-    // Centre on the screen; once the frame is known, make the outer size the designed one.
+    // Centred on the screen at the designed outer size, by its frame.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), QSize(DesignWidth, DesignHeight));
         frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+        PlaceOuter(*this, frame);
     }
-    QTimer::singleShot(0, this, [this] {
-        const QSize extra = frameGeometry().size() - size();
-        resize(DesignWidth - extra.width(), DesignHeight - extra.height());
-    });
 }
 
 } // namespace tarkun::gui

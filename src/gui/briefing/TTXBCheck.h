@@ -6,6 +6,7 @@
 
 class QPlainTextEdit;
 class QProgressBar;
+class QPushButton;
 class QStatusBar;
 
 namespace tarkun::gui {
@@ -23,6 +24,7 @@ public:
     QPlainTextEdit* MainMemo = nullptr;
     QStatusBar* InfoBar = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* PreviewButton = nullptr; // the briefing preview on the entry checked last
 
     static constexpr int DesignWidth = 344;
     static constexpr int DesignHeight = 322;
@@ -33,6 +35,7 @@ protected:
 private:
     TMainServices& services_;
     bool placed_ = false;
+    std::string checked_;
 };
 
 } // namespace tarkun::gui

@@ -63,7 +63,7 @@ TTXBWiz::TTXBWiz(TMainServices& services, QWidget* parent, TGalleryForm* gallery
         gallery_ = new TGalleryForm(services_, backgrounds_, this);
 
     setObjectName(QStringLiteral("TXBWiz"));
-    setWindowTitle(QStringLiteral("Briefing Wizard!"));
+    setWindowTitle(tr("Briefing Wizard!"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowContextHelpButtonHint);
 
     MainBook = new QStackedWidget(this);
@@ -101,7 +101,7 @@ QWidget* TTXBWiz::BuildIntroPage()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     layout->addWidget(WrappedLabel(
-        QStringLiteral("Notes on the use of the Briefing Wizard, and on  briefing files in general:"), page));
+        tr("Notes on the use of the Briefing Wizard, and on  briefing files in general:"), page));
     layout->addWidget(WrappedLabel(
         QStringLiteral("* Infomation you entered into the Mission Wizard the last time you used the Mission Wizard "
                        "will be used.  If you haven't used the Mission Wizard since you opened the current HOG "
@@ -125,7 +125,7 @@ QWidget* TTXBWiz::BuildBackgroundPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("Background"));
-    auto* group = new QGroupBox(QStringLiteral("Pick a background:"), page);
+    auto* group = new QGroupBox(tr("Pick a background:"), page);
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setHorizontalSpacing(4);
@@ -135,9 +135,9 @@ QWidget* TTXBWiz::BuildBackgroundPage()
         r = new QRadioButton(caption, group);
         r->setObjectName(QLatin1String(name));
     };
-    radio(Descent, "Descent", QStringLiteral("Descent"));
+    radio(Descent, "Descent", tr("Descent"));
     radio(end01, "end01", QString());
-    radio(stars, "stars", QStringLiteral("stars"));
+    radio(stars, "stars", tr("stars"));
     radio(custom, "custom", QString());
     end01->setChecked(true);
     DescentImg = Thumbnail("DescentImg", DescentThumbPixmap(), group);
@@ -190,10 +190,10 @@ QWidget* TTXBWiz::BuildOptionsPage()
         }
         return box;
     };
-    QGroupBox* timing = group(TimingBox, "TimingBox", QStringLiteral("Timing"),
-                              {QStringLiteral("Show before level 1"), QStringLiteral("Show after the last level")});
-    QGroupBox* content = group(ContentBox, "ContentBox", QStringLiteral("Content"),
-                               {QStringLiteral("Basic"), QStringLiteral("Normal"), QStringLiteral("Extended")});
+    QGroupBox* timing = group(TimingBox, "TimingBox", tr("Timing"),
+                              {tr("Show before level 1"), tr("Show after the last level")});
+    QGroupBox* content = group(ContentBox, "ContentBox", tr("Content"),
+                               {tr("Basic"), tr("Normal"), tr("Extended")});
     connect(ContentBox, &QButtonGroup::idClicked, this, &TTXBWiz::ContentBoxClick);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -207,7 +207,7 @@ QWidget* TTXBWiz::BuildOptionsPage2()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("OptionsPage2"));
-    auto* group = new QGroupBox(QStringLiteral("Options"), page);
+    auto* group = new QGroupBox(tr("Options"), page);
     auto* grid = new QGridLayout(group);
     int n = 0;
     auto check = [group, grid, &n](QCheckBox*& c, const char* name, const QString& caption) {
@@ -216,14 +216,14 @@ QWidget* TTXBWiz::BuildOptionsPage2()
         grid->addWidget(c, n % 4, n / 4);
         ++n;
     };
-    check(MissionNameBox, "MissionNameBox", QStringLiteral("Mission Name"));
-    check(CreatorBox, "CreatorBox", QStringLiteral("Creator Name"));
-    check(WebBox, "WebBox", QStringLiteral("Homepage"));
-    check(CommentsBox, "CommentsBox", QStringLiteral("Comments"));
-    check(CreationDateBox, "CreationDateBox", QStringLiteral("Creation Date"));
-    check(MissionIdeaBox, "MissionIdeaBox", QStringLiteral("Mission Compatability"));
-    check(RevisionBox, "RevisionBox", QStringLiteral("Revision"));
-    check(EMailBox, "EMailBox", QStringLiteral("E-Mail"));
+    check(MissionNameBox, "MissionNameBox", tr("Mission Name"));
+    check(CreatorBox, "CreatorBox", tr("Creator Name"));
+    check(WebBox, "WebBox", tr("Homepage"));
+    check(CommentsBox, "CommentsBox", tr("Comments"));
+    check(CreationDateBox, "CreationDateBox", tr("Creation Date"));
+    check(MissionIdeaBox, "MissionIdeaBox", tr("Mission Compatability"));
+    check(RevisionBox, "RevisionBox", tr("Revision"));
+    check(EMailBox, "EMailBox", tr("E-Mail"));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(group);
@@ -235,10 +235,10 @@ QWidget* TTXBWiz::BuildCommentsPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("CommentsPage"));
-    auto* group = new QGroupBox(QStringLiteral("Comments"), page);
+    auto* group = new QGroupBox(tr("Comments"), page);
     LevelsList = new QListWidget(group);
     LevelsList->setObjectName(QStringLiteral("LevelsList"));
-    Label6 = new QLabel(QStringLiteral("Enter your comments here:"), group);
+    Label6 = new QLabel(tr("Enter your comments here:"), group);
     Label6->setObjectName(QStringLiteral("Label6"));
     Memo1 = new QPlainTextEdit(group);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -250,17 +250,23 @@ QWidget* TTXBWiz::BuildCommentsPage()
     // A click and the arrow keys both make another level current.
     connect(LevelsList, &QListWidget::currentRowChanged, this, [this] { LevelsListClick(); });
 
-    auto* levelLabel = new QLabel(QStringLiteral("Level:"), group);
+    auto* levelLabel = new QLabel(tr("Level:"), group);
     levelLabel->setBuddy(LevelsList);
     Label6->setBuddy(Memo1);
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(6, 4, 6, 6);
-    grid->addWidget(WrappedLabel(QStringLiteral("Here you can add comments for each of your levels."), group), 0, 0,
+    grid->addWidget(WrappedLabel(tr("Here you can add comments for each of your levels."), group), 0, 0,
                     1, 2);
     grid->addWidget(levelLabel, 1, 0);
     grid->addWidget(Label6, 1, 1);
     grid->addWidget(LevelsList, 2, 0);
     grid->addWidget(Memo1, 2, 1);
+    NoLevelsLabel = WrappedLabel(tr("Comments need the levels of a mission: finish the Mission Wizard first "
+                                    "(Tools, Mission Wizard...)."),
+                                 group);
+    NoLevelsLabel->setObjectName(QStringLiteral("NoLevelsLabel"));
+    NoLevelsLabel->hide();
+    grid->addWidget(NoLevelsLabel, 3, 0, 1, 2);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 3);
     auto* layout = new QVBoxLayout(page);
@@ -319,20 +325,44 @@ void TTXBWiz::Reset()
     customImg->setPixmap(ThumbOf(gallery_->Picture(), !galleries));
     custom->setEnabled(galleries);
 
-    BriefingNameBox->setText(FromCp1252(HogBaseName(services_.Hog().FileName) + ".txb"));
+    // The name the games load: the first 8 characters of the archive's base name.
+    BriefingNameBox->setText(FromCp1252(GameBriefingName(services_.Hog().FileName)));
 
     LevelsList->setEnabled(MissionWritten);
     Memo1->setEnabled(MissionWritten);
-    if (MissionWritten) {
+    NoLevelsLabel->setVisible(!MissionWritten);
+    {
+        // Without a written mission there are no levels: nothing of an earlier run shows.
         const QSignalBlocker block(LevelsList);
         LevelsList->clear();
-        for (const std::string& text : MissionAnswers.LevelTexts)
-            LevelsList->addItem(FromCp1252(text));
+        if (MissionWritten)
+            for (const std::string& text : MissionAnswers.LevelTexts)
+                LevelsList->addItem(FromCp1252(text));
+        else {
+            // Nothing shown belongs to a level now: the stored comments stay as they are.
+            Memo1->clear();
+            textMan_->CurrentLevel = 0;
+            Label6->setText(tr("Enter your comments here:"));
+        }
     }
+}
+
+bool TTXBWiz::CheckBriefingName()
+{
+    const std::string entryName = BriefingEntryName(ToCp1252(BriefingNameBox->text()), services_.Hog().FileName);
+    if (UsableBriefingName(entryName))
+        return true;
+    services_.Dialogs().Warning(this, FromCp1252(UnusableBriefingNameMessage(entryName)));
+    BriefingNameBox->setFocus();
+    BriefingNameBox->selectAll();
+    return false;
 }
 
 void TTXBWiz::NextBtnClick()
 {
+    // The name is checked where it is typed, not at the end.
+    if (MainBook->currentIndex() == IntroPageNo && !CheckBriefingName())
+        return;
     if (MainBook->currentIndex() < PageCount - 1)
         MainBook->setCurrentIndex(MainBook->currentIndex() + 1);
     BackBtn->setEnabled(true);
@@ -356,8 +386,11 @@ void TTXBWiz::FinishBtnClick()
 {
     // A comment still being typed belongs to its level before anything is generated.
     Memo1Exit();
-    if (!CalledFromMissionWizard)
-        Generate(ToCp1252(BriefingNameBox->text()));
+    // A refusal or a failure keeps the wizard open with every answer.
+    if (!CalledFromMissionWizard && !Generate(ToCp1252(BriefingNameBox->text())))
+        return;
+    if (CalledFromMissionWizard && !CheckBriefingName())
+        return;
     accept();
 }
 
@@ -450,10 +483,10 @@ std::string TTXBWiz::ChooseBackground()
     if (custom->isChecked()) {
         if (const std::optional<int> chosen = gallery_->ChooseBackground()) {
             if (std::optional<std::string> picture =
-                    AddGalleryBackground(services_.Hog(), backgrounds_, *chosen, services_.Feedback()))
+                    AddGalleryBackground(services_.Hog(), backgrounds_, *chosen, services_.Feedback(), &pictures_))
                 return *picture;
         }
-        services_.Dialogs().Message(this, QStringLiteral("Using default background."));
+        services_.Dialogs().Message(this, tr("Using default background."));
     }
     return DefaultBackground;
 }
@@ -465,10 +498,11 @@ bool TTXBWiz::Generate(const std::string& name)
         return false;
     const std::string entryName = BriefingEntryName(name, hog.FileName);
     if (!UsableBriefingName(entryName)) {
-        services_.Dialogs().Message(this, FromCp1252(UnusableBriefingNameMessage(entryName)));
+        services_.Dialogs().Warning(this, FromCp1252(UnusableBriefingNameMessage(entryName)));
         return false;
     }
 
+    pictures_ = {};
     TBriefingInput input;
     input.Background = ChooseBackground();
     input.Options = Options();
@@ -485,8 +519,13 @@ bool TTXBWiz::Generate(const std::string& name)
     };
     const std::string text = JoinCrLf(BriefingLines(input));
 
-    if (StoreBriefing(hog, entryName, text, services_.Feedback()) != TBriefingStore::Stored)
+    if (StoreBriefing(hog, entryName, text, services_.Feedback()) != TBriefingStore::Stored) {
+        // An abandoned briefing takes its copied pictures back out.
+        TakeBackPictures(hog, pictures_);
+        pictures_ = {};
+        services_.UpdateMenuStates();
         return false;
+    }
     services_.ShowDirectory();
     return true;
 }

@@ -96,6 +96,8 @@ public:
     QCheckBox* EMailBox;
     QListWidget* LevelsList;
     QLabel* Label6;
+    // Says why the comments page is off (no mission file written in this run).
+    QLabel* NoLevelsLabel;
     QPlainTextEdit* Memo1;
     QPushButton* Button1;
     QPushButton* BackBtn;
@@ -119,8 +121,13 @@ private:
     void SetMemoLines(const std::vector<std::string>& lines);
     bool LoadText(int level);
 
+    // Refuses (with a warning) a name the archive cannot hold; true when it is usable.
+    bool CheckBriefingName();
+
     TMainServices& services_;
     TBackGrounds& backgrounds_;
+    // The gallery pictures the current Generate copied in (taken back when it is abandoned).
+    TAddedPictures pictures_;
     TGalleryForm* gallery_;
     std::unique_ptr<TTextMan> textMan_;
 };

@@ -1,19 +1,247 @@
 #include "gui/common/Placement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 namespace tarkun::gui {
+
+// ---- the maths -------------------------------------------------------------------------
+
+namespace {
+
+long long Area(const QRect& r)
+{
+    return r.isEmpty() ? 0 : static_cast<long long>(r.width()) * r.height();
+}
+
+// Squared distance from a point to a rectangle (0 inside it).
+long long DistanceSquared(const QPoint& p, const QRect& r)
+{
+    const long long dx = p.x() < r.left() ? r.left() - p.x() : (p.x() > r.right() ? p.x() - r.right() : 0);
+    const long long dy = p.y() < r.top() ? r.top() - p.y() : (p.y() > r.bottom() ? p.y() - r.bottom() : 0);
+    return dx * dx + dy * dy;
+}
+
+} // namespace
+
+QRect PulledOntoScreens(const QRect& outer, const QList<QRect>& screens)
+{
+    if (screens.isEmpty())
+        return outer;
+    const QRect* best = nullptr;
+    long long bestArea = 0;
+    for (const QRect& s : screens) {
+        const long long a = Area(s.intersected(outer));
+        if (a > bestArea) {
+            best = &s;
+            bestArea = a;
+        }
+    }
+    if (!best) {
+        long long bestDistance = -1;
+        for (const QRect& s : screens) {
+            const long long d = DistanceSquared(outer.center(), s);
+            if (bestDistance < 0 || d < bestDistance) {
+                best = &s;
+                bestDistance = d;
+            }
+        }
+    }
+    const QRect& s = *best;
+    QRect r = outer;
+    r.setWidth(std::min(r.width(), s.width()));
+    r.setHeight(std::min(r.height(), s.height()));
+    r.moveLeft(std::clamp(r.left(), s.left(), s.left() + s.width() - r.width()));
+    r.moveTop(std::clamp(r.top(), s.top(), s.top() + s.height() - r.height()));
+    return r;
+}
+
+QRect ClientForOuter(const QRect& outer, const QMargins& frame)
+{
+    QRect client = outer.marginsRemoved(frame);
+    if (client.width() < 1)
+        client.setWidth(1);
+    if (client.height() < 1)
+        client.setHeight(1);
+    return client;
+}
+
+QRect StoredOuterPlace(const std::array<int, 4>& stored, const QRect& currentOuter, const QList<QRect>& screens)
+{
+    const auto [left, top, width, height] = stored;
+    const QRect wanted(left == -1 ? currentOuter.left() : left, top == -1 ? currentOuter.top() : top,
+                       std::max(width, 1), std::max(height, 1));
+    return PulledOntoScreens(wanted, screens);
+}
+
+// ---- windows ---------------------------------------------------------------------------
+
+namespace {
+
+struct TSeenMargins {
+    QMargins Margins;
+    bool Known = false;
+};
+
+TSeenMargins& SeenNormal()
+{
+    static TSeenMargins normal;
+    return normal;
+}
+
+TSeenMargins& Seen(const QWidget& window)
+{
+    static TSeenMargins tool;
+    return window.windowType() == Qt::Tool ? tool : SeenNormal();
+}
+
+// The window's own frame margins; false when it has no frame (yet).
+bool OwnMargins(const QWidget& window, QMargins& margins)
+{
+    if (!window.windowHandle() || !window.testAttribute(Qt::WA_WState_Created))
+        return false;
+    const QRect f = window.frameGeometry();
+    const QRect g = window.geometry();
+    margins = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    if (margins.isNull())
+        return false;
+    Seen(window) = {margins, true};
+    return true;
+}
+
+// Watches a window until the window manager has framed it (or a second has gone by), then
+// makes its frame cover the wanted rectangle.
+class TFrameWatch : public QObject {
+public:
+    // sizeOnly: only the outer size counts; the window manager chose the place.
+    TFrameWatch(QWidget& window, const QRect& outer, std::function<void()> framed, bool sizeOnly = false)
+        : QObject(&window), window_(&window), outer_(outer), framed_(std::move(framed)), sizeOnly_(sizeOnly)
+    {
+        setObjectName(QStringLiteral("TFrameWatch"));
+        window.installEventFilter(this);
+        timer_.setInterval(50);
+        connect(&timer_, &QTimer::timeout, this, [this] { Check(++ticks_ >= 20); });
+        timer_.start();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                                   event->type() == QEvent::Show))
+            QTimer::singleShot(0, this, [this] { Check(false); });
+        return false;
+    }
+
+private:
+    void Check(bool last)
+    {
+        if (done_ || !window_)
+            return;
+        QMargins margins;
+        const bool framed = OwnMargins(*window_, margins);
+        if (!framed && !last)
+            return;
+        done_ = true;
+        timer_.stop();
+        window_->removeEventFilter(this);
+        // Without a frame after a second there is nothing to correct: no window manager.
+        if (framed && sizeOnly_ && window_->frameGeometry().size() != outer_.size())
+            window_->resize(ClientForOuter(outer_, margins).size());
+        else if (framed && !sizeOnly_ && window_->frameGeometry() != outer_)
+            window_->setGeometry(ClientForOuter(outer_, margins));
+        // Later, not from here: the callback may place this window again, which ends this watch.
+        if (framed && framed_)
+            QTimer::singleShot(0, window_.data(), framed_);
+        deleteLater();
+    }
+
+    QPointer<QWidget> window_;
+    QRect outer_;
+    std::function<void()> framed_;
+    bool sizeOnly_;
+    QTimer timer_;
+    int ticks_ = 0;
+    bool done_ = false;
+};
+
+} // namespace
+
+QList<QRect> ScreenAreas()
+{
+    QList<QRect> areas;
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        areas << primary->availableGeometry();
+    for (QScreen* s : QGuiApplication::screens())
+        if (s != QGuiApplication::primaryScreen())
+            areas << s->availableGeometry();
+    return areas;
+}
+
+QMargins FrameMargins(const QWidget& window)
+{
+    QMargins own;
+    if (OwnMargins(window, own))
+        return own;
+    const TSeenMargins& seen = Seen(window);
+    if (seen.Known)
+        return seen.Margins;
+    // Until a tool window has been framed, a normal window's frame is a better guess than none.
+    return SeenNormal().Known ? SeenNormal().Margins : QMargins();
+}
+
+QRect OuterGeometry(const QWidget& window)
+{
+    QMargins own;
+    if (OwnMargins(window, own))
+        return window.frameGeometry();
+    return window.geometry().marginsAdded(FrameMargins(window));
+}
+
+void PlaceOuter(QWidget& window, const QRect& wanted, bool pullBack, std::function<void()> framed)
+{
+    const QRect outer = pullBack ? PulledOntoScreens(wanted, ScreenAreas()) : wanted;
+    delete window.findChild<TFrameWatch*>(QStringLiteral("TFrameWatch"), Qt::FindDirectChildrenOnly);
+    QMargins own;
+    if (OwnMargins(window, own)) {
+        window.setGeometry(ClientForOuter(outer, own));
+        return;
+    }
+    const QRect client = ClientForOuter(outer, FrameMargins(window));
+    if (!window.testAttribute(Qt::WA_WState_Created)) {
+        // Not on the screen yet: a position given now is the frame's, and the window
+        // manager puts the frame's corner there.
+        window.resize(client.size());
+        window.move(outer.topLeft());
+    } else {
+        window.setGeometry(client);
+    }
+    new TFrameWatch(window, outer, std::move(framed));
+}
+
+void ResizeOuter(QWidget& window, const QSize& outer)
+{
+    delete window.findChild<TFrameWatch*>(QStringLiteral("TFrameWatch"), Qt::FindDirectChildrenOnly);
+    QMargins own;
+    const bool framed = OwnMargins(window, own);
+    window.resize(ClientForOuter(QRect(QPoint(), outer), framed ? own : FrameMargins(window)).size());
+    if (!framed)
+        new TFrameWatch(window, QRect(QPoint(), outer), {}, true);
+}
 
 void CentreOnScreen(QWidget& window)
 {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect frame = window.frameGeometry();
+    QRect frame = OuterGeometry(window);
     frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
+    PlaceOuter(window, frame, false);
 }
 
 } // namespace tarkun::gui

@@ -1,9 +1,56 @@
 #pragma once
-// Window placement shared by the dialogs.
+// Window placement by outer frames. Positions and sizes that the program stores or lays
+// out are those of a window's frame (title bar and borders included). Qt knows a frame
+// only once the window manager has put one around the window; before that, the margins
+// last seen on a window of the same kind in this run stand in for it, and the window is
+// put right as soon as its real frame is known.
+
+#include <QList>
+#include <QMargins>
+#include <QRect>
+#include <array>
+#include <functional>
 
 class QWidget;
 
 namespace tarkun::gui {
+
+// ---- the maths (pure) ------------------------------------------------------------------
+
+// An outer rectangle moved (and, where it is larger, shrunk) so that it lies wholly on one
+// of the screens' available areas: the screen it overlaps most, or the nearest one when it
+// overlaps none. No screens: unchanged.
+QRect PulledOntoScreens(const QRect& outer, const QList<QRect>& screens);
+
+// The client rectangle of a window whose frame is outer.
+QRect ClientForOuter(const QRect& outer, const QMargins& frame);
+
+// Where a stored position text puts a window: left, top, width and height of the frame,
+// a left or top of -1 keeping the current frame's, pulled back onto the screens. Returns
+// the outer rectangle.
+QRect StoredOuterPlace(const std::array<int, 4>& stored, const QRect& currentOuter, const QList<QRect>& screens);
+
+// ---- windows -------------------------------------------------------------------------
+
+// The available areas of the screens, primary first.
+QList<QRect> ScreenAreas();
+
+// The window's frame margins: its own once it is framed, else the last ones seen this run
+// on a window of its kind (tool window or not), else none.
+QMargins FrameMargins(const QWidget& window);
+
+// The window's outer rectangle: its frame once framed, else its client rectangle plus
+// FrameMargins().
+QRect OuterGeometry(const QWidget& window);
+
+// Places a window so that its frame covers outer (after pulling it onto a screen when
+// pullBack is set). When the window manager frames it differently from what was assumed,
+// it is placed again once the frame is known, and then framed() runs (to lay out windows
+// that depend on this one's outer size).
+void PlaceOuter(QWidget& window, const QRect& outer, bool pullBack = true, std::function<void()> framed = {});
+
+// Gives a window that outer size and leaves its place to the window manager.
+void ResizeOuter(QWidget& window, const QSize& outer);
 
 // Moves a window so that its frame is centred on the screen it is on (the primary screen
 // when it has none yet).

@@ -36,6 +36,20 @@ std::optional<QString> TQtDialogs::OpenFile(QWidget* parent, const QString& capt
     return path;
 }
 
+std::optional<QString> TQtDialogs::OpenFileNamed(QWidget* parent, const QString& caption, const QString& folder,
+                                                 const QStringList& filters, const QString& proposedName)
+{
+    QFileDialog dialog(parent, caption, folder);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    // The name box holds the proposal; a pattern typed there lists the files it matches.
+    dialog.selectFile(proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
 std::optional<TSaveChoice> TQtDialogs::SaveFile(QWidget* parent, const QString& caption, const QString& folder,
                                                 const QString& proposedName, const QStringList& filters)
 {
@@ -62,6 +76,30 @@ std::optional<QString> TQtDialogs::PickFolder(QWidget* parent, const QString& ca
 void TQtDialogs::Message(QWidget* parent, const QString& text)
 {
     QMessageBox::information(parent, Title(), Lines(text), QMessageBox::Ok);
+}
+
+void TQtDialogs::Error(QWidget* parent, const QString& text)
+{
+    QMessageBox::critical(parent, Title(), Lines(text), QMessageBox::Ok);
+}
+
+void TQtDialogs::Warning(QWidget* parent, const QString& text)
+{
+    QMessageBox::warning(parent, Title(), Lines(text), QMessageBox::Ok);
+}
+
+TDialogs::TSaveAnswer TQtDialogs::SaveDiscardCancel(QWidget* parent, const QString& text)
+{
+    switch (QMessageBox::question(parent, Title(), Lines(text),
+                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                  QMessageBox::Save)) {
+    case QMessageBox::Save:
+        return TSaveAnswer::Save;
+    case QMessageBox::Discard:
+        return TSaveAnswer::Discard;
+    default:
+        return TSaveAnswer::Cancel;
+    }
 }
 
 bool TQtDialogs::YesNo(QWidget* parent, const QString& text)

@@ -39,6 +39,8 @@ public:
     // True while a long operation lets pending events run: nothing may start new work on
     // the archive then (a drop would write to a file that is being replaced).
     virtual bool Busy() { return false; }
+    // Opens the briefing preview on the entry of that name (nothing until that window exists).
+    virtual void PreviewBriefing(const std::string& /*name*/) {}
 };
 
 } // namespace tarkun::gui

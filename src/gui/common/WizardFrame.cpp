@@ -1,5 +1,6 @@
 #include "gui/common/WizardFrame.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -36,11 +37,11 @@ TWizardButtons BuildWizardFrame(QDialog& dialog, const QPixmap& banner, QSize ba
         return b;
     };
     TWizardButtons out;
-    out.Help = button(helpName, QStringLiteral("Help..."));
-    out.Back = button("BackBtn", QStringLiteral("< Back"));
-    out.Next = button("NextBtn", QStringLiteral("Next >"));
-    out.Cancel = button("CancelBtn", QStringLiteral("Cancel"));
-    out.Finish = button("FinishBtn", QStringLiteral("Finish..."));
+    out.Help = button(helpName, QCoreApplication::translate("WizardFrame", "Help..."));
+    out.Back = button("BackBtn", QCoreApplication::translate("WizardFrame", "< Back"));
+    out.Next = button("NextBtn", QCoreApplication::translate("WizardFrame", "Next >"));
+    out.Cancel = button("CancelBtn", QCoreApplication::translate("WizardFrame", "Cancel"));
+    out.Finish = button("FinishBtn", QCoreApplication::translate("WizardFrame", "Finish..."));
 
     auto* top = new QHBoxLayout;
     top->setSpacing(8);

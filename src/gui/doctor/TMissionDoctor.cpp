@@ -4,6 +4,7 @@
 #include "gui/common/TextCodec.h"
 #include "hog/NameHelpers.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,15 +21,15 @@ namespace {
 QString Where(const TFinding& f)
 {
     if (!f.File.empty())
-        return FromCp1252(f.File) + (f.Line > 0 ? QStringLiteral(", line %1").arg(f.Line) : QString());
+        return FromCp1252(f.File) + (f.Line > 0 ? QCoreApplication::translate("TMissionDoctor", ", line %1").arg(f.Line) : QString());
     if (!f.Entry.empty())
         return FromCp1252(f.Entry);
-    return QStringLiteral("the archive");
+    return QCoreApplication::translate("TMissionDoctor", "the archive");
 }
 
 QString Counted(size_t n, const char* one, const char* many)
 {
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(n == 1 ? one : many));
+    return QStringLiteral("%1 %2").arg(n).arg(QCoreApplication::translate("TMissionDoctor", n == 1 ? one : many));
 }
 
 } // namespace
@@ -37,7 +38,7 @@ TMissionDoctor::TMissionDoctor(TMainServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window), services_(services)
 {
     setObjectName(QStringLiteral("MissionDoctor"));
-    setWindowTitle(QStringLiteral("Check mission"));
+    setWindowTitle(tr("Check mission"));
     resize(640, 400);
 
     SummaryLabel = new QLabel(this);
@@ -46,7 +47,7 @@ TMissionDoctor::TMissionDoctor(TMainServices& services, QWidget* parent)
 
     FindingList = new QTreeWidget(this);
     FindingList->setObjectName(QStringLiteral("FindingList"));
-    FindingList->setHeaderLabels({QStringLiteral("Severity"), QStringLiteral("Where"), QStringLiteral("Problem")});
+    FindingList->setHeaderLabels({tr("Severity"), tr("Where"), tr("Problem")});
     FindingList->setRootIsDecorated(false);
     FindingList->setUniformRowHeights(true);
     FindingList->setWordWrap(false);
@@ -61,11 +62,11 @@ TMissionDoctor::TMissionDoctor(TMainServices& services, QWidget* parent)
     AdviceLabel->setMinimumHeight(3 * fontMetrics().height());
     AdviceLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    RecheckBtn = new QPushButton(QStringLiteral("Check &again"), this);
+    RecheckBtn = new QPushButton(tr("Check &again"), this);
     RecheckBtn->setObjectName(QStringLiteral("RecheckBtn"));
-    HelpBtn = new QPushButton(QStringLiteral("&Help"), this);
+    HelpBtn = new QPushButton(tr("&Help"), this);
     HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
-    CloseBtn = new QPushButton(QStringLiteral("Close"), this);
+    CloseBtn = new QPushButton(tr("Close"), this);
     CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
 
     auto* buttons = new QHBoxLayout;
@@ -102,13 +103,13 @@ void TMissionDoctor::CheckArchive()
 
     THogFile& hog = services_.Hog();
     if (!hog.IsOpen() || services_.Busy()) {
-        SummaryLabel->setText(QStringLiteral("No archive is open."));
+        SummaryLabel->setText(tr("No archive is open."));
         return;
     }
     const QString name = FromCp1252(FileNamePart(hog.FileName));
     std::optional<std::vector<TFinding>> findings = CheckMission(hog);
     if (!findings) {
-        SummaryLabel->setText(QStringLiteral("%1 could not be read.").arg(name));
+        SummaryLabel->setText(tr("%1 could not be read.").arg(name));
         return;
     }
     findings_ = std::move(*findings);
@@ -118,9 +119,9 @@ void TMissionDoctor::CheckArchive()
         errors += f.Severity == TSeverity::Error;
     const size_t warnings = findings_.size() - errors;
     if (findings_.empty())
-        SummaryLabel->setText(QStringLiteral("Nothing found in %1: the games should play the mission as it is.").arg(name));
+        SummaryLabel->setText(tr("Nothing found in %1: the games should play the mission as it is.").arg(name));
     else
-        SummaryLabel->setText(QStringLiteral("%1 and %2 in %3. Choose one to see what to do.")
+        SummaryLabel->setText(tr("%1 and %2 in %3. Choose one to see what to do.")
                                   .arg(Counted(errors, "error", "errors"), Counted(warnings, "warning", "warnings"), name));
 
     const QIcon errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
@@ -128,7 +129,7 @@ void TMissionDoctor::CheckArchive()
     for (size_t i = 0; i < findings_.size(); ++i) {
         const TFinding& f = findings_[i];
         const bool error = f.Severity == TSeverity::Error;
-        auto* item = new QTreeWidgetItem(FindingList, {error ? QStringLiteral("Error") : QStringLiteral("Warning"),
+        auto* item = new QTreeWidgetItem(FindingList, {error ? tr("Error") : tr("Warning"),
                                                        Where(f), FromCp1252(f.Message)});
         item->setIcon(0, error ? errorIcon : warningIcon);
         item->setData(0, Qt::UserRole, static_cast<int>(i));
@@ -146,7 +147,7 @@ void TMissionDoctor::FindingChosen(QTreeWidgetItem* item)
     if (i < 0 || static_cast<size_t>(i) >= findings_.size())
         return;
     const TFinding& f = findings_[static_cast<size_t>(i)];
-    AdviceLabel->setText(FromCp1252(f.Message) + QStringLiteral("\nWhat to do: ") + FromCp1252(f.Advice));
+    AdviceLabel->setText(FromCp1252(f.Message) + tr("\nWhat to do: ") + FromCp1252(f.Advice));
     if (!f.Entry.empty())
         emit EntryChosen(f.Entry);
 }

@@ -68,7 +68,7 @@ void HandleDroppedFiles(const QStringList& paths, TMainServices& services)
     TFeedback& fb = services.Feedback();
     THogFile& hog = services.Hog();
     if (!hog.IsOpen()) {
-        fb.Message("You don't have an open HOG to put that in.");
+        fb.Warning("You don't have an open HOG to put that in.");
         return;
     }
 
@@ -92,9 +92,9 @@ void HandleDroppedFiles(const QStringList& paths, TMainServices& services)
             if (hog.IndexOf(name) == -1)
                 hog.AddFromStream(TFile(PathBytes(paths[k]), TFile::Mode::Read), name); // reports its own failures
             else
-                fb.Message("File " + name + " already exists.");
+                fb.Warning("File " + name + " already exists.");
         } catch (const std::exception& e) {
-            fb.Message(e.what());
+            fb.Error(e.what());
         }
     }
 }
@@ -137,7 +137,7 @@ QMimeData* PrepareDragOut(const QStringList& captions, TMainServices& services,
         const std::string folder = DragOutFolder();
         if (folder.empty()) {
             const int err = errno;
-            fb.Message("Cannot create a folder in " + TempFolder() + ": " + std::strerror(err));
+            fb.Error("Cannot create a folder in " + TempFolder() + ": " + std::strerror(err));
         } else {
             // One open of the archive for all of them.
             THogFile& hog = services.Hog();
@@ -145,7 +145,7 @@ QMimeData* PrepareDragOut(const QStringList& captions, TMainServices& services,
             for (const QString& caption : captions) {
                 const std::string name = ToCp1252(caption);
                 if (!IsSafeEntryFileName(name)) {
-                    fb.Message(UnsafeEntryNameMessage(name));
+                    fb.Warning(UnsafeEntryNameMessage(name));
                     continue;
                 }
                 const std::string path = folder + PathBytes(caption);
@@ -264,9 +264,9 @@ void TDragDropController::StartDragOut(QWidget* source)
         result = TDragResult::Failed;
     }
     if (result == TDragResult::OutOfMemory)
-        services_.Feedback().Message("Out of memory");
+        services_.Feedback().Error("Out of memory");
     else if (result == TDragResult::Failed)
-        services_.Feedback().Message("Something bad happened");
+        services_.Feedback().Error("Something bad happened");
     // The button's release went to the drag loop.
     armed_ = false;
     dragging_ = false;

@@ -50,11 +50,11 @@ void TShowBox::Tick()
     switch (gizmo_.RandomSwitch()) {
     case TGizmo::TSwitch::Snow:
         if (setStatus_)
-            setStatus_(QStringLiteral("Oh no! It's snowing!"));
+            setStatus_(tr("Oh no! It's snowing!"));
         break;
     case TGizmo::TSwitch::Balls:
         if (setStatus_)
-            setStatus_(QStringLiteral("Ack! Bouncing balls!"));
+            setStatus_(tr("Ack! Bouncing balls!"));
         break;
     case TGizmo::TSwitch::None:
         break;

@@ -21,14 +21,14 @@
 
 namespace tarkun::gui {
 
-const QString TGalleryAdd::OpenBoxCaption = QStringLiteral("Select file");
+const QString TGalleryAdd::OpenBoxCaption = tr("Select file");
 
 QStringList TGalleryAdd::OpenBoxFilters(int shownFilter)
 {
     // "All files", "Preview pic", "Low-Res pic", "High-Res pic"; the one shown comes first.
-    QStringList filters = {QStringLiteral("All files (*)"), QStringLiteral("Preview pic (*.bmp *.BMP)"),
-                           QStringLiteral("Low-Res pic (*.pcx *.PCX)"),
-                           QStringLiteral("High-Res pic (*b.pcx *B.PCX *b.PCX *B.pcx)")};
+    QStringList filters = {tr("All files (*)"), tr("Preview pic (*.bmp *.BMP)"),
+                           tr("Low-Res pic (*.pcx *.PCX)"),
+                           tr("High-Res pic (*b.pcx *B.PCX *b.PCX *B.pcx)")};
     if (shownFilter > 0 && shownFilter < filters.size())
         filters.move(shownFilter, 0);
     return filters;
@@ -44,10 +44,10 @@ std::string LocalPath(const QString& path)
 TGalleryAdd::TGalleryAdd(TMainServices& services, QWidget* parent) : QDialog(parent), services_(services)
 {
     setObjectName(QStringLiteral("GalleryAdd"));
-    setWindowTitle(QStringLiteral("Add a gallery file"));
+    setWindowTitle(tr("Add a gallery file"));
     setModal(true);
 
-    auto* group = new QGroupBox(QStringLiteral("Background information"), this);
+    auto* group = new QGroupBox(tr("Background information"), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
     auto edit = [group](const char* name) {
         auto* e = new QLineEdit(group);
@@ -62,7 +62,7 @@ TGalleryAdd::TGalleryAdd(TMainServices& services, QWidget* parent) : QDialog(par
     lowRes_ = edit("LowResBox");
     highRes_ = edit("HighResBox");
     auto browse = [group](const char* name) {
-        auto* b = new QPushButton(QStringLiteral("Browse..."), group);
+        auto* b = new QPushButton(tr("Browse..."), group);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         return b;
@@ -77,20 +77,20 @@ TGalleryAdd::TGalleryAdd(TMainServices& services, QWidget* parent) : QDialog(par
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(8, 6, 8, 8);
     grid->setVerticalSpacing(3);
-    grid->addWidget(new QLabel(QStringLiteral("Creator name:"), group), 0, 0);
+    grid->addWidget(new QLabel(tr("Creator name:"), group), 0, 0);
     grid->addWidget(author_, 0, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Background long name:"), group), 1, 0);
+    grid->addWidget(new QLabel(tr("Background long name:"), group), 1, 0);
     grid->addWidget(backName_, 1, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Short name (7 chars):"), group), 2, 0);
+    grid->addWidget(new QLabel(tr("Short name (7 chars):"), group), 2, 0);
     grid->addWidget(short_, 2, 1, 1, 2);
     grid->addWidget(bevel, 3, 0, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Preview pic filename:"), group), 4, 0);
+    grid->addWidget(new QLabel(tr("Preview pic filename:"), group), 4, 0);
     grid->addWidget(preview_, 4, 1);
     grid->addWidget(button1, 4, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Low-Res pic filename:"), group), 5, 0);
+    grid->addWidget(new QLabel(tr("Low-Res pic filename:"), group), 5, 0);
     grid->addWidget(lowRes_, 5, 1);
     grid->addWidget(button2, 5, 2);
-    grid->addWidget(new QLabel(QStringLiteral("High-Res pic filename"), group), 6, 0);
+    grid->addWidget(new QLabel(tr("High-Res pic filename"), group), 6, 0);
     grid->addWidget(highRes_, 6, 1);
     grid->addWidget(button3, 6, 2);
     grid->setColumnStretch(1, 1);
@@ -101,9 +101,9 @@ TGalleryAdd::TGalleryAdd(TMainServices& services, QWidget* parent) : QDialog(par
         b->setAutoDefault(false);
         return b;
     };
-    ok_ = side("OKBtn", QStringLiteral("&Ok"));
-    cancel_ = side("Button5", QStringLiteral("&Cancel"));
-    help_ = side("Button6", QStringLiteral("&Help..."));
+    ok_ = side("OKBtn", tr("&Ok"));
+    cancel_ = side("Button5", tr("&Cancel"));
+    help_ = side("Button6", tr("&Help..."));
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
@@ -113,7 +113,15 @@ TGalleryAdd::TGalleryAdd(TMainServices& services, QWidget* parent) : QDialog(par
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(group, 1);
     layout->addLayout(buttons);
-    setFixedSize(440, 224);
+    // At least the designed size, wider where the paths need it; the path boxes show a whole
+    // typical path and the full one as their tooltip.
+    for (QLineEdit* box : {preview_, lowRes_, highRes_}) {
+        box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 44);
+        connect(box, &QLineEdit::textChanged, box, [box](const QString& text) { box->setToolTip(text); });
+    }
+    setMinimumSize(440, 224);
+    resize(sizeHint().expandedTo(QSize(440, 224)));
+    setSizeGripEnabled(true);
 
     for (QLineEdit* box : {author_, backName_, short_, preview_, lowRes_, highRes_})
         connect(box, &QLineEdit::textChanged, this, &TGalleryAdd::ShortBoxChange);
@@ -153,8 +161,10 @@ void TGalleryAdd::ShortBoxChange()
 
 void TGalleryAdd::Browse(int filter, const QString& ext, QLineEdit* box)
 {
+    // The proposed names: "*.bmp", "*.pcx" and "*b.pcx".
+    const QString proposal = filter == 3 ? QStringLiteral("*b.pcx") : QStringLiteral("*.") + ext;
     std::optional<QString> chosen =
-        services_.Dialogs().OpenFile(this, OpenBoxCaption, lastFolder_, OpenBoxFilters(filter));
+        services_.Dialogs().OpenFileNamed(this, OpenBoxCaption, lastFolder_, OpenBoxFilters(filter), proposal);
     if (chosen && !chosen->isEmpty()) {
         QFileInfo info(*chosen);
         lastFolder_ = info.absolutePath();

@@ -28,13 +28,13 @@ TGalleryForm::TGalleryForm(TMainServices& services, TBackGrounds& backgrounds, Q
     : QDialog(parent), services_(services), backgrounds_(backgrounds)
 {
     setObjectName(QStringLiteral("GalleryForm"));
-    setWindowTitle(QStringLiteral("Gallery"));
+    setWindowTitle(tr("Gallery"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint);
     setModal(true);
     placeholder_ = PlaceholderPicture();
     picture_ = placeholder_;
 
-    group_ = new QGroupBox(QStringLiteral("Choose a background:"), this);
+    group_ = new QGroupBox(tr("Choose a background:"), this);
     group_->setObjectName(QStringLiteral("GroupBox1"));
     showImg_ = new QLabel(group_);
     showImg_->setObjectName(QStringLiteral("ShowImg"));
@@ -42,10 +42,10 @@ TGalleryForm::TGalleryForm(TMainServices& services, TBackGrounds& backgrounds, Q
     posAndNum_ = new QLabel(QStringLiteral("0/0"), group_);
     posAndNum_->setObjectName(QStringLiteral("PosAndNum"));
     posAndNum_->setAlignment(Qt::AlignCenter);
-    auto* titleCaption = new QLabel(QStringLiteral("Title:"), group_);
+    auto* titleCaption = new QLabel(tr("Title:"), group_);
     backgroundName_ = new QLabel(group_);
     backgroundName_->setObjectName(QStringLiteral("Backgroundname"));
-    auto* nameCaption = new QLabel(QStringLiteral("Name:"), group_);
+    auto* nameCaption = new QLabel(tr("Name:"), group_);
     nameLabel_ = new QLabel(group_);
     nameLabel_->setObjectName(QStringLiteral("NameLabel"));
     for (QLabel* label : {backgroundName_, nameLabel_})
@@ -72,10 +72,10 @@ TGalleryForm::TGalleryForm(TMainServices& services, TBackGrounds& backgrounds, Q
         b->setAutoDefault(false);
         return b;
     };
-    backBtn_ = button("BackBtn", QStringLiteral("&Back"));
-    nextBtn_ = button("NextBtn", QStringLiteral("&Next"));
-    okBtn_ = button("Okbtn", QStringLiteral("&Ok"));
-    cancelBtn_ = button("cancelbtn", QStringLiteral("&Cancel"));
+    backBtn_ = button("BackBtn", tr("&Back"));
+    nextBtn_ = button("NextBtn", tr("&Next"));
+    okBtn_ = button("Okbtn", tr("&Ok"));
+    cancelBtn_ = button("cancelbtn", tr("&Cancel"));
     connect(backBtn_, &QPushButton::clicked, this, &TGalleryForm::BackBtnClick);
     connect(nextBtn_, &QPushButton::clicked, this, &TGalleryForm::NextBtnClick);
     connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);

@@ -35,22 +35,22 @@ QGroupBox* RadioGroup(QWidget* parent, const QString& name, const QString& capti
 TSortPic::TSortPic(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SortPic"));
-    setWindowTitle(QStringLiteral("Sort options"));
+    setWindowTitle(tr("Sort options"));
     setModal(true);
 
     how_ = new QButtonGroup(this);
     order_ = new QButtonGroup(this);
-    auto* howBox = RadioGroup(this, QStringLiteral("HowBox"), QStringLiteral("How do you want it sorted?"),
-                              {QStringLiteral("By Name"), QStringLiteral("By Type"), QStringLiteral("By Size"),
-                               QStringLiteral("I don't")},
+    auto* howBox = RadioGroup(this, QStringLiteral("HowBox"), tr("How do you want it sorted?"),
+                              {tr("By Name"), tr("By Type"), tr("By Size"),
+                               tr("I don't")},
                               how_);
-    auto* orderBox = RadioGroup(this, QStringLiteral("OrderBox"), QStringLiteral("In what order?"),
-                                {QStringLiteral("Ascending"), QStringLiteral("Descending")}, order_);
+    auto* orderBox = RadioGroup(this, QStringLiteral("OrderBox"), tr("In what order?"),
+                                {tr("Ascending"), tr("Descending")}, order_);
 
-    ok_ = new QPushButton(QStringLiteral("&OK"), this);
+    ok_ = new QPushButton(tr("&OK"), this);
     ok_->setObjectName(QStringLiteral("OKBtn"));
     ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel_ = new QPushButton(tr("&Cancel"), this);
     cancel_->setObjectName(QStringLiteral("CancelBtn"));
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);

@@ -22,19 +22,19 @@ constexpr int NameRole = Qt::UserRole + 1;
 TUndelForm::TUndelForm(TMainServices& services, QWidget* parent) : QDialog(parent), services_(services)
 {
     setObjectName(QStringLiteral("UndelForm"));
-    setWindowTitle(QStringLiteral("Undelete"));
+    setWindowTitle(tr("Undelete"));
     setModal(true);
 
-    label_ = new QLabel(QStringLiteral("The following files are deleted:"), this);
+    label_ = new QLabel(tr("The following files are deleted:"), this);
     label_->setObjectName(QStringLiteral("Label1"));
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("DeletedFilesList"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->installEventFilter(this);
-    undelete_ = new QPushButton(QStringLiteral("&Undelete"), this);
+    undelete_ = new QPushButton(tr("&Undelete"), this);
     undelete_->setObjectName(QStringLiteral("UndeleteBtn"));
     undelete_->setAutoDefault(false);
-    done_ = new QPushButton(QStringLiteral("&Done"), this);
+    done_ = new QPushButton(tr("&Done"), this);
     done_->setObjectName(QStringLiteral("DoneBtn"));
     done_->setAutoDefault(false);
 
@@ -84,7 +84,7 @@ void TUndelForm::UndeleteBtnClick()
     if (selected.isEmpty())
         return;
     const std::string name = selected.front()->data(NameRole).toByteArray().toStdString();
-    const QString answer = services_.Dialogs().Input(this, QStringLiteral("Rename"),
+    const QString answer = services_.Dialogs().Input(this, tr("Rename"),
                                                      FromCp1252(UndeletePrompt(name)), FromCp1252(name));
     services_.Hog().RenameEntry(name, EntryNameFromText(answer));
     services_.ShowDirectory();

@@ -4,6 +4,7 @@
 #include "gui/common/TDialogs.h"
 #include "gui/common/TMainServices.h"
 #include "gui/common/TextCodec.h"
+#include "gui/preview/TEntryPreview.h"
 #include "inspect/EntryDescription.h"
 
 #include <QEvent>
@@ -40,7 +41,7 @@ TPropf::TPropf(TMainServices& services, QWidget* parent)
       services_(services)
 {
     setObjectName(QStringLiteral("Propf"));
-    setWindowTitle(QStringLiteral("File Properties"));
+    setWindowTitle(tr("File Properties"));
     resize(360, 390);
 
     PageControl1 = new QTabWidget(this);
@@ -51,10 +52,10 @@ TPropf::TPropf(TMainServices& services, QWidget* parent)
     FileIcon = new QLabel(filePage);
     FileIcon->setObjectName(QStringLiteral("FileIcon"));
     FileIcon->setFixedSize(32, 32);
-    Label1 = MakeLabel(filePage, "Label1", QStringLiteral("Filename:"), Qt::AlignRight);
-    Label3 = MakeLabel(filePage, "Label3", QStringLiteral("Type:"), Qt::AlignRight);
-    Label5 = MakeLabel(filePage, "Label5", QStringLiteral("Size:"), Qt::AlignRight);
-    Label7 = MakeLabel(filePage, "Label7", QStringLiteral("HOG Position:"), Qt::AlignRight);
+    Label1 = MakeLabel(filePage, "Label1", tr("Filename:"), Qt::AlignRight);
+    Label3 = MakeLabel(filePage, "Label3", tr("Type:"), Qt::AlignRight);
+    Label5 = MakeLabel(filePage, "Label5", tr("Size:"), Qt::AlignRight);
+    Label7 = MakeLabel(filePage, "Label7", tr("HOG Position:"), Qt::AlignRight);
     FileNameLabel = MakeLabel(filePage, "FileNameLabel", QString(), Qt::AlignLeft);
     FileTypeLabel = MakeLabel(filePage, "FileTypeLabel", QString(), Qt::AlignLeft);
     FileSizeLabel = MakeLabel(filePage, "FileSizeLabel", QString(), Qt::AlignLeft);
@@ -77,23 +78,32 @@ TPropf::TPropf(TMainServices& services, QWidget* parent)
     }
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(r, 1);
-    PageControl1->addTab(filePage, QStringLiteral("File"));
+    PageControl1->addTab(filePage, tr("File"));
 
     auto* propPage = new QWidget;
     propPage->setObjectName(QStringLiteral("TabSheet2"));
-    Label2 = MakeLabel(propPage, "Label2", QStringLiteral("File comments:"), Qt::AlignLeft);
+    Label2 = MakeLabel(propPage, "Label2", tr("File comments:"), Qt::AlignLeft);
     MainMemo = new QPlainTextEdit(propPage);
     MainMemo->setObjectName(QStringLiteral("MainMemo"));
     MainMemo->setReadOnly(true);
-    MainMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Long lines (the not-recognized note, text files) wrap on screen instead of being cut.
+    MainMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MainMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MainMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MainMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* propLayout = new QVBoxLayout(propPage);
     propLayout->addWidget(Label2);
     propLayout->addWidget(MainMemo, 1);
-    PageControl1->addTab(propPage, QStringLiteral("Properties"));
+    PageControl1->addTab(propPage, tr("Properties"));
 
-    Button1 = new QPushButton(QStringLiteral("&Close"), this);
+    // Pictures, palettes, fonts, text files and briefings also get a look at themselves.
+    Preview = new TEntryPreview;
+    PageControl1->addTab(Preview, tr("Preview"));
+    connect(Preview, &TEntryPreview::BriefingRequested, this, [this](const std::string& name) {
+        accept();
+        services_.PreviewBriefing(name);
+    });
+
+    Button1 = new QPushButton(tr("&Close"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
@@ -128,6 +138,10 @@ void TPropf::ShowProperties(const std::string& caption)
     for (const std::string& line : lines)
         text << FromCp1252(line);
     MainMemo->setPlainText(text.join(QLatin1Char('\n')));
+    const bool preview = TEntryPreview::HasPreview(entry.Name);
+    PageControl1->setTabVisible(PageControl1->indexOf(Preview), preview);
+    if (preview)
+        Preview->ShowEntry(hog, index);
 
     services_.Dialogs().Exec(*this);
 }

@@ -12,6 +12,7 @@ class QTabWidget;
 
 namespace tarkun::gui {
 
+class TEntryPreview;
 class TMainServices;
 
 class TPropf : public QDialog {
@@ -34,6 +35,7 @@ public:
     QLabel* Label2 = nullptr;
     QPlainTextEdit* MainMemo = nullptr;
     QPushButton* Button1 = nullptr;
+    TEntryPreview* Preview = nullptr; // the "Preview" page, shown for entries that have one
 
     static constexpr int HelpContext = 3000;
 

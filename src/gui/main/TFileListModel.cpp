@@ -65,9 +65,9 @@ QVariant TFileListModel::headerData(int section, Qt::Orientation orientation, in
         return {};
     if (role == Qt::DisplayRole) {
         switch (section) {
-        case 0: return QStringLiteral("Name");
-        case 1: return QStringLiteral("Size");
-        case 2: return QStringLiteral("Type");
+        case 0: return tr("Name");
+        case 1: return tr("Size");
+        case 2: return tr("Type");
         }
     }
     if (role == Qt::TextAlignmentRole && section == 1)

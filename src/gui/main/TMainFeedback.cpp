@@ -68,6 +68,16 @@ void TMainFeedback::Message(const std::string& text)
     dialogs_.Message(window_, MessageText(text));
 }
 
+void TMainFeedback::Error(const std::string& text)
+{
+    dialogs_.Error(window_, MessageText(text));
+}
+
+void TMainFeedback::Warning(const std::string& text)
+{
+    dialogs_.Warning(window_, MessageText(text));
+}
+
 bool TMainFeedback::AskYesNo(const std::string& text)
 {
     return dialogs_.YesNo(window_, MessageText(text));

@@ -28,6 +28,8 @@ public:
     void ProcessEvents() override;
     bool InEvents() const { return depth_ > 0; }
     void Message(const std::string& text) override;
+    void Error(const std::string& text) override;
+    void Warning(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
     bool AskOkCancel(const std::string& text) override;
     std::string InputBox(const std::string& caption, const std::string& prompt,

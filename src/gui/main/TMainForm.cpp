@@ -7,6 +7,7 @@
 #include "gui/doctor/TMissionDoctor.h"
 #include "gui/gallery/TGalleryAdd.h"
 #include "gui/gallery/TGalleryForm.h"
+#include "gui/common/Placement.h"
 #include "gui/common/TDialogs.h"
 #include "gui/common/TextCodec.h"
 #include "gui/eyecandy/TDragDropController.h"
@@ -18,6 +19,8 @@
 #include "gui/main/TMainFeedback.h"
 #include "gui/main/TMainView.h"
 #include "gui/mission/TMissionMan.h"
+#include "gui/preview/TBriefingPreview.h"
+#include "gui/preview/TEntryPreview.h"
 #include "gui/shell/TAboutBox.h"
 #include "gui/shell/THelpViewer.h"
 #include "gui/shell/THexForm.h"
@@ -33,12 +36,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QTimer>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -49,6 +55,7 @@
 #include <QProgressBar>
 #include <QSizeGrip>
 #include <QStatusTipEvent>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -67,14 +74,30 @@ QString PathText(const std::string& path)
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
+// The absolute, cleaned form of a path (".." and "." resolved, links kept).
+std::string AbsolutePathBytes(const std::string& path)
+{
+    if (path.empty())
+        return path;
+    const QString text = QFile::decodeName(QByteArray::fromStdString(path));
+    return QFile::encodeName(QDir::cleanPath(QFileInfo(text).absoluteFilePath())).toStdString();
+}
+
 QString MenuText(const QString& text)
 {
     QString t = text;
     return t.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-const QString kHogFilter = QStringLiteral("Descent HOG files (*.hog *.HOG)");
-const QString kAllFilter = QStringLiteral("All Files (*)");
+QString HogFilter()
+{
+    return QCoreApplication::translate("TMainForm", "Descent HOG files (*.hog *.HOG)");
+}
+
+QString AllFilter()
+{
+    return QCoreApplication::translate("TMainForm", "All Files (*)");
+}
 
 } // namespace
 
@@ -117,25 +140,27 @@ TMainForm::TMainForm(THogFile& hog, TDialogs& dialogs, const std::string& settin
     panelLayout->addWidget(mainView_);
     connect(model_, &TFileListModel::RenameRequested, this, &TMainForm::RenameInPlace);
     connect(mainView_, &TMainView::Clicked, this, &TMainForm::UpdateMenuStates);
+    // Commands follow every change of the selection: mouse, keyboard, select-all, refills.
+    connect(mainView_->Selection(), &QItemSelectionModel::selectionChanged, this, &TMainForm::UpdateMenuStates);
     connect(mainView_, &TMainView::ContextMenuWanted, this, [this](const QPoint& pos) { popupMenu1_->popup(pos); });
     mainView_->IconView()->installEventFilter(this);
     mainView_->DetailsView()->installEventFilter(this);
 
     BuildMenus();
     BuildToolBar();
+    BuildPreviewPane();
 
     auto* strip = new TShowBox([this](const QString& text) { SetStatus(text); }, central);
     strip->setObjectName(QStringLiteral("ShowBox"));
     showBox_ = strip;
 
-    layout->addWidget(toolBar_);
     layout->addWidget(mainPanel, 1);
     layout->addWidget(showBox_);
     layout->addWidget(panel1_);
     resize(316, 322);
 
     // Creation steps.
-    SetStatus(QStringLiteral("Initializing..."));
+    SetStatus(tr("Initializing..."));
     SetArchiveCommands(false);
     gauge_->setValue(0);
     SetStatus(QString());
@@ -183,6 +208,7 @@ void TMainForm::CreateForms()
     galleryAdd_ = new TGalleryAdd(*this, this);
     splash_ = new TSplashForm(nullptr);
     hexForm_ = new THexForm(this);
+    briefingPreview_ = new TBriefingPreview(*this, this);
     allFormsCreated_ = true;
 }
 
@@ -250,11 +276,11 @@ void TMainForm::BuildMenus()
 {
     QMenuBar* bar = menuBar();
 
-    fileMenu_ = bar->addMenu(QStringLiteral("&File"));
+    fileMenu_ = bar->addMenu(tr("&File"));
     fileMenu_->setObjectName(QStringLiteral("File1"));
-    QAction* newA = MakeAction("New1", QStringLiteral("&New..."), QStringLiteral("New HOG"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    QAction* openA = MakeAction("Open1", QStringLiteral("&Open..."), QStringLiteral("Open a HOG"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction* rewriteA = MakeAction("ReWrite1", QStringLiteral("&Re-Write Hogfile..."), QStringLiteral("Re-Write the HOG"),
+    QAction* newA = MakeAction("New1", tr("&New..."), tr("New HOG"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction* openA = MakeAction("Open1", tr("&Open..."), tr("Open a HOG"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* rewriteA = MakeAction("ReWrite1", tr("&Re-Write Hogfile..."), tr("Re-Write the HOG"),
                                    QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(newA, &QAction::triggered, this, &TMainForm::New1Click);
     connect(openA, &QAction::triggered, this, &TMainForm::Open1Click);
@@ -274,26 +300,27 @@ void TMainForm::BuildMenus()
     recentSeparator_ = fileMenu_->addSeparator();
     recentSeparator_->setObjectName(QStringLiteral("RecentSeparator"));
     recentSeparator_->setVisible(false);
-    QAction* exitA = MakeAction("Exit1", QStringLiteral("E&xit"), QStringLiteral("Quits program"),
+    QAction* exitA = MakeAction("Exit1", tr("E&xit"), tr("Quits program"),
                                 QKeySequence(Qt::ALT | Qt::Key_F4));
+    exitA->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)});
     connect(exitA, &QAction::triggered, this, &QWidget::close);
     fileMenu_->addAction(exitA);
 
-    editMenu_ = bar->addMenu(QStringLiteral("&Edit"));
+    editMenu_ = bar->addMenu(tr("&Edit"));
     editMenu_->setObjectName(QStringLiteral("Edit1"));
-    QAction* extractA = MakeAction("Extract1", QStringLiteral("&Extract to..."), QStringLiteral("Extract a file"),
+    QAction* extractA = MakeAction("Extract1", tr("&Extract to..."), tr("Extract a file"),
                                    QKeySequence(Qt::CTRL | Qt::Key_E));
-    QAction* addA = MakeAction("AddFile1", QStringLiteral("&Add file..."), QStringLiteral("Add a file"),
+    QAction* addA = MakeAction("AddFile1", tr("&Add file..."), tr("Add a file"),
                                QKeySequence(Qt::CTRL | Qt::Key_A));
-    QAction* renameA = MakeAction("Rename1", QStringLiteral("&Rename..."), QStringLiteral("Rename a file"),
+    QAction* renameA = MakeAction("Rename1", tr("&Rename..."), tr("Rename a file"),
                                   QKeySequence(Qt::CTRL | Qt::Key_R));
     // Ctrl+R also re-writes; the list's key filter gives it to Rename while the list has the focus.
     renameA->setShortcutContext(Qt::WidgetShortcut);
-    QAction* deleteA = MakeAction("Delete1", QStringLiteral("&Delete"), QStringLiteral("Delete a file"),
+    QAction* deleteA = MakeAction("Delete1", tr("&Delete"), tr("Delete a file"),
                                   QKeySequence(Qt::Key_Delete));
-    QAction* undeleteA = MakeAction("Undelete1", QStringLiteral("&Undelete..."), QStringLiteral("Undelete deleted files"),
+    QAction* undeleteA = MakeAction("Undelete1", tr("&Undelete..."), tr("Undelete deleted files"),
                                     QKeySequence(Qt::CTRL | Qt::Key_U));
-    QAction* propA = MakeAction("Properties1", QStringLiteral("&Properties..."), QStringLiteral("Show file properties"),
+    QAction* propA = MakeAction("Properties1", tr("&Properties..."), tr("Show file properties"),
                                 QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(extractA, &QAction::triggered, this, &TMainForm::Extract1Click);
     connect(addA, &QAction::triggered, this, &TMainForm::AddFile1Click);
@@ -305,7 +332,7 @@ void TMainForm::BuildMenus()
         editMenu_->addAction(a);
     editMenu_->addSeparator();
 
-    viewMenu_ = new QMenu(QStringLiteral("View"), this);
+    viewMenu_ = new QMenu(tr("View"), this);
     viewMenu_->setObjectName(QStringLiteral("View1"));
     viewGroup_ = new QActionGroup(this);
     viewGroup_->setExclusive(true);
@@ -314,7 +341,7 @@ void TMainForm::BuildMenus()
                                                                         {"List1", "List"},
                                                                         {"Details1", "Details"}}};
     for (int i = 0; i < 4; ++i) {
-        QAction* v = MakeAction(styles[static_cast<size_t>(i)].first, QString::fromLatin1(styles[static_cast<size_t>(i)].second),
+        QAction* v = MakeAction(styles[static_cast<size_t>(i)].first, tr(styles[static_cast<size_t>(i)].second),
                                 QString());
         v->setCheckable(true);
         viewGroup_->addAction(v);
@@ -322,7 +349,7 @@ void TMainForm::BuildMenus()
         connect(v, &QAction::triggered, this, [this, i] { SetViewStyle(i + 1); });
     }
     viewMenu_->addSeparator();
-    QAction* eyeA = MakeAction("EyeCandy1", QStringLiteral("Eye candy"), QString());
+    QAction* eyeA = MakeAction("EyeCandy1", tr("Eye candy"), QString());
     eyeA->setCheckable(true);
     eyeA->setChecked(true);
     connect(eyeA, &QAction::triggered, this, &TMainForm::EyeCandyChanged);
@@ -330,27 +357,30 @@ void TMainForm::BuildMenus()
     editMenu_->addMenu(viewMenu_);
     connect(editMenu_, &QMenu::aboutToShow, this, &TMainForm::UpdateMenuStates);
 
-    toolsMenu_ = bar->addMenu(QStringLiteral("&Tools"));
+    toolsMenu_ = bar->addMenu(tr("&Tools"));
     toolsMenu_->setObjectName(QStringLiteral("Tools1"));
-    QAction* wizA = MakeAction("MissionWizard1", QStringLiteral("&Mission Wizard..."), QStringLiteral("Mission Wizard!"),
+    QAction* wizA = MakeAction("MissionWizard1", tr("&Mission Wizard..."), tr("Mission Wizard!"),
                                QKeySequence(Qt::CTRL | Qt::Key_M));
-    QAction* briefA = MakeAction("BriefingWizard1", QStringLiteral("&Briefing Wizard!..."), QStringLiteral("Briefing Wizard!"),
+    QAction* briefA = MakeAction("BriefingWizard1", tr("&Briefing Wizard!..."), tr("Briefing Wizard!"),
                                  QKeySequence(Qt::CTRL | Qt::Key_B));
-    QAction* checkA = MakeAction("Checkbriefingfile1", QStringLiteral("&Check briefing file..."),
-                                 QStringLiteral("Check briefing file for valid backgrounds"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    QAction* doctorA = MakeAction("CheckMission1", QStringLiteral("Check m&ission..."),
-                                  QStringLiteral("Check the mission for what the games will trip over"));
-    QAction* addTxbA = MakeAction("AddTXB1", QStringLiteral("Add TXB or briefing file..."),
-                                  QStringLiteral("Add a pre-formatted briefing file"));
-    QAction* editTxbA = MakeAction("EditTXB1", QStringLiteral("Edit &TXB or briefing file..."),
-                                   QStringLiteral("Edit a briefing or TXB file"), QKeySequence(Qt::CTRL | Qt::Key_T));
-    QAction* hexA = MakeAction("HexView1", QStringLiteral("Hex view..."), QStringLiteral("Views the file as HEX"),
+    QAction* checkA = MakeAction("Checkbriefingfile1", tr("&Check briefing file..."),
+                                 tr("Check briefing file for valid backgrounds"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction* doctorA = MakeAction("CheckMission1", tr("Check m&ission..."),
+                                  tr("Check the mission for what the games will trip over"));
+    QAction* addTxbA = MakeAction("AddTXB1", tr("Add TXB or briefing file..."),
+                                  tr("Add a pre-formatted briefing file"));
+    QAction* editTxbA = MakeAction("EditTXB1", tr("Edit &TXB or briefing file..."),
+                                   tr("Edit a briefing or TXB file"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    QAction* hexA = MakeAction("HexView1", tr("Hex view..."), tr("Views the file as HEX"),
                                QKeySequence(Qt::CTRL | Qt::Key_H));
-    QAction* bgA = MakeAction("AddBackground1", QStringLiteral("Add a background to gallery file..."),
-                              QStringLiteral("Add file sets to an open gallery file"));
+    QAction* bgA = MakeAction("AddBackground1", tr("Add a background to gallery file..."),
+                              tr("Add file sets to an open gallery file"));
     connect(wizA, &QAction::triggered, this, &TMainForm::MissionWizard1Click);
     connect(briefA, &QAction::triggered, this, &TMainForm::RunBriefingWizard);
     connect(checkA, &QAction::triggered, this, &TMainForm::Checkbriefingfile1Click);
+    QAction* previewA = MakeAction("PreviewBriefing1", QStringLiteral("Pre&view briefing..."),
+                                   QStringLiteral("Show the briefing's pages as the game lays them out"));
+    connect(previewA, &QAction::triggered, this, &TMainForm::PreviewBriefing1Click);
     connect(doctorA, &QAction::triggered, this, &TMainForm::CheckMission1Click);
     connect(hexA, &QAction::triggered, this, &TMainForm::HexView1Click);
     connect(addTxbA, &QAction::triggered, this, &TMainForm::AddTXBfile1Click);
@@ -360,6 +390,7 @@ void TMainForm::BuildMenus()
     toolsMenu_->addSeparator();
     toolsMenu_->addAction(briefA);
     toolsMenu_->addAction(checkA);
+    toolsMenu_->addAction(previewA);
     toolsMenu_->addAction(doctorA);
     toolsMenu_->addAction(addTxbA);
     toolsMenu_->addAction(editTxbA);
@@ -368,12 +399,12 @@ void TMainForm::BuildMenus()
     toolsMenu_->addSeparator();
     toolsMenu_->addAction(bgA);
 
-    helpMenu_ = bar->addMenu(QStringLiteral("&Help"));
+    helpMenu_ = bar->addMenu(tr("&Help"));
     helpMenu_->setObjectName(QStringLiteral("Help1"));
-    QAction* contentsA = MakeAction("Contents1", QStringLiteral("&Contents..."), QStringLiteral("Locate help by browsing"));
-    QAction* indexA = MakeAction("Index1", QStringLiteral("&Index..."), QStringLiteral("Locate help by index"),
+    QAction* contentsA = MakeAction("Contents1", tr("&Contents..."), tr("Locate help by browsing"));
+    QAction* indexA = MakeAction("Index1", tr("&Index..."), tr("Locate help by index"),
                                  QKeySequence(Qt::Key_F1));
-    QAction* aboutA = MakeAction("About1", QStringLiteral("&About..."), QStringLiteral("About Tarkun"));
+    QAction* aboutA = MakeAction("About1", tr("&About..."), tr("About Tarkun"));
     connect(contentsA, &QAction::triggered, this, &TMainForm::Contents1Click);
     connect(indexA, &QAction::triggered, this, &TMainForm::Index1Click);
     connect(aboutA, &QAction::triggered, this, &TMainForm::About1Click);
@@ -387,59 +418,68 @@ void TMainForm::BuildMenus()
     popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
     for (QAction* a : {extractA, addA, renameA, deleteA, propA})
         popupMenu1_->addAction(a);
+    popupMenu1_->addAction(previewA);
     popupMenu1_->addSeparator();
     popupMenu1_->addMenu(viewMenu_);
     connect(popupMenu1_, &QMenu::aboutToShow, this, &TMainForm::UpdateMenuStates);
 }
 
-QToolButton* TMainForm::MakeButton(const char* name, const QString& picture, int left, QAction* action)
-{
-    auto* b = new QToolButton(toolBar_);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(left, 4, 25, 25);
-    b->setIcon(TIconLibrary::ToolButtonIcon(picture));
-    b->setIconSize(QSize(16, 16));
-    b->setAutoRaise(true);
-    connect(b, &QToolButton::clicked, action, &QAction::trigger);
-    return b;
-}
-
 void TMainForm::BuildToolBar()
 {
-    toolBar_ = new QFrame(this);
+    toolBar_ = new QToolBar(tr("Tool bar"), this);
     toolBar_->setObjectName(QStringLiteral("ToolBar"));
-    toolBar_->setFixedHeight(33);
-    toolBar_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setIconSize(QSize(16, 16));
+    toolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
     struct TButton {
         const char* Name;
         const char* Picture;
-        int Left;
         const char* Action;
+        bool GroupEnd; // a separator follows
     };
+    // Grouped as New, Open, Re-Write | Add, Extract | Delete | Wizard, TXB | Hex.
     const TButton buttons[] = {
-        {"SpeedNew", "new", 4, "New1"},          {"SpeedOpen", "open", 28, "Open1"},
-        {"SpeedReWrite", "rewrite", 52, "ReWrite1"}, {"SpeedAdd", "add", 84, "AddFile1"},
-        {"SpeedExtract", "extract", 108, "Extract1"}, {"SpeedDelete", "delete", 140, "Delete1"},
-        {"SpeedWizard", "wizard", 172, "MissionWizard1"}, {"SpeedTXB", "txb", 196, "EditTXB1"},
-        {"SpeedHex", "hex", 228, "HexView1"},
+        {"SpeedNew", "new", "New1", false},
+        {"SpeedOpen", "open", "Open1", false},
+        {"SpeedReWrite", "rewrite", "ReWrite1", true},
+        {"SpeedAdd", "add", "AddFile1", false},
+        {"SpeedExtract", "extract", "Extract1", true},
+        {"SpeedDelete", "delete", "Delete1", true},
+        {"SpeedWizard", "wizard", "MissionWizard1", false},
+        {"SpeedTXB", "txb", "EditTXB1", true},
+        {"SpeedHex", "hex", "HexView1", false},
     };
     for (const TButton& b : buttons) {
-        QAction* a = Action(b.Action);
-        QToolButton* button = MakeButton(b.Name, QString::fromLatin1(b.Picture), b.Left, a);
-        // The buttons run their commands whatever the menu item's state; their own
-        // states are set with the archive commands and the menu states.
-        disconnect(button, &QToolButton::clicked, a, &QAction::trigger);
-        connect(button, &QToolButton::clicked, a, [a] { emit a->triggered(a->isChecked()); });
-        if (std::string(b.Name) != "SpeedHex") {
-            button->setToolTip(a->statusTip());
-            button->setStatusTip(a->statusTip());
+        QAction* command = Action(b.Action);
+        // The buttons have their own states (set with the archive commands and the menu
+        // states) and run their commands whatever the menu item's state.
+        auto* speed = new QAction(TIconLibrary::ToolButtonIcon(QString::fromLatin1(b.Picture)),
+                                  QString(command->text()).remove(QLatin1Char('&')).remove(QStringLiteral("...")), this);
+        speed->setObjectName(QString::fromLatin1(b.Name) + QStringLiteral("Action"));
+        speed->setToolTip(command->statusTip());
+        speed->setStatusTip(command->statusTip());
+        connect(speed, &QAction::triggered, command, [command] { emit command->triggered(command->isChecked()); });
+        toolBar_->addAction(speed);
+        if (QWidget* button = toolBar_->widgetForAction(speed)) {
+            button->setObjectName(QString::fromLatin1(b.Name));
+            button->setAccessibleName(speed->text());
+            button->setAccessibleDescription(command->statusTip());
         }
+        if (b.GroupEnd)
+            toolBar_->addSeparator();
     }
+    addToolBar(Qt::TopToolBarArea, toolBar_);
 }
 
 QAction* TMainForm::Action(const char* name) const
 {
     return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QAction* TMainForm::SpeedAction(const char* name) const
+{
+    return findChild<QAction*>(QString::fromLatin1(name) + QStringLiteral("Action"));
 }
 
 QToolButton* TMainForm::Button(const char* name) const
@@ -468,11 +508,11 @@ void TMainForm::SetArchiveCommands(bool enabled)
     for (const char* name : {"ReWrite1", "AddFile1", "Undelete1"})
         Action(name)->setEnabled(enabled);
     for (const char* name : {"SpeedReWrite", "SpeedAdd", "SpeedExtract"})
-        Button(name)->setEnabled(enabled);
+        SpeedAction(name)->setEnabled(enabled);
     const bool archiveTools = enabled && !GalleryOpen;
     for (const char* name : {"MissionWizard1", "AddTXB1", "BriefingWizard1", "CheckMission1"})
         Action(name)->setEnabled(archiveTools);
-    Button("SpeedWizard")->setEnabled(Action("BriefingWizard1")->isEnabled());
+    SpeedAction("SpeedWizard")->setEnabled(Action("BriefingWizard1")->isEnabled());
 
     if (enabled && hog_.IsOpen())
         setWindowTitle(QFileInfo(PathText(hog_.FileName)).fileName().toUpper() + QLatin1Char(' ') +
@@ -490,7 +530,7 @@ void TMainForm::UpdateMenuStates()
     const bool selection = mainView_->HasSelection();
     for (const char* name : {"Extract1", "Rename1", "Delete1", "Properties1"})
         Action(name)->setEnabled(selection);
-    Button("SpeedDelete")->setEnabled(selection);
+    SpeedAction("SpeedDelete")->setEnabled(selection);
 
     bool txb = false;
     if (selection && !GalleryOpen) {
@@ -499,9 +539,10 @@ void TMainForm::UpdateMenuStates()
     }
     Action("EditTXB1")->setEnabled(txb);
     Action("Checkbriefingfile1")->setEnabled(txb);
+    Action("PreviewBriefing1")->setEnabled(txb);
     Action("HexView1")->setEnabled(selection);
-    Button("SpeedTXB")->setEnabled(Action("EditTXB1")->isEnabled());
-    Button("SpeedHex")->setEnabled(Action("HexView1")->isEnabled());
+    SpeedAction("SpeedTXB")->setEnabled(Action("EditTXB1")->isEnabled());
+    SpeedAction("SpeedHex")->setEnabled(Action("HexView1")->isEnabled());
 
     bool any = false;
     for (int n = 1; n <= 4; ++n) {
@@ -540,7 +581,7 @@ void TMainForm::SaveSettingsReported()
     try {
         settings_.SaveSettings();
     } catch (const TFileError& e) {
-        feedback_->Message(e.what());
+        feedback_->Error(e.what());
     }
 }
 
@@ -575,7 +616,7 @@ QString TMainForm::HintText(const QString& hint) const
     int n = 1;
     if (trimmed.size() > 4 && trimmed[4] >= QLatin1Char('1') && trimmed[4] <= QLatin1Char('4'))
         n = trimmed[4].digitValue();
-    return QStringLiteral("Open ") + PathText(settings_.Last(n));
+    return tr("Open ") + PathText(settings_.Last(n));
 }
 
 bool TMainForm::event(QEvent* e)
@@ -618,6 +659,25 @@ QIcon TMainForm::SmallIcon(int typeCode)
 
 // ---- show and close ----------------------------------------------------------------
 
+void TMainForm::setVisible(bool visible)
+{
+    // The first show's settings and place come before the window reaches the screen, so
+    // that the window manager puts the frame where the stored place says.
+    if (visible && !firstShowDone_) {
+        firstShowDone_ = true;
+        SetStatus(QString());
+        LoadSettings();
+        if (auto pos = ParsePosition(settings_.MainFormPos)) {
+            // -1 for both: the window manager places the window, the size is the stored one.
+            if ((*pos)[0] == -1 && (*pos)[1] == -1)
+                ResizeOuter(*this, QSize((*pos)[2], (*pos)[3]));
+            else
+                PlaceOuter(*this, StoredOuterPlace(*pos, OuterGeometry(*this), ScreenAreas()));
+        }
+    }
+    QMainWindow::setVisible(visible);
+}
+
 void TMainForm::showEvent(QShowEvent* e)
 {
     QMainWindow::showEvent(e);
@@ -625,16 +685,9 @@ void TMainForm::showEvent(QShowEvent* e)
     model_->SetIconSource([this](int code) { return mainView_->CurrentStyle() == TMainView::LargeIcons
                                                         ? LargeIcon(code)
                                                         : SmallIcon(code); });
-    if (firstShowDone_)
+    if (firstShowSeen_)
         return;
-    firstShowDone_ = true;
-    SetStatus(QString());
-    LoadSettings();
-    if (auto pos = ParsePosition(settings_.MainFormPos)) {
-        const auto [left, top, width, height] = *pos;
-        move(left == -1 ? x() : left, top == -1 ? y() : top);
-        resize(width, height);
-    }
+    firstShowSeen_ = true;
     UpdateMenuStates();
     if (splash_)
         splash_->Start(this, [this] {
@@ -650,7 +703,8 @@ void TMainForm::closeEvent(QCloseEvent* e)
     }
     if (help_)
         help_->Quit();
-    settings_.MainFormPos = FormatPosition(x(), y(), width(), height());
+    const QRect outer = OuterGeometry(*this);
+    settings_.MainFormPos = FormatPosition(outer.x(), outer.y(), outer.width(), outer.height());
     SaveSettingsReported();
     e->accept();
     if (txbCheck_)
@@ -697,6 +751,8 @@ void TMainForm::ShowDirectory()
 {
     model_->SetRows(hog_.ShowDirectory());
     mainView_->ClearSelection();
+    // Deleted entries and the selection may differ from before the refill.
+    UpdateMenuStates();
     WatchArchive();
 }
 
@@ -758,8 +814,11 @@ QStringList TMainForm::SelectedCaptionTexts() const
 
 // ---- file commands -----------------------------------------------------------------
 
-void TMainForm::OpenArchive(const std::string& path)
+void TMainForm::OpenArchive(const std::string& typed)
 {
+    // Stored and shown as an absolute path: a recent item must work from any folder, and one
+    // archive is one entry however it was named.
+    const std::string path = AbsolutePathBytes(typed);
     // A path that does not exist is only reported: whatever was open stays, and so do the
     // commands and the last folder.
     const bool exists = FileExists(path);
@@ -768,7 +827,7 @@ void TMainForm::OpenArchive(const std::string& path)
         try {
             settings_.AddToRecentFiles(path);
         } catch (const TFileError& e) {
-            feedback_->Message(e.what());
+            feedback_->Error(e.what());
         }
         UpdateMenuStates();
         SetArchiveCommands(true);
@@ -786,19 +845,19 @@ void TMainForm::New1Click()
 {
     if (!hog_.ConfirmStale())
         return;
-    const QStringList filters = {QStringLiteral("Descent HOG File (*.hog *.HOG)"),
-                                 QStringLiteral("Tarkun Gallery gile (*.tkg *.TKG)"), kAllFilter};
+    const QStringList filters = {tr("Descent HOG File (*.hog *.HOG)"),
+                                 tr("Tarkun Gallery gile (*.tkg *.TKG)"), AllFilter()};
     std::optional<TSaveChoice> choice =
-        dialogs_.SaveFile(this, QStringLiteral("New"), PathText(settings_.LastDir), QString(), filters);
+        dialogs_.SaveFile(this, tr("New"), PathText(settings_.LastDir), QString(), filters);
     if (!choice || choice->Path.isEmpty())
         return;
     QString path = choice->Path;
     if (QFileInfo(path).suffix().isEmpty() && choice->FilterIndex <= 1)
         path += choice->FilterIndex == 1 ? QStringLiteral(".tkg") : QStringLiteral(".hog");
     if (QFileInfo::exists(path) &&
-        !dialogs_.YesNo(this, path + QStringLiteral(" already exists.\nDo you want to replace it?")))
+        !dialogs_.YesNo(this, path + tr(" already exists.\nDo you want to replace it?")))
         return;
-    const std::string bytes = PathBytes(path);
+    const std::string bytes = AbsolutePathBytes(PathBytes(path));
     if (!hog_.CreateNew(bytes)) {
         ShowDirectory();
         SetArchiveCommands(false);
@@ -811,7 +870,7 @@ void TMainForm::New1Click()
     try {
         settings_.AddToRecentFiles(bytes);
     } catch (const TFileError& e) {
-        feedback_->Message(e.what());
+        feedback_->Error(e.what());
     }
     UpdateMenuStates();
     SetArchiveCommands(true);
@@ -822,7 +881,7 @@ void TMainForm::Open1Click()
     if (!hog_.ConfirmStale())
         return;
     std::optional<QString> path =
-        dialogs_.OpenFile(this, QStringLiteral("Open"), PathText(settings_.LastDir), {kHogFilter, kAllFilter});
+        dialogs_.OpenFile(this, tr("Open"), PathText(settings_.LastDir), {HogFilter(), AllFilter()});
     if (!path || path->isEmpty())
         return;
     OpenArchive(PathBytes(*path));
@@ -840,15 +899,15 @@ void TMainForm::RecentClick(int n)
 void TMainForm::AddFile1Click()
 {
     std::optional<QString> path =
-        dialogs_.OpenFile(this, QStringLiteral("Add file"), PathText(settings_.LastDir), {kAllFilter, kHogFilter});
+        dialogs_.OpenFile(this, tr("Add file"), PathText(settings_.LastDir), {AllFilter(), HogFilter()});
     if (path && !path->isEmpty()) {
-        SetStatus(QStringLiteral("Adding file..."));
+        SetStatus(tr("Adding file..."));
         // The entry is named after the file's name in Windows-1252, as names are stored.
         try {
             TFile source(PathBytes(*path), TFile::Mode::Read);
             hog_.AddFromStream(std::move(source), EntryNameForFile(*path));
         } catch (const TFileError& e) {
-            feedback_->Message(e.what());
+            feedback_->Error(e.what());
         }
     }
     ShowDirectory();
@@ -864,7 +923,7 @@ void TMainForm::Extract1Click()
     feedback_->SetGauge(0);
     feedback_->ShowGauge(true);
     std::optional<QString> folder =
-        dialogs_.PickFolder(this, QStringLiteral("Extract to directory..."), PathText(settings_.LastDir));
+        dialogs_.PickFolder(this, tr("Extract to directory..."), PathText(settings_.LastDir));
     if (folder && !folder->isEmpty()) {
         QString base = *folder;
         if (!base.endsWith(QLatin1Char('/')))
@@ -882,7 +941,7 @@ void TMainForm::Extract1Click()
                 if (IsSafeEntryFileName(caption))
                     extraction.Extract(hog_.IndexOf(caption), PathBytes(base + FromCp1252(caption)), true);
                 else
-                    feedback_->Message(UnsafeEntryNameMessage(caption));
+                    feedback_->Warning(UnsafeEntryNameMessage(caption));
             }
             feedback_->SetGauge(GaugePercent(i, rows));
         }
@@ -901,8 +960,8 @@ void TMainForm::Rename1Click()
         if (hog_.ChangedOutside)
             break;
         const QString shown = FromCp1252(caption);
-        const QString answer = dialogs_.Input(this, QStringLiteral("Rename"),
-                                              QStringLiteral("Rename ") + shown + QStringLiteral(" to:"), shown);
+        const QString answer = dialogs_.Input(this, tr("Rename"),
+                                              tr("Rename ") + shown + tr(" to:"), shown);
         hog_.RenameEntry(caption, EntryNameFromText(answer));
     }
     ShowDirectory();
@@ -970,7 +1029,7 @@ void TMainForm::HexView1Click()
     try {
         temp = MakeTempFile();
     } catch (const TFileError& e) {
-        feedback_->Message(e.what());
+        feedback_->Error(e.what());
         return;
     }
     if (hog_.ExtractFile(captions.front(), temp, false) && hexForm_->ShowFile(PathText(temp)))
@@ -1022,6 +1081,57 @@ void TMainForm::Checkbriefingfile1Click()
     if (captions.empty() || !txbCheck_)
         return;
     txbCheck_->CheckBriefing(captions.front());
+}
+
+void TMainForm::PreviewBriefing1Click()
+{
+    const std::vector<std::string> captions = SelectedCaptions();
+    if (!captions.empty() && ExtensionOf(captions.front()) == "TXB")
+        PreviewBriefing(captions.front());
+}
+
+void TMainForm::PreviewBriefing(const std::string& name)
+{
+    // Not while a long operation lets events run: the archive may be about to be replaced.
+    if (briefingPreview_ && !Busy())
+        briefingPreview_->ShowBriefing(name);
+}
+
+// The pane beside the list that shows the focused entry's picture, palette or text.
+void TMainForm::BuildPreviewPane()
+{
+    previewDock_ = new QDockWidget(QStringLiteral("Preview"), this);
+    previewDock_->setObjectName(QStringLiteral("PreviewDock"));
+    entryPreview_ = new TEntryPreview(previewDock_);
+    previewDock_->setWidget(entryPreview_);
+    addDockWidget(Qt::RightDockWidgetArea, previewDock_);
+    previewDock_->hide();
+    QAction* toggle = previewDock_->toggleViewAction();
+    toggle->setObjectName(QStringLiteral("PreviewPane1"));
+    toggle->setText(QStringLiteral("Preview pane"));
+    toggle->setShortcut(QKeySequence(Qt::Key_F3));
+    toggle->setStatusTip(QStringLiteral("Show pictures, palettes and text files beside the list"));
+    addAction(toggle);
+    viewMenu_->addAction(toggle);
+    connect(toggle, &QAction::toggled, this, [this](bool on) {
+        if (on)
+            UpdatePreviewPane();
+    });
+    connect(mainView_->Selection(), &QItemSelectionModel::currentChanged, this, &TMainForm::UpdatePreviewPane);
+    connect(model_, &QAbstractItemModel::modelReset, this, &TMainForm::UpdatePreviewPane);
+    connect(entryPreview_, &TEntryPreview::BriefingRequested, this, &TMainForm::PreviewBriefing);
+}
+
+void TMainForm::UpdatePreviewPane()
+{
+    if (!previewDock_ || !previewDock_->isVisible() || Busy())
+        return;
+    const int row = mainView_->FocusedRow();
+    const int index = row < 0 ? -1 : hog_.IndexOf(model_->Caption(row));
+    if (index == -1)
+        entryPreview_->ShowMessage(QStringLiteral("No entry chosen."));
+    else
+        entryPreview_->ShowEntry(hog_, index);
 }
 
 void TMainForm::CheckMission1Click()

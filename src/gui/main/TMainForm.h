@@ -19,14 +19,18 @@ class QActionGroup;
 class QLabel;
 class QMenu;
 class QProgressBar;
+class QToolBar;
 class QToolButton;
 class QFrame;
+class QDockWidget;
 class QFileSystemWatcher;
 class QTimer;
 
 namespace tarkun::gui {
 
 class TAboutBox;
+class TBriefingPreview;
+class TEntryPreview;
 class TDialogs;
 class TDragDropController;
 class TFileListModel;
@@ -62,6 +66,7 @@ public:
     void CreateForms();
     bool AllFormsCreated() const { return allFormsCreated_; }
     bool FirstShowDone() const { return firstShowDone_; }
+    void setVisible(bool visible) override;
 
     // TMainServices
     THogFile& Hog() override { return hog_; }
@@ -101,6 +106,11 @@ public:
     void HexView1Click();
     void MissionWizard1Click();
     void Checkbriefingfile1Click();
+    // The briefing preview on the first selected ".txb" entry (the list's context menu).
+    void PreviewBriefing1Click();
+    void PreviewBriefing(const std::string& name) override;
+    // Shows the focused entry in the preview pane, when that is open.
+    void UpdatePreviewPane();
     // Tools > Check mission...: the mission doctor's window on the open archive.
     void CheckMission1Click();
     void AddTXBfile1Click();
@@ -128,9 +138,15 @@ public:
     QMenu* EditMenu() const { return editMenu_; }
     QAction* Action(const char* name) const;
     QToolButton* Button(const char* name) const;
+    QToolBar* ToolBar() const { return toolBar_; }
+    // The tool-bar button's own action (its state is the button's).
+    QAction* SpeedAction(const char* name) const;
     TSortPic* SortPic() const { return sortPic_; }
     TUndelForm* UndelForm() const { return undelForm_; }
     THexForm* HexForm() const { return hexForm_; }
+    TBriefingPreview* BriefingPreview() const { return briefingPreview_; }
+    QDockWidget* PreviewDock() const { return previewDock_; }
+    TEntryPreview* EntryPreview() const { return entryPreview_; }
     THelpViewer* HelpViewer() const { return help_.get(); }
     TAboutBox* AboutBox() const { return aboutBox_; }
     TDragDropController* DragDrop() const { return dragDrop_; }
@@ -151,9 +167,9 @@ private:
     void BuildMenus();
     void BuildToolBar();
     void BuildStatusLine();
+    void BuildPreviewPane();
     QAction* MakeAction(const char* name, const QString& caption, const QString& hint,
                         const QKeySequence& shortcut = {});
-    QToolButton* MakeButton(const char* name, const QString& picture, int left, QAction* action);
     void OpenArchive(const std::string& path);
     void SaveSettingsReported();
     void BuildIconLists();
@@ -171,10 +187,11 @@ private:
     QStringList args_;
     bool allFormsCreated_ = false;
     bool firstShowDone_ = false;
+    bool firstShowSeen_ = false;
 
     TFileListModel* model_ = nullptr;
     TMainView* mainView_ = nullptr;
-    QFrame* toolBar_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
     QWidget* showBox_ = nullptr;
     QWidget* panel1_ = nullptr;
     QLabel* infoBar_ = nullptr;
@@ -207,6 +224,9 @@ private:
     std::unique_ptr<TTXBCheck> txbCheck_;
     QPointer<TSplashForm> splash_;
     THexForm* hexForm_ = nullptr;
+    TBriefingPreview* briefingPreview_ = nullptr;
+    QDockWidget* previewDock_ = nullptr;
+    TEntryPreview* entryPreview_ = nullptr;
     std::unique_ptr<THelpViewer> help_;
     TDragDropController* dragDrop_ = nullptr;
     QFileSystemWatcher* watcher_ = nullptr;

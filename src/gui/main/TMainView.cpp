@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
 #include <QStyle>
@@ -66,6 +67,10 @@ void TMainView::SetStyle(int style)
     if (style < LargeIcons || style > Details)
         style = Details;
     style_ = style;
+    // Changing a list view's mode or movement turns its drags and drops off: keep them.
+    const bool dragEnabled = list_->dragEnabled();
+    const bool acceptDrops = list_->acceptDrops();
+    const bool viewportDrops = list_->viewport()->acceptDrops();
     const int small = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
     const int large = QApplication::style()->pixelMetric(QStyle::PM_LargeIconSize);
     switch (style) {
@@ -94,6 +99,9 @@ void TMainView::SetStyle(int style)
         tree_->setIconSize(QSize(small, small));
         break;
     }
+    list_->setDragEnabled(dragEnabled);
+    list_->setAcceptDrops(acceptDrops);
+    list_->viewport()->setAcceptDrops(viewportDrops);
     bool hadFocus = HasListFocus();
     setCurrentWidget(style == Details ? static_cast<QWidget*>(tree_) : static_cast<QWidget*>(list_));
     if (hadFocus)
@@ -151,6 +159,15 @@ void TMainView::EditRow(int row)
 
 bool TMainView::eventFilter(QObject* watched, QEvent* event)
 {
+    // Shift+F10 opens the context menu as the menu key does.
+    if ((watched == list_ || watched == tree_) && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+            contextMenuEvent(&menu);
+            return true;
+        }
+    }
     const bool viewport = watched == list_->viewport() || watched == tree_->viewport();
     if (viewport && event->type() == QEvent::MouseButtonRelease)
         emit Clicked();

@@ -104,7 +104,7 @@ TMissionMan::TMissionMan(TMainServices& services, QWidget* parent)
     : QDialog(parent), services_(services), info_(MissionAnswers.Info)
 {
     setObjectName(QStringLiteral("MissionMan"));
-    setWindowTitle(QStringLiteral("Mission Wizard!"));
+    setWindowTitle(tr("Mission Wizard!"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowContextHelpButtonHint);
 
     Pages = new QStackedWidget(this);
@@ -137,18 +137,18 @@ QWidget* TMissionMan::BuildTypePage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TypePage"));
-    DescentVersion = new TRadioGroup(QStringLiteral("Pick a Descent version:"),
-                                     {QStringLiteral("Descent I"), QStringLiteral("Descent II"), QStringLiteral("Vertigo")},
+    DescentVersion = new TRadioGroup(tr("Pick a Descent version:"),
+                                     {tr("Descent I"), tr("Descent II"), tr("Vertigo")},
                                      page);
     DescentVersion->setObjectName(QStringLiteral("DescentVersion"));
     DescentVersion->NameButtons();
-    MsnType = new TRadioGroup(QStringLiteral("Mission type:"),
-                              {QStringLiteral("Multi && Single player"), QStringLiteral("Muliple player only")}, page);
+    MsnType = new TRadioGroup(tr("Mission type:"),
+                              {tr("Multi && Single player"), tr("Muliple player only")}, page);
     MsnType->setObjectName(QStringLiteral("MsnType"));
     MsnType->NameButtons();
     MsnLongName = new QLineEdit(page);
     MsnLongName->setObjectName(QStringLiteral("MsnLongName"));
-    auto* label = new QLabel(QStringLiteral("Descriptive mission name:"), page);
+    auto* label = new QLabel(tr("Descriptive mission name:"), page);
     label->setBuddy(MsnLongName);
 
     auto* layout = new QVBoxLayout(page);
@@ -172,10 +172,10 @@ QWidget* TMissionMan::BuildLevelsPage()
     SecretList->setObjectName(QStringLiteral("SecretList"));
     MakeSecret = new QPushButton(QStringLiteral(">"), page);
     MakeSecret->setObjectName(QStringLiteral("MakeSecret"));
-    MakeSecret->setToolTip(QStringLiteral("Make selected level a secret level"));
+    MakeSecret->setToolTip(tr("Make selected level a secret level"));
     NotASecret = new QPushButton(QStringLiteral("<"), page);
     NotASecret->setObjectName(QStringLiteral("NotASecret"));
-    NotASecret->setToolTip(QStringLiteral("Oops! Not a secret"));
+    NotASecret->setToolTip(tr("Oops! Not a secret"));
     SpinButton1 = new TUpDown(page);
     SpinButton1->setObjectName(QStringLiteral("SpinButton1"));
     for (QPushButton* b : {MakeSecret, NotASecret}) {
@@ -196,8 +196,8 @@ QWidget* TMissionMan::BuildLevelsPage()
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(1);
-    grid->addWidget(new QLabel(QStringLiteral("Normal levels:"), page), 0, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Secret levels"), page), 0, 3);
+    grid->addWidget(new QLabel(tr("Normal levels:"), page), 0, 0, 1, 2);
+    grid->addWidget(new QLabel(tr("Secret levels"), page), 0, 3);
     grid->addWidget(RegularList, 1, 0);
     grid->addWidget(SpinButton1, 1, 1, Qt::AlignVCenter);
     auto* moves = new QVBoxLayout;
@@ -239,8 +239,8 @@ QWidget* TMissionMan::BuildLinkPage()
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(1);
-    grid->addWidget(new QLabel(QStringLiteral("Normal levels:"), page), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Secret levels:"), page), 0, 2);
+    grid->addWidget(new QLabel(tr("Normal levels:"), page), 0, 0);
+    grid->addWidget(new QLabel(tr("Secret levels:"), page), 0, 2);
     grid->addWidget(RegularList2, 1, 0);
     grid->addWidget(SetBtn, 1, 1, Qt::AlignVCenter);
     grid->addWidget(SecretCombo, 1, 2);
@@ -272,11 +272,11 @@ QWidget* TMissionMan::BuildDetails1()
     edit(EditorsBox, "EditorsBox");
     edit(RevisionBox, "RevisionBox");
     RevisionBox->setMaximumWidth(60);
-    MultiAuthorBox = new QCheckBox(QStringLiteral("Multi Author"), page);
+    MultiAuthorBox = new QCheckBox(tr("Multi Author"), page);
     MultiAuthorBox->setObjectName(QStringLiteral("MultiAuthorBox"));
-    RFCBox = new QCheckBox(QStringLiteral("RFC"), page);
+    RFCBox = new QCheckBox(tr("RFC"), page);
     RFCBox->setObjectName(QStringLiteral("RFCBox"));
-    RFCBox->setToolTip(QStringLiteral("Request For Comments"));
+    RFCBox->setToolTip(tr("Request For Comments"));
     CommentsBox = new QPlainTextEdit(page);
     CommentsBox->setObjectName(QStringLiteral("CommentsBox"));
     CommentsBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -302,7 +302,7 @@ QWidget* TMissionMan::BuildDetails1()
     revision->addWidget(MultiAuthorBox);
     revision->addWidget(RFCBox);
     revision->addStretch(1);
-    auto* revisionLabel = new QLabel(QStringLiteral("Revision:"), page);
+    auto* revisionLabel = new QLabel(tr("Revision:"), page);
     revisionLabel->setBuddy(RevisionBox);
     grid->addWidget(revisionLabel, r, 0);
     grid->addLayout(revision, r, 1);
@@ -311,7 +311,7 @@ QWidget* TMissionMan::BuildDetails1()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addLayout(grid);
-    layout->addWidget(new QLabel(QStringLiteral("General Mission Comments:"), page));
+    layout->addWidget(new QLabel(tr("General Mission Comments:"), page));
     layout->addWidget(CommentsBox, 1);
     return page;
 }
@@ -320,10 +320,10 @@ QWidget* TMissionMan::BuildDetails2()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("Details2"));
-    auto* works = new QGroupBox(QStringLiteral("Will work with:"), page);
-    CanCoOpBox = new QCheckBox(QStringLiteral("Co-Op"), works);
+    auto* works = new QGroupBox(tr("Will work with:"), page);
+    CanCoOpBox = new QCheckBox(tr("Co-Op"), works);
     CanCoOpBox->setObjectName(QStringLiteral("CanCoOpBox"));
-    CanFlagBox = new QCheckBox(QStringLiteral("Flag/Hoard/Team Hoard"), works);
+    CanFlagBox = new QCheckBox(tr("Flag/Hoard/Team Hoard"), works);
     CanFlagBox->setObjectName(QStringLiteral("CanFlagBox"));
     auto* worksLayout = new QVBoxLayout(works);
     worksLayout->setContentsMargins(6, 2, 6, 2);
@@ -333,7 +333,7 @@ QWidget* TMissionMan::BuildDetails2()
     connect(CanCoOpBox, &QCheckBox::clicked, this, &TMissionMan::CanCoOpBoxClick);
     connect(CanFlagBox, &QCheckBox::clicked, this, &TMissionMan::CanFlagBoxClick);
 
-    auto* intended = new QGroupBox(QStringLiteral("Intended for:"), page);
+    auto* intended = new QGroupBox(tr("Intended for:"), page);
     auto* grid = new QGridLayout(intended);
     grid->setContentsMargins(6, 2, 6, 2);
     grid->setVerticalSpacing(0);
@@ -356,11 +356,11 @@ QWidget* TMissionMan::BuildFinishPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("Finish"));
-    MakeBriefingBox = new QCheckBox(QStringLiteral("Auto-generate a briefing"), page);
+    MakeBriefingBox = new QCheckBox(tr("Auto-generate a briefing"), page);
     MakeBriefingBox->setObjectName(QStringLiteral("MakeBriefingBox"));
-    UseBriefWizBox = new QCheckBox(QStringLiteral("Employ the Briefing Wizard"), page);
+    UseBriefWizBox = new QCheckBox(tr("Employ the Briefing Wizard"), page);
     UseBriefWizBox->setObjectName(QStringLiteral("UseBriefWizBox"));
-    AutosaveBox = new QCheckBox(QStringLiteral("Auto-save mission file"), page);
+    AutosaveBox = new QCheckBox(tr("Auto-save mission file"), page);
     AutosaveBox->setObjectName(QStringLiteral("AutosaveBox"));
     connect(MakeBriefingBox, &QCheckBox::clicked, this, &TMissionMan::MakeBriefingBoxClick);
 
@@ -440,13 +440,49 @@ void TMissionMan::FormShow()
     SyncLevelTexts();
 
     // Carried-over lines were dropped by the reset above.
+    links_.clear();
     if (std::optional<TMissionFileLocation> found = FindMissionFile(hog)) {
         ReadMissionFile(found->Path, found->Version, info_, services_.Feedback());
         if (found->Temporary)
             RemoveFile(found->Path);
+        ArrangeFromMissionFile();
     }
     InfoToControls();
     ApplyModeRules();
+}
+
+void TMissionMan::ArrangeFromMissionFile()
+{
+    std::vector<QListWidgetItem*> archive;
+    while (RegularList->count() > 0)
+        archive.push_back(RegularList->takeItem(0));
+    const auto take = [&archive](const std::string& name) -> QListWidgetItem* {
+        for (auto it = archive.begin(); it != archive.end(); ++it) {
+            if (SameName(ItemName(*it), name)) {
+                QListWidgetItem* item = *it;
+                archive.erase(it);
+                return item;
+            }
+        }
+        return nullptr;
+    };
+    for (const TLevelRow& level : info_.Levels)
+        if (QListWidgetItem* item = take(level.Name))
+            RegularList->addItem(item);
+    for (const std::string& secret : info_.SecretLevels) {
+        if (QListWidgetItem* item = take(secret)) {
+            InsertSecret(item->text(), item->data(NameRole).toByteArray());
+            delete item;
+        }
+    }
+    for (QListWidgetItem* item : archive)
+        RegularList->addItem(item);
+    for (const TLevelRow& level : info_.Levels)
+        if (level.SecretLink >= 0 && level.SecretLink < static_cast<int>(info_.SecretLevels.size()))
+            links_[AsciiLower(level.Name)] = info_.SecretLevels[static_cast<size_t>(level.SecretLink)];
+    // The level table is rebuilt from the lists when the linking page is entered.
+    info_.Levels.clear();
+    info_.SecretLevels.clear();
 }
 
 void TMissionMan::InfoToControls()
@@ -546,6 +582,25 @@ void TMissionMan::EnterPage(int page)
             SecretCombo->addItem(NameItem(name));
             info_.SecretLevels.push_back(name);
         }
+        // Links made before (read from the mission file or set here) stay while both of
+        // their levels are still in their lists; the others are forgotten.
+        std::map<std::string, std::string> kept;
+        for (size_t i = 0; i < info_.Levels.size(); ++i) {
+            const std::string key = AsciiLower(ItemName(RegularList2->item(static_cast<int>(i))));
+            const auto link = links_.find(key);
+            if (link == links_.end())
+                continue;
+            for (size_t k = 0; k < info_.SecretLevels.size(); ++k) {
+                if (SameName(info_.SecretLevels[k], link->second)) {
+                    info_.Levels[i].SecretLink = static_cast<int>(k);
+                    QListWidgetItem* item = RegularList2->item(static_cast<int>(i));
+                    item->setText(FromCp1252(ItemName(item)) + QStringLiteral(" -> ") + QString::number(k + 1));
+                    kept.insert(*link);
+                    break;
+                }
+            }
+        }
+        links_ = std::move(kept);
         SyncLevelTexts();
         if (SecretCombo->count() == 0) {
             EnterPage(Details1No);
@@ -635,6 +690,11 @@ void TMissionMan::SetBtnClick()
     const int link = SelectedRow(SecretCombo);
     TLevelRow& level = info_.Levels[static_cast<size_t>(row)];
     level.SecretLink = link;
+    const std::string key = AsciiLower(ItemName(RegularList2->item(row)));
+    if (link >= 0)
+        links_[key] = ItemName(SecretCombo->item(link));
+    else
+        links_.erase(key);
     RegularList2->item(row)->setText(FromCp1252(ItemName(RegularList2->item(row))) + QStringLiteral(" -> ") +
                                      QString::number(link + 1));
     SyncLevelTexts();
@@ -673,13 +733,13 @@ void TMissionMan::MakeBriefingBoxClick()
 
 bool TMissionMan::ChooseSavePath(std::string& path)
 {
-    const QStringList filters = {QStringLiteral("Descent mission file (*.msn *.MSN)"),
-                                 QStringLiteral("Descent II mission file (*.mn2 *.MN2)")};
+    const QStringList filters = {tr("Descent mission file (*.msn *.MSN)"),
+                                 tr("Descent II mission file (*.mn2 *.MN2)")};
     const QString folder = DisplayPath(FolderPart(path));
     const QString proposed = DisplayPath(FileNamePart(path));
     for (;;) {
         std::optional<TSaveChoice> choice =
-            services_.Dialogs().SaveFile(this, QStringLiteral("Save As"), folder, proposed, filters);
+            services_.Dialogs().SaveFile(this, tr("Save As"), folder, proposed, filters);
         if (!choice || choice->Path.isEmpty())
             return false;
         std::string chosen = LocalPath(choice->Path);
@@ -687,7 +747,7 @@ bool TMissionMan::ChooseSavePath(std::string& path)
             chosen += ".mn2";
         if (FileExists(chosen) &&
             !services_.Dialogs().YesNo(this, DisplayPath(chosen) +
-                                                 QStringLiteral(" already exists.\nDo you want to replace it?")))
+                                                 tr(" already exists.\nDo you want to replace it?")))
             continue;
         path = chosen;
         return true;
@@ -707,7 +767,7 @@ void TMissionMan::FinishBtnClick()
             break;
         std::string error;
         if (!WriteMissionFile(info_, hog, path, services_.TodayText(), &error)) {
-            services_.Dialogs().Message(this, QString::fromLocal8Bit(error.c_str()));
+            services_.Dialogs().Error(this, QString::fromLocal8Bit(error.c_str()));
             break;
         }
 
@@ -747,7 +807,7 @@ void TMissionMan::FinishBtnClick()
 
 std::string TMissionMan::BriefingNameFor(const std::string& missionPath)
 {
-    return AsciiLower(HogBaseName(missionPath) + ".txb");
+    return AsciiLower(GameBriefingName(missionPath));
 }
 
 void TMissionMan::RunBriefingWizard(const std::string& missionPath)

@@ -6,6 +6,8 @@
 #include "mission/TMissionInfo.h"
 
 #include <QDialog>
+#include <map>
+#include <string>
 
 class QCheckBox;
 class QLabel;
@@ -53,7 +55,8 @@ public:
     // Derives the briefing's name from the mission file and hands over to the Briefing Wizard.
     void RunBriefingWizard(const std::string& missionPath);
 
-    // The name the briefing of a mission file gets: MYMSN.MN2 gives mymsn.txb.
+    // The name the briefing of a mission file gets, the one the games load: MYMSN.MN2 gives
+    // mymsn.txb, NINECHARS.MN2 ninechar.txb.
     static std::string BriefingNameFor(const std::string& missionPath);
 
 protected:
@@ -73,10 +76,16 @@ private:
     void ControlsToInfo();
     void SyncLevelTexts();
     void InsertSecret(const QString& text, const QByteArray& name);
+    // Orders the archive's levels as the mission file lists them, its secret levels in the
+    // secret list and its links remembered; levels the file does not name come last.
+    void ArrangeFromMissionFile();
     bool ChooseSavePath(std::string& path);
 
     TMainServices& services_;
     TMissionInfo& info_;
+    // Links by name, lower-case normal level -> secret level: from the mission file, then
+    // as the user sets them; kept while the levels are moved between the lists.
+    std::map<std::string, std::string> links_;
 
     QStackedWidget* Pages;
     QPushButton* HelpBtn;

@@ -2,24 +2,172 @@
 
 #include "gui/shell/TIconLibrary.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace tarkun::gui {
 
-TAboutBox::TAboutBox(QWidget* parent, const QString& version) : QDialog(parent), version_(new QLabel)
+namespace {
+
+// A spare OK button: clicking it does nothing but hint at the game; dragging it starts one.
+class TSpareOk : public QPushButton {
+public:
+    TSpareOk(const QString& name, QWidget* parent) : QPushButton(QCoreApplication::translate("TAboutBox", "OK"), parent)
+    {
+        setObjectName(name);
+        setAutoDefault(false);
+        setToolTip(QCoreApplication::translate("TAboutBox", "A spare OK button: drag it onto the recycling bin"));
+        setAccessibleDescription(toolTip());
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton)
+            pressedAt_ = e->position().toPoint();
+        QPushButton::mousePressEvent(e);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if (!(e->buttons() & Qt::LeftButton) ||
+            (e->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance()) {
+            QPushButton::mouseMoveEvent(e);
+            return;
+        }
+        setDown(false);
+        auto* data = new QMimeData;
+        data->setData(QString::fromLatin1(TAboutBox::SpareMime), objectName().toUtf8());
+        auto* drag = new QDrag(this);
+        drag->setMimeData(data);
+        drag->setPixmap(grab());
+        drag->setHotSpot(pressedAt_);
+        drag->exec(Qt::MoveAction);
+    }
+
+private:
+    QPoint pressedAt_;
+};
+
+// One of the bin's three chasing arrows, turned by angle degrees about the centre.
+void Arrow(QPainter& p, const QPointF& centre, double radius, double angle)
+{
+    p.save();
+    p.translate(centre);
+    p.rotate(angle);
+    QPainterPath path;
+    path.moveTo(-radius * 0.55, radius * 0.45);
+    path.lineTo(radius * 0.35, -radius * 0.55);
+    p.drawPath(path);
+    QPolygonF head;
+    head << QPointF(radius * 0.55, -radius * 0.75) << QPointF(radius * 0.45, -radius * 0.25)
+         << QPointF(radius * 0.05, -radius * 0.55);
+    p.setBrush(p.pen().color());
+    p.drawPolygon(head);
+    p.restore();
+}
+
+} // namespace
+
+TRecycleBin::TRecycleBin(TAboutBox& box, QWidget* parent) : QWidget(parent), box_(box)
+{
+    setObjectName(QStringLiteral("RecycleBin"));
+    setAcceptDrops(true);
+    setMinimumSize(sizeHint());
+    setAccessibleName(tr("Recycling bin"));
+}
+
+void TRecycleBin::SetCount(int count)
+{
+    count_ = count;
+    update();
+}
+
+void TRecycleBin::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor green(40, 140, 70);
+    const QRectF area = QRectF(rect()).adjusted(6, 4, -6, -2);
+    const double lidHeight = 8;
+    // The body: a tapered can.
+    QPolygonF body;
+    const double top = area.top() + lidHeight + 4;
+    body << QPointF(area.left() + 2, top) << QPointF(area.right() - 2, top)
+         << QPointF(area.right() - 7, area.bottom()) << QPointF(area.left() + 7, area.bottom());
+    p.setPen(QPen(green.darker(140), 2));
+    p.setBrush(green);
+    p.drawPolygon(body);
+    // Buttons inside show above the rim.
+    p.setBrush(palette().color(QPalette::Button));
+    for (int i = 0; i < std::min(count_, 3); ++i)
+        p.drawRoundedRect(QRectF(area.left() + 8 + i * 9, top - 5 - (i % 2) * 3, 14, 7), 2, 2);
+    // The lid, lifted and tilted while a button hovers over the bin.
+    p.save();
+    p.translate(area.left(), area.top() + lidHeight);
+    if (open_)
+        p.rotate(-25);
+    p.setBrush(green.darker(115));
+    p.drawRoundedRect(QRectF(0, -lidHeight + (open_ ? 0 : 4), area.width(), lidHeight), 3, 3);
+    p.restore();
+    // The recycling sign: three arrows chasing each other.
+    p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
+    const QPointF centre((area.left() + area.right()) / 2, (top + area.bottom()) / 2 + 1);
+    const double radius = std::min(area.width(), area.bottom() - top) * 0.34;
+    for (int k = 0; k < 3; ++k)
+        Arrow(p, centre, radius, k * 120.0);
+}
+
+void TRecycleBin::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (!e->mimeData()->hasFormat(QString::fromLatin1(TAboutBox::SpareMime)))
+        return;
+    e->setDropAction(Qt::MoveAction);
+    e->accept();
+    open_ = true;
+    update();
+}
+
+void TRecycleBin::dragLeaveEvent(QDragLeaveEvent*)
+{
+    open_ = false;
+    update();
+}
+
+void TRecycleBin::dropEvent(QDropEvent* e)
+{
+    open_ = false;
+    update();
+    if (!e->mimeData()->hasFormat(QString::fromLatin1(TAboutBox::SpareMime)))
+        return;
+    if (box_.Recycle(QString::fromUtf8(e->mimeData()->data(QString::fromLatin1(TAboutBox::SpareMime))))) {
+        e->setDropAction(Qt::MoveAction);
+        e->accept();
+    }
+}
+
+TAboutBox::TAboutBox(QWidget* parent, const QString& version)
+    : QDialog(parent), version_(new QLabel), game_(new QLabel), bin_(nullptr)
 {
     setObjectName(QStringLiteral("TAboutBox"));
-    setWindowTitle(QStringLiteral("About Tarkun"));
+    setWindowTitle(tr("About Tarkun"));
     setModal(false);
 
     auto* picture = new QLabel;
     picture->setPixmap(TIconLibrary::AppIcon().pixmap(64, 64));
-    auto* name = new QLabel(QStringLiteral("Tarkun"));
+    auto* name = new QLabel(tr("Tarkun"));
     name->setObjectName(QStringLiteral("ProductName"));
     QFont f = name->font();
     f.setPointSizeF(f.pointSizeF() * 1.8);
@@ -27,8 +175,8 @@ TAboutBox::TAboutBox(QWidget* parent, const QString& version) : QDialog(parent),
     name->setFont(f);
     const QString v = version.isEmpty() ? QCoreApplication::applicationVersion() : version;
     version_->setObjectName(QStringLiteral("Version"));
-    version_->setText(v.isEmpty() ? QString() : QStringLiteral("Version ") + v);
-    auto* what = new QLabel(QStringLiteral("HOG archive tool for level designers"));
+    version_->setText(v.isEmpty() ? QString() : tr("Version ") + v);
+    auto* what = new QLabel(tr("HOG archive tool for level designers"));
 
     auto* text = new QVBoxLayout;
     text->addWidget(name);
@@ -40,20 +188,46 @@ TAboutBox::TAboutBox(QWidget* parent, const QString& version) : QDialog(parent),
     top->addSpacing(12);
     top->addLayout(text, 1);
 
+    // The game: spare OK buttons beside a recycling bin.
+    auto* spares = new QHBoxLayout;
+    for (int i = 1; i <= SpareCount; ++i) {
+        auto* spare = new TSpareOk(QStringLiteral("SpareOK%1").arg(i), this);
+        connect(spare, &QPushButton::clicked, this, [this] {
+            game_->setText(tr("Not that one: drag the spare OK buttons onto the recycling bin."));
+        });
+        // A recycled button leaves its place empty: the bin stays where it was.
+        QSizePolicy policy = spare->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        spare->setSizePolicy(policy);
+        spares_.push_back(spare);
+        spares->addWidget(spare);
+    }
+    spares->addStretch();
+    bin_ = new TRecycleBin(*this, this);
+    spares->addWidget(bin_);
+    game_->setObjectName(QStringLiteral("GameText"));
+    game_->setWordWrap(true);
+
     auto* buttons = new QDialogButtonBox;
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addSpacing(6);
+    layout->addLayout(spares);
+    layout->addWidget(game_);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    ResetGame();
 }
 
 void TAboutBox::ShowModeless()
 {
+    if (!isVisible())
+        ResetGame();
     show();
     raise();
     activateWindow();
@@ -62,6 +236,51 @@ void TAboutBox::ShowModeless()
 QString TAboutBox::VersionText() const
 {
     return version_->text();
+}
+
+bool TAboutBox::Recycle(const QString& spareName)
+{
+    for (QPushButton* spare : spares_) {
+        if (spare->objectName() == spareName && !spare->isHidden()) {
+            spare->hide();
+            bin_->SetCount(SpareCount - SparesLeft());
+            UpdateGameText();
+            return true;
+        }
+    }
+    return false;
+}
+
+int TAboutBox::SparesLeft() const
+{
+    int left = 0;
+    for (const QPushButton* spare : spares_)
+        left += spare->isHidden() ? 0 : 1;
+    return left;
+}
+
+QString TAboutBox::GameText() const
+{
+    return game_->text();
+}
+
+void TAboutBox::ResetGame()
+{
+    for (QPushButton* spare : spares_)
+        spare->show();
+    bin_->SetCount(0);
+    UpdateGameText();
+}
+
+void TAboutBox::UpdateGameText()
+{
+    const int left = SparesLeft();
+    if (left == SpareCount)
+        game_->setText(tr("This box has too many OK buttons. Drag the spare ones onto the recycling bin."));
+    else if (left > 0)
+        game_->setText(left == 1 ? tr("One spare OK button to go.") : tr("%1 spare OK buttons to go.").arg(left));
+    else
+        game_->setText(tr("All tidy: one OK button is plenty. Thank you for recycling!"));
 }
 
 } // namespace tarkun::gui

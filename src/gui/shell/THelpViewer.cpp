@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -67,13 +68,13 @@ THelpViewer::THelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Window), browser_(new QTextBrowser), filter_(new QLineEdit), list_(new QListWidget)
 {
     setObjectName(QStringLiteral("THelpViewer"));
-    setWindowTitle(QStringLiteral("Tarkun Help"));
+    setWindowTitle(tr("Tarkun Help"));
     setWindowIcon(TIconLibrary::AppIcon());
 
     auto* tools = new QToolBar;
-    QAction* contents = tools->addAction(QStringLiteral("&Contents"));
-    QAction* back = tools->addAction(QStringLiteral("&Back"));
-    QAction* forward = tools->addAction(QStringLiteral("&Forward"));
+    QAction* contents = tools->addAction(tr("&Contents"));
+    QAction* back = tools->addAction(tr("&Back"));
+    QAction* forward = tools->addAction(tr("&Forward"));
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(contents, &QAction::triggered, this, [this] { OpenTopic(ContentsTopic); });
@@ -85,7 +86,7 @@ THelpViewer::THelpViewer(QWidget* parent)
     auto* finder = new QWidget;
     auto* finderLayout = new QVBoxLayout(finder);
     finderLayout->setContentsMargins(4, 4, 4, 4);
-    auto* label = new QLabel(QStringLiteral("&Type a word to find a topic:"));
+    auto* label = new QLabel(tr("&Type a word to find a topic:"));
     label->setBuddy(filter_);
     filter_->setObjectName(QStringLiteral("FilterBox"));
     filter_->setClearButtonEnabled(true);
@@ -114,8 +115,14 @@ THelpViewer::THelpViewer(QWidget* parent)
     for (const auto& [n, topic] : TopicTable()) {
         auto* item = new QListWidgetItem(topic.Title, list_);
         item->setData(Qt::UserRole, n);
+        item->setToolTip(topic.Title);
     }
     list_->sortItems();
+    // The topic list is as wide as its longest title.
+    const int titles = list_->sizeHintForColumn(0) + 2 * list_->frameWidth() +
+                       list_->verticalScrollBar()->sizeHint().width() + 2 * 4 + 4;
+    splitter->setSizes({std::max(200, titles), 500});
+    resize(std::max(760, titles + 500 + splitter->handleWidth()), 520);
 
     connect(filter_, &QLineEdit::textChanged, this, &THelpViewer::ApplyFilter);
     connect(filter_, &QLineEdit::returnPressed, this, [this] {

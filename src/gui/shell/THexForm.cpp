@@ -9,7 +9,7 @@ namespace tarkun::gui {
 THexForm::THexForm(QWidget* parent) : QDialog(parent), hexDump1_(new THexDump(this))
 {
     setObjectName(QStringLiteral("THexForm"));
-    setWindowTitle(QStringLiteral("Hex View"));
+    setWindowTitle(tr("Hex View"));
     hexDump1_->setObjectName(QStringLiteral("HexDump1"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -19,7 +19,7 @@ const QSize SplashSize(317, 197);
 
 TSplashForm::TSplashForm(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      caption_(new QLabel(QStringLiteral("Version ") + QLatin1String(ProgramVersion) + QStringLiteral("  "), this)), openSplash_(new QTimer(this)),
+      caption_(new QLabel(tr("Version ") + QLatin1String(ProgramVersion) + QStringLiteral("  "), this)), openSplash_(new QTimer(this)),
       closeSplash_(new QTimer(this)), captionTimer_(new QTimer(this)), slideTimer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("TSplashForm"));

@@ -1,5 +1,7 @@
 #include "gui/txbedit/TTXBEdNav.h"
 
+#include "gui/common/Placement.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QShowEvent>
@@ -29,23 +31,27 @@ TTXBEdNav::TTXBEdNav(QWidget* objectsPalette, QWidget* parent)
       objects_(objectsPalette)
 {
     setObjectName(QStringLiteral("TXBEdNav"));
-    setWindowTitle(QStringLiteral("Navigator"));
+    setWindowTitle(tr("Navigator"));
     setFixedSize(121, 70);
     Section = NumberBox("Section", this);
     Page = NumberBox("Page", this);
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(new QLabel(QStringLiteral("Section:"), this), 0, 0);
+    layout->addWidget(new QLabel(tr("Section:"), this), 0, 0);
     layout->addWidget(Section, 0, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Page:"), this), 1, 0);
+    layout->addWidget(new QLabel(tr("Page:"), this), 1, 0);
     layout->addWidget(Page, 1, 1);
 }
 
 void TTXBEdNav::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (!e->spontaneous())
-        move(1, objects_->frameGeometry().height() + 1);
+    if (e->spontaneous())
+        return;
+    if (OnShown)
+        OnShown();
+    else
+        PlaceOuter(*this, QRect(QPoint(1, OuterGeometry(*objects_).height() + 1), OuterGeometry(*this).size()), false);
 }
 
 } // namespace tarkun::gui

@@ -2,6 +2,7 @@
 // Navigator palette of the briefing editor: the section and page at the caret.
 
 #include <QWidget>
+#include <functional>
 
 class QSpinBox;
 
@@ -14,6 +15,8 @@ public:
 
     QSpinBox* Section = nullptr;
     QSpinBox* Page = nullptr;
+    // Runs on every show to place the palette; none: below the objects palette.
+    std::function<void()> OnShown;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -20,12 +20,12 @@ TTXBEdObjects::TTXBEdObjects(TTXBEditor& editor, QWidget* parent)
       editor_(editor)
 {
     setObjectName(QStringLiteral("TXBEdObjects"));
-    setWindowTitle(QStringLiteral("Objects"));
+    setWindowTitle(tr("Objects"));
     setFixedSize(429, 57);
 
     ObjectTypesBox = new QComboBox(this);
     ObjectTypesBox->setObjectName(QStringLiteral("ObjectTypesBox"));
-    ObjectTypesBox->setPlaceholderText(QStringLiteral("Click here for a list of options"));
+    ObjectTypesBox->setPlaceholderText(tr("Click here for a list of options"));
     ObjectTypesBox->setMaxVisibleItems(20);
     for (const TObjectCode& row : ObjectCodes)
         ObjectTypesBox->addItem(FromCp1252(std::string(row.Description)));
@@ -38,9 +38,9 @@ TTXBEdObjects::TTXBEdObjects(TTXBEditor& editor, QWidget* parent)
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setVerticalSpacing(2);
-    layout->addWidget(new QLabel(QStringLiteral("Insert object:"), this), 0, 0);
+    layout->addWidget(new QLabel(tr("Insert object:"), this), 0, 0);
     layout->addWidget(ObjectTypesBox, 0, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Value:"), this), 1, 0);
+    layout->addWidget(new QLabel(tr("Value:"), this), 1, 0);
     layout->addWidget(ValueBox, 1, 1, Qt::AlignLeft);
     layout->setColumnStretch(1, 1);
 
@@ -53,6 +53,7 @@ void TTXBEdObjects::ObjectTypesBoxChange(int index)
     if (index < 0 || index >= ObjectCodeCount)
         return;
     TTXBEdit& edit = *editor_.MainEdit;
+    edit.RefreshCaretInfo();
     edit.TypeText(ObjectCodeKeys(ObjectCodes[static_cast<size_t>(index)].Code, ToCp1252(ValueBox->text()),
                                  edit.CharPos()));
     // Typing goes on in the editor, not in this palette.
@@ -64,7 +65,7 @@ void TTXBEdObjects::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     if (!e->spontaneous())
-        move(1, 0);
+        editor_.PlacePalettes();
 }
 
 bool TTXBEdObjects::eventFilter(QObject* watched, QEvent* e)

@@ -8,6 +8,7 @@
 #include "gui/txbedit/TTXBEditor.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -20,14 +21,14 @@ TTXBEdTools::TTXBEdTools(TTXBEditor& editor, QWidget* parent)
       editor_(editor)
 {
     setObjectName(QStringLiteral("TXBEdTools"));
-    setWindowTitle(QStringLiteral("Smart tools"));
-    setFixedSize(121, 167);
+    setWindowTitle(tr("Smart tools"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     const auto button = [&](const char* name, const char* caption, void (TTXBEdTools::*click)()) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        auto* b = new QPushButton(tr(caption), this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setFixedSize(105, 25);
+        // At least the designed size; wider or taller where the style's font needs it.
+        b->setFixedSize(b->sizeHint().expandedTo(QSize(105, 25)));
         b->setAutoDefault(false);
         layout->addWidget(b);
         connect(b, &QPushButton::clicked, this, click);
@@ -38,6 +39,12 @@ TTXBEdTools::TTXBEdTools(TTXBEditor& editor, QWidget* parent)
     Button1 = button("Button1", "Insert a section", &TTXBEdTools::Button1Click);
     Button2 = button("Button2", "Insert a page", &TTXBEdTools::Button2Click);
     Button5 = button("Button5", "Help...", &TTXBEdTools::Button5Click);
+    int widest = 105;
+    for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5})
+        widest = std::max(widest, b->width());
+    for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5})
+        b->setFixedWidth(widest);
+    setFixedSize(layout->sizeHint().expandedTo(QSize(121, 167)));
 }
 
 void TTXBEdTools::InsertBlock(std::string_view text)
@@ -80,7 +87,7 @@ void TTXBEdTools::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     if (!e->spontaneous())
-        move(1, editor_.Nav->frameGeometry().height() + editor_.Objects->frameGeometry().height() + 2);
+        editor_.PlacePalettes();
 }
 
 } // namespace tarkun::gui

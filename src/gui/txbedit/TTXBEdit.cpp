@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <algorithm>
+#include <vector>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -30,6 +31,9 @@ public:
 private:
     TProgressSink* progress_;
 };
+
+// Where a character's colour rule is kept in its format.
+constexpr int ColourRuleProperty = QTextFormat::UserProperty + 1;
 
 QString CharText(char c)
 {
@@ -63,20 +67,84 @@ QColor TTXBEdit::ColourOf(TCodeColour colour)
     return QColor(0, 0, 0);
 }
 
+QColor TTXBEdit::ShownColour(TCodeColour colour, const QPalette& palette)
+{
+    if (colour == TCodeColour::Black)
+        return palette.color(QPalette::Text);
+    if (palette.color(QPalette::Base).lightness() >= 128)
+        return ColourOf(colour);
+    switch (colour) {
+    case TCodeColour::Red:
+        return QColor(255, 110, 110);
+    case TCodeColour::Blue:
+        return QColor(120, 170, 255);
+    case TCodeColour::Gray:
+        return QColor(170, 170, 170);
+    case TCodeColour::Black:
+        break;
+    }
+    return palette.color(QPalette::Text);
+}
+
+void TTXBEdit::ApplyColour(QTextCharFormat& format, TCodeColour colour) const
+{
+    format.setProperty(ColourRuleProperty, static_cast<int>(colour));
+    // Plain text has no colour of its own: it is drawn in the palette's text colour.
+    if (colour == TCodeColour::Black)
+        format.clearForeground();
+    else
+        format.setForeground(ShownColour(colour, palette()));
+}
+
 TCodeColour TTXBEdit::TypingColour() const
 {
-    const QColor c = currentCharFormat().foreground().color();
-    for (TCodeColour k : {TCodeColour::Red, TCodeColour::Blue, TCodeColour::Gray})
-        if (c == ColourOf(k))
-            return k;
+    const QVariant rule = currentCharFormat().property(ColourRuleProperty);
+    if (rule.isValid())
+        return static_cast<TCodeColour>(rule.toInt());
     return TCodeColour::Black;
 }
 
 void TTXBEdit::SetTypingColour(TCodeColour colour)
 {
-    QTextCharFormat f;
-    f.setForeground(ColourOf(colour));
-    mergeCurrentCharFormat(f);
+    QTextCharFormat f = currentCharFormat();
+    ApplyColour(f, colour);
+    setCurrentCharFormat(f);
+}
+
+void TTXBEdit::Recolour()
+{
+    TUpdateLock lock(*this);
+    const bool modified = document()->isModified();
+    struct TRun {
+        int Position, Length;
+        TCodeColour Colour;
+    };
+    std::vector<TRun> runs;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QVariant rule = fragment.charFormat().property(ColourRuleProperty);
+            if (rule.isValid() && rule.toInt() != static_cast<int>(TCodeColour::Black))
+                runs.push_back({fragment.position(), fragment.length(), static_cast<TCodeColour>(rule.toInt())});
+        }
+    }
+    for (const TRun& run : runs) {
+        QTextCursor c(document());
+        c.setPosition(run.Position);
+        c.setPosition(run.Position + run.Length, QTextCursor::KeepAnchor);
+        QTextCharFormat f;
+        f.setForeground(ShownColour(run.Colour, palette()));
+        c.mergeCharFormat(f);
+    }
+    SetTypingColour(TypingColour());
+    document()->setModified(modified);
+}
+
+void TTXBEdit::changeEvent(QEvent* e)
+{
+    QTextEdit::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange)
+        Recolour();
 }
 
 void TTXBEdit::RefreshCaretInfo()
@@ -94,7 +162,7 @@ void TTXBEdit::TypeChar(char c)
     emit KeyPressed(CharText(c).at(0));
     QTextCursor cursor = textCursor();
     QTextCharFormat format = currentCharFormat();
-    format.setForeground(ColourOf(typed.Colour));
+    ApplyColour(format, typed.Colour);
     if (!typed.Insert) {
         setCurrentCharFormat(format);
         return;

@@ -54,7 +54,11 @@ public:
 
     // The colour the next typed character takes.
     TCodeColour TypingColour() const;
+    // The colours of the rules, as on a light background.
     static QColor ColourOf(TCodeColour colour);
+    // The colour shown: plain text in the palette's text colour, codes in the rules'
+    // colours, lightened where the palette's base is dark so that they stay readable.
+    static QColor ShownColour(TCodeColour colour, const QPalette& palette);
 
     // Screen updates and change notices held back while lines are added; nests. The
     // change notice comes once at the end when the text changed.
@@ -67,12 +71,17 @@ signals:
     void KeyReleased();
 
 protected:
+    void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void SetTypingColour(TCodeColour colour);
+    // Marks a format with its colour rule and gives it the colour shown for it.
+    void ApplyColour(QTextCharFormat& format, TCodeColour colour) const;
+    // After a palette change: every coloured character in the colour shown for its rule.
+    void Recolour();
 
     TTXBConverter converter_;
     int linePos_ = 0, charPos_ = 0, lineLength_ = 0;

@@ -2,8 +2,10 @@
 
 #include "briefedit/BriefingEdit.h"
 #include "briefing/TXBEntry.h"
+#include "gui/common/Placement.h"
 #include "gui/common/TDialogs.h"
 #include "gui/common/TMainServices.h"
+#include "gui/preview/TBriefingPreview.h"
 #include "gui/txbedit/TTXBEdNav.h"
 #include "gui/txbedit/TTXBEdObjects.h"
 #include "gui/txbedit/TTXBEdTools.h"
@@ -59,24 +61,34 @@ TTXBEditor::TTXBEditor(TMainServices& services, TSettings& settings, std::functi
     Tools = new TTXBEdTools(*this, this);
 
     setObjectName(QStringLiteral("TXBEditor"));
-    setWindowTitle(QStringLiteral("TXBEditor"));
+    setWindowTitle(tr("TXBEditor"));
     setSizeGripEnabled(false);
 
     MainMenu = new QMenuBar(this);
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
     const auto item = [this](QMenu* menu, const char* name, const char* caption, void (TTXBEditor::*handler)()) {
-        QAction* a = menu->addAction(QString::fromLatin1(caption));
+        QAction* a = menu->addAction(tr(caption));
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    QMenu* file = MainMenu->addMenu(QStringLiteral("&File"));
+    QMenu* file = MainMenu->addMenu(tr("&File"));
     Done1 = item(file, "Done1", "&Done", &TTXBEditor::Done1Click);
     Cancel1 = item(file, "Cancel1", "&Cancel", &TTXBEditor::Cancel1Click);
-    QMenu* palettes = MainMenu->addMenu(QStringLiteral("Palettes"));
+    QMenu* palettes = MainMenu->addMenu(tr("Palettes"));
     Objects1 = item(palettes, "Objects1", "&Objects", &TTXBEditor::Objects1Click);
     Navigator1 = item(palettes, "Navigator1", "&Navigator", &TTXBEditor::Navigator1Click);
     Tools1 = item(palettes, "Tools1", "&Tools", &TTXBEditor::Tools1Click);
+    // The briefing preview follows the text and the caret while the briefing is edited.
+    Preview = new TBriefingPreview(services_, this);
+    Preview1 = MainMenu->addMenu(QStringLiteral("&View"))->addAction(QStringLiteral("Briefing &preview"));
+    Preview1->setObjectName(QStringLiteral("Preview1"));
+    Preview1->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(Preview1, &QAction::triggered, this, [this] {
+        Preview->FollowText([this] { return StoredText(); }, [this] { return CaretLine; },
+                            QStringLiteral("the briefing being edited"));
+    });
+    connect(this, &QDialog::finished, Preview, [this] { Preview->StopFollowing(); Preview->hide(); });
 
     MainEdit = new TTXBEdit(this);
     MainEdit->TXBCodeColour = QColor(0, 0, 0);
@@ -101,7 +113,8 @@ TTXBEditor::TTXBEditor(TMainServices& services, TSettings& settings, std::functi
     connect(MainEdit, &TTXBEdit::KeyReleased, this, &TTXBEditor::MainEditKeyUp);
 
     resize(DesignWidth, DesignHeight);
-    move(Nav->frameGeometry().width() + 2, Objects->frameGeometry().height() + 1);
+    move(DesignedPlace());
+    Nav->OnShown = [this] { PlacePalettes(); };
     SetDefaultText();
 }
 
@@ -119,6 +132,7 @@ void TTXBEditor::SetDefaultText()
             MainEdit->AddLine(std::string(line.Text));
     }
     MainEdit->document()->clearUndoRedoStacks();
+    MainEdit->document()->setModified(false);
 }
 
 std::string TTXBEditor::StoredText() const
@@ -146,7 +160,7 @@ int TTXBEditor::EditEntry(THogFile& hog, int index)
                 MainEdit->LoadTXB(*archive, hog.Entry(index).Size, &gauge);
                 loaded = true;
             } catch (const TFileError& e) {
-                feedback.Message(e.what());
+                feedback.Error(e.what());
             }
         }
     }
@@ -159,6 +173,7 @@ int TTXBEditor::EditEntry(THogFile& hog, int index)
     QTextCursor start = MainEdit->textCursor();
     start.movePosition(QTextCursor::Start);
     MainEdit->setTextCursor(start);
+    MainEdit->document()->setModified(false);
     MainEdit->setFocus();
     return services_.Dialogs().Exec(*this);
 }
@@ -184,8 +199,10 @@ void TTXBEditor::EditTXBEntry(const std::string& name)
         services_.UpdateMenuStates();
         if (ok)
             return;
-        // The reason has been shown; the text is still here for another try or to copy.
+        // The reason has been shown; the text is still here for another try or to copy,
+        // and leaving without storing asks first.
         Saved = false;
+        MainEdit->document()->setModified(true);
         services_.Dialogs().Exec(*this);
     }
 }
@@ -225,10 +242,38 @@ void TTXBEditor::Done1Click()
         MainEdit->RemoveMarks();
 }
 
+bool TTXBEditor::MayDiscard()
+{
+    if (!MainEdit->document()->isModified())
+        return true;
+    switch (services_.Dialogs().SaveDiscardCancel(
+        this, tr("The briefing has been changed.\nDo you want to save the changes?"))) {
+    case TDialogs::TSaveAnswer::Save:
+        Done1Click();
+        return false;
+    case TDialogs::TSaveAnswer::Discard:
+        return true;
+    case TDialogs::TSaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
 void TTXBEditor::Cancel1Click()
 {
+    if (!isVisible()) {
+        Saved = false;
+        return;
+    }
+    if (!MayDiscard())
+        return;
     Saved = false;
-    done(QDialog::Rejected);
+    QDialog::done(QDialog::Rejected);
+}
+
+void TTXBEditor::reject()
+{
+    Cancel1Click();
 }
 
 void TTXBEditor::Objects1Click()
@@ -300,10 +345,38 @@ void TTXBEditor::keyPressEvent(QKeyEvent* e)
     QDialog::keyPressEvent(e);
 }
 
-void TTXBEditor::ApplyOuterSize(int width, int height)
+QPoint TTXBEditor::DesignedPlace() const
 {
-    const QSize extra = frameGeometry().size() - size();
-    resize(width - extra.width(), height - extra.height());
+    return {OuterGeometry(*Nav).width() + 2, OuterGeometry(*Objects).height() + 1};
+}
+
+void TTXBEditor::PlacePalettes()
+{
+    const QSize objects = OuterGeometry(*Objects).size();
+    const QSize nav = OuterGeometry(*Nav).size();
+    const QSize tools = OuterGeometry(*Tools).size();
+    // Once a palette has its real frame the others (and the editor beside them) follow.
+    const auto again = [this] {
+        PlacePalettes();
+        // The editor follows unless the user has moved it away meanwhile.
+        if (isVisible() && OuterGeometry(*this).topLeft() == placedAt_)
+            PlaceEditor();
+    };
+    PlaceOuter(*Objects, QRect(QPoint(1, 0), objects), false, again);
+    PlaceOuter(*Nav, QRect(QPoint(1, objects.height() + 1), nav), false, again);
+    PlaceOuter(*Tools, QRect(QPoint(1, nav.height() + objects.height() + 2), tools), false, again);
+}
+
+void TTXBEditor::PlaceEditor()
+{
+    if (!havePlace_)
+        return;
+    QRect current = OuterGeometry(*this);
+    if (atDesignedPlace_)
+        current.moveTopLeft(DesignedPlace());
+    const QRect outer = StoredOuterPlace(stored_, current, ScreenAreas());
+    placedAt_ = outer.topLeft();
+    PlaceOuter(*this, outer, false);
 }
 
 void TTXBEditor::FormShow()
@@ -311,20 +384,12 @@ void TTXBEditor::FormShow()
     settings_.LoadSettings();
     if (settingsLoaded_)
         settingsLoaded_();
+    // The stored text is the frame's place and size; -1 keeps the current place.
+    havePlace_ = false;
     if (const std::optional<std::array<int, 4>> pos = ParsePosition(settings_.TXBEdFormPos)) {
-        const auto [left, top, width, height] = *pos;
-        QPoint at = frameGeometry().topLeft();
-        if (left != -1)
-            at.setX(left);
-        if (top != -1)
-            at.setY(top);
-        move(at);
-        ApplyOuterSize(width, height);
-        // The frame is known once the window is on the screen: make the outer size right then.
-        QTimer::singleShot(0, this, [this, width, height] {
-            if (isVisible())
-                ApplyOuterSize(width, height);
-        });
+        stored_ = *pos;
+        havePlace_ = true;
+        PlaceEditor();
     }
     UpdateCaretLine();
     Timer1->start();
@@ -339,6 +404,9 @@ void TTXBEditor::FormShow()
 void TTXBEditor::FormHide()
 {
     Timer1->stop();
+    // Moved away by the user: later shows keep the place the user chose.
+    if (havePlace_ && OuterGeometry(*this).topLeft() != placedAt_)
+        atDesignedPlace_ = false;
     settings_.TXBNav = Nav->isVisible() ? 1 : 0;
     settings_.TXBObjects = Objects->isVisible() ? 1 : 0;
     settings_.TXBTools = Tools->isVisible() ? 1 : 0;

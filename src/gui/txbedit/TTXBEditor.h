@@ -6,6 +6,7 @@
 #include "settings/TSettings.h"
 
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,7 @@ class QTimer;
 
 namespace tarkun::gui {
 
+class TBriefingPreview;
 class TMainServices;
 class TTXBEdit;
 class TTXBEdNav;
@@ -46,6 +48,8 @@ public:
     TTXBEdit* MainEdit = nullptr;
     QStatusBar* InfoBar = nullptr;
     QTimer* Timer1 = nullptr;
+    TBriefingPreview* Preview = nullptr; // "&View" > "Briefing &preview" (F5), live while editing
+    QAction* Preview1 = nullptr;
 
     bool Saved = false;  // the user finished with Done
     int CaretLine = 0;   // 0-based line of the caret
@@ -71,7 +75,9 @@ public:
     void EditTXBEntry(const std::string& name);
 
     void Done1Click();
+    // Cancel, "Cancel changes", the close box: after changes, asks Save / Discard / Cancel.
     void Cancel1Click();
+    void reject() override;
     void Objects1Click();
     void Navigator1Click();
     void Tools1Click();
@@ -83,6 +89,12 @@ public:
 
     TMainServices& Services() { return services_; }
 
+    // Places the palettes by their outer sizes, top to bottom at the screen's left edge:
+    // objects, navigator, smart tools; again once the window manager has framed them.
+    void PlacePalettes();
+    // Beside the navigator and below the objects palette, by their outer sizes.
+    QPoint DesignedPlace() const;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
@@ -91,12 +103,21 @@ protected:
 private:
     void FormShow();
     void FormHide();
-    void ApplyOuterSize(int width, int height);
+    void PlaceEditor();
+    // True when the window may close without storing: nothing changed, or the user chose to
+    // discard. Save stores (as Done) and answers false.
+    bool MayDiscard();
 
     TMainServices& services_;
     TSettings& settings_;
     std::function<bool()> allFormsCreated_;
     std::function<void()> settingsLoaded_;
+    // The stored place of the last show (-1: keep) and where that put the frame.
+    std::array<int, 4> stored_{-1, -1, DesignWidth, DesignHeight};
+    bool havePlace_ = false;
+    QPoint placedAt_;
+    // The editor stands at its designed place (not moved away by the user).
+    bool atDesignedPlace_ = true;
 };
 
 } // namespace tarkun::gui

@@ -23,15 +23,6 @@
 namespace tarkun::test {
 namespace {
 
-const std::string Cli = std::string(TARKUN_BIN_DIR) + "/tarkun-cli";
-
-TRunResult RunTool(const std::vector<std::string>& args, const std::string& cwd = "")
-{
-    std::vector<std::string> argv{Cli};
-    argv.insert(argv.end(), args.begin(), args.end());
-    return RunProgram(argv, cwd);
-}
-
 // Two runs of the program at the same time.
 std::pair<TRunResult, TRunResult> RunTogether(const std::vector<std::string>& a, const std::vector<std::string>& b)
 {

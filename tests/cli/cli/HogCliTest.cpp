@@ -13,13 +13,6 @@ namespace {
 
 const std::string Cli = std::string(TARKUN_BIN_DIR) + "/tarkun-cli";
 
-TRunResult RunTool(const std::vector<std::string>& args, const std::string& cwd = "")
-{
-    std::vector<std::string> argv{Cli};
-    argv.insert(argv.end(), args.begin(), args.end());
-    return RunProgram(argv, cwd);
-}
-
 TEST(HogCli, NewAddListExtractRoundTrip)
 {
     TTempDir dir;

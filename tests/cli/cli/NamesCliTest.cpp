@@ -10,15 +10,6 @@
 namespace tarkun::test {
 namespace {
 
-const std::string Cli = std::string(TARKUN_BIN_DIR) + "/tarkun-cli";
-
-TRunResult RunTool(const std::vector<std::string>& args, const std::string& cwd = "")
-{
-    std::vector<std::string> argv{Cli};
-    argv.insert(argv.end(), args.begin(), args.end());
-    return RunProgram(argv, cwd);
-}
-
 bool IsUtf8(const std::string& text)
 {
     for (size_t i = 0; i < text.size();) {

@@ -104,6 +104,22 @@ TEST_F(RenderCli, BriefingPagesOverTheirBackground)
     EXPECT_NE(r.Err.find("NONE.PCX is not in this archive"), std::string::npos) << r.Err;
 }
 
+TEST_F(RenderCli, DescentOneLayoutOnRequestOrByTheArchive)
+{
+    test::TRunResult r = Run({"m.txb", "--game", "1", "-o", dir.File("d1.png")});
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    EXPECT_NE(r.Err.find("Laid out as Descent I does."), std::string::npos) << r.Err;
+    EXPECT_NE(r.Err.find("BRIEF01.PCX is one of the game's own pictures"), std::string::npos) << r.Err;
+
+    r = Run({"m.txb", "-o", dir.File("d2.png")}); // the archive has no Descent I mission or levels
+    EXPECT_NE(r.Err.find("Laid out as Descent II does."), std::string::npos) << r.Err;
+    test::WriteFile(hog, test::HogBytes({{"M.MSN", "name = m\r\n"}, {"M.TXB", EncodeTXB("$S9\r\nA\r\n")}}));
+    r = Run({"m.txb", "-o", dir.File("d1b.png")});
+    EXPECT_NE(r.Err.find("Laid out as Descent I does."), std::string::npos) << r.Err;
+    EXPECT_NE(r.Err.find("VENUS01.PCX"), std::string::npos) << r.Err; // section 9 is level 5
+    EXPECT_EQ(Run({"m.txb", "--game", "3", "-o", dir.File("x.png")}).Code, 2);
+}
+
 TEST_F(RenderCli, WhatCannotBeRenderedIsTold)
 {
     const struct {

@@ -90,10 +90,12 @@ TEST(CountSections, SectionLinesThatAreNoNumberAndMarks)
 
 TEST(ObjectCodeKeys, ValueLineBreaksAndLeadingBreak)
 {
-    EXPECT_EQ(ObjectCodeKeys("$C#", "12", 1), "\r$C12\r");
+    EXPECT_EQ(ObjectCodeKeys("$C#", "12", 2), "\r$C12\r");
+    // At the start of a line (or before the column is known) no blank line is made.
+    EXPECT_EQ(ObjectCodeKeys("$C#", "12", 1), "$C12\r");
     EXPECT_EQ(ObjectCodeKeys("$C#", "12", 0), "$C12\r");
     EXPECT_EQ(ObjectCodeKeys("$S#\n$Zx", "3", 4), "\r$S3\r$Zx\r");
-    EXPECT_EQ(ObjectCodeKeys("", "1", 1), "\r\r");
+    EXPECT_EQ(ObjectCodeKeys("", "1", 2), "\r\r");
     EXPECT_EQ(BlockKeys(SectionBlock(3)), "\r$S4\r$D1 end01.pcx 0 3 20 22 257 177\r$Zend01.pcx\r");
 }
 
@@ -129,12 +131,20 @@ TEST(NewBriefingName, ArchiveBaseNameThenUnnamedN)
     hog.AddEntry("Unnamed3.txb", 1, 60);
     EXPECT_EQ(NewBriefingName(hog), "Unnamed2.txb");
 
-    // A base name too long for an entry name is not cut to a name without extension.
+    // A long base name gives the name the games load: its first 8 characters and ".txb",
+    // never a 13-character name the games' reader would cut.
     hog.Clear();
     hog.FileName = "/somewhere/MYLONGMISSION.HOG";
-    EXPECT_EQ(NewBriefingName(hog), "Unnamed1.txb");
+    EXPECT_EQ(NewBriefingName(hog), "MYLONGMI.txb");
     hog.FileName = "/somewhere/NINECHARS.HOG";
-    EXPECT_EQ(NewBriefingName(hog), "NINECHARS.txb");
+    EXPECT_EQ(NewBriefingName(hog), "NINECHAR.txb");
+    hog.AddEntry("NINECHAR.TXB", 1, 20);
+    for (int n = 1; n <= 9; ++n)
+        hog.AddEntry("Unnamed" + std::to_string(n) + ".txb", 1, 20);
+    EXPECT_EQ(NewBriefingName(hog), "Unname10.txb");
+    for (int n = 10; n < 100; ++n)
+        hog.AddEntry("Unname" + std::to_string(n) + ".txb", 1, 20);
+    EXPECT_EQ(NewBriefingName(hog), "Unnam100.txb");
 }
 
 TEST(DefaultBriefingLines, OnlyTheFirstPlaceholderIsPlain)

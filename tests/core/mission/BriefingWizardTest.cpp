@@ -320,9 +320,9 @@ TEST_F(StoreBriefingTest, DeclinedCopyIsRetiredOnDiskBeforeTheMessageWaits)
     struct TCheckingFeedback : TRecordingFeedback {
         std::string Path;
         std::vector<std::string> NamesOnDisk;
-        void Message(const std::string& text) override
+        void Error(const std::string& text) override
         {
-            TRecordingFeedback::Message(text);
+            TRecordingFeedback::Error(text);
             TSilentFeedback quiet;
             THogFile reread(quiet);
             if (reread.OpenHog(Path))
@@ -335,6 +335,7 @@ TEST_F(StoreBriefingTest, DeclinedCopyIsRetiredOnDiskBeforeTheMessageWaits)
     EXPECT_EQ(StoreBriefing(hog, "mymsn.txb", "new\r\n", ask), TBriefingStore::Declined);
     ASSERT_EQ(ask.NamesOnDisk.size(), 3u);
     EXPECT_EQ(ask.NamesOnDisk[2].substr(0, 11), "?sntmp2.$$$");
+    EXPECT_EQ(ask.KindOf("Auto-creation of briefing file aborted."), "error");
 }
 
 TEST_F(StoreBriefingTest, FilesAtTheWorkFilesFixedNamesAreNeitherUsedNorRemoved)

@@ -166,8 +166,11 @@ TEST_F(MissionFileTest, ReadingBackRestoresTheDescription)
     auto modes = info.Modes;
     modes[ModeSinglePlayer] = true; // "normal = yes" is always written
     EXPECT_EQ(back.Modes, modes);
-    EXPECT_TRUE(back.Levels.empty());
-    EXPECT_TRUE(back.SecretLevels.empty());
+    // The level table comes back too, links included.
+    ASSERT_EQ(back.Levels.size(), 1u);
+    EXPECT_EQ(back.Levels[0].Name, "L1.RL2");
+    EXPECT_EQ(back.Levels[0].SecretLink, 0);
+    EXPECT_EQ(back.SecretLevels, std::vector<std::string>{"S.RL2"});
     ASSERT_TRUE(back.CarriedOver.has_value());
     EXPECT_EQ(*back.CarriedOver, std::vector<std::string>{""});
 
@@ -212,6 +215,25 @@ TEST_F(MissionFileTest, ReadingRules)
          [](const TMissionInfo& i) {
              EXPECT_EQ(i.Comments, std::vector<std::string>{"kept ; as is "});
              EXPECT_EQ(*i.CarriedOver, std::vector<std::string>{});
+         }},
+        {"level table with secrets, links and remarks",
+         typeLine + "num_levels = 3\r\nA.RL2 ; first\r\nB.RL2\r\nC.RL2\r\nnum_secrets = 2\r\n"
+                    "zz.rl2,3\r\nS1.RL2 , 1\r\n",
+         [](const TMissionInfo& i) {
+             ASSERT_EQ(i.Levels.size(), 3u);
+             EXPECT_EQ(i.Levels[0].Name, "A.RL2");
+             EXPECT_EQ(i.SecretLevels, (std::vector<std::string>{"S1.RL2", "zz.rl2"}));
+             EXPECT_EQ(i.Levels[0].SecretLink, 0);
+             EXPECT_EQ(i.Levels[1].SecretLink, -1);
+             EXPECT_EQ(i.Levels[2].SecretLink, 1);
+         }},
+        {"fewer level lines than counted, a link out of range",
+         typeLine + "num_levels = 5\r\nA.RL2\r\nauthor = X\r\nnum_secrets = 1\r\nS.RL2,9\r\n",
+         [](const TMissionInfo& i) {
+             ASSERT_EQ(i.Levels.size(), 1u);
+             EXPECT_EQ(i.Levels[0].SecretLink, -1);
+             EXPECT_EQ(i.SecretLevels, std::vector<std::string>{"S.RL2"});
+             EXPECT_EQ(i.Author, "X");
          }},
         {"coop unsupported", typeLine + "coop = unsupported\r\n",
          [](const TMissionInfo& i) {

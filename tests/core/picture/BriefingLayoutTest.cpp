@@ -86,6 +86,31 @@ TEST(BriefingLayout, PagesAsTheGameLaysThemOut)
     }
 }
 
+TEST(BriefingLayout, DescentOneShowsSectionsOverItsOwnScreens)
+{
+    struct Case {
+        const char* What;
+        std::string Text;
+        std::string Expected;
+    };
+    const Case cases[] = {
+        {"section 5 is level 1's screen; $Z and $D are text to it; the pen starts at the box's top",
+         "$S5\n$Zx.pcx\nHi\n", "S5: p1 moon01.pcx 10,10,300,170 [10,10,c0:x.pcx] [10,18,c0:Hi]\n"},
+        {"$R reads its line; $P keeps the screen", "$S1\n$R3\nA\n$P\nB\n",
+         "S1: p1 brief01.pcx 13,140,290,59 [13,140,c0:A] p2 brief01.pcx 13,140,290,59 [13,140,c0:B]\n"},
+        {"a number without a screen of its own", "$S99\nA\n", "S99: p1  8,8,257,177 [8,8,c0:A]\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const TBriefingLayout layout = LayOutBriefing(c.Text, FixedFont(), TBriefingGame::Descent1);
+        EXPECT_EQ(Describe(layout), c.Expected);
+        EXPECT_EQ(layout.Sections[0].Shown, c.Text.rfind("$S99", 0) != 0);
+    }
+    // The same red text is "$C3" in Descent I, light blue in Descent II.
+    EXPECT_EQ(BriefingTextColoursOf(TBriefingGame::Descent1)[2], (std::array<uint8_t, 3>{63, 0, 0}));
+    EXPECT_EQ(BriefingTextColoursOf(TBriefingGame::Descent2)[2], (std::array<uint8_t, 3>{8, 31, 54}));
+}
+
 TEST(BriefingLayout, PageAtALine)
 {
     const TBriefingLayout layout = LayOutBriefing("intro\n$S1\n$Zb\nA\n$P\nB\n$S2\nC\n", FixedFont());
@@ -114,7 +139,7 @@ TEST(BriefingRender, BackgroundTextAndPlaceholder)
         return std::optional<std::string>();
     });
     EXPECT_FALSE(missing.Image);
-    EXPECT_EQ(missing.Note, "MISSING.PCX is not in this archive");
+    EXPECT_EQ(missing.Note, "MISSING.PCX is not in this archive; unless the game has it, it stops with an error here");
     const TRgbaImage image = RenderBriefingPage(page, missing, font);
     EXPECT_EQ(image.Width, 320);
     EXPECT_EQ(image.Height, 200);

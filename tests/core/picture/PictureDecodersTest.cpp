@@ -284,7 +284,7 @@ TEST(IffPicture, PbmMaskPlaneAndTransparentColour)
 
 TEST(IffPicture, DamagedFilesGiveMessages)
 {
-    const std::string header = Chunk("BMHD", Bmhd(16000, 16000, 8, 0, 1));
+    const std::string header = Chunk("BMHD", Bmhd(4000, 4000, 8, 0, 1));
     const std::pair<std::string, std::string> cases[] = {
         {"FORM", "does not start with FORM"},
         {Form("8SVX", ""), "not ILBM or PBM"},

@@ -84,7 +84,10 @@ TEST_F(SettingsFixture, SaveKeepsOtherSectionsKeysAndComments)
     s.DisplayFormat = 3;
     s.SaveSettings();
     std::string text = ReadFile(path);
-    // The library puts blank lines between sections; everything else stays in place.
+    // One blank line before a section, none elsewhere.
+    EXPECT_EQ(text.find("\n\n\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Colour=blue\n\n[General]\n"), std::string::npos) << text;
+    // Everything else stays in place.
     std::string lines;
     for (size_t at = 0; at < text.size();) {
         size_t end = text.find('\n', at);

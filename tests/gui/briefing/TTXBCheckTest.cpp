@@ -61,6 +61,7 @@ TEST_F(TXBCheckTest, ShowsTheReportInAModelessWindowOfTheDesignedSize)
     EXPECT_EQ(window->InfoBar->objectName(), "InfoBar");
     EXPECT_EQ(window->ProgressBar1->minimum(), 0);
     EXPECT_EQ(window->ProgressBar1->maximum(), 100);
+    EXPECT_TRUE(window->ProgressBar1->isHidden());
     EXPECT_EQ(services.Recorder.GaugeShown, (std::vector<bool>{true, false})); // the main window's gauge
 }
 

@@ -147,13 +147,56 @@ TEST_F(BriefWizTest, ResetAndNavigation)
     QTest::mouseClick(wiz->Button1, Qt::LeftButton);
     EXPECT_EQ(svc.HelpTopics, std::vector<int>{TTXBWiz::HelpTopic});
 
-    // Without a written mission file the comment page is off and keeps its list.
+    // Without a written mission file the comment page is off, shows nothing left over and
+    // says why.
+    EXPECT_TRUE(wiz->NoLevelsLabel->isHidden());
+    Comment(*wiz, 0, QStringLiteral("kept"));
+    wiz->Memo1Exit();
+    wiz->Memo1->setPlainText(QStringLiteral("left over"));
     MissionWritten = false;
     MissionAnswers.LevelTexts.clear();
     wiz->Reset();
     EXPECT_FALSE(wiz->LevelsList->isEnabled());
     EXPECT_FALSE(wiz->Memo1->isEnabled());
-    EXPECT_EQ(wiz->LevelsList->count(), 2);
+    EXPECT_EQ(wiz->LevelsList->count(), 0);
+    EXPECT_TRUE(wiz->Memo1->toPlainText().isEmpty());
+    EXPECT_FALSE(wiz->NoLevelsLabel->isHidden());
+    // Leaving the emptied memo does not wipe a level's stored comment.
+    wiz->Memo1Exit();
+    std::vector<std::string> lines;
+    EXPECT_TRUE(wiz->TextMan().LoadText(1, lines));
+    EXPECT_EQ(lines, std::vector<std::string>{"kept"});
+}
+
+TEST_F(BriefWizTest, TheNameIsCheckedOnLeavingTheFirstPageAndARefusalKeepsTheAnswers)
+{
+    // The proposal is the name the games load, also for a long archive name.
+    OpenArchive({{"level01.rl2", "L1"}, {"NINECHAR.TXB", EncodeTXB("old\r\n")}}, "NINECHARS.HOG");
+    wiz->Reset();
+    EXPECT_EQ(wiz->BriefingNameBox->text(), QStringLiteral("NINECHAR.txb"));
+    svc.Recorder.Answers = {false}; // do not overwrite the existing briefing
+    Run([&](TTXBWiz& w) {
+        w.BriefingNameBox->setText(QStringLiteral("thirteen.txbx"));
+        w.NextBtnClick();
+        EXPECT_EQ(w.MainBook->currentIndex(), TTXBWiz::IntroPageNo);
+        ASSERT_EQ(svc.Scripted.Messages.size(), 1);
+        EXPECT_EQ(svc.Scripted.MessageKinds.first(), QStringLiteral("warning"));
+        w.BriefingNameBox->setText(QStringLiteral("NINECHAR.txb"));
+        w.NextBtnClick();
+        EXPECT_EQ(w.MainBook->currentIndex(), 1);
+        w.stars->setChecked(true);
+        while (w.NextBtn->isEnabled())
+            w.NextBtnClick();
+        // No to the overwrite question: the wizard stays, with what was chosen.
+        w.FinishBtnClick();
+        EXPECT_EQ(w.result(), -1);
+        EXPECT_TRUE(w.stars->isChecked());
+        EXPECT_EQ(w.MainBook->currentIndex(), TTXBWiz::PageCount - 1);
+        svc.Recorder.Answers = {true};
+        w.FinishBtnClick();
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    });
+    EXPECT_NE(Briefing("NINECHAR.TXB").find("$Zstars.pcx"), std::string::npos);
 }
 
 TEST_F(BriefWizTest, ContentPresetsAndBackgroundChoice)
@@ -281,6 +324,28 @@ TEST_F(BriefWizTest, CustomBackgroundFromTheGallery)
     });
     EXPECT_EQ(svc.Scripted.Messages, QStringList{QStringLiteral("Using default background.")});
     EXPECT_NE(Briefing("MYMSN.txb").find("$Zend01.pcx\r\n"), std::string::npos);
+
+    // A briefing abandoned at the overwrite question takes its new copies back out and
+    // gives the pictures they replaced their names back.
+    svc.Scripted.ExecHandlers[QStringLiteral("GalleryForm")] = [](QDialog&) { return QDialog::Accepted; };
+    svc.Recorder.Answers = {false};
+    const int before = svc.Archive.Count;
+    Run([](TTXBWiz& w) {
+        w.customClick();
+        w.FinishBtnClick();
+    });
+    std::vector<std::string> added;
+    for (int i = before + 1; i <= svc.Archive.Count; ++i)
+        added.push_back(svc.Archive.Entry(i).Name.substr(0, 1));
+    EXPECT_EQ(added, (std::vector<std::string>{"?", "?", "?"})); // two pictures and the briefing's copy
+    ASSERT_GT(svc.Archive.IndexOf("BRIEF01.pcx"), 0);
+    ASSERT_GT(svc.Archive.IndexOf("BRIEF01b.pcx"), 0);
+    EXPECT_LE(svc.Archive.IndexOf("BRIEF01b.pcx"), before);
+    const std::string archive = svc.Archive.FileName;
+    ASSERT_TRUE(svc.Archive.OpenHog(archive)); // the same on disk
+    EXPECT_LE(svc.Archive.IndexOf("BRIEF01.pcx"), before);
+    EXPECT_LE(svc.Archive.IndexOf("BRIEF01b.pcx"), before);
+    EXPECT_GT(svc.Archive.IndexOf("BRIEF01b.pcx"), 0);
 }
 
 TEST_F(BriefWizTest, MissionWizardHandOff)

@@ -194,7 +194,9 @@ TEST_F(GalleryAddTest, FillingTheBoxesAndAddingABackground)
 {
     gui::TGalleryAdd form(services);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Add a gallery file"));
-    EXPECT_EQ(form.size(), QSize(440, 224));
+    // The designed height; wider than designed so that the path boxes show whole paths.
+    EXPECT_EQ(form.height(), 224);
+    EXPECT_GT(form.width(), 440);
     form.AuthorBox()->setText(QStringLiteral("left over"));
     const std::string low = Loose("sky.pcx", "LOW"), high = Loose("SKYB.PCX", "HIGH"),
                       preview = Loose("sky.bmp", "BMP");
@@ -224,6 +226,12 @@ TEST_F(GalleryAddTest, FillingTheBoxesAndAddingABackground)
         EXPECT_TRUE(form.OKBtn()->isEnabled());
         form.Button1Click();
         EXPECT_EQ(form.PreViewBox()->text(), Q(preview));
+        // Each "Select file" proposes its pattern as the name; a path box shows its whole
+        // path as the tooltip.
+        EXPECT_EQ(services.Scripted.ProposedNames,
+                  (QStringList{"*.pcx", "*.pcx", "*.pcx", "*b.pcx", "*.bmp"}));
+        EXPECT_EQ(form.LowResBox()->toolTip(), Q(low));
+        EXPECT_GE(form.width(), 440);
 
         form.AuthorBox()->clear();
         EXPECT_FALSE(form.OKBtn()->isEnabled());

@@ -94,7 +94,7 @@ TEST_F(PropfTest, ShowsTheEntrysFiguresAndCommentsInTheDesignedDialog)
     ASSERT_EQ(seen.size(), 1u);
     const Seen& s = seen[0];
     EXPECT_EQ(s.Title, "File Properties");
-    EXPECT_EQ(s.Tabs, (QStringList{"File", "Properties"}));
+    EXPECT_EQ(s.Tabs, (QStringList{"File", "Properties", "Preview"})); // a text file has a preview
     EXPECT_EQ(s.Labels, (QStringList{"Filename:", "Type:", "Size:", "HOG Position:", "File comments:"}));
     EXPECT_EQ(s.Name, "Notes.txt"); // as stored, not as the row shows it
     EXPECT_EQ(s.Type, QString::fromStdString(services.Archive.Entry(2).TypeName));

@@ -2,11 +2,13 @@
 
 #include "MainFormFixture.h"
 
+#include <QAbstractItemView>
 #include <QContextMenuEvent>
 #include <QListView>
 #include <QMenu>
 #include <QStatusTipEvent>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeView>
 #include <set>
 
@@ -75,11 +77,10 @@ TEST_F(MainFormTest, CommandStatesFollowArchiveSelectionAndGalleryMode)
         ExpectEnabled(this, *form, level);
     }
 
-    // Keyboard selection changes do not re-evaluate; a click in the list does.
+    // Every selection change re-evaluates, also one that no click made.
     Select({});
-    EXPECT_TRUE(Enabled("Delete1"));
-    QTest::mouseClick(form->MainView()->DetailsView()->viewport(), Qt::LeftButton, {}, QPoint(5, 150));
     EXPECT_FALSE(Enabled("Delete1"));
+    EXPECT_FALSE(ButtonEnabled("SpeedDelete"));
 
     // A new gallery file: gallery mode.
     dialogs.SaveAnswers.push_back(gui::TSaveChoice{QString::fromStdString(dir.File("pics.tkg")), 1});
@@ -123,7 +124,31 @@ TEST_F(MainFormTest, RecentItemsAndTheirHints)
     EXPECT_EQ(form->Action("Recent2")->statusTip(), QStringLiteral("LAST2"));
     EXPECT_EQ(form->Button("SpeedWizard")->toolTip(), QStringLiteral("Mission Wizard!"));
     EXPECT_EQ(form->Button("SpeedTXB")->toolTip(), QStringLiteral("Edit a briefing or TXB file"));
-    EXPECT_TRUE(form->Button("SpeedHex")->toolTip().isEmpty());
+    // Every button has a tooltip and a name for assistive tools, Hex included.
+    EXPECT_EQ(form->Button("SpeedHex")->toolTip(), QStringLiteral("Views the file as HEX"));
+    EXPECT_EQ(form->Button("SpeedHex")->accessibleName(), QStringLiteral("Hex view"));
+    EXPECT_EQ(form->Button("SpeedNew")->accessibleName(), QStringLiteral("New"));
+    EXPECT_EQ(form->Button("SpeedReWrite")->accessibleName(), QStringLiteral("Re-Write Hogfile"));
+}
+
+TEST_F(MainFormTest, TheToolBarGroupsItsButtonsAsTheReadmeSays)
+{
+    Start();
+    QStringList groups{QString()};
+    for (QAction* a : form->ToolBar()->actions()) {
+        if (a->isSeparator())
+            groups << QString();
+        else
+            groups.last() += (groups.last().isEmpty() ? QString() : QStringLiteral(", ")) + a->text();
+    }
+    EXPECT_EQ(groups, (QStringList{"New, Open, Re-Write Hogfile", "Add file, Extract to", "Delete",
+                                   "Mission Wizard, Edit TXB or briefing file", "Hex view"}));
+    const std::string readme = ReadFile(std::string(TARKUN_SOURCE_DIR) + "/README.md");
+    EXPECT_NE(readme.find("New, Open, Re-Write | Add, Extract | Delete | Mission Wizard, TXB editor | Hex view"),
+              std::string::npos);
+    // Exit has Ctrl+Q beside Alt+F4.
+    EXPECT_EQ(form->Action("Exit1")->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)}));
 }
 
 TEST_F(MainFormTest, EmptyRecentListHidesItemsAndSeparator)
@@ -177,6 +202,43 @@ TEST_F(MainFormTest, CtrlRRenamesInTheFocusedListAndReWritesElsewhere)
     EXPECT_TRUE(dialogs.InputPrompts.isEmpty());
 }
 
+TEST_F(MainFormTest, KeyboardSelectionDrivesTheCommandsInEveryStyle)
+{
+    const std::string path = Archive("keys.hog", {{"A.TXT", "a"}, {"B.TXB", "b"}, {"C.TXT", "c"}});
+    Start({QString::fromStdString(path)});
+    ASSERT_TRUE(Activate());
+    for (int style = 1; style <= 4; ++style) {
+        SCOPED_TRACE(style);
+        form->SetViewStyle(style);
+        QAbstractItemView* list = form->MainView()->CurrentView();
+        list->setFocus();
+        form->MainView()->ClearSelection();
+        form->MainView()->Selection()->setCurrentIndex(form->ListModel()->index(0, 0), QItemSelectionModel::NoUpdate);
+        EXPECT_FALSE(Enabled("Delete1"));
+        // Arrow keys select the next row; no click is needed for the commands.
+        QTest::keyClick(list, style == 3 || style == 4 ? Qt::Key_Down : Qt::Key_Right);
+        ASSERT_EQ(form->MainView()->SelectedRows(), std::vector<int>{1});
+        for (const char* a : {"Delete1", "Properties1", "Extract1", "EditTXB1", "Checkbriefingfile1", "HexView1"})
+            EXPECT_TRUE(Enabled(a)) << a;
+        EXPECT_TRUE(ButtonEnabled("SpeedTXB"));
+        // Select-all through the view.
+        list->selectAll();
+        EXPECT_TRUE(Enabled("Rename1"));
+        EXPECT_FALSE(Enabled("EditTXB1")); // the first selected row is a.txt
+    }
+    // Del on a keyboard selection deletes; Undelete is usable at once, without a click.
+    form->SetViewStyle(4);
+    QAbstractItemView* list = form->MainView()->CurrentView();
+    list->setFocus();
+    form->MainView()->ClearSelection();
+    form->MainView()->Selection()->setCurrentIndex(form->ListModel()->index(0, 0), QItemSelectionModel::NoUpdate);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"a.txt", "c.txt"}));
+    EXPECT_TRUE(Enabled("Undelete1"));
+    EXPECT_TRUE(Enabled("Delete1")); // the row that took the place is selected
+}
+
 TEST_F(MainFormTest, ListKeysReachTheContextMenuItems)
 {
     const std::string path = Archive("keys.hog", {{"A.TXT", "a"}, {"B.TXT", "b"}, {"C.TXT", "c"}});
@@ -195,6 +257,10 @@ TEST_F(MainFormTest, ListKeysReachTheContextMenuItems)
     QApplication::sendEvent(list, &key);
     EXPECT_TRUE(form->PopupMenu1()->isVisible());
     EXPECT_TRUE(Enabled("Undelete1"));
+    form->PopupMenu1()->hide();
+    // Shift+F10 does the same.
+    QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(form->PopupMenu1()->isVisible());
     form->PopupMenu1()->hide();
 }
 

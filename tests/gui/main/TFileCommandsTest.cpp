@@ -3,6 +3,8 @@
 
 #include "MainFormFixture.h"
 
+#include <QDir>
+
 #include "gui/hog/TSortPic.h"
 #include "gui/hog/TUndelForm.h"
 #include "gui/shell/THexDump.h"
@@ -47,6 +49,28 @@ TEST_F(MainFormTest, RecentFilesKeepTheirPlaces)
     EXPECT_EQ(hog.FileName, upper);
     EXPECT_EQ(Captions(), std::vector<std::string>{"file0.txt"});
     EXPECT_EQ(s.Last2, paths[3]);
+}
+
+TEST_F(MainFormTest, RelativeArchivePathsAreStoredAbsoluteAndListedOnce)
+{
+    const std::string path = Numbered("rel.hog", 1);
+    std::filesystem::create_directories(dir.Path() / "sub");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(dir.File("sub"))));
+    Start({QStringLiteral("../sub/../rel.hog")});
+    QDir::setCurrent(before);
+    TSettings& s = form->Settings();
+    EXPECT_EQ(hog.FileName, path);
+    EXPECT_EQ(s.Last1, path);
+    EXPECT_EQ(s.LastDir, dir.Path().string() + "/");
+    EXPECT_TRUE(IniHas("Last1", path));
+    // The same archive by its absolute path is not listed again, and its recent item works
+    // from any folder.
+    Open(path);
+    EXPECT_EQ(s.Last2, "");
+    form->RecentClick(1);
+    EXPECT_TRUE(dialogs.Messages.isEmpty());
+    EXPECT_EQ(Captions(), std::vector<std::string>{"file0.txt"});
 }
 
 TEST_F(MainFormTest, MissingRecentFileWithNothingOpenKeepsTheLastFolder)

@@ -23,8 +23,8 @@ TEST_F(MainFormTest, FirstRunWithoutSettingsFileUsesDefaults)
     EXPECT_TRUE(form->ShowBox()->isVisible());
     EXPECT_EQ(form->Settings().TXBNav, 1);
     EXPECT_EQ(form->Settings().TXBEdFormPos, "DIM -1 -1 559 310");
-    EXPECT_EQ(form->pos(), QPoint(138, 114));
-    EXPECT_EQ(form->size(), QSize(314, 327));
+    // The stored place is the frame's.
+    EXPECT_EQ(form->frameGeometry(), QRect(138, 114, 314, 327));
     // Nothing is written before something is opened or the window closes.
     EXPECT_FALSE(std::filesystem::exists(IniPath()));
     EXPECT_FALSE(form->GaugePanel()->isVisible());
@@ -57,18 +57,20 @@ TEST_F(MainFormTest, StoredPositionIsApplied)
         const char* Stored;
         QPoint Pos;
         QSize Size;
+        bool Outer = true;
     };
     for (TCase c : {TCase{"DIM 200 150 400 300", {200, 150}, {400, 300}},
                     TCase{"dim 20 30 x 310", {20, 30}, {100, 310}},
                     TCase{"DIM -1 -1 500 350", {-1, -1}, {500, 350}},
-                    TCase{"not a position", {-1, -1}, {316, 322}}}) {
+                    TCase{"not a position", {-1, -1}, {316, 322}, false}}) {
         SCOPED_TRACE(c.Stored);
         WriteIni(std::string("MainFormPos=") + c.Stored + "\r\n");
         Start();
         if (c.Pos.x() != -1) {
             EXPECT_EQ(form->pos(), c.Pos);
         }
-        EXPECT_EQ(form->size(), c.Size);
+        // A stored size is the frame's; without one the window keeps its designed client size.
+        EXPECT_EQ(c.Outer ? form->frameGeometry().size() : form->size(), c.Size);
         form.reset();
     }
 }
@@ -98,9 +100,12 @@ TEST_F(MainFormTest, CommandLineArchiveIsOpenedOnlyWhenItIsTheOneArgument)
 TEST_F(MainFormTest, ClosingStoresThePlaceAndSaves)
 {
     Start();
+    // The frame's place and outer size are stored.
     form->move(200, 150);
-    form->resize(314, 327);
+    form->resize(314 - (form->frameGeometry().width() - form->width()),
+                 327 - (form->frameGeometry().height() - form->height()));
     QApplication::processEvents();
+    EXPECT_EQ(form->frameGeometry(), QRect(200, 150, 314, 327));
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(IniHas("MainFormPos", "DIM 200 150 314 327")) << Ini();
     EXPECT_TRUE(dialogs.Questions.isEmpty());

@@ -206,7 +206,7 @@ TEST_F(MissionWizardTest, LevelsPageMovesAndOrdersLevels)
     EXPECT_EQ(MissionAnswers.Info.LongName, "MYMSN mission");
 }
 
-TEST_F(MissionWizardTest, LinkingPageLinksAndClearsLinksOnReentry)
+TEST_F(MissionWizardTest, LinkingPageLinksAndKeepsLinksOnReentry)
 {
     OpenArchive({{"L1.RL2", ""}, {"L2.RL2", ""}, {"S1.RL2", ""}, {"S2.RL2", ""}});
     Run([&](TMissionMan&) {
@@ -231,11 +231,23 @@ TEST_F(MissionWizardTest, LinkingPageLinksAndClearsLinksOnReentry)
         Click("SetBtn");
         EXPECT_EQ(Texts(links), QStringList({"L1.RL2 -> 2", "L2.RL2 -> 0"}));
 
-        // Back to page 2 keeps the links; re-entry by Next clears them.
+        // Back to page 2 keeps the links, and so does re-entry by Next: a link set stays
+        // while both its levels are where they were; a cleared one is gone.
         Click("NextBtn");
         Click("BackBtn");
         EXPECT_EQ(Texts(links), QStringList({"L1.RL2 -> 2", "L2.RL2 -> 0"}));
         Click("BackBtn");
+        Click("NextBtn");
+        EXPECT_EQ(Texts(links), QStringList({"L1.RL2 -> 2", "L2.RL2"}));
+        // S2 back to the normal levels: L1's link to it goes.
+        Click("BackBtn");
+        Select("SecretList", 1);
+        Click("NotASecret");
+        Click("NextBtn");
+        EXPECT_EQ(Texts(links), QStringList({"L1.RL2", "L2.RL2", "S2.RL2"}));
+        Click("BackBtn");
+        Select("RegularList", 2);
+        Click("MakeSecret");
         Click("NextBtn");
         EXPECT_EQ(Texts(links), QStringList({"L1.RL2", "L2.RL2"}));
 
@@ -253,6 +265,28 @@ TEST_F(MissionWizardTest, LinkingPageLinksAndClearsLinksOnReentry)
               std::string::npos)
         << text;
     EXPECT_EQ(MissionAnswers.LevelTexts, (std::vector<std::string>{"L1.RL2 -> 1", "L2.RL2 -> 1"}));
+}
+
+TEST_F(MissionWizardTest, ReopeningStartsFromTheMissionFilesLevelsSecretsAndLinks)
+{
+    OpenArchive({{"NEW.RL2", ""}, {"L2.RL2", ""}, {"S1.RL2", ""}, {"L1.RL2", ""}, {"S2.RL2", ""}});
+    WriteFile(dir.File("MYMSN.MN2"), "name = Tour\r\ntype = normal\r\nnum_levels = 3\r\nL1.RL2\r\nL2.RL2\r\n"
+                                     "GONE.RL2\r\nnum_secrets = 2\r\nS2.RL2,1\r\nS1.RL2,2\r\n");
+    Run([&](TMissionMan&) {
+        GoTo(1);
+        // The file's order first, then the archive's other levels; its secrets as secrets.
+        EXPECT_EQ(Texts(W<QListWidget>("RegularList")), QStringList({"L1.RL2", "L2.RL2", "NEW.RL2"}));
+        EXPECT_EQ(Texts(W<QListWidget>("SecretList")), QStringList({"S1.RL2", "S2.RL2"}));
+        Click("NextBtn");
+        EXPECT_EQ(Texts(W<QListWidget>("RegularList2")), QStringList({"L1.RL2 -> 2", "L2.RL2 -> 1", "NEW.RL2"}));
+        GoTo(5);
+        Click("FinishBtn");
+    });
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    const std::string text = MissionText();
+    EXPECT_NE(text.find("num_levels = 3\r\nL1.RL2\r\nL2.RL2\r\nNEW.RL2\r\nnum_secrets = 2\r\nS2.RL2,1\r\nS1.RL2,2\r\n"),
+              std::string::npos)
+        << text;
 }
 
 TEST_F(MissionWizardTest, ModeRulesFollowTheSupportedGames)

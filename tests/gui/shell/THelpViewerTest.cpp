@@ -81,6 +81,8 @@ TEST(HelpViewer, TopicFinderFiltersTitlesAndText)
     EXPECT_TRUE(help.isVisible());
     EXPECT_EQ(help.CurrentTopic(), 100);
     EXPECT_EQ(VisibleTitles(help).size(), THelpViewer::Topics().size());
+    // No title is clipped.
+    EXPECT_GE(help.TopicList()->viewport()->width(), help.TopicList()->sizeHintForColumn(0));
 
     QTest::keyClicks(help.FilterBox(), QStringLiteral("hex"));
     QStringList hits = VisibleTitles(help);

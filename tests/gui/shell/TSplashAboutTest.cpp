@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
+#include <QMimeData>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -100,6 +104,43 @@ TEST(AboutBox, ShowsNameVersionAndOkWithoutBlocking)
     EXPECT_FALSE(about.isVisible());
     about.ShowModeless();
     EXPECT_TRUE(about.isVisible()) << "can be shown again";
+}
+
+TEST(AboutBox, SpareOkButtonsDroppedOnTheBinAreRecycled)
+{
+    test::ShellApp();
+    TAboutBox about;
+    about.ShowModeless();
+    ASSERT_EQ(about.SparesLeft(), TAboutBox::SpareCount);
+    const QString start = about.GameText();
+    const auto drop = [&](const QByteArray& format, const QByteArray& name) {
+        QMimeData data;
+        data.setData(QString::fromLatin1(format), name);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(about.Bin(), &enter);
+        EXPECT_EQ(enter.isAccepted(), format == TAboutBox::SpareMime);
+        QDropEvent dropped(QPointF(10, 10), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(about.Bin(), &dropped);
+        return dropped.isAccepted();
+    };
+    // Other data, an unknown button and the real OK button are not taken.
+    EXPECT_FALSE(drop("text/plain", "SpareOK1"));
+    EXPECT_FALSE(drop(TAboutBox::SpareMime, "OKButton"));
+    EXPECT_TRUE(drop(TAboutBox::SpareMime, "SpareOK2"));
+    EXPECT_FALSE(drop(TAboutBox::SpareMime, "SpareOK2")) << "already in the bin";
+    EXPECT_EQ(about.SparesLeft(), TAboutBox::SpareCount - 1);
+    EXPECT_TRUE(about.Spares()[1]->isHidden());
+    EXPECT_NE(about.GameText(), start);
+    for (const char* name : {"SpareOK1", "SpareOK3", "SpareOK4"})
+        EXPECT_TRUE(drop(TAboutBox::SpareMime, name));
+    EXPECT_EQ(about.SparesLeft(), 0);
+    EXPECT_EQ(about.Bin()->Count(), TAboutBox::SpareCount);
+    EXPECT_TRUE(about.GameText().startsWith(QStringLiteral("All tidy")));
+    // The real OK button still closes; the next showing starts a new game.
+    about.findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+    about.ShowModeless();
+    EXPECT_EQ(about.SparesLeft(), TAboutBox::SpareCount);
+    EXPECT_EQ(about.GameText(), start);
 }
 
 } // namespace

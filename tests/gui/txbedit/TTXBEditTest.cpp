@@ -4,6 +4,8 @@
 #include "gui/txbedit/TxbEditSupport.h"
 
 #include <QTest>
+#include <QTextBlock>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace tarkun {
@@ -45,6 +47,45 @@ TEST_F(TXBEditTest, TypedCodesAreRedTheirArgumentsGrayPlainTextBlack)
     EXPECT_EQ(LineColours(edit, 1), "RRR" + std::string(28, 'G'));
     EXPECT_EQ(LineColours(edit, 2), std::string(11, 'K'));
     EXPECT_FALSE(edit.TildeTyped());
+}
+
+TEST_F(TXBEditTest, OnADarkPaletteTextUsesThePalettesColourAndCodesStayReadable)
+{
+    QPalette dark;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    QTest::keyClicks(&edit, "$D1 x");
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QTest::keyClicks(&edit, "plain");
+    // Plain text carries no colour of its own: it is drawn in the palette's text colour.
+    const auto firstFormat = [this](int line) {
+        return edit.document()->findBlockByNumber(line).begin().fragment().charFormat();
+    };
+    EXPECT_FALSE(firstFormat(1).hasProperty(QTextFormat::ForegroundBrush));
+
+    edit.setPalette(dark); // the codes already typed follow
+    EXPECT_EQ(firstFormat(0).foreground().color(), gui::TTXBEdit::ShownColour(TCodeColour::Red, dark));
+    EXPECT_NE(firstFormat(0).foreground().color(), QColor(255, 0, 0));
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QTest::keyClicks(&edit, "$C1 y");
+    EXPECT_EQ(edit.TypingColour(), TCodeColour::Gray);
+    EXPECT_EQ(firstFormat(2).foreground().color(), gui::TTXBEdit::ShownColour(TCodeColour::Red, dark));
+
+    // Every colour shown keeps a contrast of at least 4.5:1 against its base, light or dark.
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            v /= 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    for (TCodeColour k : {TCodeColour::Red, TCodeColour::Blue, TCodeColour::Gray, TCodeColour::Black}) {
+        const double a = luminance(gui::TTXBEdit::ShownColour(k, dark)) + 0.05;
+        const double b = luminance(dark.color(QPalette::Base)) + 0.05;
+        EXPECT_GE(std::max(a, b) / std::min(a, b), 4.5) << static_cast<int>(k);
+    }
+    // On a light base the rules' own colours.
+    EXPECT_EQ(gui::TTXBEdit::ShownColour(TCodeColour::Blue, QPalette(Qt::white)), QColor(0, 0, 255));
 }
 
 TEST_F(TXBEditTest, ATypedTildeIsSwallowedAndStopsArgumentsTurningGray)

@@ -1,3 +1,5 @@
+#include "gui/common/Placement.h"
+#include "gui/common/TDialogs.h"
 #include "briefing/TXBCodec.h"
 #include "briefing/TXBEntry.h"
 #include "gui/txbedit/TTXBEdNav.h"
@@ -83,8 +85,10 @@ protected:
                 queue->front()(e);
                 queue->pop_front();
             }
-            if (e.isVisible())
+            if (e.isVisible()) {
+                e.MainEdit->document()->setModified(false); // the user's own leaving was scripted
                 e.reject();
+            }
             return e.result();
         };
     }
@@ -114,7 +118,8 @@ TEST_F(TXBEditorTest, WindowsAsDesignedAndTheDefaultText)
             items << a->text();
         menus << m->text() + ": " + items.join(", ");
     }
-    EXPECT_EQ(menus, (QStringList{"&File: &Done, &Cancel", "Palettes: &Objects, &Navigator, &Tools"}));
+    EXPECT_EQ(menus, (QStringList{"&File: &Done, &Cancel", "Palettes: &Objects, &Navigator, &Tools",
+                                  "&View: Briefing &preview"}));
     EXPECT_EQ(editor->Timer1->interval(), 200);
     EXPECT_FALSE(editor->Timer1->isActive());
     EXPECT_EQ(editor->MainEdit->TXBCodeColour, QColor(0, 0, 0));
@@ -162,16 +167,48 @@ TEST_F(TXBEditorTest, EveryWayOfLeavingButDoneStoresNothing)
         [](TTXBEditor& e) { e.close(); },
     };
     for (const auto& leave : ways) {
-        WhenShown({[&](TTXBEditor& e) {
-            QTest::keyClicks(e.MainEdit, "changed ");
-            leave(e);
-        }});
-        editor->EditTXBfile1Click("mymsn.txb");
-        EXPECT_FALSE(editor->Saved);
+        // Unchanged: no question. Changed: the question, and Discard leaves.
+        for (bool change : {false, true}) {
+            services.Scripted.Questions.clear();
+            services.Scripted.SaveAnswers3 = {gui::TDialogs::TSaveAnswer::Discard};
+            bool closed = false;
+            WhenShown({[&](TTXBEditor& e) {
+                if (change)
+                    QTest::keyClicks(e.MainEdit, "changed ");
+                leave(e);
+                closed = !e.isVisible();
+            }});
+            editor->EditTXBfile1Click("mymsn.txb");
+            EXPECT_TRUE(closed);
+            EXPECT_FALSE(editor->Saved);
+            EXPECT_EQ(services.Scripted.Questions.size(), change ? 1 : 0);
+        }
     }
-    EXPECT_EQ(services.Scripted.ExecLog.size(), 3);
+    EXPECT_EQ(services.Scripted.ExecLog.size(), 6);
     EXPECT_EQ(test::ReadFile(path), before);
     EXPECT_EQ(services.DirectoryRefreshes, 0);
+}
+
+TEST_F(TXBEditorTest, LeavingAfterChangesAsksAndCancelKeepsTheText)
+{
+    using TSaveAnswer = gui::TDialogs::TSaveAnswer;
+    services.Scripted.SaveAnswers3 = {TSaveAnswer::Cancel, TSaveAnswer::Cancel, TSaveAnswer::Save};
+    WhenShown({[&](TTXBEditor& e) {
+        QTest::keyClicks(e.MainEdit, "typed ");
+        e.close(); // the close box
+        EXPECT_TRUE(e.isVisible());
+        e.Tools->Button4->click(); // "Cancel changes"
+        EXPECT_TRUE(e.isVisible());
+        EXPECT_EQ(e.StoredText(), "typed " + Briefing);
+        e.Cancel1->trigger(); // this time: Save
+        EXPECT_FALSE(e.isVisible());
+    }});
+    editor->EditTXBfile1Click("mymsn.txb");
+    EXPECT_EQ(services.Scripted.Kinds, (QStringList{"save/discard/cancel", "save/discard/cancel", "save/discard/cancel"}));
+    EXPECT_EQ(services.Scripted.Questions.first().toStdString(),
+              "The briefing has been changed.\nDo you want to save the changes?");
+    EXPECT_TRUE(editor->Saved);
+    EXPECT_EQ(EntryText("mymsn.txb"), "typed " + Briefing);
 }
 
 TEST_F(TXBEditorTest, DoneStoresTheTextUnderTheEntrysOwnName)
@@ -302,10 +339,11 @@ TEST_F(TXBEditorTest, TheObjectsPaletteTypesTheChosenCodeOnItsOwnLine)
         int row;
         std::vector<std::string> lines;
     } cases[] = {
-        {9, {"", "$C12", ""}},                                   // "Change text colour to (value)"
-        {10, {"", "$S12", "$D1 end01.pcx 0 3 20 22 257 177", "$Zend01.pcx", ""}},
-        {15, {"", "", ""}},                                      // the empty item
-        {16, {"", "", ""}},                                      // "Descent II robots:"
+        // On an empty line the code takes that line: no blank line above it.
+        {9, {"$C12", ""}},                                       // "Change text colour to (value)"
+        {10, {"$S12", "$D1 end01.pcx 0 3 20 22 257 177", "$Zend01.pcx", ""}},
+        {15, {"", ""}},                                          // the empty item
+        {16, {"", ""}},                                          // "Descent II robots:"
     };
     for (const auto& c : cases) {
         editor->MainEdit->clear();
@@ -313,6 +351,13 @@ TEST_F(TXBEditorTest, TheObjectsPaletteTypesTheChosenCodeOnItsOwnLine)
         emit objects.ObjectTypesBox->activated(c.row);
         EXPECT_EQ(editor->MainEdit->Lines(), c.lines) << c.row;
     }
+    // After text on the line, a line break first; one insertion after another leaves no
+    // blank lines, also when the same item is chosen twice.
+    editor->MainEdit->clear();
+    QTest::keyClicks(editor->MainEdit, "text");
+    emit objects.ObjectTypesBox->activated(9);
+    emit objects.ObjectTypesBox->activated(9);
+    EXPECT_EQ(editor->MainEdit->Lines(), (std::vector<std::string>{"text", "$C12", "$C12", ""}));
     editor->MainEdit->clear();
     objects.ObjectTypesBoxChange(-1);
     EXPECT_EQ(editor->MainEdit->toPlainText(), "");
@@ -330,8 +375,9 @@ TEST_F(TXBEditorTest, PalettesFollowTheSettingsAndHidingRecordsThem)
         EXPECT_TRUE(e.Objects->isVisible());
         EXPECT_TRUE(e.Tools->isVisible());
         EXPECT_EQ(e.Objects->frameGeometry().topLeft(), QPoint(1, 0));
+        // By outer sizes; the hidden navigator's with the frame its kind of window gets.
         EXPECT_EQ(e.Tools->frameGeometry().topLeft(),
-                  QPoint(1, e.Nav->frameGeometry().height() + e.Objects->frameGeometry().height() + 2));
+                  QPoint(1, gui::OuterGeometry(*e.Nav).height() + e.Objects->frameGeometry().height() + 2));
         EXPECT_EQ(e.frameGeometry(), QRect(40, 50, 600, 320));
         e.Navigator1->trigger();
         EXPECT_TRUE(e.Nav->isVisible());
@@ -352,8 +398,14 @@ TEST_F(TXBEditorTest, WithoutStoredPlacementTheEditorKeepsItsDesignedPlace)
 {
     WhenShown({[](TTXBEditor& e) {
         QApplication::processEvents();
-        // Beside the palettes as they measured when the editor was made: 121 + 2, 57 + 1.
-        EXPECT_EQ(e.frameGeometry(), QRect(123, 58, 559, 310));
+        // Beside the palettes' frames: the navigator's outer width + 2, the objects
+        // palette's outer height + 1, with the designed outer size.
+        EXPECT_EQ(e.frameGeometry(), QRect(e.Nav->frameGeometry().width() + 2,
+                                           e.Objects->frameGeometry().height() + 1, 559, 310));
+        EXPECT_FALSE(e.frameGeometry().intersects(e.Objects->frameGeometry()));
+        EXPECT_FALSE(e.frameGeometry().intersects(e.Nav->frameGeometry()));
+        EXPECT_FALSE(e.Tools->frameGeometry().intersects(e.Nav->frameGeometry()));
+        EXPECT_FALSE(e.Nav->frameGeometry().intersects(e.Objects->frameGeometry()));
     }});
     editor->EditTXBfile1Click("mymsn.txb");
     EXPECT_EQ(services.Scripted.ExecLog.size(), 1);

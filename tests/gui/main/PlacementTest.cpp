@@ -1,0 +1,84 @@
+// The placement maths: stored frame places, frame margins, screens and pull-back.
+
+#include "gui/common/Placement.h"
+
+#include <gtest/gtest.h>
+
+namespace tarkun::test {
+namespace {
+
+using gui::ClientForOuter;
+using gui::PulledOntoScreens;
+using gui::StoredOuterPlace;
+
+const QRect kScreen(0, 0, 1280, 1024);
+const QRect kRight(1280, 0, 1024, 768); // a second screen to the right, shorter
+const QMargins kOpenbox(1, 20, 1, 1);   // title bar and borders
+
+TEST(Placement, StoredPlacesArePulledOntoAScreen)
+{
+    struct TCase {
+        const char* What;
+        std::array<int, 4> Stored;
+        QRect Current;
+        QList<QRect> Screens;
+        QRect Outer;
+    };
+    const QRect current(300, 200, 400, 300);
+    const TCase cases[] = {
+        {"on the screen: unchanged", {138, 114, 314, 327}, current, {kScreen}, {138, 114, 314, 327}},
+        {"-1 keeps the current corner", {-1, -1, 559, 310}, current, {kScreen}, {300, 200, 559, 310}},
+        {"-1 for left only", {-1, 50, 559, 310}, current, {kScreen}, {300, 50, 559, 310}},
+        {"title bar above the top", {100, -40, 300, 200}, current, {kScreen}, {100, 0, 300, 200}},
+        {"off the right edge", {1200, 100, 300, 200}, current, {kScreen}, {980, 100, 300, 200}},
+        {"far away", {5000, 5000, 300, 200}, current, {kScreen}, {980, 824, 300, 200}},
+        {"left of the screen", {-500, 10, 300, 200}, current, {kScreen}, {0, 10, 300, 200}},
+        {"larger than the screen", {10, 10, 2000, 1500}, current, {kScreen}, {0, 0, 1280, 1024}},
+        {"on the second screen", {1400, 100, 300, 200}, current, {kScreen, kRight}, {1400, 100, 300, 200}},
+        {"below the shorter second screen", {1400, 900, 300, 200}, current, {kScreen, kRight},
+         {1400, 568, 300, 200}},
+        {"mostly on the first screen", {1100, 100, 300, 200}, current, {kScreen, kRight}, {980, 100, 300, 200}},
+        {"no screens known", {5000, 5000, 300, 200}, current, {}, {5000, 5000, 300, 200}},
+        {"zero size", {10, 10, 0, 0}, current, {kScreen}, {10, 10, 1, 1}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(StoredOuterPlace(c.Stored, c.Current, c.Screens), c.Outer);
+    }
+}
+
+TEST(Placement, TheClientRectangleLiesInsideTheFrame)
+{
+    struct TCase {
+        QRect Outer;
+        QMargins Frame;
+        QRect Client;
+    };
+    const TCase cases[] = {
+        {{138, 114, 314, 327}, {}, {138, 114, 314, 327}},
+        {{138, 114, 314, 327}, kOpenbox, {139, 134, 312, 306}},
+        {{0, 0, 559, 310}, {2, 2, 2, 2}, {2, 2, 555, 306}},
+        {{0, 0, 10, 10}, {20, 20, 20, 20}, {20, 20, 1, 1}}, // never less than a pixel
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(ClientForOuter(c.Outer, c.Frame), c.Client) << c.Outer.x() << "," << c.Frame.top();
+}
+
+TEST(Placement, AStoredFramePlaceComesBackAsTheSameFramePlace)
+{
+    // Stored as the frame's corner and restored as the frame's corner: no creeping, run
+    // after run, whatever the frame.
+    for (const QMargins frame : {QMargins(), kOpenbox, QMargins(4, 30, 4, 4)}) {
+        QRect outer(138, 114, 314, 327);
+        for (int run = 0; run < 5; ++run) {
+            const QRect client = ClientForOuter(StoredOuterPlace({outer.x(), outer.y(), outer.width(), outer.height()},
+                                                                 outer, {kScreen}),
+                                                frame);
+            outer = client.marginsAdded(frame);
+        }
+        EXPECT_EQ(outer, QRect(138, 114, 314, 327)) << frame.top();
+    }
+}
+
+} // namespace
+} // namespace tarkun::test
