@@ -50,14 +50,15 @@ void TCopier::Copy(TFile& source, TFile& dest, int64_t n)
     else
         CopyBuffered(source, dest, n);
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start);
-    bytes_[Slot(trial)] += n;
-    nanoseconds_[Slot(trial)] += std::max<int64_t>(1, ns.count());
-    if (bytes_[0] >= TrialBytes && bytes_[1] >= TrialBytes) {
-        // Bytes per nanosecond, compared without division.
-        const double kernel = static_cast<double>(bytes_[0]) * static_cast<double>(nanoseconds_[1]);
-        const double buffered = static_cast<double>(bytes_[1]) * static_cast<double>(nanoseconds_[0]);
-        Force(kernel > buffered ? TMethod::Kernel : TMethod::Buffered);
-    }
+    const size_t slot = Slot(trial);
+    bytes_[slot] += n;
+    // The best time per byte each method showed: a copy slowed by other work on the machine
+    // does not decide.
+    const double perByte = static_cast<double>(std::max<int64_t>(1, ns.count())) / static_cast<double>(n);
+    if (best_[slot] == 0 || perByte < best_[slot])
+        best_[slot] = perByte;
+    if (bytes_[0] >= TrialBytes && bytes_[1] >= TrialBytes)
+        Force(best_[0] < best_[1] ? TMethod::Kernel : TMethod::Buffered);
 }
 
 void TCopier::CopyBuffered(TFile& source, TFile& dest, int64_t n)

@@ -39,7 +39,7 @@ private:
     bool decided_ = false;
     TMethod chosen_ = TMethod::Buffered;
     int64_t bytes_[2] = {0, 0};
-    int64_t nanoseconds_[2] = {0, 0};
+    double best_[2] = {0, 0}; // nanoseconds per byte; 0 before the first timed copy
     std::vector<char> buffer_;
 };
 
