@@ -121,6 +121,19 @@ bool StoreTXBText(THogFile& hog, const std::string& name, std::string_view text,
 
 bool StoreTXBFile(THogFile& hog, const std::string& name, TFile text, TFeedback* shownGauge)
 {
+    if (!text.IsRegular()) {
+        // A pipe has no size to count ahead and cannot be read twice: it is read whole.
+        std::string whole;
+        try {
+            std::vector<char> block(CountBlockSize);
+            for (size_t got; (got = text.ReadSome(block.data(), block.size())) > 0;)
+                whole.append(block.data(), got);
+        } catch (const TFileError& e) {
+            hog.Feedback().Message(e.what());
+            return false;
+        }
+        return StoreTXBText(hog, name, whole, shownGauge);
+    }
     TFile* source = &text;
     int64_t count = 0;
     return StoreEncoded(

@@ -28,7 +28,8 @@ std::optional<std::string> ReadTXBEntryText(THogFile& hog, int index, TProgressS
 // which has been shown through the archive's feedback. Temporary files are removed.
 bool StoreTXBText(THogFile& hog, const std::string& name, std::string_view text, TFeedback* shownGauge = nullptr);
 // The same with the whole of the open file text. Both stream the encoded bytes straight
-// into the archive in blocks (under an interim name until the rename).
+// into the archive in blocks (under an interim name until the rename); a text that is not a
+// regular file (a pipe) is read whole first.
 bool StoreTXBFile(THogFile& hog, const std::string& name, TFile text, TFeedback* shownGauge = nullptr);
 
 // Decodes entry index (1..Count) in blocks, as ReadTXBEntryText does, into dest at its

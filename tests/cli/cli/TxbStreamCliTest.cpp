@@ -6,6 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 namespace tarkun {
 namespace {
 
@@ -49,6 +56,38 @@ TEST(TxbStreamCli, ALargeTextGoesInAndComesBackWhole)
     r = RunCommand({"txb", "decode", hog, "big.txb"});
     EXPECT_EQ(r.Code, 0) << r.Err;
     EXPECT_EQ(r.Out, back);
+}
+
+TEST(TxbStreamCli, AnEncodedPipeIsStoredWhole)
+{
+    TTempDir dir;
+    const std::string hog = dir.File("pipe.hog");
+    WriteFile(hog, "DHF");
+    const std::string fifo = dir.File("text.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string text;
+    for (int i = 0; text.size() < 300 * 1024; ++i)
+        text += "Line " + std::to_string(i) + "\r\n";
+    // A writer end held from the start, so the reader never sees an end before the text; it
+    // gives up once the command has returned, should the command not read it all.
+    const int end = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(end, 0);
+    std::atomic<bool> returned{false};
+    std::thread writer([&] {
+        for (size_t at = 0; at < text.size() && !returned;) {
+            const ssize_t put = ::write(end, text.data() + at, text.size() - at);
+            if (put > 0)
+                at += static_cast<size_t>(put);
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ::close(end);
+    });
+    TResult r = RunCommand({"txb", "encode", hog, "P.TXB", fifo});
+    returned = true;
+    writer.join();
+    ASSERT_EQ(r.Code, 0) << r.Err;
+    EXPECT_EQ(ReadFile(hog), HogBytes({{"P.TXB", EncodeTXB(text)}}));
 }
 
 TEST(TxbStreamCli, ADamagedEntryWritesNothing)
