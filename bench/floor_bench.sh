@@ -51,7 +51,8 @@ printf 'DHF' > brief.hog
 "$cli" txb encode brief.hog BRIEF.TXB text.txt 2>/dev/null
 
 echo "Machine: $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "Disk: $(df --output=source,fstype . | tail -1), mounted $(findmnt -no OPTIONS -T . | cut -c1-60)"
+dev=$(findmnt -no SOURCE -T .)
+echo "Disk: $dev ($(lsblk -dno SIZE,MODEL "$dev" 2>/dev/null | xargs), rotational $(lsblk -dno ROTA "$dev" 2>/dev/null | xargs)), $(findmnt -no FSTYPE -T .) mounted $(findmnt -no OPTIONS -T . | cut -c1-40)"
 echo "Kernel $(uname -r); $runs pairs per figure (listings $((runs * 10))), medians of the pairs' ratios"
 echo
 printf '%-46s %12s %12s   %6s   %s\n' "Figure" "ours" "floor" "ratio" "goal"

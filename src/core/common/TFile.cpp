@@ -73,6 +73,28 @@ TFile::TFile(const std::string& path, Mode mode) : path_(path)
         ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
 }
 
+std::optional<TFile> TFile::CreateUnnamed(const std::string& folder, const std::string& shownPath)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return std::nullopt;
+    TFile file;
+    file.fd_ = fd;
+    file.path_ = shownPath;
+    return file;
+}
+
+bool TFile::LinkAs(const std::string& path)
+{
+    // Through /proc, as any user may; AT_EMPTY_PATH needs a capability.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    return ::linkat(fd_, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0;
+}
+
 TFile::~TFile()
 {
     if (fd_ >= 0)

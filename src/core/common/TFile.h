@@ -40,6 +40,14 @@ public:
     TFile(const TFile&) = delete;
     TFile& operator=(const TFile&) = delete;
 
+    // A new regular file without a name in folder, mode 0666 less the umask, that LinkAs
+    // names once it is whole: a failure or a crash before leaves nothing in the folder.
+    // Messages name shownPath. Nothing where the file system cannot make one.
+    static std::optional<TFile> CreateUnnamed(const std::string& folder, const std::string& shownPath);
+    // Gives an unnamed file the name path, never replacing what is there. False (errno set)
+    // when it cannot: EEXIST, or another reason for which a named file must be used instead.
+    bool LinkAs(const std::string& path);
+
     bool IsOpen() const { return fd_ >= 0; }
     int Descriptor() const { return fd_; }
     const std::string& Path() const { return path_; }

@@ -823,12 +823,38 @@ bool THogFile::ExtractWith(TExtraction& session, const THogSubFile& entry, const
     }
 
     const int32_t size = entry.Size;
+    const int32_t offset = entry.Offset;
     TFile* archive = PrepareEntry(session, entry);
     if (!archive)
         return false;
+    const std::string folder = FolderPart(path);
+    // A new file is made without a name in the target folder and linked under its name
+    // once whole: a failure or a crash leaves nothing, and a name that appeared meanwhile
+    // is not replaced. One directory change, where a named temporary file takes two.
+    if (!exists && session.unnamedFiles_) {
+        std::optional<TFile> out = TFile::CreateUnnamed(folder, path);
+        if (!out && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL || errno == ENOSYS))
+            session.unnamedFiles_ = false; // not on this file system: named files from now on
+        if (out) {
+            try {
+                session.copier_.Copy(*archive, *out, size);
+                if (out->LinkAs(path)) {
+                    out->Close();
+                    return true;
+                }
+                const int err = errno;
+                if (err == EEXIST)
+                    throw TFileError("Cannot create file " + path + ".\n" + std::strerror(err), err);
+                session.unnamedFiles_ = false;
+                archive->Seek(offset); // again, into a named file
+            } catch (const TFileError& e) {
+                Feedback().Error(e.what());
+                return false;
+            }
+        }
+    }
     std::string temp;
     try {
-        std::string folder = FolderPart(path);
         TFile out;
         try {
             out = CreateUniqueFile(folder, "." + FileNamePart(path) + ".", ".part", temp);

@@ -176,6 +176,7 @@ public:
         std::optional<TFile> archive_;
         int64_t size_ = 0;
         int newFileMode_ = -1;
+        bool unnamedFiles_ = true;
         TCopier copier_;
     };
     bool ExtractFile(const std::string& name, const std::string& path, bool ask);

@@ -139,6 +139,9 @@ QMimeData* PrepareDragOut(const QStringList& captions, TMainServices& services,
             const int err = errno;
             fb.Error("Cannot create a folder in " + TempFolder() + ": " + std::strerror(err));
         } else {
+            // One open of the archive for all of them.
+            THogFile& hog = services.Hog();
+            THogFile::TExtraction extraction(hog);
             for (const QString& caption : captions) {
                 const std::string name = ToCp1252(caption);
                 if (!IsSafeEntryFileName(name)) {
@@ -146,7 +149,7 @@ QMimeData* PrepareDragOut(const QStringList& captions, TMainServices& services,
                     continue;
                 }
                 const std::string path = folder + PathBytes(caption);
-                if (services.Hog().ExtractFile(name, path, false)) {
+                if (extraction.Extract(hog.IndexOf(name), path, false)) {
                     urls << QUrl::fromLocalFile(QFile::decodeName(path.c_str()));
                     if (files)
                         files->push_back(path);

@@ -5,6 +5,7 @@
 #include "hog/NameHelpers.h"
 
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace tarkun::test {
@@ -55,6 +56,27 @@ TEST(HogExtraction, AnArchiveWrittenToMidwayIsReadAgainAndNothingMoreIsWritten)
     // The session goes on with the file as it is now.
     EXPECT_TRUE(session.Extract(3, f.Dir.File("c.txt"), false));
     EXPECT_EQ(ReadFile(f.Dir.File("c.txt")), "ccc");
+}
+
+TEST(HogExtraction, AReadErrorMidwayLeavesNoFileNamedOrUnnamed)
+{
+    THogFixture f;
+    const std::string path = f.Make({{"A.TXT", "aaa"}, {"B.BIN", std::string(200000, 'b')}});
+    std::filesystem::create_directory(f.Dir.File("out"));
+    const int64_t bData = f.Hog.Entry(2).Offset;
+    SetReadFault([&](const std::string& file, int64_t offset, size_t length) {
+        return file == path && offset + static_cast<int64_t>(length) > bData + 100000 ? EIO : 0;
+    });
+    THogFile::TExtraction session(f.Hog);
+    EXPECT_TRUE(session.Extract(1, f.Dir.File("out/a.txt"), false));
+    EXPECT_FALSE(session.Extract(2, f.Dir.File("out/b.bin"), false));
+    SetReadFault(nullptr);
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(f.Dir.File("out")))
+        left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"a.txt"});
+    ASSERT_EQ(f.Feedback.Messages.size(), 1u);
+    EXPECT_NE(f.Feedback.Messages[0].find("Input/output error"), std::string::npos) << f.Feedback.Messages[0];
 }
 
 } // namespace
