@@ -43,6 +43,8 @@ struct TDoctorInput {
     std::string ArchivePath;
     std::vector<TDoctorEntry> Entries;  // directory order
     int Overflow = 0;                   // entries past the 500th
+    std::string Damage;                 // what is wrong with the archive file itself; empty when whole
+    std::string DamagedEntry;           // the entry the end of the file cuts, if any
     std::optional<TDoctorFile> Beside;  // mission file beside the archive
     std::optional<TDoctorFile> Inside;  // mission file stored in the archive
     std::optional<TDoctorFile> Briefing; // the entry the games load, its text as they decode it
