@@ -4,6 +4,7 @@
 #include "briefing/ObjectCodes.h"
 #include "briefing/TXBCodec.h"
 #include "briefing/TXBEntry.h"
+#include "common/NameCodec.h"
 #include "common/TFile.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
@@ -640,7 +641,7 @@ const char* SeverityName(TSeverity severity)
 bool GatherMission(THogFile& hog, TDoctorInput& input)
 {
     input = TDoctorInput{};
-    input.ArchivePath = hog.FileName;
+    input.ArchivePath = Utf8ToCp1252(hog.FileName, '?');
     input.Overflow = hog.Overflow;
     if (hog.IsDamaged()) {
         input.Damage = hog.DamageText();
@@ -654,7 +655,7 @@ bool GatherMission(THogFile& hog, TDoctorInput& input)
             continue;
         besideExt = ext;
         try {
-            input.Beside = TDoctorFile{FileNamePart(path), ReadWholeFile(path)};
+            input.Beside = TDoctorFile{Utf8ToCp1252(FileNamePart(path), '?'), ReadWholeFile(path)};
         } catch (const TFileError& e) {
             hog.Feedback().Message(e.what());
         }

@@ -34,12 +34,14 @@ struct TDoctorEntry {
 
 // A text file: where it is and its bytes.
 struct TDoctorFile {
-    std::string Name;  // path beside the archive, or the entry name inside it
+    std::string Name;  // file name beside the archive, or the entry name inside it
     std::string Bytes;
 };
 
 // Everything the checks look at, read once.
 struct TDoctorInput {
+    // Texts here are Windows-1252, as entry names and the findings are: file names of the
+    // platform (UTF-8) are converted, a letter the code page lacks shown as "?".
     std::string ArchivePath;
     std::vector<TDoctorEntry> Entries;  // directory order
     int Overflow = 0;                   // entries past the 500th

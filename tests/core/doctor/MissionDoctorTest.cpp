@@ -246,6 +246,23 @@ TEST(MissionDoctor, ErrorsComeFirst)
     EXPECT_EQ(findings[1].Code, "archive.deleted");
 }
 
+TEST(MissionDoctor, FileNamesBesideTheArchiveAreTextOfTheCodePageAsEntryNamesAre)
+{
+    // Findings are Windows-1252 text: the UTF-8 "é" of a file name is converted, not taken
+    // byte for byte (which would show "cafÃ©").
+    TTempDir dir;
+    TMission m = SoundMission();
+    m.ArchiveName = "caf\xc3\xa9.hog";
+    m.BesideName = "caf\xc3\xa9.mn2";
+    m.SetMission("name = The Trip\r\nnum_levels = 1\r\nLEVEL09.RL2\r\n");
+    const std::vector<TFinding> findings = Check(m, dir);
+    auto it = std::find_if(findings.begin(), findings.end(), [](const TFinding& f) { return f.Code == "level.missing"; });
+    ASSERT_NE(it, findings.end()) << Describe(findings);
+    EXPECT_EQ(it->File, "caf\xe9.mn2");
+    for (const TFinding& f : findings)
+        EXPECT_EQ(f.Message.find("\xc3"), std::string::npos) << Describe(findings);
+}
+
 TEST(MissionDoctor, FixesTheSafeFaultsAndSaysSo)
 {
     TTempDir dir;
