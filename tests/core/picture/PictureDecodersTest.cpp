@@ -125,8 +125,15 @@ TEST(PcxPicture, OtherKinds)
     EXPECT_EQ(tc.Image->At(0, 0), 0x0A1E32FFu);
     EXPECT_EQ(tc.Image->At(1, 0), 0x14283CFFu);
 
-    // Monochrome: black and white.
-    const TPictureResult mono = ReadPcx(PcxHeader(8, 1, 1, 1, 2) + PcxRle({0xA0, 0}));
+    // Two colours: those of the header (colour 1 is (16, 239, 8)); black and white when the
+    // header holds one colour twice, as monochrome writers leave it.
+    const TPictureResult twoColours = ReadPcx(PcxHeader(8, 1, 1, 1, 2) + PcxRle({0xA0, 0}));
+    ASSERT_TRUE(twoColours) << twoColours.Error;
+    EXPECT_EQ(twoColours.Image->At(0, 0), 0x10EF08FFu);
+    EXPECT_EQ(twoColours.Image->At(1, 0), 0x00FF00FFu);
+    std::string monoHeader = PcxHeader(8, 1, 1, 1, 2);
+    std::fill(monoHeader.begin() + 16, monoHeader.begin() + 64, '\0');
+    const TPictureResult mono = ReadPcx(monoHeader + PcxRle({0xA0, 0}));
     ASSERT_TRUE(mono) << mono.Error;
     EXPECT_EQ(mono.Image->At(0, 0), 0xFFFFFFFFu);
     EXPECT_EQ(mono.Image->At(1, 0), 0x000000FFu);
@@ -393,6 +400,7 @@ struct TPeerCase {
     const char* What;
     const char* Extension;
     std::string Bytes;
+    bool Magick = true; // ImageMagick 6 shows two-colour PCX pictures in black and white, inverted
 };
 
 std::vector<TPeerCase> PeerCases()
@@ -428,6 +436,12 @@ std::vector<TPeerCase> PeerCases()
         cases.push_back({"16-colour planar PCX", "pcx", pcx + PcxRle(raw)});
     }
     {
+        // Two colours of the header's (as netpbm writes a two-colour picture); 13 pixels in
+        // lines of 2 bytes, a run crossing each line end.
+        std::string pcx = PcxHeader(13, 3, 1, 1, 2);
+        cases.push_back({"two-colour PCX", "pcx", pcx + std::string("\xC3\xA5\x5A\xC2\x0F", 5), false});
+    }
+    {
         auto index = [](int x, int y) { return (x * x + y * 5) % 32; };
         cases.push_back({"ILBM, 5 planes, ByteRun1", "lbm",
                          Form("ILBM", Chunk("BMHD", Bmhd(29, 7, 5, 0, 1)) + Chunk("CMAP", Cmap(32)) +
@@ -458,7 +472,7 @@ TEST(PictureDecoders, PixelExactAgainstNetpbmAndImageMagick)
         std::vector<std::string> commands;
         if (netpbm)
             commands.push_back(std::string(pcx ? "pcxtoppm " : "ilbmtoppm ") + path + " 2>/dev/null");
-        if (magick && pcx)
+        if (magick && pcx && c.Magick)
             commands.push_back("convert " + path + " -depth 8 ppm:- 2>/dev/null");
         for (const std::string& command : commands) {
             SCOPED_TRACE(command);
