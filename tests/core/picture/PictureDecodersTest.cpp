@@ -300,7 +300,10 @@ TEST(IffPicture, DamagedFilesGiveMessages)
         {Form("ILBM", header + Chunk("BODY", std::string(10, '\x81'))), "more than its 10 bytes"},
         {Form("ILBM", Chunk("BMHD", Bmhd(16, 2, 1, 0, 1)) + Chunk("BODY", std::string("\x05\x01", 2))),
          "ends inside a run of literal"},
-        {Form("ILBM", Chunk("BMHD", Bmhd(16, 1, 1, 0, 0)) + "BODY" + Be32(1000) + "xx"), "runs past the end"},
+        {Form("ILBM", Chunk("BMHD", Bmhd(16, 1, 1, 0, 0)) + "BODY" + Be32(1000) + "xx"), "its \"BODY\" chunk runs past"},
+        // A damaged name is shown in hex, not as control bytes.
+        {Form("ILBM", std::string("\x1B[2J", 4) + Be32(1000)), "its 0x1B5B324A chunk runs past the end"},
+        {Form(std::string("IL\x07M", 4), ""), "holds 0x494C074D, not ILBM"},
         {Form("ILBM", Chunk("BMHD", Bmhd(16, 1, 12, 0, 0)) + Chunk("BODY", std::string(24, '\0'))), "12 planes"},
     };
     for (const auto& [bytes, message] : cases) {
