@@ -4,6 +4,7 @@
 #include "cli/CliSupport.h"
 #include "common/TFile.h"
 #include "hog/ArchiveCheck.h"
+#include "hog/NameHelpers.h"
 #include "hog/THogFile.h"
 
 #include <iostream>
@@ -28,8 +29,8 @@ int Test(const std::vector<std::string>& argv)
     for (const std::string& note : check.Notes)
         std::cout << path << ": note: " << note << "\n";
     if (check.Read) {
-        std::cout << path << ": " << check.Entries << " entries (" << check.Deleted << " deleted), "
-                  << check.Size << " bytes: " << (check.Sound() ? "sound" : "damaged") << ".\n";
+        std::cout << path << ": " << Counted(check.Entries, "entry", "entries") << " (" << check.Deleted
+                  << " deleted), " << Counted(check.Size, "byte", "bytes") << ": " << (check.Sound() ? "sound" : "damaged") << ".\n";
         if (!check.Sound() && check.WholeEnd < check.Size)
             std::cout << path << ": tarkun-cli repair cuts it back to its last whole entry (offset "
                       << check.WholeEnd << ").\n";
@@ -51,11 +52,15 @@ int Repair(const std::vector<std::string>& argv)
         std::cout << path << " is not damaged: nothing to repair.\n";
         return ExitOk;
     }
-    // Reading it has said what is wrong and what a repair loses.
+    // Reading it has said what is wrong, and for a cut entry or a negative size what a repair
+    // loses; for a cut-off header it says so here.
+    if (hog.CutEntry == 0 && hog.NegativeSizeAt == 0)
+        std::cerr << "tarkun-cli: " << hog.RepairLossText() << std::endl;
     std::cerr << "tarkun-cli: repairing " << path << ": cutting it to " << hog.WholeEnd << " bytes." << std::endl;
     if (!hog.Repair() || fb.MessageCount() > 0)
         return ExitFailed;
-    std::cout << path << " repaired: " << hog.Count + hog.Overflow << " entries, " << hog.FileSize << " bytes.\n";
+    std::cout << path << " repaired: " << Counted(hog.Count + hog.Overflow, "entry", "entries") << ", "
+              << Counted(hog.FileSize, "byte", "bytes") << ".\n";
     return ExitOk;
 }
 

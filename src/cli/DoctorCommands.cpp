@@ -56,7 +56,8 @@ int Doctor(const std::vector<std::string>& args)
     THogFile hog(feedback);
     if (!hog.OpenHog(archive))
         return ExitFailed;
-    const bool damaged = feedback.MessageCount() > 0;
+    // A damaged archive is read with a warning; its damage is one of the findings.
+    const bool damaged = hog.IsDamaged() || feedback.MessageCount() > 0;
     bool fixed = true;
     if (parsed.Has("--fix")) {
         if (damaged) {

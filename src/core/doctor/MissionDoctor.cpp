@@ -4,6 +4,7 @@
 #include "briefing/ObjectCodes.h"
 #include "briefing/TXBCodec.h"
 #include "briefing/TXBEntry.h"
+#include "common/NameCodec.h"
 #include "common/TFile.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
@@ -156,6 +157,11 @@ private:
 
     void CheckArchive()
     {
+        if (!in_.Damage.empty())
+            Add(TSeverity::Error, "archive.damaged", in_.DamagedEntry, in_.DamagedEntry, 0,
+                "The archive is damaged: " + in_.Damage + ". The games cannot read it whole.",
+                "Repair it (tarkun-cli repair, or the window offers it when it refuses a write); what it cuts is "
+                "lost, so add that entry again afterwards.");
         const std::string own = FileNamePart(in_.ArchivePath);
         const size_t firstDot = own.find('.');
         if (firstDot != std::string::npos && firstDot != own.rfind('.'))
@@ -635,8 +641,12 @@ const char* SeverityName(TSeverity severity)
 bool GatherMission(THogFile& hog, TDoctorInput& input)
 {
     input = TDoctorInput{};
-    input.ArchivePath = hog.FileName;
+    input.ArchivePath = Utf8ToCp1252(hog.FileName, '?');
     input.Overflow = hog.Overflow;
+    if (hog.IsDamaged()) {
+        input.Damage = hog.DamageText();
+        input.DamagedEntry = hog.CutEntry != 0 ? hog.CutEntryName : std::string();
+    }
     std::string besideExt;
     for (const char* ext : {".MSN", ".MN2"}) {
         const std::string path = MissionFilePathFor(hog.FileName, ext);
@@ -645,7 +655,7 @@ bool GatherMission(THogFile& hog, TDoctorInput& input)
             continue;
         besideExt = ext;
         try {
-            input.Beside = TDoctorFile{FileNamePart(path), ReadWholeFile(path)};
+            input.Beside = TDoctorFile{Utf8ToCp1252(FileNamePart(path), '?'), ReadWholeFile(path)};
         } catch (const TFileError& e) {
             hog.Feedback().Error(e.what());
         }

@@ -34,15 +34,19 @@ struct TDoctorEntry {
 
 // A text file: where it is and its bytes.
 struct TDoctorFile {
-    std::string Name;  // path beside the archive, or the entry name inside it
+    std::string Name;  // file name beside the archive, or the entry name inside it
     std::string Bytes;
 };
 
 // Everything the checks look at, read once.
 struct TDoctorInput {
+    // Texts here are Windows-1252, as entry names and the findings are: file names of the
+    // platform (UTF-8) are converted, a letter the code page lacks shown as "?".
     std::string ArchivePath;
     std::vector<TDoctorEntry> Entries;  // directory order
     int Overflow = 0;                   // entries past the 500th
+    std::string Damage;                 // what is wrong with the archive file itself; empty when whole
+    std::string DamagedEntry;           // the entry the end of the file cuts, if any
     std::optional<TDoctorFile> Beside;  // mission file beside the archive
     std::optional<TDoctorFile> Inside;  // mission file stored in the archive
     std::optional<TDoctorFile> Briefing; // the entry the games load, its text as they decode it

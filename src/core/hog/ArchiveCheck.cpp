@@ -1,6 +1,7 @@
 #include "hog/ArchiveCheck.h"
 
 #include "common/TFile.h"
+#include "hog/NameHelpers.h"
 #include "hog/THogFile.h"
 
 #include <algorithm>
@@ -45,8 +46,11 @@ TArchiveCheck CheckArchive(const std::string& path)
             unsigned char header[HeaderSize];
             const size_t got = file.ReadAt(pos, header, HeaderSize);
             if (got < static_cast<size_t>(HeaderSize)) {
-                check.Problems.push_back("The last " + std::to_string(check.Size - pos) + " bytes (from offset " +
-                                         std::to_string(pos) + ") are a cut-off entry header.");
+                check.Problems.push_back(check.Size - pos == 1
+                                             ? "The last byte (at offset " + std::to_string(pos) +
+                                                   ") is a cut-off entry header."
+                                             : "The last " + std::to_string(check.Size - pos) + " bytes (from offset " +
+                                                   std::to_string(pos) + ") are a cut-off entry header.");
                 break;
             }
             const std::string name = NameFromField(reinterpret_cast<const char*>(header));
@@ -89,8 +93,8 @@ TArchiveCheck CheckArchive(const std::string& path)
             check.WholeEnd = pos;
         }
         if (check.Entries > MaxEntries)
-            check.Notes.push_back(std::to_string(check.Entries - MaxEntries) +
-                                  " entries lie beyond the 500th: the desktop program lists only the first 500 "
+            check.Notes.push_back(Counted(check.Entries - MaxEntries, "entry lies", "entries lie") +
+                                  " beyond the 500th: the desktop program lists only the first 500 "
                                   "(extract and rewrite take them all).");
     } catch (const TFileError& e) {
         std::string reason = e.what();

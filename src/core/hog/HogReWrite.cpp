@@ -155,6 +155,10 @@ bool THogFile::ReWriteLocked(TSortKey key, TSortOrder order)
     if (CutEntry != 0 && !OfferRepair("Cannot re-write " + FileName + ": the entry " + CutEntryName +
                                       " cannot be read, the file ends inside it."))
         return false;
+    // The entries behind a header with a negative size cannot be found: a re-write would drop them.
+    if (NegativeSizeAt != 0 && !OfferRepair("Cannot re-write " + FileName + ": the entries after offset " +
+                                            std::to_string(NegativeSizeAt) + " cannot be read."))
+        return false;
 
     fb.SetStatus("Sorting...");
     fb.SetGaugeMax(100);

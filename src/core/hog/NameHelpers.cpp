@@ -97,6 +97,11 @@ std::string BeforeSemicolon(const std::string& text)
     return semi == std::string::npos ? text : text.substr(0, semi);
 }
 
+std::string Counted(int64_t n, const char* one, const char* many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
 bool IsSafeEntryFileName(const std::string& name)
 {
     if (name.empty() || name == "." || name == "..")

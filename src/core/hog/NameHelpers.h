@@ -1,6 +1,7 @@
 #pragma once
 // Name and file helpers shared by the archive operations and the other subsystems.
 
+#include <cstdint>
 #include <string>
 
 namespace tarkun {
@@ -30,6 +31,8 @@ std::string MakeTempFile();
 // The system's temporary folder (TMPDIR or /tmp), ending with "/".
 std::string TempFolder();
 std::string BeforeSemicolon(const std::string& text);
+// "1 entry", "2 entries": a count and the word that fits it.
+std::string Counted(int64_t n, const char* one, const char* many);
 
 // Whether an entry name may become a file name in a chosen folder: not empty, not "." or
 // "..", and without "/" or "\". Extraction and dragging out skip names that fail this.

@@ -94,6 +94,8 @@ void THogFile::Clear()
     CutEntry = 0;
     CutEntryName.clear();
     CutEntryHave = CutEntrySize = 0;
+    NegativeSizeAt = 0;
+    NegativeSizeName.clear();
     FileName.clear();
 }
 
@@ -347,15 +349,22 @@ std::string THogFile::DamageText() const
     if (CutEntry != 0)
         return "its last entry, " + CutEntryName + ", is cut off: the file ends after " +
                std::to_string(CutEntryHave) + " of its " + std::to_string(CutEntrySize) + " bytes";
+    if (NegativeSizeAt != 0)
+        return "the entry header at offset " + std::to_string(NegativeSizeAt) + " (" + NegativeSizeName +
+               ") gives a negative size, so the " + Counted(FileSize - WholeEnd, "byte", "bytes") +
+               " from there on cannot be read";
+    if (FileSize - WholeEnd == 1)
+        return "its last byte (at offset " + std::to_string(WholeEnd) + ") is not a whole entry";
     return "its last " + std::to_string(FileSize - WholeEnd) + " bytes (from offset " + std::to_string(WholeEnd) +
            ") are not a whole entry";
 }
 
 std::string THogFile::RepairLossText() const
 {
-    std::string lost = CutEntry != 0 ? "the cut entry " + CutEntryName + " (" + std::to_string(FileSize - WholeEnd) +
-                                           " bytes with its header) is lost"
-                                     : "those " + std::to_string(FileSize - WholeEnd) + " bytes are lost";
+    const std::string bytes = Counted(FileSize - WholeEnd, "byte", "bytes");
+    std::string lost = CutEntry != 0         ? "the cut entry " + CutEntryName + " (" + bytes + " with its header) is lost"
+                       : NegativeSizeAt != 0 ? "those " + bytes + ", with any entries they hold, are lost"
+                                             : (FileSize - WholeEnd == 1 ? "that byte is lost" : "those " + bytes + " are lost");
     return "Repairing cuts the file back to the end of its last whole entry (offset " + std::to_string(WholeEnd) +
            "): " + lost + "; every whole entry stays.";
 }
@@ -483,12 +492,13 @@ bool THogFile::Analyse()
                 break;
             }
             const int32_t size = ReadInt32(header + NameFieldSize);
+            const std::string name = NameFromField(reinterpret_cast<const char*>(header));
             if (size < 0) {
                 // A negative size would walk backwards; the rest of the file cannot be read.
-                cutHeader = true;
+                NegativeSizeAt = pos;
+                NegativeSizeName = name;
                 break;
             }
-            const std::string name = NameFromField(reinterpret_cast<const char*>(header));
             const int64_t dataOffset = pos + HeaderSize;
             if (Count < MaxEntries) {
                 AddEntry(name, size, static_cast<int32_t>(dataOffset));
@@ -515,7 +525,7 @@ bool THogFile::Analyse()
         Feedback().ShowGauge(false);
         if (cutHeader)
             Feedback().Warning(ReaderError);
-        if (CutEntry != 0)
+        if (CutEntry != 0 || NegativeSizeAt != 0)
             Feedback().Warning("The HOG file " + FileName + " is damaged: " + DamageText() +
                                ".\nThe entries before it are whole. " + RepairLossText());
         return true;

@@ -74,6 +74,10 @@ public:
     std::string CutEntryName;
     int64_t CutEntryHave = 0; // data bytes the file still holds of the cut entry
     int64_t CutEntrySize = 0; // and the size its header gives
+    // A whole entry header whose size is negative: its offset (0 when none) and name. The
+    // reading stops there, so the bytes from it on, whatever entries they hold, are damage.
+    int64_t NegativeSizeAt = 0;
+    std::string NegativeSizeName;
     bool IsDamaged() const { return Seen.Known() && WholeEnd < FileSize; }
     // "its last entry, X, is cut off: ..." / "its last N bytes ... are no whole entry".
     std::string DamageText() const;

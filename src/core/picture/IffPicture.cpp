@@ -19,6 +19,21 @@ int Be16(const std::string& b, size_t p)
     return static_cast<uint8_t>(b[p]) << 8 | static_cast<uint8_t>(b[p + 1]);
 }
 
+// A chunk or form name as a message can show it: as it is when printable, else in hex, so a
+// damaged file writes no control bytes to the terminal.
+std::string ShownId(const std::string& id)
+{
+    if (std::all_of(id.begin(), id.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+        return "\"" + id + "\"";
+    static const char Hex[] = "0123456789ABCDEF";
+    std::string out = "0x";
+    for (const char c : id) {
+        out += Hex[static_cast<uint8_t>(c) >> 4];
+        out += Hex[static_cast<uint8_t>(c) & 0xF];
+    }
+    return out;
+}
+
 constexpr int MaxSide = 8192;
 // A picture of more pixels is not one of the games': refused before it takes 64 MB.
 constexpr int64_t MaxPixels = int64_t{1} << 24;
@@ -68,7 +83,7 @@ TPictureResult ReadIff(const std::string& bytes)
     const std::string type = bytes.substr(8, 4);
     const bool pbm = type == "PBM ";
     if (!pbm && type != "ILBM")
-        return PictureError("Not an IFF picture: the FORM holds \"" + type + "\", not ILBM or PBM.");
+        return PictureError("Not an IFF picture: the FORM holds " + ShownId(type) + ", not ILBM or PBM.");
     const size_t formEnd = std::min<size_t>(bytes.size(), static_cast<size_t>(Be32(bytes, 4)) + 8);
 
     bool haveHeader = false;
@@ -81,7 +96,7 @@ TPictureResult ReadIff(const std::string& bytes)
         const size_t size = Be32(bytes, pos + 4);
         const size_t data = pos + 8;
         if (size > formEnd - data)
-            return PictureError("The IFF file is damaged: its " + id + " chunk runs past the end of the file.");
+            return PictureError("The IFF file is damaged: its " + ShownId(id) + " chunk runs past the end of the file.");
         if (id == "BMHD") {
             if (size < 20)
                 return PictureError("The IFF file is damaged: its BMHD header is " + std::to_string(size) +

@@ -109,8 +109,9 @@ TPictureResult ReadPcx(const std::string& bytes)
     } else {
         for (size_t i = 0; i < 48; ++i)
             palette[i] = static_cast<uint8_t>(bytes[16 + i]);
-        if (bits == 1 && planes == 1) {
-            // Monochrome: black and white whatever the header holds.
+        // A two-colour picture takes its colours from the header, as writers of coloured ones
+        // store them; a header that holds one colour twice (often all zero) means black and white.
+        if (bits == 1 && planes == 1 && std::equal(palette.begin(), palette.begin() + 3, palette.begin() + 3)) {
             palette.fill(0);
             palette[3] = palette[4] = palette[5] = 255;
         }

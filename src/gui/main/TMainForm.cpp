@@ -30,6 +30,8 @@
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
@@ -704,7 +706,9 @@ void TMainForm::closeEvent(QCloseEvent* e)
     if (help_)
         help_->Quit();
     const QRect outer = OuterGeometry(*this);
-    settings_.MainFormPos = FormatPosition(outer.x(), outer.y(), outer.width(), outer.height());
+    // The preview pane starts hidden: store the width without the room it took.
+    const int paneWidth = previewDock_ && previewDock_->isVisible() ? previewWidth_ : 0;
+    settings_.MainFormPos = FormatPosition(outer.x(), outer.y(), outer.width() - paneWidth, outer.height());
     SaveSettingsReported();
     e->accept();
     if (txbCheck_)
@@ -1116,6 +1120,15 @@ void TMainForm::BuildPreviewPane()
     connect(toggle, &QAction::toggled, this, [this](bool on) {
         if (on)
             UpdatePreviewPane();
+    });
+    // The pane takes its room beside the list rather than from it, and gives it back. Only
+    // when the user shows or hides it: the dock is also hidden while the window goes away.
+    connect(toggle, &QAction::triggered, this, [this](bool on) {
+        if (isMaximized() || isFullScreen())
+            return;
+        const int paneWidth = on ? std::max(previewDock_->sizeHint().width(), 240) : -previewWidth_;
+        previewWidth_ = on ? paneWidth : 0;
+        resize(width() + paneWidth, height());
     });
     connect(mainView_->Selection(), &QItemSelectionModel::currentChanged, this, &TMainForm::UpdatePreviewPane);
     connect(model_, &QAbstractItemModel::modelReset, this, &TMainForm::UpdatePreviewPane);

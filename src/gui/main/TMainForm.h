@@ -226,6 +226,7 @@ private:
     THexForm* hexForm_ = nullptr;
     TBriefingPreview* briefingPreview_ = nullptr;
     QDockWidget* previewDock_ = nullptr;
+    int previewWidth_ = 0; // what showing the preview pane added to the width
     TEntryPreview* entryPreview_ = nullptr;
     std::unique_ptr<THelpViewer> help_;
     TDragDropController* dragDrop_ = nullptr;

@@ -383,6 +383,35 @@ TEST(ArchiveSafetyCli, AWarningFromReadingDoesNotFailARenameOrDelete)
     EXPECT_EQ(ReadFile(hog), HogBytes({{"Z.TXB", "alpha"}}));
 }
 
+TEST(ArchiveSafetyCli, ARewriteDropsNoEntryItCannotReadAndRepairSaysWhatIsLost)
+{
+    TTempDir dir;
+    const std::string hog = dir.File("a.hog");
+    // A's header gives a negative size: B and C after it cannot be found.
+    std::string bytes = HogBytes({{"A.TXB", "alpha"}, {"B.TXB", "bravo"}, {"C.TXB", "charlie"}});
+    bytes.replace(3 + 13, 4, std::string("\xff\xff\xff\xff", 4));
+    WriteFile(hog, bytes);
+    auto r = RunTool({"rewrite", hog});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_NE(r.Err.find("the entries after offset 3 cannot be read"), std::string::npos) << r.Err;
+    EXPECT_NE(r.Err.find("the entry header at offset 3 (A.TXB) gives a negative size"), std::string::npos) << r.Err;
+    EXPECT_EQ(ReadFile(hog), bytes);
+    r = RunTool({"repair", hog});
+    EXPECT_EQ(r.Code, 0) << r.Err;
+    EXPECT_NE(r.Err.find("those 68 bytes, with any entries they hold, are lost"), std::string::npos) << r.Err;
+    EXPECT_NE(r.Out.find("repaired: 0 entries, 3 bytes."), std::string::npos) << r.Out;
+
+    // A cut-off header: the repair says what it cuts; counts of one read as such.
+    WriteFile(hog, HogBytes({{"A.TXB", "alpha"}}) + "X");
+    r = RunTool({"test", hog});
+    EXPECT_NE(r.Out.find("The last byte (at offset 25) is a cut-off entry header."), std::string::npos) << r.Out;
+    EXPECT_NE(r.Out.find(": 1 entry (0 deleted), 26 bytes: damaged."), std::string::npos) << r.Out;
+    r = RunTool({"repair", hog});
+    EXPECT_EQ(r.Code, 0) << r.Err;
+    EXPECT_NE(r.Err.find("(offset 25): that byte is lost; every whole entry stays."), std::string::npos) << r.Err;
+    EXPECT_NE(r.Out.find("repaired: 1 entry, 25 bytes."), std::string::npos) << r.Out;
+}
+
 TEST(ArchiveSafetyCli, EntriesPastTheFiveHundredthAreExtracted)
 {
     TTempDir dir;

@@ -17,6 +17,7 @@ struct TMission {
     std::optional<std::string> Beside; // the mission file beside the archive
     std::string BesideName = "TRIP.MN2";
     std::string ArchiveName = "TRIP.HOG";
+    std::string Tail; // bytes after the last entry (a damaged archive)
 
     TEntrySpec* Entry(const std::string& name)
     {
@@ -55,7 +56,7 @@ TMission SoundMission()
 
 std::vector<TFinding> Check(const TMission& m, TTempDir& dir)
 {
-    WriteFile(dir.File(m.ArchiveName), HogBytes(m.Entries));
+    WriteFile(dir.File(m.ArchiveName), HogBytes(m.Entries) + m.Tail);
     if (m.Beside)
         WriteFile(dir.File(m.BesideName), *m.Beside);
     TRecordingFeedback feedback;
@@ -63,7 +64,7 @@ std::vector<TFinding> Check(const TMission& m, TTempDir& dir)
     EXPECT_TRUE(hog.OpenHog(dir.File(m.ArchiveName)));
     std::optional<std::vector<TFinding>> findings = CheckMission(hog);
     EXPECT_TRUE(findings.has_value());
-    EXPECT_TRUE(feedback.Messages.empty());
+    EXPECT_EQ(feedback.Messages.empty(), m.Tail.empty()); // damage is also told on reading
     return findings.value_or(std::vector<TFinding>{});
 }
 
@@ -184,6 +185,8 @@ std::vector<TFault> Faults()
                  m.Entries.push_back({"F" + std::to_string(i) + ".TXT", "x"});
          },
          S::Warning, "archive.over-500", "", "", 0, "2 entries"},
+        {"last entry cut off", [](TMission& m) { m.Tail = std::string("CUT.TXT\0\0\0\0\0\0\x64\0\0\0abc", 20); },
+         S::Error, "archive.damaged", "CUT.TXT", "CUT.TXT", 0, "the file ends after 3 of its 100 bytes"},
         {"name with two dots", [](TMission& m) { m.ArchiveName = "TRIP.V2.HOG"; m.BesideName = "TRIP.V2.MN2"; },
          S::Warning, "archive.name-dots", "", "TRIP.V2.HOG", 0, "TRIP.hog"},
     };
@@ -241,6 +244,23 @@ TEST(MissionDoctor, ErrorsComeFirst)
     ASSERT_EQ(findings.size(), 2u) << Describe(findings);
     EXPECT_EQ(findings[0].Code, "level.missing");
     EXPECT_EQ(findings[1].Code, "archive.deleted");
+}
+
+TEST(MissionDoctor, FileNamesBesideTheArchiveAreTextOfTheCodePageAsEntryNamesAre)
+{
+    // Findings are Windows-1252 text: the UTF-8 "é" of a file name is converted, not taken
+    // byte for byte (which would show "cafÃ©").
+    TTempDir dir;
+    TMission m = SoundMission();
+    m.ArchiveName = "caf\xc3\xa9.hog";
+    m.BesideName = "caf\xc3\xa9.mn2";
+    m.SetMission("name = The Trip\r\nnum_levels = 1\r\nLEVEL09.RL2\r\n");
+    const std::vector<TFinding> findings = Check(m, dir);
+    auto it = std::find_if(findings.begin(), findings.end(), [](const TFinding& f) { return f.Code == "level.missing"; });
+    ASSERT_NE(it, findings.end()) << Describe(findings);
+    EXPECT_EQ(it->File, "caf\xe9.mn2");
+    for (const TFinding& f : findings)
+        EXPECT_EQ(f.Message.find("\xc3"), std::string::npos) << Describe(findings);
 }
 
 TEST(MissionDoctor, FixesTheSafeFaultsAndSaysSo)

@@ -50,7 +50,8 @@ TEST(HogRead, DamagedFilesKeepWhatWasReadAndReportIt)
         {"cut header, 1 byte", twoEntries + "X", 2, {ReaderError}},
         {"cut header, 16 bytes", twoEntries + std::string(16, 'X'), 2, {ReaderError}},
         {"negative size", twoEntries + std::string("C.TXB\0\0\0\0\0\0\0\0", 13) + Le32(-40) + "data", 2,
-         {ReaderError}},
+         {"the entry header at offset 41 (C.TXB) gives a negative size, so the 21 bytes from there on cannot be "
+          "read.\nThe entries before it are whole."}},
         {"size past the end", twoEntries + std::string("C.TXB\0\0\0\0\0\0\0\0", 13) + Le32(1000) + "data", 3,
          {"is damaged: its last entry, C.TXB, is cut off: the file ends after 4 of its 1000 bytes."}},
         {"bad signature", "DHX" + twoEntries.substr(3), 0, {"Not a HOG file. (DHX != DHF)"}},

@@ -125,8 +125,15 @@ TEST(PcxPicture, OtherKinds)
     EXPECT_EQ(tc.Image->At(0, 0), 0x0A1E32FFu);
     EXPECT_EQ(tc.Image->At(1, 0), 0x14283CFFu);
 
-    // Monochrome: black and white.
-    const TPictureResult mono = ReadPcx(PcxHeader(8, 1, 1, 1, 2) + PcxRle({0xA0, 0}));
+    // Two colours: those of the header (colour 1 is (16, 239, 8)); black and white when the
+    // header holds one colour twice, as monochrome writers leave it.
+    const TPictureResult twoColours = ReadPcx(PcxHeader(8, 1, 1, 1, 2) + PcxRle({0xA0, 0}));
+    ASSERT_TRUE(twoColours) << twoColours.Error;
+    EXPECT_EQ(twoColours.Image->At(0, 0), 0x10EF08FFu);
+    EXPECT_EQ(twoColours.Image->At(1, 0), 0x00FF00FFu);
+    std::string monoHeader = PcxHeader(8, 1, 1, 1, 2);
+    std::fill(monoHeader.begin() + 16, monoHeader.begin() + 64, '\0');
+    const TPictureResult mono = ReadPcx(monoHeader + PcxRle({0xA0, 0}));
     ASSERT_TRUE(mono) << mono.Error;
     EXPECT_EQ(mono.Image->At(0, 0), 0xFFFFFFFFu);
     EXPECT_EQ(mono.Image->At(1, 0), 0x000000FFu);
@@ -293,7 +300,10 @@ TEST(IffPicture, DamagedFilesGiveMessages)
         {Form("ILBM", header + Chunk("BODY", std::string(10, '\x81'))), "more than its 10 bytes"},
         {Form("ILBM", Chunk("BMHD", Bmhd(16, 2, 1, 0, 1)) + Chunk("BODY", std::string("\x05\x01", 2))),
          "ends inside a run of literal"},
-        {Form("ILBM", Chunk("BMHD", Bmhd(16, 1, 1, 0, 0)) + "BODY" + Be32(1000) + "xx"), "runs past the end"},
+        {Form("ILBM", Chunk("BMHD", Bmhd(16, 1, 1, 0, 0)) + "BODY" + Be32(1000) + "xx"), "its \"BODY\" chunk runs past"},
+        // A damaged name is shown in hex, not as control bytes.
+        {Form("ILBM", std::string("\x1B[2J", 4) + Be32(1000)), "its 0x1B5B324A chunk runs past the end"},
+        {Form(std::string("IL\x07M", 4), ""), "holds 0x494C074D, not ILBM"},
         {Form("ILBM", Chunk("BMHD", Bmhd(16, 1, 12, 0, 0)) + Chunk("BODY", std::string(24, '\0'))), "12 planes"},
     };
     for (const auto& [bytes, message] : cases) {
@@ -393,6 +403,7 @@ struct TPeerCase {
     const char* What;
     const char* Extension;
     std::string Bytes;
+    bool Magick = true; // ImageMagick 6 shows two-colour PCX pictures in black and white, inverted
 };
 
 std::vector<TPeerCase> PeerCases()
@@ -428,6 +439,12 @@ std::vector<TPeerCase> PeerCases()
         cases.push_back({"16-colour planar PCX", "pcx", pcx + PcxRle(raw)});
     }
     {
+        // Two colours of the header's (as netpbm writes a two-colour picture); 13 pixels in
+        // lines of 2 bytes, a run crossing each line end.
+        std::string pcx = PcxHeader(13, 3, 1, 1, 2);
+        cases.push_back({"two-colour PCX", "pcx", pcx + std::string("\xC3\xA5\x5A\xC2\x0F", 5), false});
+    }
+    {
         auto index = [](int x, int y) { return (x * x + y * 5) % 32; };
         cases.push_back({"ILBM, 5 planes, ByteRun1", "lbm",
                          Form("ILBM", Chunk("BMHD", Bmhd(29, 7, 5, 0, 1)) + Chunk("CMAP", Cmap(32)) +
@@ -458,7 +475,7 @@ TEST(PictureDecoders, PixelExactAgainstNetpbmAndImageMagick)
         std::vector<std::string> commands;
         if (netpbm)
             commands.push_back(std::string(pcx ? "pcxtoppm " : "ilbmtoppm ") + path + " 2>/dev/null");
-        if (magick && pcx)
+        if (magick && pcx && c.Magick)
             commands.push_back("convert " + path + " -depth 8 ppm:- 2>/dev/null");
         for (const std::string& command : commands) {
             SCOPED_TRACE(command);

@@ -149,6 +149,14 @@ TEST(DoctorCli, SilentOnASoundMissionExitOneOnAnError)
     EXPECT_EQ(fixed.Out, "");
     EXPECT_EQ(Doctor({dir.File("trip.hog"), "--json"}).Out, "[]\n");
 
+    // A damaged archive is an error of its own, and --fix leaves it as it is.
+    WriteFile(dir.File("trip.hog"), HogBytes(entries) + "cut hdr");
+    TRunResult damaged = Doctor({dir.File("trip.hog"), "--fix"});
+    EXPECT_EQ(damaged.Code, 1);
+    EXPECT_NE(damaged.Out.find("error: The archive is damaged: its last 7 bytes"), std::string::npos) << damaged.Out;
+    EXPECT_NE(damaged.Err.find("is damaged; nothing is fixed"), std::string::npos) << damaged.Err;
+    EXPECT_EQ(ReadFile(dir.File("trip.hog")), HogBytes(entries) + "cut hdr");
+
     EXPECT_EQ(Doctor({dir.File("gone.hog")}).Code, 1);
     EXPECT_EQ(Doctor({}).Code, 2);
     EXPECT_EQ(Doctor({dir.File("trip.hog"), "--bogus"}).Code, 2);

@@ -69,8 +69,10 @@ protected:
 TEST_F(Previews, PaneShowsTheFocusedEntry)
 {
     OpenSample();
+    const int listWidth = form->width();
     form->Action("PreviewPane1")->trigger();
     ASSERT_TRUE(form->PreviewDock()->isVisible());
+    EXPECT_GE(form->width(), listWidth + 240); // the pane brings its own room
     gui::TEntryPreview& pane = *form->EntryPreview();
 
     Select({0});
@@ -98,6 +100,10 @@ TEST_F(Previews, PaneShowsTheFocusedEntry)
     EXPECT_TRUE(pane.Description->text().startsWith("Briefing, 3 section(s), 4 page(s)"));
     pane.BriefingButton->click();
     EXPECT_TRUE(Preview().isVisible());
+
+    form->Action("PreviewPane1")->trigger();
+    EXPECT_FALSE(form->PreviewDock()->isVisible());
+    EXPECT_EQ(form->width(), listWidth);
 }
 
 TEST_F(Previews, PropertiesHaveAPreviewPageForWhatCanBeShown)
