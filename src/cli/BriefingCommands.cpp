@@ -46,10 +46,7 @@ int TxbDecode(const TArgs& a)
     const std::optional<std::string> text = ReadTXBEntryText(hog, FindEntry(hog, a.Positional[2]));
     if (!text)
         return ExitFailed;
-    if (a.Has("-o") && a.Value("-o") != "-")
-        WriteFileAtomically(a.Value("-o"), *text);
-    else
-        std::cout.write(text->data(), static_cast<std::streamsize>(text->size())).flush();
+    WriteOutput(a.Value("-o", "-"), *text);
     return ExitOk;
 }
 

@@ -3,8 +3,12 @@
 #include "common/TFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <iostream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tarkun::cli {
@@ -232,6 +236,37 @@ void TCliFeedback::Warning(const std::string& text)
     std::string shown = text;
     std::replace(shown.begin(), shown.end(), '\r', '\n');
     std::cerr << "tarkun-cli: warning: " << shown << std::endl;
+}
+
+void WriteOutput(const std::string& path, const std::string& bytes)
+{
+    struct stat st {};
+    const bool stream = path == "-" || (::stat(path.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)));
+    if (!stream) {
+        WriteFileAtomically(path, bytes);
+        return;
+    }
+    std::cout.flush();
+    const int fd = path == "-" ? STDOUT_FILENO : ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    auto fail = [&](const char* what) {
+        const int err = errno;
+        throw TFileError(what + path + ".\n" + std::strerror(err), err);
+    };
+    if (fd < 0)
+        fail("Cannot open file ");
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            if (fd != STDOUT_FILENO)
+                ::close(fd);
+            fail("Stream write error in ");
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (fd != STDOUT_FILENO && ::close(fd) != 0)
+        fail("Stream write error in ");
 }
 
 bool OpenForCommand(THogFile& hog, const std::string& path, bool forWriting)
