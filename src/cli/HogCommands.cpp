@@ -349,7 +349,8 @@ void RegisterHogCommands(TCommandTable& table)
                      "  --all    also list deleted entries, marked (deleted)\n"
                      "  --names  print only the names, one a line\n"
                      "  --json   print one JSON array of objects with the fields index, name, size,\n"
-                     "           offset, type, code and deleted (UTF-8, names unescaped)\n"
+                     "           offset, type, code and deleted, and cut (true) on an entry the end\n"
+                     "           of a damaged file cuts (UTF-8, names unescaped)\n"
                      "Example: tarkun-cli list mymission.hog"});
     table.push_back({"new", "new ARCHIVE [--force]", "Create a new, empty archive.",
                      New,
