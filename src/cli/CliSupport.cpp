@@ -235,7 +235,7 @@ void TCliFeedback::Warning(const std::string& text)
     ClearLine();
     std::string shown = text;
     std::replace(shown.begin(), shown.end(), '\r', '\n');
-    std::cerr << "tarkun-cli: warning: " << shown << std::endl;
+    std::cerr << "tarkun-cli: warning: " << PlainText(shown, true) << std::endl;
 }
 
 void WriteOutput(const std::string& path, const std::string& bytes)
