@@ -25,9 +25,9 @@ int Test(const std::vector<std::string>& argv)
     }
     const TArchiveCheck check = CheckArchive(path);
     for (const std::string& problem : check.Problems)
-        std::cout << path << ": " << problem << "\n";
+        std::cout << path << ": " << PlainText(problem, true) << "\n";
     for (const std::string& note : check.Notes)
-        std::cout << path << ": note: " << note << "\n";
+        std::cout << path << ": note: " << PlainText(note, true) << "\n";
     if (check.Read) {
         std::cout << path << ": " << Counted(check.Entries, "entry", "entries") << " (" << check.Deleted
                   << " deleted), " << Counted(check.Size, "byte", "bytes") << ": " << (check.Sound() ? "sound" : "damaged") << ".\n";
@@ -55,7 +55,7 @@ int Repair(const std::vector<std::string>& argv)
     // Reading it has said what is wrong, and for a cut entry or a negative size what a repair
     // loses; for a cut-off header it says so here.
     if (hog.CutEntry == 0 && hog.NegativeSizeAt == 0)
-        std::cerr << "tarkun-cli: " << hog.RepairLossText() << std::endl;
+        std::cerr << "tarkun-cli: " << PlainText(hog.RepairLossText(), true) << std::endl;
     std::cerr << "tarkun-cli: repairing " << path << ": cutting it to " << hog.WholeEnd << " bytes." << std::endl;
     if (!hog.Repair() || fb.MessageCount() > 0)
         return ExitFailed;

@@ -47,11 +47,12 @@ int TxbDecode(const TArgs& a)
     const int index = FindEntry(hog, a.Positional[2]);
     // The text goes out block by block as it is decoded, never whole in memory.
     bool decoded = false;
-    if (a.Has("-o") && a.Value("-o") != "-") {
+    const std::string target = a.Value("-o", "-");
+    if (!IsStreamTarget(target)) {
         // The file is replaced only by a complete text; the failure has been shown.
         struct TNotDecoded {};
         try {
-            WriteFileAtomically(a.Value("-o"), [&](TFile& out) {
+            WriteFileAtomically(target, [&](TFile& out) {
                 // The disk starts writing behind the decoding, so the final sync waits for less.
                 constexpr int64_t WritebackStep = int64_t{8} << 20;
                 int64_t written = 0, queued = 0;
@@ -69,13 +70,8 @@ int TxbDecode(const TArgs& a)
         } catch (const TNotDecoded&) {
         }
     } else {
-        std::cout.flush();
-        decoded = DecodeTXBEntry(hog, index, [](const uint8_t* p, size_t n) {
-            if (std::fwrite(p, 1, n, stdout) != n)
-                throw TFileError("Stream write error in the standard output.");
-        });
-        if (std::fflush(stdout) != 0)
-            throw TFileError("Stream write error in the standard output.");
+        // Standard output, a device or a FIFO: written to as the text comes.
+        WriteToStream(target, [&](const TByteSink& write) { decoded = DecodeTXBEntry(hog, index, write); });
     }
     return decoded ? ExitOk : ExitFailed;
 }

@@ -83,7 +83,7 @@ int RunCli(const std::vector<std::string>& argv)
                       << "\n";
             return ExitUsage;
         } catch (const std::exception& e) {
-            std::cerr << "tarkun-cli: " << e.what() << "\n";
+            std::cerr << "tarkun-cli: " << PlainText(e.what(), true) << "\n";
             return ExitFailed;
         }
     }

@@ -3,8 +3,12 @@
 #include "common/TFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <iostream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tarkun::cli {
@@ -231,7 +235,58 @@ void TCliFeedback::Warning(const std::string& text)
     ClearLine();
     std::string shown = text;
     std::replace(shown.begin(), shown.end(), '\r', '\n');
-    std::cerr << "tarkun-cli: warning: " << shown << std::endl;
+    std::cerr << "tarkun-cli: warning: " << PlainText(shown, true) << std::endl;
+}
+
+bool IsStreamTarget(const std::string& path)
+{
+    struct stat st {};
+    return path == "-" || (::stat(path.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)));
+}
+
+void WriteToStream(const std::string& path, const std::function<void(const TByteSink&)>& produce)
+{
+    std::cout.flush();
+    const int fd = path == "-" ? STDOUT_FILENO : ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    auto fail = [&](const char* what) {
+        const int err = errno;
+        if (fd >= 0 && fd != STDOUT_FILENO)
+            ::close(fd);
+        throw TFileError(what + (path == "-" ? std::string("the standard output") : path) + ".\n" + std::strerror(err), err);
+    };
+    if (fd < 0)
+        fail("Cannot open file ");
+    try {
+        produce([&](const uint8_t* p, size_t size) {
+            for (size_t done = 0; done < size;) {
+                const ssize_t n = ::write(fd, p + done, size - done);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0)
+                    fail("Stream write error in ");
+                done += static_cast<size_t>(n);
+            }
+        });
+    } catch (...) {
+        if (fd != STDOUT_FILENO)
+            ::close(fd);
+        throw;
+    }
+    if (fd != STDOUT_FILENO && ::close(fd) != 0) {
+        const int err = errno;
+        throw TFileError("Stream write error in " + path + ".\n" + std::strerror(err), err);
+    }
+}
+
+void WriteOutput(const std::string& path, const std::string& bytes)
+{
+    if (!IsStreamTarget(path)) {
+        WriteFileAtomically(path, bytes);
+        return;
+    }
+    WriteToStream(path, [&](const TByteSink& write) {
+        write(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    });
 }
 
 bool OpenForCommand(THogFile& hog, const std::string& path, bool forWriting)

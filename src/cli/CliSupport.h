@@ -102,6 +102,16 @@ std::string JsonString(const std::string& bytes);
 // not part of valid UTF-8 is given as the character of its value (U+0080 to U+00FF).
 std::string JsonUtf8String(const std::string& text);
 
+// Writes a command's output named by -o: "-" is stdout, a terminal, device or FIFO at the path
+// (/dev/stdout, /dev/null) is written to as it is, anything else is replaced as a whole file.
+// Throws TFileError.
+void WriteOutput(const std::string& path, const std::string& bytes);
+// The same in pieces, for output made as it goes: whether path is written to as it is, and
+// writing to such a path (produce gets the sink that takes each piece). Throws TFileError.
+using TByteSink = std::function<void(const uint8_t*, size_t)>;
+bool IsStreamTarget(const std::string& path);
+void WriteToStream(const std::string& path, const std::function<void(const TByteSink&)>& produce);
+
 // PNG bytes of an RGBA picture.
 std::string EncodePng(const TRgbaImage& image);
 // Opens an archive for a command: with forWriting, the archive's write lock is taken first

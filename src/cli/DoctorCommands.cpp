@@ -64,7 +64,7 @@ int Doctor(const std::vector<std::string>& args)
             std::cerr << "tarkun-cli doctor: " << archive << " is damaged; nothing is fixed.\n";
             fixed = false;
         } else {
-            FixMission(hog, fixed, [](const std::string& sentence) { std::cerr << Cp1252ToUtf8(sentence) << "\n"; });
+            FixMission(hog, fixed, [](const std::string& sentence) { std::cerr << PlainText(Cp1252ToUtf8(sentence), true) << "\n"; });
         }
     }
     const std::optional<std::vector<TFinding>> findings = CheckMission(hog);

@@ -50,6 +50,20 @@ void ReportNoEntry(TFeedback& fb, const THogFile& hog, const std::string& name)
     fb.Message("No entry named " + name + " in " + hog.FileName + ".");
 }
 
+// A new name that another live entry already bears would hide one of the two (the first of
+// equal names is the one read): refused with a message, as add refuses it.
+bool WouldHide(TFeedback& fb, const THogFile& hog, int index, const std::string& newName)
+{
+    const std::string name = newName.substr(0, NameFieldSize);
+    for (int k = 1; k <= hog.Count; ++k)
+        if (k != index && !IsStale(hog.Entry(k)) && SameName(hog.Entry(k).Name, name)) {
+            fb.Message(hog.FileName + " already holds an entry named " + Cp1252ToUtf8(hog.Entry(k).Name) +
+                       "; two entries of one name would hide one of them. Nothing was renamed.");
+            return true;
+        }
+    return false;
+}
+
 int Result(const TCliFeedback& fb, bool ok)
 {
     return ok && fb.MessageCount() == 0 && fb.Unasked() == 0 ? ExitOk : ExitFailed;
@@ -243,7 +257,10 @@ int Rename(const std::vector<std::string>& argv)
         ReportNoEntry(fb, hog, args.Positional[1]);
         return ExitFailed;
     }
-    return Result(fb, hog.RenameIndex(index, Utf8ToCp1252(args.Positional[2], '_')));
+    const std::string newName = Utf8ToCp1252(args.Positional[2], '_');
+    if (WouldHide(fb, hog, index, newName))
+        return ExitFailed;
+    return Result(fb, hog.RenameIndex(index, newName));
 }
 
 int Delete(const std::vector<std::string>& argv)
@@ -300,7 +317,10 @@ int Undelete(const std::vector<std::string>& argv)
                                   : "\nDeleted entries:" + names));
         return ExitFailed;
     }
-    return Result(fb, hog.RenameEntry(deleted, Utf8ToCp1252(args.Positional[2], '_')));
+    const std::string newName = Utf8ToCp1252(args.Positional[2], '_');
+    if (WouldHide(fb, hog, hog.IndexOf(deleted), newName))
+        return ExitFailed;
+    return Result(fb, hog.RenameIndex(hog.IndexOf(deleted), newName));
 }
 
 int ReWrite(const std::vector<std::string>& argv)
@@ -351,7 +371,8 @@ void RegisterHogCommands(TCommandTable& table)
                      "  --all    also list deleted entries, marked (deleted)\n"
                      "  --names  print only the names, one a line\n"
                      "  --json   print one JSON array of objects with the fields index, name, size,\n"
-                     "           offset, type, code and deleted (UTF-8, names unescaped)\n"
+                     "           offset, type, code and deleted, and cut (true) on an entry the end\n"
+                     "           of a damaged file cuts (UTF-8, names unescaped)\n"
                      "Example: tarkun-cli list mymission.hog"});
     table.push_back({"new", "new ARCHIVE [--force]", "Create a new, empty archive.",
                      New,
@@ -383,7 +404,8 @@ void RegisterHogCommands(TCommandTable& table)
     table.push_back({"rename", "rename ARCHIVE OLD NEW", "Rename an entry.",
                      Rename,
                      "Rename the first entry named OLD (case does not matter) to NEW, written as\n"
-                     "given (in Windows-1252) and cut to 13 characters.\n"
+                     "given (in Windows-1252) and cut to 13 characters. A NEW that another live\n"
+                     "entry bears is refused: one of the two would be hidden.\n"
                      "Example: tarkun-cli rename mymission.hog level1.rl2 level01.rl2"});
     table.push_back({"delete", "delete ARCHIVE NAME...", "Delete entries.",
                      Delete,
@@ -397,7 +419,7 @@ void RegisterHogCommands(TCommandTable& table)
                      Undelete,
                      "Rename the deleted entry DELETEDNAME (as list --all shows it, with its \"?\") to\n"
                      "NEWNAME, which supplies the lost first character. Quote DELETEDNAME: the shell\n"
-                     "would take its \"?\" for a wildcard.\n"
+                     "would take its \"?\" for a wildcard. A NEWNAME that a live entry bears is refused.\n"
                      "Example: tarkun-cli undelete mymission.hog '?evel01.rl2' level01.rl2"});
     table.push_back({"rewrite", "rewrite ARCHIVE [--sort name|type|size|none] [--order asc|desc]",
                      "Re-write an archive compactly, dropping deleted entries.",

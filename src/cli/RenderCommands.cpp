@@ -143,11 +143,7 @@ int Render(const std::vector<std::string>& args)
     if (scale > 1)
         image = ScaleNearest(image, image.Width * scale, image.Height * scale);
     const std::string png = EncodePng(image);
-    if (a.Value("-o") == "-") {
-        std::cout.write(png.data(), static_cast<std::streamsize>(png.size())).flush();
-        return std::cout ? ExitOk : ExitFailed;
-    }
-    WriteFileAtomically(a.Value("-o"), png);
+    WriteOutput(a.Value("-o"), png);
     return ExitOk;
 }
 

@@ -33,14 +33,17 @@ echo data >LEVEL01.RL2
 echo data >notes.txt
 "$prefix/bin/tarkun-cli" new demo.hog >/dev/null
 "$prefix/bin/tarkun-cli" add demo.hog LEVEL01.RL2 notes.txt
+mkdir -p "my dir" && cp demo.hog "my dir/demo.hog"
 got=$(PATH="$prefix/bin:$PATH" bash -c '
   source "$1"
   complete_words() { COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _tarkun_cli; echo "${COMPREPLY[*]}"; }
   complete_words tarkun-cli ext
   complete_words tarkun-cli extract demo.hog le
   complete_words tarkun-cli cat demo.hog ""
-  complete_words tarkun-cli list demo.hog --n' _ "$completion")
-expected=$'extract\nLEVEL01.RL2\nLEVEL01.RL2 notes.txt\n--names'
+  complete_words tarkun-cli list demo.hog --n
+  complete_words tarkun-cli cat "my\\ dir/demo.hog" n
+  complete_words tarkun-cli cat "'\''my dir/demo.hog'\''" n' _ "$completion")
+expected=$'extract\nLEVEL01.RL2\nLEVEL01.RL2 notes.txt\n--names\nnotes.txt\nnotes.txt'
 [[ $got == "$expected" ]] || fail "completion gave:"$'\n'"$got"
 
 if [[ $gui == ON ]]; then

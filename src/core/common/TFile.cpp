@@ -428,8 +428,14 @@ void WriteFileAtomically(const std::string& given, const std::function<void(TFil
         path = real;
         std::free(real);
     }
-    // A file that could not be written in place is not replaced either.
+    // Only a regular file is ever replaced: a device (/dev/null), a FIFO or a folder at the
+    // path stays what it is.
     struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+        throw TFileError("The file " + given + " is not a regular file (it is a folder, a FIFO or a device).\n"
+                         "It was not replaced.",
+                         EINVAL);
+    // A file that could not be written in place is not replaced either.
     if (::stat(path.c_str(), &existing) == 0 && ::access(path.c_str(), W_OK) != 0) {
         const int err = errno;
         throw TFileError("Cannot create file " + given + ".\n" + Reason(err), err);

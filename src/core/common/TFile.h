@@ -130,7 +130,8 @@ bool FileExists(const std::string& path);
 // Reads a whole small file; throws TFileError.
 std::string ReadWholeFile(const std::string& path);
 // Writes bytes to path, replacing it: new file in the same folder (the link's target when path
-// is a link), synced, renamed over, the folder synced; mode and owner kept.
+// is a link), synced, renamed over, the folder synced; mode and owner kept. What is at path
+// and is not a regular file (a device, a FIFO, a folder) is refused, never replaced.
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 // The same with the content written by write into the new file; an exception from write
 // leaves the old file as it was.

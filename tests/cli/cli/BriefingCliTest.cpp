@@ -2,7 +2,10 @@
 #include "cli/CliSupport.h"
 #include "support/TestSupport.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
 
 namespace tarkun {
 namespace {
@@ -51,6 +54,33 @@ TEST_F(BriefingCli, DecodePrintsTheTextWithCrLfOrWritesAFile)
     EXPECT_EQ(r.Code, 0) << r.Err;
     EXPECT_EQ(r.Out, "");
     EXPECT_EQ(ReadFile(dir.File("out.txt")), Briefing);
+}
+
+TEST_F(BriefingCli, DecodeToAFifoOrThroughALinkToOneWritesIntoItAndLeavesItAFifo)
+{
+    // As /dev/null or /dev/stdout would be: written to, never replaced by a regular file.
+    const std::string fifo = dir.File("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string link = dir.File("link");
+    std::filesystem::create_symlink(fifo, link);
+    for (const std::string& target : {fifo, link}) {
+        std::string got;
+        std::thread reader([&] { got = ReadFile(fifo); });
+        TRun r = RunTool({"txb", "decode", hog, "demo.txb", "-o", target});
+        reader.join();
+        EXPECT_EQ(r.Code, 0) << r.Err;
+        EXPECT_EQ(got, Briefing);
+        struct stat st {};
+        ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+    }
+    // A folder at the path is refused.
+    std::filesystem::create_directory(dir.Path() / "folder");
+    TRun r = RunTool({"txb", "decode", hog, "demo.txb", "-o", dir.File("folder")});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_NE(r.Err.find("is not a regular file"), std::string::npos) << r.Err;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "folder"));
 }
 
 TEST_F(BriefingCli, EncodeReplacesTheEntryAndDecodeReadsItBack)

@@ -183,6 +183,19 @@ TEST(HogCli, DeleteUndeleteAndRewrite)
     r = RunTool({"list", hog, "--all"});
     EXPECT_NE(r.Out.find("?.PCX                  3  Picture file  (deleted)\n"), std::string::npos) << r.Out;
 
+    // A name another live entry bears would hide one of the two: refused, nothing written.
+    const std::string before = ReadFile(hog);
+    r = RunTool({"undelete", hog, "?.pcx", "a.txb"});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_NE(r.Err.find("already holds an entry named A.TXB"), std::string::npos) << r.Err;
+    r = RunTool({"rename", hog, "b.rl2", "A.TXB"});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_EQ(ReadFile(hog), before);
+    r = RunTool({"rename", hog, "a.txb", "a.txb"}); // its own name, in another case
+    EXPECT_EQ(r.Code, 0) << r.Err;
+    r = RunTool({"rename", hog, "a.txb", "A.TXB"});
+    EXPECT_EQ(r.Code, 0) << r.Err;
+
     r = RunTool({"undelete", hog, "?.pcx", "C.PCX"});
     EXPECT_EQ(r.Code, 0) << r.Err;
     r = RunTool({"rename", hog, "b.rl2", "Z.RL2"});

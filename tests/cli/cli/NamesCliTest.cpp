@@ -151,6 +151,16 @@ TEST(NamesCli, ControlCharactersInNamesAreEscaped)
     r = RunTool({"extract", hog, "nothing-like-it"});
     EXPECT_EQ(r.Err.find('\x1b'), std::string::npos);
 
+    // Nor do the damage reports name such an entry raw: a cut last entry, in the warning on
+    // reading, test's problems and repair's account of the loss.
+    const std::string cut = dir.File("cut.hog");
+    WriteFile(cut, HogBytes({{"A.TXT", "a"}}) + std::string("\x1b[2J\0\0\0\0\0\0\0\0\0\x64\0\0\0ab", 19));
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"list", cut}, {"test", cut}, {"repair", cut}}) {
+        r = RunTool(args);
+        EXPECT_EQ((r.Out + r.Err).find('\x1b'), std::string::npos) << args[0] << ": " << r.Out << r.Err;
+        EXPECT_NE((r.Out + r.Err).find("\\033[2J"), std::string::npos) << args[0] << ": " << r.Out << r.Err;
+    }
+
     // A path that is not UTF-8 still gives valid UTF-8 JSON.
     const std::string odd = dir.File("m\xff.hog");
     WriteFile(odd, "DHF");

@@ -124,5 +124,22 @@ TEST(TFile, WriteFileAtomicallyKeepsModeAndLeavesNoTemporaryFile)
     EXPECT_EQ(ReadFile(target), "via link");
 }
 
+TEST(TFile, WriteFileAtomicallyReplacesNoFifoOrFolder)
+{
+    TTempDir dir;
+    const std::string fifo = dir.File("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string link = dir.File("link");
+    std::filesystem::create_symlink(fifo, link);
+    std::filesystem::create_directory(dir.Path() / "folder");
+    for (const std::string& path : {fifo, link, dir.File("folder")})
+        EXPECT_THROW(WriteFileAtomically(path, "x"), TFileError) << path;
+    struct stat st {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "folder"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 3);
+}
+
 } // namespace
 } // namespace tarkun::test
