@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -46,15 +47,19 @@ int Cat(const std::vector<std::string>& argv)
     if (!selection.Missing.empty())
         return ExitFailed; // nothing written: a script gets all it asked for or an error
     try {
-        TFile archive(hog.FileName, TFile::Mode::Read);
         std::vector<char> buffer(1 << 20);
         for (int index : selection.Indexes) {
-            const THogSubFile& e = hog.Entry(index);
+            const THogSubFile e = hog.Entry(index);
+            // The file must still be the one whose directory was read (a re-write may have
+            // put another in its place since), and the entry whole.
+            std::optional<TFile> archive = hog.OpenEntry(index);
+            if (!archive)
+                return ExitFailed;
             int64_t offset = e.Offset;
             int64_t left = e.Size;
             while (left > 0) {
                 const size_t want = static_cast<size_t>(std::min<int64_t>(left, static_cast<int64_t>(buffer.size())));
-                const size_t got = archive.ReadAt(offset, buffer.data(), want);
+                const size_t got = archive->ReadAt(offset, buffer.data(), want);
                 if (got == 0)
                     throw TFileError("Stream read error: the entry " + Cp1252ToUtf8(e.Name) +
                                      " runs past the end of " + hog.FileName + ".");

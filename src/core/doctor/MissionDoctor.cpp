@@ -662,9 +662,15 @@ bool GatherMission(THogFile& hog, TDoctorInput& input)
         break;
     }
     try {
-        std::optional<TFile> archive = hog.Open();
-        if (!archive)
+        // Read under the shared lock, from the very file whose directory was read: at the
+        // directory's offsets another file (a re-write's) holds other bytes.
+        std::optional<TFile> archive = OpenLocked(hog.FileName, TFile::Mode::Read, false);
+        if (hog.Seen.Known() && IdentityOf(*archive) != hog.Seen) {
+            hog.Feedback().Message("The file " + hog.FileName +
+                                   " was changed by another program since it was read.\nNothing was checked: "
+                                   "check it again.");
             return false;
+        }
         for (int i = 1; i <= hog.Count; ++i) {
             const THogSubFile& e = hog.Entry(i);
             TDoctorEntry d{e.Name, e.Size, !e.Name.empty() && e.Name[0] == StaleMarker, {}};

@@ -412,6 +412,34 @@ TEST(ArchiveSafetyCli, ARewriteDropsNoEntryItCannotReadAndRepairSaysWhatIsLost)
     EXPECT_NE(r.Out.find("repaired: 1 entry, 25 bytes."), std::string::npos) << r.Out;
 }
 
+TEST(ArchiveSafetyCli, CatWritesNoBytesOfAFilePutInPlaceAfterTheDirectoryWasRead)
+{
+    TTempDir dir;
+    const std::string hog = dir.File("a.hog");
+    const std::string first = HogBytes({{"A.TXT", "alpha"}, {"B.TXT", "bravo"}});
+    WriteFile(hog, first);
+    // A re-write in the other order takes the archive's place once its directory is read.
+    bool replaced = false;
+    SetReadFault([&](const std::string& path, int64_t offset, size_t) {
+        if (!replaced && path == hog && offset == 3 + 17 + 5) {
+            replaced = true;
+            WriteFile(dir.File("new"), HogBytes({{"B.TXT", "bravo"}, {"A.TXT", "alpha"}}));
+            std::filesystem::rename(dir.File("new"), hog);
+        }
+        return 0;
+    });
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = cli::RunCli({"tarkun-cli", "cat", hog, "a.txt"});
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    SetReadFault(nullptr);
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(out, ""); // not "bravo", what the new file holds at A.TXT's old place
+    EXPECT_NE(err.find(ChangedOutsideMessage), std::string::npos) << err;
+}
+
 TEST(ArchiveSafetyCli, EntriesPastTheFiveHundredthAreExtracted)
 {
     TTempDir dir;

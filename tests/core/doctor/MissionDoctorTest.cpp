@@ -263,6 +263,24 @@ TEST(MissionDoctor, FileNamesBesideTheArchiveAreTextOfTheCodePageAsEntryNamesAre
         EXPECT_EQ(f.Message.find("\xc3"), std::string::npos) << Describe(findings);
 }
 
+TEST(MissionDoctor, AnArchiveReplacedSinceItWasReadIsNotCheckedFromItsOldDirectory)
+{
+    TTempDir dir;
+    TMission m = SoundMission();
+    WriteFile(dir.File(m.ArchiveName), HogBytes(m.Entries));
+    WriteFile(dir.File(m.BesideName), *m.Beside);
+    TRecordingFeedback feedback;
+    THogFile hog(feedback);
+    ASSERT_TRUE(hog.OpenHog(dir.File(m.ArchiveName)));
+    // Another program re-writes it in another order: the old offsets now hold other bytes.
+    std::reverse(m.Entries.begin(), m.Entries.end());
+    WriteFile(dir.File("new.hog"), HogBytes(m.Entries));
+    std::filesystem::rename(dir.File("new.hog"), dir.File(m.ArchiveName));
+    EXPECT_FALSE(CheckMission(hog).has_value());
+    ASSERT_EQ(feedback.Messages.size(), 1u);
+    EXPECT_NE(feedback.Messages[0].find("was changed by another program"), std::string::npos);
+}
+
 TEST(MissionDoctor, FixesTheSafeFaultsAndSaysSo)
 {
     TTempDir dir;
