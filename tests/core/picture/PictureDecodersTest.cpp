@@ -449,6 +449,10 @@ std::vector<TPeerCase> PeerCases()
         cases.push_back({"ILBM, 5 planes, ByteRun1", "lbm",
                          Form("ILBM", Chunk("BMHD", Bmhd(29, 7, 5, 0, 1)) + Chunk("CMAP", Cmap(32)) +
                                           Chunk("BODY", IlbmBody(29, 7, 5, true, index)))});
+        auto deep = [](int x, int y) { return (x * 40503 + y * 977) & 0xFFFFFF; };
+        cases.push_back({"ILBM, 24 planes, 21 pixels a row", "lbm",
+                         Form("ILBM", Chunk("BMHD", Bmhd(21, 5, 24, 0, 1)) +
+                                          Chunk("BODY", IlbmBody(21, 5, 24, true, deep)))});
         auto wide = [](int x, int y) { return (x * 3 + y * 11) % 256; };
         cases.push_back({"ILBM, 8 planes with a mask plane", "bbm",
                          Form("ILBM", Chunk("BMHD", Bmhd(19, 4, 8, 1, 1)) + Chunk("CMAP", Cmap(256)) +
