@@ -125,6 +125,11 @@ TEST(PcxPicture, OtherKinds)
     EXPECT_EQ(tc.Image->At(0, 0), 0x0A1E32FFu);
     EXPECT_EQ(tc.Image->At(1, 0), 0x14283CFFu);
 
+    // The palette right after the picture data when the file goes on after it.
+    const TPictureResult padded = ReadPcx(PcxHeader(2, 1, 8, 1, 2) + PcxRle({3, 4}) + EndPalette() + "\x0C\x01");
+    ASSERT_TRUE(padded) << padded.Error;
+    EXPECT_EQ(padded.Image->At(1, 0), 0x04FB02FFu);
+
     // Two colours: those of the header (colour 1 is (16, 239, 8)); black and white when the
     // header holds one colour twice, as monochrome writers leave it.
     const TPictureResult twoColours = ReadPcx(PcxHeader(8, 1, 1, 1, 2) + PcxRle({0xA0, 0}));
@@ -419,6 +424,8 @@ std::vector<TPeerCase> PeerCases()
         for (size_t i = 0; i < 768; ++i)
             image.Palette[i] = static_cast<uint8_t>(i * 37 % 256);
         cases.push_back({"8-bit PCX", "pcx", EncodePcx(image)});
+        // Some writers pad the file: the palette then follows the picture data, not the end.
+        cases.push_back({"8-bit PCX with bytes after its palette", "pcx", EncodePcx(image) + std::string(37, '\0')});
     }
     {
         std::vector<uint8_t> raw;
