@@ -140,8 +140,16 @@ int Render(const std::vector<std::string>& args)
     } else {
         throw std::runtime_error(entryName + " is not a picture, a palette, a font or a briefing: nothing to render");
     }
-    if (scale > 1)
-        image = ScaleNearest(image, image.Width * scale, image.Height * scale);
+    if (scale > 1) {
+        // Enlarging a picture of the largest size 8 times would take gigabytes.
+        constexpr int64_t MostPixels = int64_t{1} << 26;
+        const int64_t w = int64_t{image.Width} * scale, h = int64_t{image.Height} * scale;
+        if (w * h > MostPixels)
+            throw std::runtime_error("--scale " + std::to_string(scale) + " would make a picture of " +
+                                     std::to_string(w) + " x " + std::to_string(h) + " pixels, more than the " +
+                                     std::to_string(MostPixels) + " render writes; take a smaller --scale");
+        image = ScaleNearest(image, static_cast<int>(w), static_cast<int>(h));
+    }
     const std::string png = EncodePng(image);
     if (a.Value("-o") == "-") {
         std::cout.write(png.data(), static_cast<std::streamsize>(png.size())).flush();
