@@ -69,11 +69,11 @@ protected:
 TEST_F(Previews, PaneShowsTheFocusedEntry)
 {
     OpenSample();
+    Select({0});
+    // Opened with F3, the pane at once shows the entry already focused.
     form->Action("PreviewPane1")->trigger();
     ASSERT_TRUE(form->PreviewDock()->isVisible());
     gui::TEntryPreview& pane = *form->EntryPreview();
-
-    Select({0});
     ASSERT_EQ(pane.Pages->currentWidget(), pane.Picture);
     EXPECT_EQ(pane.Description->text(), "PCX, 320 x 200, 256 colours");
     EXPECT_EQ(pane.Picture->Image(), gui::ToQImage(ToRgba(Picture(320, 200))));
