@@ -140,8 +140,16 @@ int Render(const std::vector<std::string>& args)
     } else {
         throw std::runtime_error(entryName + " is not a picture, a palette, a font or a briefing: nothing to render");
     }
-    if (scale > 1)
-        image = ScaleNearest(image, image.Width * scale, image.Height * scale);
+    if (scale > 1) {
+        // Enlarging a picture of the largest size 8 times would take gigabytes.
+        constexpr int64_t MostPixels = int64_t{1} << 26;
+        const int64_t w = int64_t{image.Width} * scale, h = int64_t{image.Height} * scale;
+        if (w * h > MostPixels)
+            throw std::runtime_error("--scale " + std::to_string(scale) + " would make a picture of " +
+                                     std::to_string(w) + " x " + std::to_string(h) + " pixels, more than the " +
+                                     std::to_string(MostPixels) + " render writes; take a smaller --scale");
+        image = ScaleNearest(image, static_cast<int>(w), static_cast<int>(h));
+    }
     const std::string png = EncodePng(image);
     WriteOutput(a.Value("-o"), png);
     return ExitOk;
@@ -157,15 +165,15 @@ void RegisterRenderCommands(TCommandTable& table)
                      "Pictures (.pcx, .bbm, .lbm) are written as they are; a palette (.256) as 16 x 16\n"
                      "swatches; a font (.fnt) as a sheet of its characters. For a briefing (.txb) the\n"
                      "page is laid out as the game shows it: the section's background from the\n"
-                     "archive (or a placeholder naming a missing one), the text in its box and colours,\n"
+                     "archive (or a placeholder naming a missing one, or one the game cannot read:\n"
+                     "it takes only compressed 256-colour PCX version 5), the text in its box and colours,\n"
                      "in the archive's FONT3-1.FNT or a built-in font. --section N takes the section\n"
                      "numbered N ($S N; the first one when not given), --page M its M-th page (1);\n"
                      "--box outlines the text box, red when the text runs past it. --game 1 lays the\n"
                      "page out as Descent I does (its own screen for each section number), --game 2\n"
                      "as Descent II and Vertigo do; without it the archive's levels and mission file\n"
-                     "decide. --scale K enlarges\n"
-                     "the picture K times. What was used is told on stderr. \"-o -\" writes the PNG to\n"
-                     "stdout.\n"
+                     "decide. --scale K enlarges the picture K times. What was used is told on stderr.\n"
+                     "\"-o -\" writes the PNG to stdout.\n"
                      "Example: tarkun-cli render mymission.hog mymiss.txb --section 1 --page 2 -o p2.png\n"
                      "         tarkun-cli render descent2.hog groupa.256 -o palette.png"});
 }

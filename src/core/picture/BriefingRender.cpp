@@ -112,6 +112,18 @@ TBriefingBackground ResolveBriefingBackground(const std::string& name, const TEn
         bg.Note = AsciiUpper(used) + ": " + picture.Error;
         return bg;
     }
+    // The game reads only compressed 256-colour pictures of PCX version 5 and stops with an
+    // error on any other kind, however well it decodes here.
+    const std::string& b = *bytes;
+    if (b[1] != 5 || b[2] != 1 || b[3] != 8 || b[65] != 1) {
+        const std::string kind = b[3] != 8 || b[65] != 1 ? picture.Description
+                                 : b[2] != 1            ? picture.Description + ", uncompressed"
+                                                        : picture.Description + ", version " +
+                                                   std::to_string(static_cast<uint8_t>(b[1]));
+        bg.Note = AsciiUpper(used) + ": " + kind +
+                  "; the game reads only compressed 256-colour PCX version 5; it stops with an error here";
+        return bg;
+    }
     if (picture.Indexed)
         bg.Palette = picture.Indexed->Palette;
     if (picture.Image->Width == ScreenWidth && picture.Image->Height == ScreenHeight)

@@ -175,33 +175,49 @@ TPictureResult ReadIff(const std::string& bytes)
         indexed.Height = height;
         indexed.Pixels.resize(w * static_cast<size_t>(height));
     }
+    // A row's values gathered plane by plane, a byte of eight pixels at a time: the largest
+    // true-colour picture takes a fraction of the time a bit test per pixel and plane does.
+    std::vector<uint32_t> values(w);
     for (int y = 0; y < height; ++y) {
         const uint8_t* row = raw.data() + static_cast<size_t>(y) * rowBytes;
-        for (size_t x = 0; x < w; ++x) {
-            uint32_t value = 0;
-            if (pbm) {
-                value = row[x];
-            } else {
-                for (int p = 0; p < planes; ++p)
-                    if (row[static_cast<size_t>(p) * planeBytes + x / 8] & (0x80 >> (x % 8)))
-                        value |= 1u << p;
+        if (pbm) {
+            std::copy(row, row + w, values.begin());
+        } else {
+            std::fill(values.begin(), values.end(), 0u);
+            for (int p = 0; p < planes; ++p) {
+                const uint8_t* plane = row + static_cast<size_t>(p) * planeBytes;
+                const uint32_t bit = 1u << p;
+                for (size_t x0 = 0; x0 < w; x0 += 8) {
+                    const uint8_t bits = plane[x0 / 8];
+                    if (bits == 0)
+                        continue;
+                    const size_t n = std::min<size_t>(8, w - x0);
+                    for (size_t i = 0; i < n; ++i)
+                        if (bits & (0x80 >> i))
+                            values[x0 + i] |= bit;
+                }
             }
+        }
+        uint8_t* out = image.Pixels.data() + static_cast<size_t>(y) * w * 4;
+        for (size_t x = 0; x < w; ++x, out += 4) {
+            const uint32_t value = values[x];
             bool opaque = true;
             if (maskPlane)
                 opaque = row[static_cast<size_t>(planes) * planeBytes + x / 8] & (0x80 >> (x % 8));
             else if (masking == 2 && paletted)
                 opaque = static_cast<int>(value) != transparent;
-            uint32_t rgba;
             if (paletted) {
                 indexed.Pixels[static_cast<size_t>(y) * w + x] = static_cast<uint8_t>(value);
-                const size_t c = static_cast<size_t>(value) * 3;
-                rgba = static_cast<uint32_t>(indexed.Palette[c]) << 24 |
-                       static_cast<uint32_t>(indexed.Palette[c + 1]) << 16 |
-                       static_cast<uint32_t>(indexed.Palette[c + 2]) << 8;
+                const uint8_t* c = indexed.Palette.data() + static_cast<size_t>(value) * 3;
+                out[0] = c[0];
+                out[1] = c[1];
+                out[2] = c[2];
             } else {
-                rgba = (value & 0xFF) << 24 | ((value >> 8) & 0xFF) << 16 | ((value >> 16) & 0xFF) << 8;
+                out[0] = static_cast<uint8_t>(value);
+                out[1] = static_cast<uint8_t>(value >> 8);
+                out[2] = static_cast<uint8_t>(value >> 16);
             }
-            image.Set(static_cast<int>(x), y, rgba | (opaque ? 0xFF : 0x00));
+            out[3] = opaque ? 0xFF : 0x00;
         }
     }
     TPictureResult result;

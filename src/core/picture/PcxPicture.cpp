@@ -31,7 +31,7 @@ std::string Num(size_t n)
 // The scan lines of the picture, planes after each other within a line. Runs may cross
 // line ends (some writers do that), so the data is decoded as one stream.
 std::optional<std::vector<uint8_t>> Unpack(const std::string& bytes, size_t end, bool rle, size_t total,
-                                           std::string& error)
+                                           std::string& error, size_t* stop = nullptr)
 {
     const size_t dataBytes = end - HeaderSize;
     // Two data bytes give at most 63 pixels: a header that claims more than its data can hold
@@ -63,6 +63,8 @@ std::optional<std::vector<uint8_t>> Unpack(const std::string& bytes, size_t end,
         }
         raw.insert(raw.end(), std::min(run, total - raw.size()), value);
     }
+    if (stop)
+        *stop = pos;
     return raw;
 }
 
@@ -100,12 +102,17 @@ TPictureResult ReadPcx(const std::string& bytes)
 
     size_t end = bytes.size();
     std::array<uint8_t, 768> palette{};
+    // Set when the palette is not in the last 769 bytes: it then follows the picture data, with
+    // something after it (some writers pad their files).
+    bool paletteAfterData = false;
     if (paletted8) {
-        if (bytes.size() < HeaderSize + PaletteSize || bytes[bytes.size() - PaletteSize] != 12)
-            return PictureError("The 256-colour palette is missing from the end of the PCX file.");
-        end = bytes.size() - PaletteSize;
-        for (size_t i = 0; i < 768; ++i)
-            palette[i] = static_cast<uint8_t>(bytes[end + 1 + i]);
+        if (bytes.size() >= HeaderSize + PaletteSize && bytes[bytes.size() - PaletteSize] == 12) {
+            end = bytes.size() - PaletteSize;
+            for (size_t i = 0; i < 768; ++i)
+                palette[i] = static_cast<uint8_t>(bytes[end + 1 + i]);
+        } else {
+            paletteAfterData = true;
+        }
     } else {
         for (size_t i = 0; i < 48; ++i)
             palette[i] = static_cast<uint8_t>(bytes[16 + i]);
@@ -119,8 +126,15 @@ TPictureResult ReadPcx(const std::string& bytes)
 
     const size_t line = static_cast<size_t>(bytesPerLine) * static_cast<size_t>(planes);
     std::string error;
+    size_t stop = 0;
     std::optional<std::vector<uint8_t>> raw =
-        Unpack(bytes, end, encoding == 1, line * static_cast<size_t>(height), error);
+        Unpack(bytes, end, encoding == 1, line * static_cast<size_t>(height), error, &stop);
+    if (paletteAfterData) {
+        if (!raw || bytes.size() - stop < PaletteSize || bytes[stop] != 12)
+            return PictureError("The 256-colour palette is missing from the end of the PCX file.");
+        for (size_t i = 0; i < 768; ++i)
+            palette[i] = static_cast<uint8_t>(bytes[stop + 1 + i]);
+    }
     if (!raw)
         return PictureError(error);
 

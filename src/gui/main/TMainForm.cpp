@@ -1117,7 +1117,8 @@ void TMainForm::BuildPreviewPane()
     toggle->setStatusTip(QStringLiteral("Show pictures, palettes and text files beside the list"));
     addAction(toggle);
     viewMenu_->addAction(toggle);
-    connect(toggle, &QAction::toggled, this, [this](bool on) {
+    // The action toggles before the dock is shown: fill the pane once it is visible.
+    connect(previewDock_, &QDockWidget::visibilityChanged, this, [this](bool on) {
         if (on)
             UpdatePreviewPane();
     });

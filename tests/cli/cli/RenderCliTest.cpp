@@ -139,6 +139,15 @@ TEST_F(RenderCli, WhatCannotBeRenderedIsTold)
         EXPECT_EQ(r.Code, c.Code) << c.Message;
         EXPECT_NE(r.Err.find(c.Message), std::string::npos) << r.Err;
     }
+    // Enlarging a large picture into gigabytes is refused before the memory is taken.
+    TIndexedImage large;
+    large.Width = large.Height = 1500;
+    large.Pixels.assign(1500 * 1500, 7);
+    hog = dir.File("large.hog");
+    test::WriteFile(hog, test::HogBytes({{"LARGE.PCX", EncodePcx(large)}}));
+    const test::TRunResult big = Run({"large.pcx", "--scale", "6", "-o", dir.File("x.png")});
+    EXPECT_EQ(big.Code, 1);
+    EXPECT_NE(big.Err.find("--scale 6 would make a picture of 9000 x 9000 pixels"), std::string::npos) << big.Err;
     EXPECT_FALSE(std::filesystem::exists(dir.File("x.png")));
 }
 

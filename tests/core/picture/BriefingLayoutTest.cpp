@@ -3,6 +3,7 @@
 
 #include "picture/BriefingLayout.h"
 #include "picture/BriefingRender.h"
+#include "picture/PcxPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,36 @@ TEST(BriefingRender, BackgroundTextAndPlaceholder)
     EXPECT_EQ(ResolveBriefingBackground("end01.pcx", [](const std::string&) { return std::optional<std::string>(); }).Note,
               "END01.PCX is one of the game's own pictures, not in this archive");
     EXPECT_EQ(HighResTwin("brief01.pcx"), "brief01b.pcx");
+}
+
+TEST(BriefingRender, BackgroundsTheGameCannotRead)
+{
+    TIndexedImage small;
+    small.Width = 4;
+    small.Height = 2;
+    small.Pixels = {1, 2, 3, 4, 5, 6, 7, 8};
+    const std::string good = EncodePcx(small);
+    std::string version3 = good, uncompressed = good, trueColour = good;
+    version3[1] = 3;
+    uncompressed[2] = 0; // its bytes are all literals, so they read the same
+    trueColour[65] = 3; // three planes: the first 24 data bytes (all literals) are its picture
+    trueColour.resize(128 + 24);
+    const std::pair<std::string, std::string> cases[] = {
+        {version3, "BG.PCX: PCX, 4 x 2, 256 colours, version 3; the game reads only"},
+        {uncompressed, "BG.PCX: PCX, 4 x 2, 256 colours, uncompressed; the game reads only"},
+        {trueColour, "BG.PCX: PCX, 4 x 2, true colour; the game reads only compressed 256-colour PCX version 5; it "
+                     "stops with an error here"},
+    };
+    for (const auto& [bytes, note] : cases) {
+        const TBriefingBackground bg =
+            ResolveBriefingBackground("bg.pcx", [&](const std::string&) { return std::optional<std::string>(bytes); });
+        EXPECT_FALSE(bg.Image) << note;
+        EXPECT_EQ(bg.Note.rfind(note, 0), 0u) << bg.Note;
+    }
+    const TBriefingBackground shown =
+        ResolveBriefingBackground("bg.pcx", [&](const std::string&) { return std::optional<std::string>(good); });
+    ASSERT_TRUE(shown.Image) << shown.Note;
+    EXPECT_EQ(shown.Note, "BG.PCX");
 }
 
 } // namespace

@@ -125,6 +125,11 @@ TEST(PcxPicture, OtherKinds)
     EXPECT_EQ(tc.Image->At(0, 0), 0x0A1E32FFu);
     EXPECT_EQ(tc.Image->At(1, 0), 0x14283CFFu);
 
+    // The palette right after the picture data when the file goes on after it.
+    const TPictureResult padded = ReadPcx(PcxHeader(2, 1, 8, 1, 2) + PcxRle({3, 4}) + EndPalette() + "\x0C\x01");
+    ASSERT_TRUE(padded) << padded.Error;
+    EXPECT_EQ(padded.Image->At(1, 0), 0x04FB02FFu);
+
     // Two colours: those of the header (colour 1 is (16, 239, 8)); black and white when the
     // header holds one colour twice, as monochrome writers leave it.
     const TPictureResult twoColours = ReadPcx(PcxHeader(8, 1, 1, 1, 2) + PcxRle({0xA0, 0}));
@@ -419,6 +424,8 @@ std::vector<TPeerCase> PeerCases()
         for (size_t i = 0; i < 768; ++i)
             image.Palette[i] = static_cast<uint8_t>(i * 37 % 256);
         cases.push_back({"8-bit PCX", "pcx", EncodePcx(image)});
+        // Some writers pad the file: the palette then follows the picture data, not the end.
+        cases.push_back({"8-bit PCX with bytes after its palette", "pcx", EncodePcx(image) + std::string(37, '\0')});
     }
     {
         std::vector<uint8_t> raw;
@@ -449,6 +456,10 @@ std::vector<TPeerCase> PeerCases()
         cases.push_back({"ILBM, 5 planes, ByteRun1", "lbm",
                          Form("ILBM", Chunk("BMHD", Bmhd(29, 7, 5, 0, 1)) + Chunk("CMAP", Cmap(32)) +
                                           Chunk("BODY", IlbmBody(29, 7, 5, true, index)))});
+        auto deep = [](int x, int y) { return (x * 40503 + y * 977) & 0xFFFFFF; };
+        cases.push_back({"ILBM, 24 planes, 21 pixels a row", "lbm",
+                         Form("ILBM", Chunk("BMHD", Bmhd(21, 5, 24, 0, 1)) +
+                                          Chunk("BODY", IlbmBody(21, 5, 24, true, deep)))});
         auto wide = [](int x, int y) { return (x * 3 + y * 11) % 256; };
         cases.push_back({"ILBM, 8 planes with a mask plane", "bbm",
                          Form("ILBM", Chunk("BMHD", Bmhd(19, 4, 8, 1, 1)) + Chunk("CMAP", Cmap(256)) +

@@ -70,12 +70,12 @@ TEST_F(Previews, PaneShowsTheFocusedEntry)
 {
     OpenSample();
     const int listWidth = form->width();
+    Select({0});
+    // Opened with F3, the pane at once shows the entry already focused.
     form->Action("PreviewPane1")->trigger();
     ASSERT_TRUE(form->PreviewDock()->isVisible());
     EXPECT_GE(form->width(), listWidth + 240); // the pane brings its own room
     gui::TEntryPreview& pane = *form->EntryPreview();
-
-    Select({0});
     ASSERT_EQ(pane.Pages->currentWidget(), pane.Picture);
     EXPECT_EQ(pane.Description->text(), "PCX, 320 x 200, 256 colours");
     EXPECT_EQ(pane.Picture->Image(), gui::ToQImage(ToRgba(Picture(320, 200))));
