@@ -1120,8 +1120,9 @@ void TMainForm::BuildPreviewPane()
     toggle->setStatusTip(QStringLiteral("Show pictures, palettes and text files beside the list"));
     addAction(toggle);
     viewMenu_->addAction(toggle);
-    connect(toggle, &QAction::toggled, this, [this](bool on) {
-        if (on)
+    // Once the pane is on the screen: the action's tick changes before the dock is shown.
+    connect(previewDock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
             UpdatePreviewPane();
     });
     // The pane takes its room beside the list rather than from it, and gives it back. Only
