@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace tarkun::gui {
 
@@ -98,9 +99,13 @@ void TQtDialogs::Warning(QWidget* parent, const QString& text)
 
 TDialogs::TSaveAnswer TQtDialogs::SaveDiscardCancel(QWidget* parent, const QString& text)
 {
-    switch (QMessageBox::question(Over(parent), Title(), Lines(text),
-                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                  QMessageBox::Save)) {
+    QMessageBox box(QMessageBox::Question, Title(), Lines(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Over(parent));
+    box.setDefaultButton(QMessageBox::Save);
+    // Access keys, as Yes and No have them: Alt+S and Alt+D answer from the keyboard.
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("TDialogs", "&Save"));
+    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("TDialogs", "&Discard"));
+    switch (box.exec()) {
     case QMessageBox::Save:
         return TSaveAnswer::Save;
     case QMessageBox::Discard:
