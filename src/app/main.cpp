@@ -54,6 +54,13 @@ void UseDarkPalette()
     p.setColor(QPalette::Highlight, QColor(60, 110, 180));
     p.setColor(QPalette::HighlightedText, Qt::white);
     p.setColor(QPalette::PlaceholderText, disabled);
+    // The shades of bevels, sunken lines and frames: left as they were, they are the light
+    // palette's, and every separator and panel border shows as a white line.
+    p.setColor(QPalette::Light, window.lighter(150));
+    p.setColor(QPalette::Midlight, window.lighter(125));
+    p.setColor(QPalette::Mid, window.darker(130));
+    p.setColor(QPalette::Dark, window.darker(160));
+    p.setColor(QPalette::Shadow, QColor(10, 10, 10));
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, role, disabled);
     QApplication::setPalette(p);

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace tarkun::gui {
 
@@ -23,6 +24,14 @@ QString Lines(const QString& text)
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t;
+}
+
+// The window a box is shown over. A window not on the screen yet (a failure met while the
+// main window is being made) has no place of its own, and a box centred over it lands in a
+// corner of the screen: such a box is centred on the screen instead.
+QWidget* Over(QWidget* parent)
+{
+    return parent && parent->window()->isVisible() ? parent : nullptr;
 }
 
 } // namespace
@@ -75,24 +84,28 @@ std::optional<QString> TQtDialogs::PickFolder(QWidget* parent, const QString& ca
 
 void TQtDialogs::Message(QWidget* parent, const QString& text)
 {
-    QMessageBox::information(parent, Title(), Lines(text), QMessageBox::Ok);
+    QMessageBox::information(Over(parent), Title(), Lines(text), QMessageBox::Ok);
 }
 
 void TQtDialogs::Error(QWidget* parent, const QString& text)
 {
-    QMessageBox::critical(parent, Title(), Lines(text), QMessageBox::Ok);
+    QMessageBox::critical(Over(parent), Title(), Lines(text), QMessageBox::Ok);
 }
 
 void TQtDialogs::Warning(QWidget* parent, const QString& text)
 {
-    QMessageBox::warning(parent, Title(), Lines(text), QMessageBox::Ok);
+    QMessageBox::warning(Over(parent), Title(), Lines(text), QMessageBox::Ok);
 }
 
 TDialogs::TSaveAnswer TQtDialogs::SaveDiscardCancel(QWidget* parent, const QString& text)
 {
-    switch (QMessageBox::question(parent, Title(), Lines(text),
-                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                  QMessageBox::Save)) {
+    QMessageBox box(QMessageBox::Question, Title(), Lines(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Over(parent));
+    box.setDefaultButton(QMessageBox::Save);
+    // Access keys, as Yes and No have them: Alt+S and Alt+D answer from the keyboard.
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("TDialogs", "&Save"));
+    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("TDialogs", "&Discard"));
+    switch (box.exec()) {
     case QMessageBox::Save:
         return TSaveAnswer::Save;
     case QMessageBox::Discard:
@@ -104,20 +117,20 @@ TDialogs::TSaveAnswer TQtDialogs::SaveDiscardCancel(QWidget* parent, const QStri
 
 bool TQtDialogs::YesNo(QWidget* parent, const QString& text)
 {
-    return QMessageBox::warning(parent, Title(), Lines(text), QMessageBox::Yes | QMessageBox::No,
+    return QMessageBox::warning(Over(parent), Title(), Lines(text), QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool TQtDialogs::OkCancel(QWidget* parent, const QString& text)
 {
-    return QMessageBox::warning(parent, Title(), Lines(text), QMessageBox::Ok | QMessageBox::Cancel,
+    return QMessageBox::warning(Over(parent), Title(), Lines(text), QMessageBox::Ok | QMessageBox::Cancel,
                                 QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 QString TQtDialogs::Input(QWidget* parent, const QString& caption, const QString& prompt, const QString& proposal)
 {
     bool ok = false;
-    QString answer = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, proposal, &ok);
+    QString answer = QInputDialog::getText(Over(parent), caption, prompt, QLineEdit::Normal, proposal, &ok);
     return ok ? answer : proposal;
 }
 

@@ -109,6 +109,9 @@ TMainForm::TMainForm(THogFile& hog, TDialogs& dialogs, const std::string& settin
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QString::fromLatin1(AppTitle));
+    // Also the icon of the windows that have no parent (the checker, a box shown before
+    // this window is on the screen).
+    QApplication::setWindowIcon(TIconLibrary::AppIcon());
     setWindowIcon(TIconLibrary::AppIcon());
     settings_.FilePath = settingsPath;
 

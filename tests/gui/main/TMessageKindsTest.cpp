@@ -6,7 +6,9 @@
 #include "gui/common/TDialogs.h"
 #include "gui/eyecandy/TDragDropController.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 namespace tarkun::test {
@@ -74,6 +76,27 @@ TEST(QtDialogs, EachKindShowsItsIcon)
         c.Show();
         EXPECT_EQ(seen, c.Icon);
     }
+}
+
+// A failure met while the main window is being made (an archive on the command line that
+// is not one) is shown before that window is on the screen: the box is centred on the
+// screen, not over the corner where the unshown window sits.
+TEST(QtDialogs, BoxOverAnUnshownWindowIsCentredOnTheScreen)
+{
+    GuiApp();
+    gui::TQtDialogs dialogs;
+    QWidget unshown;
+    unshown.setGeometry(0, 0, 316, 322);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QPoint centre;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            centre = box->geometry().center();
+            box->close();
+        }
+    });
+    dialogs.Error(&unshown, QStringLiteral("Not a HOG file. (XYZ != DHF)"));
+    EXPECT_LE((centre - screen.center()).manhattanLength(), 4) << centre.x() << "," << centre.y();
 }
 
 } // namespace

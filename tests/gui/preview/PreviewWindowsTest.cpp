@@ -106,6 +106,18 @@ TEST_F(Previews, PaneShowsTheFocusedEntry)
     EXPECT_EQ(form->width(), listWidth);
 }
 
+// Opening the pane on a row chosen before shows that row at once, not an empty pane until the
+// next move.
+TEST_F(Previews, PaneOpenedOnAChosenRowShowsIt)
+{
+    OpenSample();
+    Select({0});
+    form->Action("PreviewPane1")->trigger();
+    gui::TEntryPreview& pane = *form->EntryPreview();
+    ASSERT_EQ(pane.Pages->currentWidget(), pane.Picture);
+    EXPECT_EQ(pane.Description->text(), "PCX, 320 x 200, 256 colours");
+}
+
 TEST_F(Previews, PropertiesHaveAPreviewPageForWhatCanBeShown)
 {
     OpenSample();
