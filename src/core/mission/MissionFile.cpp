@@ -323,13 +323,18 @@ std::string MissionFileText(const TMissionInfo& info, const THogFile& hog, const
     line("num_levels = " + std::to_string(info.Levels.size()));
     for (const TLevelRow& row : info.Levels)
         line(row.Name);
-    if (!info.SecretLevels.empty()) {
-        line("num_secrets = " + std::to_string(info.SecretLevels.size()));
-        for (size_t k = 0; k < info.Levels.size(); ++k) {
-            int link = info.Levels[k].SecretLink;
-            if (link >= 0 && static_cast<size_t>(link) < info.SecretLevels.size())
-                line(info.SecretLevels[static_cast<size_t>(link)] + "," + std::to_string(k + 1));
-        }
+    // The games read as many "name,level" lines as the count says: it counts the lines, one
+    // per linked row (a secret level no row links to cannot be reached and gets none).
+    std::vector<std::string> secretLines;
+    for (size_t k = 0; k < info.Levels.size(); ++k) {
+        const int link = info.Levels[k].SecretLink;
+        if (link >= 0 && static_cast<size_t>(link) < info.SecretLevels.size())
+            secretLines.push_back(info.SecretLevels[static_cast<size_t>(link)] + "," + std::to_string(k + 1));
+    }
+    if (!secretLines.empty()) {
+        line("num_secrets = " + std::to_string(secretLines.size()));
+        for (const std::string& text : secretLines)
+            line(text);
     }
     line("");
     line("MNX = yes");

@@ -88,7 +88,13 @@ TEST_F(MissionFileTest, WrittenLinesFollowTheDescriptionAndTheArchive)
              i.Levels = {{"L1.RL2", -1}};
              i.SecretLevels = {"S1.RL2", "S2.RL2"};
          },
-         {"num_levels = 1", "L1.RL2", "num_secrets = 2", "", "MNX = yes"}},
+         {"num_levels = 1", "L1.RL2", "", "MNX = yes"}},
+        {"one of two secrets linked: the count is that of the lines the games read",
+         [](TMissionInfo& i) {
+             i.Levels = {{"L1.RL2", 1}};
+             i.SecretLevels = {"S1.RL2", "S2.RL2"};
+         },
+         {"L1.RL2", "num_secrets = 1", "S2.RL2,1", ""}},
         {"two rows link one secret",
          [](TMissionInfo& i) {
              i.Levels = {{"L1.RL2", 1}, {"L2.RL2", -1}, {"L3.RL2", 1}};
