@@ -124,21 +124,26 @@ std::optional<int> CountOn(const std::string& line, const char* key)
 }
 
 // The level names after "num_levels" and the secret levels with the levels they are
-// reached from after "num_secrets" ("name,level" lines), as the games read them.
-void ReadLevelTable(const std::vector<std::string>& lines, TMissionInfo& info)
+// reached from after "num_secrets" ("name,level" lines), as the games read them. The lines
+// of the table are taken out of lines: they are written again from the table, not carried.
+void ReadLevelTable(std::vector<std::string>& lines, TMissionInfo& info)
 {
     std::vector<std::string> levels;
     std::vector<std::pair<std::string, int>> secrets;
+    std::vector<bool> taken(lines.size(), false);
     for (size_t i = 0; i < lines.size(); ++i) {
         if (std::optional<int> n = CountOn(lines[i], "num_levels"); n && levels.empty()) {
-            for (int k = 0; k < *n && i + 1 < lines.size() && lines[i + 1].find('=') == std::string::npos; ++k)
-                if (std::string name = Cut(lines[++i]); !name.empty())
-                    levels.push_back(name.substr(0, MaxLevelNameSize));
+            for (int k = 0; k < *n && i + 1 < lines.size() && lines[i + 1].find('=') == std::string::npos; ++k) {
+                taken[++i] = true;
+                if (std::string name = Cut(lines[i]); !name.empty())
+                    levels.push_back(TrimBlanks(name.substr(0, MaxLevelNameSize)));
+            }
         } else if (std::optional<int> m = CountOn(lines[i], "num_secrets"); m && secrets.empty()) {
             for (int k = 0; k < *m && i + 1 < lines.size() && lines[i + 1].find('=') == std::string::npos; ++k) {
-                const std::string entry = Cut(lines[++i]);
+                taken[++i] = true;
+                const std::string entry = Cut(lines[i]);
                 const size_t comma = entry.find(',');
-                const std::string name = TrimBlanks(entry.substr(0, comma)).substr(0, MaxLevelNameSize);
+                const std::string name = TrimBlanks(TrimBlanks(entry.substr(0, comma)).substr(0, MaxLevelNameSize));
                 int from = 0;
                 if (comma != std::string::npos) {
                     const std::string number = TrimBlanks(entry.substr(comma + 1));
@@ -151,6 +156,12 @@ void ReadLevelTable(const std::vector<std::string>& lines, TMissionInfo& info)
             }
         }
     }
+    std::vector<std::string> rest;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (!taken[i])
+            rest.push_back(std::move(lines[i]));
+    lines = std::move(rest);
+
     info.Levels.clear();
     for (const std::string& name : levels)
         info.Levels.push_back({name, -1});
