@@ -294,13 +294,31 @@ TEST(IffPicture, PbmMaskPlaneAndTransparentColour)
     EXPECT_EQ(m.Image->At(3, 0) & 0xFF, 0xFFu);
 }
 
+TEST(IffPicture, PaletteWithoutAPicture)
+{
+    // As ppmtoilbm -cmaponly writes it: a BMHD of 0 x 0 pixels and a CMAP, no BODY.
+    const TPictureResult two = ReadIff(Form("ILBM", Chunk("BMHD", Bmhd(0, 0, 1, 0, 0)) + Chunk("CMAP", Cmap(2))));
+    ASSERT_TRUE(two) << two.Error;
+    EXPECT_EQ(two.Description, "IFF palette, 2 colours (no picture)");
+    EXPECT_EQ(two.Image->Width, 256);
+    EXPECT_EQ(two.Image->Height, 16);
+    EXPECT_EQ(two.Image->At(16 + 5, 5), 0x07C703FFu); // colour 1: 7, 199, 3
+    EXPECT_EQ(two.Image->At(40, 5) & 0xFF, 0u); // no colour there
+    // Seventeen colours take a second row; a CMAP alone is a palette too.
+    const TPictureResult more = ReadIff(Form("ILBM", Chunk("CMAP", Cmap(17))));
+    ASSERT_TRUE(more) << more.Error;
+    EXPECT_EQ(more.Image->Height, 32);
+    EXPECT_EQ(more.Image->At(5, 16 + 5) & 0xFF, 0xFFu);
+    EXPECT_EQ(more.Image->At(16 + 5, 16 + 5) & 0xFF, 0u);
+}
+
 TEST(IffPicture, DamagedFilesGiveMessages)
 {
     const std::string header = Chunk("BMHD", Bmhd(4000, 4000, 8, 0, 1));
     const std::pair<std::string, std::string> cases[] = {
         {"FORM", "does not start with FORM"},
         {Form("8SVX", ""), "not ILBM or PBM"},
-        {Form("ILBM", Chunk("CMAP", Cmap(2))), "no BMHD"},
+        {Form("ILBM", Chunk("CMAP", Cmap(2)) + Chunk("BODY", "xx")), "no BMHD"},
         {Form("ILBM", Chunk("BMHD", Bmhd(4, 4, 2, 0, 0))), "no BODY"},
         {Form("ILBM", header + Chunk("BODY", std::string(10, '\x81'))), "more than its 10 bytes"},
         {Form("ILBM", Chunk("BMHD", Bmhd(16, 2, 1, 0, 1)) + Chunk("BODY", std::string("\x05\x01", 2))),
