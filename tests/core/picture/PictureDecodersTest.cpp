@@ -2,11 +2,13 @@
 // pixel for pixel against netpbm's and ImageMagick's decoders where they are installed.
 
 #include "picture/IffPicture.h"
+#include "picture/PictureFile.h"
 #include "picture/PcxPicture.h"
 #include "picture/VgaPalette.h"
 
 #include "common/TFile.h"
 #include "hog/NameHelpers.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -357,6 +359,32 @@ TEST(VgaPalette, SwatchesAndDamage)
     pal[100] = 64;
     EXPECT_NE(ReadVgaPalette(pal).Error.find("colour 33 holds the value 64"), std::string::npos);
     EXPECT_NE(ReadVgaPalette(std::string(767, '\0')).Error.find("767 bytes"), std::string::npos);
+}
+
+// ---- entries read for a preview ------------------------------------------------------
+
+TEST(PictureFile, ReadsOnlyFromTheArchiveThatWasRead)
+{
+    // Another program re-writes the archive with the entries swapped: the offset of the
+    // first entry now holds the second's data, which a preview must never show as the first's.
+    test::TTempDir dir;
+    const std::string path = dir.File("pics.hog");
+    test::WriteFile(path, test::HogBytes({{"A.256", "aaaa"}, {"B.256", "bbbb"}}));
+    test::TRecordingFeedback feedback;
+    THogFile hog(feedback);
+    hog.FileName = path;
+    ASSERT_TRUE(hog.Analyse());
+    std::string error;
+    EXPECT_EQ(ReadEntryBytes(hog, 1, error), std::optional<std::string>("aaaa")) << error;
+
+    test::WriteFile(path, test::HogBytes({{"B.256", "bbbb"}, {"A.256", "aaaa"}}));
+    const std::optional<std::string> bytes = ReadEntryBytes(hog, 1, error);
+    EXPECT_FALSE(bytes) << *bytes;
+    EXPECT_NE(error.find("A.256"), std::string::npos) << error;
+    EXPECT_TRUE(hog.ChangedOutside);
+    // The directory is the file's again, and reads go where they should.
+    ASSERT_EQ(hog.Entry(1).Name, "B.256");
+    EXPECT_EQ(ReadEntryBytes(hog, 1, error), std::optional<std::string>("bbbb")) << error;
 }
 
 // ---- independent decoders -------------------------------------------------------------
