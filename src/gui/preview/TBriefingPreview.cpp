@@ -7,6 +7,7 @@
 #include "gui/preview/TPictureView.h"
 #include "hog/NameHelpers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -131,9 +132,14 @@ void TBriefingPreview::FollowText(std::function<std::string()> text, std::functi
 
 void TBriefingPreview::ShowWindow()
 {
-    if (!placed_) {
+    // Opened again: beside the window it is opened from (the editor, the checker), so as
+    // not to cover it; centred the first time when there is no room.
+    if (!isVisible()) {
+        const QWidget* opener = QApplication::activeWindow();
+        const bool beside = opener && opener != this && PlaceBeside(*this, *opener);
+        if (!beside && !placed_)
+            CentreOnScreen(*this);
         placed_ = true;
-        CentreOnScreen(*this);
     }
     show();
     raise();
