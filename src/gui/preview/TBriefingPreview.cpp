@@ -146,6 +146,19 @@ void TBriefingPreview::ShowWindow()
     Canvas->setFocus();
 }
 
+void TBriefingPreview::ReadArchiveParts()
+{
+    backgrounds_.clear();
+    font_ = BriefingFontOf(ArchiveEntryReader(services_.Hog()));
+}
+
+void TBriefingPreview::ArchiveReadAgain()
+{
+    ReadArchiveParts();
+    if (isVisible() && !text_.empty())
+        SetText(text_); // the font may have changed, and with it the wrapping
+}
+
 void TBriefingPreview::StopFollowing()
 {
     FollowTimer->stop();
