@@ -3,6 +3,8 @@
 #include "hog/NameHelpers.h"
 #include "picture/PcxPicture.h"
 
+#include <algorithm>
+
 namespace tarkun {
 
 namespace {
@@ -60,15 +62,16 @@ void DrawGlyph(TRgbaImage& image, const TGameFont& font, int x, int y, uint8_t c
         }
 }
 
-void Outline(TRgbaImage& image, const TBriefingBox& box, uint32_t rgba)
+// A dotted rectangle with its corners at (left, top) and (right, bottom), sides included.
+void Outline(TRgbaImage& image, int left, int top, int right, int bottom, uint32_t rgba)
 {
-    for (int x = box.X; x <= box.X + box.Width; x += 2) {
-        image.Set(x, box.Y, rgba);
-        image.Set(x, box.Y + box.Height, rgba);
+    for (int x = left; x <= right; x += 2) {
+        image.Set(x, top, rgba);
+        image.Set(x, bottom, rgba);
     }
-    for (int y = box.Y; y <= box.Y + box.Height; y += 2) {
-        image.Set(box.X, y, rgba);
-        image.Set(box.X + box.Width, y, rgba);
+    for (int y = top; y <= bottom; y += 2) {
+        image.Set(left, y, rgba);
+        image.Set(right, y, rgba);
     }
 }
 
@@ -151,7 +154,7 @@ TRgbaImage RenderBriefingPage(const TBriefingPage& page, const TBriefingBackgrou
         image = *background.Image;
     } else if (!background.Name.empty()) {
         image.Fill(0, 0, ScreenWidth, ScreenHeight, 0x202030FF);
-        Outline(image, {2, 2, ScreenWidth - 5, ScreenHeight - 5}, 0x808090FF);
+        Outline(image, 2, 2, ScreenWidth - 3, ScreenHeight - 3, 0x808090FF);
         // Low on the screen, where briefing text seldom goes.
         std::vector<std::string> lines{"Background"};
         for (size_t from = 0; from <= background.Note.size();) {
@@ -168,6 +171,16 @@ TRgbaImage RenderBriefingPage(const TBriefingPage& page, const TBriefingBackgrou
             y += 10;
         }
     }
+    // The box is where the pen may go: characters are drawn from one pixel right of its left
+    // edge and from its top down, and a box may reach to the screen's edge or past it (Descent
+    // I's own boxes do). The outline goes round that, one pixel above the top so that it
+    // covers no character's top row, kept inside the screen, and under the text.
+    if (options.ShowBox) {
+        const TBriefingBox& box = page.Box;
+        Outline(image, std::clamp(box.X, 0, ScreenWidth - 1), std::clamp(box.Y - 1, 0, ScreenHeight - 1),
+                std::clamp(box.X + box.Width, 0, ScreenWidth - 1), std::clamp(box.Y + box.Height, 0, ScreenHeight - 1),
+                page.Overflow ? OverflowColour : 0xFFFF60FF);
+    }
     std::array<uint32_t, 7> colours{};
     for (size_t i = 0; i < colours.size(); ++i)
         colours[i] = NearestColour(background.Palette, BriefingTextColoursOf(page.Game)[i]);
@@ -176,8 +189,6 @@ TRgbaImage RenderBriefingPage(const TBriefingPage& page, const TBriefingBackgrou
         // The game draws each character one pixel right of the pen.
         DrawFontText(image, font, run.X + 1, run.Y, run.Text, rgba);
     }
-    if (options.ShowBox)
-        Outline(image, page.Box, page.Overflow ? OverflowColour : 0xFFFF60FF);
     return image;
 }
 

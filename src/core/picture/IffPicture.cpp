@@ -74,6 +74,32 @@ bool UnpackByteRun1(const std::string& b, size_t pos, size_t end, size_t total, 
     return true;
 }
 
+TPictureResult IffPaletteSwatches(const std::vector<uint8_t>& cmap)
+{
+    constexpr int Cell = 16;
+    const int colours = static_cast<int>(cmap.size() / 3);
+    const int rows = (colours + 15) / 16;
+    TIndexedImage indexed;
+    indexed.Width = 16;
+    indexed.Height = rows;
+    std::copy(cmap.begin(), cmap.begin() + colours * 3, indexed.Palette.begin());
+    TRgbaImage image(16 * Cell, rows * Cell, 0);
+    for (int i = 0; i < colours; ++i) {
+        const size_t c = static_cast<size_t>(i) * 3;
+        image.Fill(i % 16 * Cell, i / 16 * Cell, Cell, Cell,
+                   static_cast<uint32_t>(cmap[c]) << 24 | static_cast<uint32_t>(cmap[c + 1]) << 16 |
+                       static_cast<uint32_t>(cmap[c + 2]) << 8 | 0xFF);
+    }
+    for (int i = 0; i < 16 * rows; ++i)
+        indexed.Pixels.push_back(static_cast<uint8_t>(std::min(i, colours - 1)));
+    TPictureResult result;
+    result.Image = std::move(image);
+    result.Indexed = std::move(indexed);
+    result.Description = "IFF palette, " + std::to_string(colours) + (colours == 1 ? " colour" : " colours") +
+                         " (no picture)";
+    return result;
+}
+
 } // namespace
 
 TPictureResult ReadIff(const std::string& bytes)
@@ -119,6 +145,10 @@ TPictureResult ReadIff(const std::string& bytes)
         }
         pos = data + size + (size & 1);
     }
+    // A palette on its own (a CMAP and no BODY, as paint programs and ppmtoilbm -cmaponly
+    // write it): its colours as swatches, 16 to a row.
+    if (body == 0 && cmap.size() >= 3)
+        return IffPaletteSwatches(cmap);
     if (!haveHeader)
         return PictureError("The IFF file is damaged: it has no BMHD header.");
     if (body == 0)

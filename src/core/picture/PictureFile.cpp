@@ -55,15 +55,18 @@ std::optional<std::string> ReadEntryBytes(THogFile& hog, int index, std::string&
         error = "There is no such entry.";
         return std::nullopt;
     }
-    const THogSubFile& entry = hog.Entry(index);
+    // A copy: a changed archive is read again below, which replaces the directory.
+    const THogSubFile entry = hog.Entry(index);
     if (entry.Size < 0 || entry.Size > MaxPreviewBytes) {
         error = entry.Name + " is too large to preview.";
         return std::nullopt;
     }
     try {
-        std::optional<TFile> file = hog.Open();
+        // Checked against the file that was read: after an outside re-write the offset
+        // may hold another entry's data.
+        std::optional<TFile> file = hog.OpenEntry(entry);
         if (!file) {
-            error = "The archive " + hog.FileName + " cannot be read.";
+            error = entry.Name + " cannot be read from the archive " + hog.FileName + ".";
             return std::nullopt;
         }
         std::string bytes(static_cast<size_t>(entry.Size), '\0');

@@ -24,7 +24,8 @@ TPictureResult DecodePicture(const std::string& name, const std::string& bytes);
 constexpr int32_t MaxPreviewBytes = 32 * 1024 * 1024;
 
 // The data of entry index (1..Count); nothing with the reason in error (an unreadable
-// archive has also been reported through its feedback).
+// archive has also been reported through its feedback). The entry is read as OpenEntry
+// reads it: from the file that was read, or not at all (the directory is read again).
 std::optional<std::string> ReadEntryBytes(THogFile& hog, int index, std::string& error);
 // Reads entries by name (the first entry of that name, as IndexOf finds it).
 TEntryReader ArchiveEntryReader(THogFile& hog);

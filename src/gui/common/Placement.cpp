@@ -27,12 +27,9 @@ long long DistanceSquared(const QPoint& p, const QRect& r)
     return dx * dx + dy * dy;
 }
 
-} // namespace
-
-QRect PulledOntoScreens(const QRect& outer, const QList<QRect>& screens)
+// The screen a rectangle overlaps most, or the nearest one when it overlaps none.
+const QRect& ScreenOf(const QRect& outer, const QList<QRect>& screens)
 {
-    if (screens.isEmpty())
-        return outer;
     const QRect* best = nullptr;
     long long bestArea = 0;
     for (const QRect& s : screens) {
@@ -52,13 +49,36 @@ QRect PulledOntoScreens(const QRect& outer, const QList<QRect>& screens)
             }
         }
     }
-    const QRect& s = *best;
+    return *best;
+}
+
+} // namespace
+
+QRect PulledOntoScreens(const QRect& outer, const QList<QRect>& screens)
+{
+    if (screens.isEmpty())
+        return outer;
+    const QRect& s = ScreenOf(outer, screens);
     QRect r = outer;
     r.setWidth(std::min(r.width(), s.width()));
     r.setHeight(std::min(r.height(), s.height()));
     r.moveLeft(std::clamp(r.left(), s.left(), s.left() + s.width() - r.width()));
     r.moveTop(std::clamp(r.top(), s.top(), s.top() + s.height() - r.height()));
     return r;
+}
+
+std::optional<QRect> BesideOuter(const QSize& outer, const QRect& opener, const QList<QRect>& screens)
+{
+    if (screens.isEmpty())
+        return std::nullopt;
+    const QRect& s = ScreenOf(opener, screens);
+    const int height = std::min(outer.height(), s.height());
+    const int top = std::clamp(opener.top(), s.top(), s.top() + s.height() - height);
+    if (opener.left() + opener.width() + outer.width() <= s.left() + s.width())
+        return QRect(opener.left() + opener.width(), top, outer.width(), height);
+    if (opener.left() - outer.width() >= s.left())
+        return QRect(opener.left() - outer.width(), top, outer.width(), height);
+    return std::nullopt;
 }
 
 QRect ClientForOuter(const QRect& outer, const QMargins& frame)
@@ -232,6 +252,15 @@ void ResizeOuter(QWidget& window, const QSize& outer)
     window.resize(ClientForOuter(QRect(QPoint(), outer), framed ? own : FrameMargins(window)).size());
     if (!framed)
         new TFrameWatch(window, QRect(QPoint(), outer), {}, true);
+}
+
+bool PlaceBeside(QWidget& window, const QWidget& opener)
+{
+    const std::optional<QRect> outer = BesideOuter(OuterGeometry(window).size(), OuterGeometry(opener), ScreenAreas());
+    if (!outer)
+        return false;
+    PlaceOuter(window, *outer, false);
+    return true;
 }
 
 void CentreOnScreen(QWidget& window)

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -29,6 +30,11 @@ QRect ClientForOuter(const QRect& outer, const QMargins& frame);
 // a left or top of -1 keeping the current frame's, pulled back onto the screens. Returns
 // the outer rectangle.
 QRect StoredOuterPlace(const std::array<int, 4>& stored, const QRect& currentOuter, const QList<QRect>& screens);
+
+// Where a window of that outer size goes beside the window whose frame is opener, on the
+// screen the opener is on: to its right, else to its left, its top at the opener's top as
+// far as the screen allows. Nothing when neither side has room for the whole width.
+std::optional<QRect> BesideOuter(const QSize& outer, const QRect& opener, const QList<QRect>& screens);
 
 // ---- windows -------------------------------------------------------------------------
 
@@ -51,6 +57,10 @@ void PlaceOuter(QWidget& window, const QRect& outer, bool pullBack = true, std::
 
 // Gives a window that outer size and leaves its place to the window manager.
 void ResizeOuter(QWidget& window, const QSize& outer);
+
+// Places a window beside the one that opened it (BesideOuter); false, leaving it where it
+// is, when there is no room on either side.
+bool PlaceBeside(QWidget& window, const QWidget& opener);
 
 // Moves a window so that its frame is centred on the screen it is on (the primary screen
 // when it has none yet).

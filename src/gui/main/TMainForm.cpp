@@ -214,6 +214,8 @@ void TMainForm::CreateForms()
     splash_ = new TSplashForm(nullptr);
     hexForm_ = new THexForm(this);
     briefingPreview_ = new TBriefingPreview(*this, this);
+    for (TBriefingPreview* preview : {briefingPreview_, txbEditor_->Preview})
+        connect(model_, &QAbstractItemModel::modelReset, preview, &TBriefingPreview::ArchiveReadAgain);
     allFormsCreated_ = true;
 }
 

@@ -7,6 +7,7 @@
 #include "gui/preview/TPictureView.h"
 #include "hog/NameHelpers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -23,22 +24,22 @@ TBriefingPreview::TBriefingPreview(TMainServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window), services_(services), font_{BuiltinFont(), std::string()}
 {
     setObjectName(QStringLiteral("BriefingPreview"));
-    setWindowTitle(QStringLiteral("Briefing preview"));
+    setWindowTitle(tr("Briefing preview"));
 
     GameBox = new QComboBox(this);
     GameBox->setObjectName(QStringLiteral("GameBox"));
-    GameBox->addItems({QStringLiteral("Descent II"), QStringLiteral("Descent I")});
-    GameBox->setToolTip(QStringLiteral("Whose layout: Descent II and Vertigo follow the briefing's codes, "
+    GameBox->addItems({tr("Descent II"), tr("Descent I")});
+    GameBox->setToolTip(tr("Whose layout: Descent II and Vertigo follow the briefing's codes, "
                                        "Descent I shows each section over a screen of its own"));
     SectionBox = new QComboBox(this);
     SectionBox->setObjectName(QStringLiteral("SectionBox"));
-    PrevButton = new QPushButton(QStringLiteral("< &Previous"), this);
+    PrevButton = new QPushButton(tr("< &Previous"), this);
     PrevButton->setObjectName(QStringLiteral("PrevButton"));
-    NextButton = new QPushButton(QStringLiteral("&Next >"), this);
+    NextButton = new QPushButton(tr("&Next >"), this);
     NextButton->setObjectName(QStringLiteral("NextButton"));
     PageLabel = new QLabel(this);
     PageLabel->setObjectName(QStringLiteral("PageLabel"));
-    BoxCheck = new QCheckBox(QStringLiteral("Show text &box"), this);
+    BoxCheck = new QCheckBox(tr("Show text &box"), this);
     BoxCheck->setObjectName(QStringLiteral("BoxCheck"));
     BoxCheck->setChecked(true);
     Canvas = new TPictureView(this);
@@ -57,7 +58,7 @@ TBriefingPreview::TBriefingPreview(TMainServices& services, QWidget* parent)
     auto* bar = new QHBoxLayout;
     bar->addWidget(GameBox);
     bar->addSpacing(12);
-    bar->addWidget(new QLabel(QStringLiteral("Section:"), this));
+    bar->addWidget(new QLabel(tr("Section:"), this));
     bar->addWidget(SectionBox);
     bar->addSpacing(12);
     bar->addWidget(PrevButton);
@@ -91,7 +92,7 @@ TBriefingPreview::TBriefingPreview(TMainServices& services, QWidget* parent)
 void TBriefingPreview::ShowBriefing(const std::string& entryName)
 {
     StopFollowing();
-    setWindowTitle(QStringLiteral("Briefing preview - ") + FromCp1252(AsciiUpper(entryName)));
+    setWindowTitle(tr("Briefing preview - ") + FromCp1252(AsciiUpper(entryName)));
     backgrounds_.clear();
     THogFile& hog = services_.Hog();
     const int index = hog.IndexOf(entryName);
@@ -103,7 +104,7 @@ void TBriefingPreview::ShowBriefing(const std::string& entryName)
         text_.clear();
         layout_ = {};
         Refresh();
-        Notes->setText(QStringLiteral("%1 cannot be read from the archive.").arg(FromCp1252(entryName)));
+        Notes->setText(tr("%1 cannot be read from the archive.").arg(FromCp1252(entryName)));
     } else {
         font_ = BriefingFontOf(ArchiveEntryReader(hog));
         SetGame(BriefingGameOf(hog));
@@ -122,7 +123,7 @@ void TBriefingPreview::FollowText(std::function<std::string()> text, std::functi
     backgrounds_.clear();
     font_ = BriefingFontOf(ArchiveEntryReader(services_.Hog()));
     SetGame(BriefingGameOf(services_.Hog()));
-    setWindowTitle(QStringLiteral("Briefing preview - ") + title);
+    setWindowTitle(tr("Briefing preview - ") + title);
     text_.clear();
     Follow();
     FollowTimer->start();
@@ -131,13 +132,31 @@ void TBriefingPreview::FollowText(std::function<std::string()> text, std::functi
 
 void TBriefingPreview::ShowWindow()
 {
-    if (!placed_) {
+    // Opened again: beside the window it is opened from (the editor, the checker), so as
+    // not to cover it; centred the first time when there is no room.
+    if (!isVisible()) {
+        const QWidget* opener = QApplication::activeWindow();
+        const bool beside = opener && opener != this && PlaceBeside(*this, *opener);
+        if (!beside && !placed_)
+            CentreOnScreen(*this);
         placed_ = true;
-        CentreOnScreen(*this);
     }
     show();
     raise();
     Canvas->setFocus();
+}
+
+void TBriefingPreview::ReadArchiveParts()
+{
+    backgrounds_.clear();
+    font_ = BriefingFontOf(ArchiveEntryReader(services_.Hog()));
+}
+
+void TBriefingPreview::ArchiveReadAgain()
+{
+    ReadArchiveParts();
+    if (isVisible() && !text_.empty())
+        SetText(text_); // the font may have changed, and with it the wrapping
 }
 
 void TBriefingPreview::StopFollowing()
@@ -175,7 +194,7 @@ void TBriefingPreview::SetText(const std::string& text)
     layout_ = LayOutBriefing(text_, font_.Font, game_);
     SectionBox->clear();
     for (const TBriefingSection& s : layout_.Sections)
-        SectionBox->addItem(QStringLiteral("%1 (line %2)").arg(s.Number).arg(s.Line + 1));
+        SectionBox->addItem(tr("%1 (line %2)").arg(s.Number).arg(s.Line + 1));
     ShowPage(section_, page_);
 }
 
@@ -222,17 +241,17 @@ void TBriefingPreview::Refresh()
     const bool any = !layout_.Sections.empty();
     SectionBox->setEnabled(any);
     if (!any) {
-        PageLabel->setText(QStringLiteral("no pages"));
+        PageLabel->setText(tr("no pages"));
         PrevButton->setEnabled(false);
         NextButton->setEnabled(false);
         Canvas->SetImage(QImage());
-        Notes->setText(QStringLiteral("The briefing holds no section: a section starts with $S and its number."));
+        Notes->setText(tr("The briefing holds no section: a section starts with $S and its number."));
         return;
     }
     const TBriefingSection& s = layout_.Sections[static_cast<size_t>(section_)];
     const TBriefingPage& p = s.Pages[static_cast<size_t>(page_)];
     SectionBox->setCurrentIndex(section_);
-    PageLabel->setText(QStringLiteral("Page %1 of %2").arg(page_ + 1).arg(s.Pages.size()));
+    PageLabel->setText(tr("Page %1 of %2").arg(page_ + 1).arg(s.Pages.size()));
     PrevButton->setEnabled(section_ > 0 || page_ > 0);
     NextButton->setEnabled(section_ + 1 < static_cast<int>(layout_.Sections.size()) ||
                            page_ + 1 < static_cast<int>(s.Pages.size()));
@@ -242,13 +261,13 @@ void TBriefingPreview::Refresh()
     Canvas->SetImage(ToQImage(RenderBriefingPage(p, bg, font_.Font, options)));
     QStringList notes;
     if (!s.Shown)
-        notes << QStringLiteral("Descent I has no screen for section %1 and never shows it.").arg(s.Number);
-    notes << QStringLiteral("Background: %1%2.")
+        notes << tr("Descent I has no screen for section %1 and never shows it.").arg(s.Number);
+    notes << tr("Background: %1%2.")
                  .arg(FromCp1252(bg.Note),
-                      p.DefaultBackground ? QStringLiteral(" (no $Z before the text: the game's default)") : QString());
+                      p.DefaultBackground ? tr(" (no $Z before the text: the game's default)") : QString());
     notes << FromCp1252(font_.Note) + QLatin1Char('.');
     if (p.Overflow)
-        notes << QStringLiteral("The text runs past the bottom of its box on this page (drawn in red where the game "
+        notes << tr("The text runs past the bottom of its box on this page (drawn in red where the game "
                                 "writes it).");
     Notes->setText(notes.join(QLatin1Char('\n')));
 }

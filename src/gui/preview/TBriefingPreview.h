@@ -38,6 +38,10 @@ public:
     // Lays the text out again, staying on the same section and page where they still exist.
     void SetText(const std::string& text);
 
+    // The archive was read again (changed here or by another program): its backgrounds and
+    // font are read anew and the page drawn again.
+    void ArchiveReadAgain();
+
     // 0-based section and page shown.
     int SectionIndex() const { return section_; }
     int PageIndex() const { return page_; }
@@ -65,6 +69,7 @@ protected:
 private:
     void Refresh();
     void ShowWindow();
+    void ReadArchiveParts();
     void SetGame(TBriefingGame game);
     void Follow();
     const TBriefingBackground& Background(const std::string& name);

@@ -37,7 +37,7 @@ TEntryPreview::TEntryPreview(QWidget* parent) : QWidget(parent)
     Pages->addWidget(Picture);
     Pages->addWidget(Text);
     Pages->addWidget(Message);
-    BriefingButton = new QPushButton(QStringLiteral("&Briefing preview..."), this);
+    BriefingButton = new QPushButton(tr("&Briefing preview..."), this);
     BriefingButton->setObjectName(QStringLiteral("BriefingButton"));
     BriefingButton->hide();
     connect(BriefingButton, &QPushButton::clicked, this, [this] { emit BriefingRequested(shown_); });
@@ -72,13 +72,13 @@ bool TEntryPreview::ShowEntry(THogFile& hog, int index)
     const TPreviewKind kind = PreviewKindOf(name);
     const bool bitmap = SameName(ExtensionOf(name), "BMP");
     if (kind == TPreviewKind::None && !bitmap) {
-        ShowMessage(QStringLiteral("No preview for %1.\nHex view (Ctrl+H) shows its bytes.").arg(FromCp1252(name)));
+        ShowMessage(tr("No preview for %1.\nHex view (Ctrl+H) shows its bytes.").arg(FromCp1252(name)));
         return false;
     }
     if (kind == TPreviewKind::Briefing) {
         const std::optional<std::string> text = ReadTXBEntryText(hog, index, nullptr);
         if (!text) {
-            ShowMessage(QStringLiteral("%1 cannot be read.").arg(FromCp1252(name)));
+            ShowMessage(tr("%1 cannot be read.").arg(FromCp1252(name)));
             return false;
         }
         const TEntryReader read = ArchiveEntryReader(hog);
@@ -87,7 +87,7 @@ bool TEntryPreview::ShowEntry(THogFile& hog, int index)
         shown_ = name;
         BriefingButton->show();
         if (layout.Sections.empty()) {
-            Description->setText(QStringLiteral("Briefing without sections"));
+            Description->setText(tr("Briefing without sections"));
             Text->setPlainText(FromCp1252(*text));
             Pages->setCurrentWidget(Text);
             return true;
@@ -96,7 +96,7 @@ bool TEntryPreview::ShowEntry(THogFile& hog, int index)
         for (const TBriefingSection& s : layout.Sections)
             pages += static_cast<int>(s.Pages.size());
         const TBriefingPage& first = layout.Sections.front().Pages.front();
-        Description->setText(QStringLiteral("Briefing, %1 section(s), %2 page(s); section %3, page 1:")
+        Description->setText(tr("Briefing, %1 section(s), %2 page(s); section %3, page 1:")
                                  .arg(layout.Sections.size())
                                  .arg(pages)
                                  .arg(layout.Sections.front().Number));
@@ -116,8 +116,8 @@ bool TEntryPreview::ShowEntry(THogFile& hog, int index)
         // A text area slows down on many megabytes: the first one is plenty to see what it is.
         constexpr size_t shownBytes = 1024 * 1024;
         const std::vector<std::string> all = SplitTextLines(std::string_view(*bytes).substr(0, shownBytes));
-        Description->setText(bytes->size() > shownBytes ? QStringLiteral("Text, its first megabyte")
-                                                        : QStringLiteral("Text, %1 line(s)").arg(all.size()));
+        Description->setText(bytes->size() > shownBytes ? tr("Text, its first megabyte")
+                                                        : tr("Text, %1 line(s)").arg(all.size()));
         QStringList lines;
         for (const std::string& line : all)
             lines << FromCp1252(line);
@@ -128,10 +128,10 @@ bool TEntryPreview::ShowEntry(THogFile& hog, int index)
     if (bitmap) {
         const QImage image = QImage::fromData(QByteArray::fromStdString(*bytes), "BMP");
         if (image.isNull()) {
-            ShowMessage(QStringLiteral("%1 is not a readable bitmap.").arg(FromCp1252(name)));
+            ShowMessage(tr("%1 is not a readable bitmap.").arg(FromCp1252(name)));
             return false;
         }
-        Description->setText(QStringLiteral("Bitmap, %1 x %2").arg(image.width()).arg(image.height()));
+        Description->setText(tr("Bitmap, %1 x %2").arg(image.width()).arg(image.height()));
         Picture->SetImage(image);
         Pages->setCurrentWidget(Picture);
         return true;

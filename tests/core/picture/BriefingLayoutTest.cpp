@@ -147,6 +147,20 @@ TEST(BriefingRender, BackgroundTextAndPlaceholder)
     EXPECT_EQ(image.At(0, 0), 0x202030FFu); // the placeholder's ground
     // "A" at the pen (8, 8) drawn one pixel right, in colour 1's exact VGA value (no palette).
     EXPECT_EQ(image.At(9, 8), (uint32_t{Vga6To8(40)} << 16) | 0xFFu);
+    // The box outline lies under the text and within the screen: a "$D" box reaching the
+    // bottom row keeps its bottom side, and the character at its top left keeps its top row.
+    const TBriefingPage boxed = LayOutBriefing("$S1\n$D1 x.pcx 0 3 20 22 257 177\nA\n", font).Sections[0].Pages[0];
+    ASSERT_EQ(boxed.Box, (TBriefingBox{20, 22, 257, 177}));
+    TBriefingRenderOptions box;
+    box.ShowBox = true;
+    const TRgbaImage outlined = RenderBriefingPage(boxed, missing, font, box);
+    const uint32_t yellow = 0xFFFF60FFu;
+    EXPECT_EQ(outlined.At(21, 22), (uint32_t{Vga6To8(40)} << 16) | 0xFFu); // "A" at the pen (20, 22)
+    EXPECT_EQ(outlined.At(22, 22), (uint32_t{Vga6To8(40)} << 16) | 0xFFu);
+    EXPECT_EQ(outlined.At(22, 21), yellow);   // the top side, above the text
+    EXPECT_EQ(outlined.At(20, 199), yellow);  // the bottom corners, on the last row
+    EXPECT_EQ(outlined.At(22, 199), yellow);
+    EXPECT_EQ(outlined.At(277, 199), yellow);
     EXPECT_EQ(ResolveBriefingBackground("end01.pcx", [](const std::string&) { return std::optional<std::string>(); }).Note,
               "END01.PCX is one of the game's own pictures, not in this archive");
     EXPECT_EQ(HighResTwin("brief01.pcx"), "brief01b.pcx");

@@ -2,11 +2,13 @@
 // pixel for pixel against netpbm's and ImageMagick's decoders where they are installed.
 
 #include "picture/IffPicture.h"
+#include "picture/PictureFile.h"
 #include "picture/PcxPicture.h"
 #include "picture/VgaPalette.h"
 
 #include "common/TFile.h"
 #include "hog/NameHelpers.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -294,13 +296,31 @@ TEST(IffPicture, PbmMaskPlaneAndTransparentColour)
     EXPECT_EQ(m.Image->At(3, 0) & 0xFF, 0xFFu);
 }
 
+TEST(IffPicture, PaletteWithoutAPicture)
+{
+    // As ppmtoilbm -cmaponly writes it: a BMHD of 0 x 0 pixels and a CMAP, no BODY.
+    const TPictureResult two = ReadIff(Form("ILBM", Chunk("BMHD", Bmhd(0, 0, 1, 0, 0)) + Chunk("CMAP", Cmap(2))));
+    ASSERT_TRUE(two) << two.Error;
+    EXPECT_EQ(two.Description, "IFF palette, 2 colours (no picture)");
+    EXPECT_EQ(two.Image->Width, 256);
+    EXPECT_EQ(two.Image->Height, 16);
+    EXPECT_EQ(two.Image->At(16 + 5, 5), 0x07C703FFu); // colour 1: 7, 199, 3
+    EXPECT_EQ(two.Image->At(40, 5) & 0xFF, 0u); // no colour there
+    // Seventeen colours take a second row; a CMAP alone is a palette too.
+    const TPictureResult more = ReadIff(Form("ILBM", Chunk("CMAP", Cmap(17))));
+    ASSERT_TRUE(more) << more.Error;
+    EXPECT_EQ(more.Image->Height, 32);
+    EXPECT_EQ(more.Image->At(5, 16 + 5) & 0xFF, 0xFFu);
+    EXPECT_EQ(more.Image->At(16 + 5, 16 + 5) & 0xFF, 0u);
+}
+
 TEST(IffPicture, DamagedFilesGiveMessages)
 {
     const std::string header = Chunk("BMHD", Bmhd(4000, 4000, 8, 0, 1));
     const std::pair<std::string, std::string> cases[] = {
         {"FORM", "does not start with FORM"},
         {Form("8SVX", ""), "not ILBM or PBM"},
-        {Form("ILBM", Chunk("CMAP", Cmap(2))), "no BMHD"},
+        {Form("ILBM", Chunk("CMAP", Cmap(2)) + Chunk("BODY", "xx")), "no BMHD"},
         {Form("ILBM", Chunk("BMHD", Bmhd(4, 4, 2, 0, 0))), "no BODY"},
         {Form("ILBM", header + Chunk("BODY", std::string(10, '\x81'))), "more than its 10 bytes"},
         {Form("ILBM", Chunk("BMHD", Bmhd(16, 2, 1, 0, 1)) + Chunk("BODY", std::string("\x05\x01", 2))),
@@ -339,6 +359,32 @@ TEST(VgaPalette, SwatchesAndDamage)
     pal[100] = 64;
     EXPECT_NE(ReadVgaPalette(pal).Error.find("colour 33 holds the value 64"), std::string::npos);
     EXPECT_NE(ReadVgaPalette(std::string(767, '\0')).Error.find("767 bytes"), std::string::npos);
+}
+
+// ---- entries read for a preview ------------------------------------------------------
+
+TEST(PictureFile, ReadsOnlyFromTheArchiveThatWasRead)
+{
+    // Another program re-writes the archive with the entries swapped: the offset of the
+    // first entry now holds the second's data, which a preview must never show as the first's.
+    test::TTempDir dir;
+    const std::string path = dir.File("pics.hog");
+    test::WriteFile(path, test::HogBytes({{"A.256", "aaaa"}, {"B.256", "bbbb"}}));
+    test::TRecordingFeedback feedback;
+    THogFile hog(feedback);
+    hog.FileName = path;
+    ASSERT_TRUE(hog.Analyse());
+    std::string error;
+    EXPECT_EQ(ReadEntryBytes(hog, 1, error), std::optional<std::string>("aaaa")) << error;
+
+    test::WriteFile(path, test::HogBytes({{"B.256", "bbbb"}, {"A.256", "aaaa"}}));
+    const std::optional<std::string> bytes = ReadEntryBytes(hog, 1, error);
+    EXPECT_FALSE(bytes) << *bytes;
+    EXPECT_NE(error.find("A.256"), std::string::npos) << error;
+    EXPECT_TRUE(hog.ChangedOutside);
+    // The directory is the file's again, and reads go where they should.
+    ASSERT_EQ(hog.Entry(1).Name, "B.256");
+    EXPECT_EQ(ReadEntryBytes(hog, 1, error), std::optional<std::string>("bbbb")) << error;
 }
 
 // ---- independent decoders -------------------------------------------------------------

@@ -7,6 +7,7 @@
 namespace tarkun::test {
 namespace {
 
+using gui::BesideOuter;
 using gui::ClientForOuter;
 using gui::PulledOntoScreens;
 using gui::StoredOuterPlace;
@@ -44,6 +45,30 @@ TEST(Placement, StoredPlacesArePulledOntoAScreen)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
         EXPECT_EQ(StoredOuterPlace(c.Stored, c.Current, c.Screens), c.Outer);
+    }
+}
+
+TEST(Placement, AWindowOpensBesideItsOpener)
+{
+    struct TCase {
+        const char* What;
+        QSize Outer;
+        QRect Opener;
+        QList<QRect> Screens;
+        std::optional<QRect> Place;
+    };
+    const TCase cases[] = {
+        {"room on the right", {500, 400}, {100, 100, 600, 500}, {kScreen}, QRect(700, 100, 500, 400)},
+        {"room on the left only", {500, 400}, {600, 100, 600, 500}, {kScreen}, QRect(100, 100, 500, 400)},
+        {"no room on either side", {700, 400}, {300, 100, 600, 500}, {kScreen}, std::nullopt},
+        {"kept above the screen's bottom", {500, 400}, {0, 800, 600, 200}, {kScreen}, QRect(600, 624, 500, 400)},
+        {"taller than the screen", {500, 2000}, {0, 100, 600, 500}, {kScreen}, QRect(600, 0, 500, 1024)},
+        {"on the opener's screen", {500, 400}, {1300, 50, 400, 300}, {kScreen, kRight}, QRect(1700, 50, 500, 400)},
+        {"no screens known", {500, 400}, {100, 100, 600, 500}, {}, std::nullopt},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(BesideOuter(c.Outer, c.Opener, c.Screens), c.Place);
     }
 }
 

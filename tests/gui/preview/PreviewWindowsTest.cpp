@@ -163,6 +163,12 @@ TEST_F(Previews, BriefingWindowPagesThroughSectionsAsTheGameDoes)
     EXPECT_EQ(w.SectionIndex(), 1);
     EXPECT_EQ(w.Canvas->Image(), Expected(1, 0));
     EXPECT_TRUE(w.Notes->text().contains("GONE.PCX is not in this archive")) << w.Notes->text().toStdString();
+    // A picture added meanwhile is shown once the archive is read again.
+    WriteFile(dir.File("gone.pcx"), EncodePcx(Picture(320, 200)));
+    ASSERT_TRUE(hog.AddFile(dir.File("gone.pcx")));
+    form->ShowDirectory();
+    EXPECT_TRUE(w.Notes->text().startsWith("Background: GONE.PCX.")) << w.Notes->text().toStdString();
+    EXPECT_EQ(w.Canvas->Image(), Expected(1, 0));
     w.PrevButton->click();
     EXPECT_EQ(std::make_pair(w.SectionIndex(), w.PageIndex()), std::make_pair(0, 1));
     w.BoxCheck->setChecked(false);
