@@ -346,8 +346,10 @@ THogFile::TRecheck THogFile::ReadAgainIfChanged()
 
 std::string THogFile::DamageText() const
 {
+    // With no whole entry before it, the cut entry is the file's only one.
+    const bool noWholeEntry = WholeEnd <= 3;
     if (CutEntry != 0)
-        return "its last entry, " + CutEntryName + ", is cut off: the file ends after " +
+        return std::string(noWholeEntry ? "its only entry, " : "its last entry, ") + CutEntryName + ", is cut off: the file ends after " +
                std::to_string(CutEntryHave) + " of its " + std::to_string(CutEntrySize) + " bytes";
     if (NegativeSizeAt != 0)
         return "the entry header at offset " + std::to_string(NegativeSizeAt) + " (" + NegativeSizeName +
@@ -365,6 +367,9 @@ std::string THogFile::RepairLossText() const
     std::string lost = CutEntry != 0         ? "the cut entry " + CutEntryName + " (" + bytes + " with its header) is lost"
                        : NegativeSizeAt != 0 ? "those " + bytes + ", with any entries they hold, are lost"
                                              : (FileSize - WholeEnd == 1 ? "that byte is lost" : "those " + bytes + " are lost");
+    if (WholeEnd <= 3)
+        return "Repairing cuts the file back to its signature (offset " + std::to_string(WholeEnd) + "): " + lost +
+               "; the archive is left with no entries.";
     return "Repairing cuts the file back to the end of its last whole entry (offset " + std::to_string(WholeEnd) +
            "): " + lost + "; every whole entry stays.";
 }
@@ -527,7 +532,8 @@ bool THogFile::Analyse()
             Feedback().Warning(ReaderError);
         if (CutEntry != 0 || NegativeSizeAt != 0)
             Feedback().Warning("The HOG file " + FileName + " is damaged: " + DamageText() +
-                               ".\nThe entries before it are whole. " + RepairLossText());
+                               (WholeEnd <= 3 ? ".\nThere is no whole entry before it. " : ".\nThe entries before it are whole. ") +
+                               RepairLossText());
         return true;
     } catch (const TFileError& e) {
         Feedback().ShowGauge(false);

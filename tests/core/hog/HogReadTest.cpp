@@ -53,7 +53,15 @@ TEST(HogRead, DamagedFilesKeepWhatWasReadAndReportIt)
          {"the entry header at offset 41 (C.TXB) gives a negative size, so the 21 bytes from there on cannot be "
           "read.\nThe entries before it are whole."}},
         {"size past the end", twoEntries + std::string("C.TXB\0\0\0\0\0\0\0\0", 13) + Le32(1000) + "data", 3,
-         {"is damaged: its last entry, C.TXB, is cut off: the file ends after 4 of its 1000 bytes."}},
+         {"is damaged: its last entry, C.TXB, is cut off: the file ends after 4 of its 1000 bytes.\nThe entries before it are whole. "
+          "Repairing cuts the file back to the end of its last whole entry (offset 41)"}},
+        // Cut inside the first entry: there is no whole entry to speak of.
+        {"first entry cut", std::string("DHF") + std::string("C.TXB\0\0\0\0\0\0\0\0", 13) + Le32(1000) + "data", 1,
+         {"is damaged: its only entry, C.TXB, is cut off: the file ends after 4 of its 1000 bytes.\nThere is no "
+          "whole entry before it. Repairing cuts the file back to its signature (offset 3): the cut entry C.TXB "
+          "(21 bytes with its header) is lost; the archive is left with no entries."}},
+        {"first header negative", std::string("DHF") + std::string("C.TXB\0\0\0\0\0\0\0\0", 13) + Le32(-4) + "data",
+         0, {"cannot be read.\nThere is no whole entry before it. Repairing cuts the file back to its signature"}},
         {"bad signature", "DHX" + twoEntries.substr(3), 0, {"Not a HOG file. (DHX != DHF)"}},
         {"signature with NUL", std::string("D\0F", 3), 0, {"Not a HOG file. (D != DHF)"}},
     };
