@@ -939,6 +939,18 @@ bool THogFile::WriteNameField(int index, const std::string& bytes)
     }
 }
 
+std::string THogFile::NameTakenText(int index, const std::string& newName) const
+{
+    const std::string name = newName.substr(0, NameFieldSize);
+    for (int k = 1; k <= Count; ++k) {
+        const std::string& other = Entry(k).Name;
+        if (k != index && !(!other.empty() && other[0] == StaleMarker) && SameName(other, name))
+            return FileName + " already holds an entry named " + Cp1252ToUtf8(other) +
+                   "; two entries of one name would hide one of them. Nothing was renamed.";
+    }
+    return {};
+}
+
 bool THogFile::RenameIndex(int index, const std::string& newName)
 {
     const std::string field = NameField(newName);
