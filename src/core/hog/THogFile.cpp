@@ -579,6 +579,10 @@ std::vector<TDirectoryRow> THogFile::ShowDirectory()
         row.Caption = AsciiLower(e.Name);
         row.SizeText = e.Size > 1024 ? std::to_string(e.Size / 1024) + "KB" : std::to_string(e.Size);
         row.TypeName = e.TypeName;
+        // The end of the file cuts this one's data: said where the size is read.
+        if (i == CutEntry)
+            row.TypeName += " (cut off: " + std::to_string(CutEntryHave) + " of " + std::to_string(CutEntrySize) +
+                            " bytes)";
         row.ImageIndex = e.TypeCode;
         row.EntryIndex = i;
         rows.push_back(std::move(row));
