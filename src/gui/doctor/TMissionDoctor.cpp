@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QApplication>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -106,7 +107,8 @@ void TMissionDoctor::CheckArchive()
         SummaryLabel->setText(tr("No archive is open."));
         return;
     }
-    const QString name = FromCp1252(FileNamePart(hog.FileName));
+    // The archive's file name is a path of this system, not an entry name.
+    const QString name = QFile::decodeName(QByteArray::fromStdString(FileNamePart(hog.FileName)));
     std::optional<std::vector<TFinding>> findings = CheckMission(hog);
     if (!findings) {
         SummaryLabel->setText(tr("%1 could not be read.").arg(name));

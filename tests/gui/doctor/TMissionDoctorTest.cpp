@@ -91,6 +91,19 @@ TEST_F(CheckMissionCommand, ListsTheFindingsAndChoosingOneSelectsItsEntry)
     EXPECT_FALSE(doctor->isVisible());
 }
 
+TEST_F(CheckMissionCommand, NamesTheArchiveAsItsPathSays)
+{
+    // The archive's file name is UTF-8, as paths here are; entry names are Windows-1252.
+    Start();
+    WriteFile(dir.File("r\xC3\xA9sum\xC3\xA9.mn2"), Mission);
+    Open(Archive("r\xC3\xA9sum\xC3\xA9.hog", SoundEntries()));
+    form->Action("CheckMission1")->trigger();
+    gui::TMissionDoctor* doctor = DoctorWindow(form.get());
+    ASSERT_NE(doctor, nullptr);
+    EXPECT_TRUE(doctor->SummaryLabel->text().contains(QStringLiteral("r\u00e9sum\u00e9.hog")))
+        << doctor->SummaryLabel->text().toStdString();
+}
+
 // tarkun-cli doctor as a build script runs it.
 const std::string Cli = std::string(TARKUN_BIN_DIR) + "/tarkun-cli";
 
