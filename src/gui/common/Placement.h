@@ -56,4 +56,8 @@ void ResizeOuter(QWidget& window, const QSize& outer);
 // when it has none yet).
 void CentreOnScreen(QWidget& window);
 
+// Moves a window so that its frame is centred over the frame of another one (pulled onto a
+// screen); with no other window, or one not shown, centred on the screen.
+void CentreOver(QWidget& window, const QWidget* over);
+
 } // namespace tarkun::gui

@@ -1,5 +1,6 @@
 #include "gui/doctor/TMissionDoctor.h"
 
+#include "gui/common/Placement.h"
 #include "gui/common/TMainServices.h"
 #include "gui/common/TextCodec.h"
 #include "hog/NameHelpers.h"
@@ -137,6 +138,15 @@ void TMissionDoctor::CheckArchive()
         item->setData(0, Qt::UserRole, static_cast<int>(i));
         item->setToolTip(2, FromCp1252(f.Message));
     }
+}
+
+void TMissionDoctor::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    CentreOver(*this, parentWidget());
 }
 
 void TMissionDoctor::FindingChosen(QTreeWidgetItem* item)

@@ -1185,7 +1185,7 @@ void TMainForm::CheckMission1Click()
 void TMainForm::ShowHelpTopic(int topic)
 {
     if (!help_)
-        help_ = std::make_unique<THelpViewer>(nullptr);
+        help_ = std::make_unique<THelpViewer>(nullptr, this);
     help_->ShowTopic(topic);
 }
 
@@ -1197,7 +1197,7 @@ void TMainForm::Contents1Click()
 void TMainForm::Index1Click()
 {
     if (!help_)
-        help_ = std::make_unique<THelpViewer>(nullptr);
+        help_ = std::make_unique<THelpViewer>(nullptr, this);
     help_->ShowIndex();
 }
 
