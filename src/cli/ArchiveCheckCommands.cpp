@@ -31,9 +31,14 @@ int Test(const std::vector<std::string>& argv)
     if (check.Read) {
         std::cout << path << ": " << Counted(check.Entries, "entry", "entries") << " (" << check.Deleted
                   << " deleted), " << Counted(check.Size, "byte", "bytes") << ": " << (check.Sound() ? "sound" : "damaged") << ".\n";
-        if (!check.Sound() && check.WholeEnd < check.Size)
-            std::cout << path << ": tarkun-cli repair cuts it back to its last whole entry (offset "
-                      << check.WholeEnd << ").\n";
+        if (!check.Sound() && check.WholeEnd < check.Size) {
+            if (check.WholeEnd <= 3)
+                std::cout << path << ": tarkun-cli repair cuts it back to its signature (offset " << check.WholeEnd
+                          << "), leaving no entries.\n";
+            else
+                std::cout << path << ": tarkun-cli repair cuts it back to its last whole entry (offset "
+                          << check.WholeEnd << ").\n";
+        }
     }
     return check.Sound() ? ExitOk : ExitFailed;
 }

@@ -50,18 +50,14 @@ void ReportNoEntry(TFeedback& fb, const THogFile& hog, const std::string& name)
     fb.Message("No entry named " + name + " in " + hog.FileName + ".");
 }
 
-// A new name that another live entry already bears would hide one of the two (the first of
-// equal names is the one read): refused with a message, as add refuses it.
+// A new name that another live entry already bears would hide one of the two: refused with
+// a message, as add refuses it.
 bool WouldHide(TFeedback& fb, const THogFile& hog, int index, const std::string& newName)
 {
-    const std::string name = newName.substr(0, NameFieldSize);
-    for (int k = 1; k <= hog.Count; ++k)
-        if (k != index && !IsStale(hog.Entry(k)) && SameName(hog.Entry(k).Name, name)) {
-            fb.Message(hog.FileName + " already holds an entry named " + Cp1252ToUtf8(hog.Entry(k).Name) +
-                       "; two entries of one name would hide one of them. Nothing was renamed.");
-            return true;
-        }
-    return false;
+    const std::string refusal = hog.NameTakenText(index, newName);
+    if (!refusal.empty())
+        fb.Message(refusal);
+    return !refusal.empty();
 }
 
 int Result(const TCliFeedback& fb, bool ok)

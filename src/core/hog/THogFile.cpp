@@ -346,8 +346,10 @@ THogFile::TRecheck THogFile::ReadAgainIfChanged()
 
 std::string THogFile::DamageText() const
 {
+    // With no whole entry before it, the cut entry is the file's only one.
+    const bool noWholeEntry = WholeEnd <= 3;
     if (CutEntry != 0)
-        return "its last entry, " + CutEntryName + ", is cut off: the file ends after " +
+        return std::string(noWholeEntry ? "its only entry, " : "its last entry, ") + CutEntryName + ", is cut off: the file ends after " +
                std::to_string(CutEntryHave) + " of its " + std::to_string(CutEntrySize) + " bytes";
     if (NegativeSizeAt != 0)
         return "the entry header at offset " + std::to_string(NegativeSizeAt) + " (" + NegativeSizeName +
@@ -365,6 +367,9 @@ std::string THogFile::RepairLossText() const
     std::string lost = CutEntry != 0         ? "the cut entry " + CutEntryName + " (" + bytes + " with its header) is lost"
                        : NegativeSizeAt != 0 ? "those " + bytes + ", with any entries they hold, are lost"
                                              : (FileSize - WholeEnd == 1 ? "that byte is lost" : "those " + bytes + " are lost");
+    if (WholeEnd <= 3)
+        return "Repairing cuts the file back to its signature (offset " + std::to_string(WholeEnd) + "): " + lost +
+               "; the archive is left with no entries.";
     return "Repairing cuts the file back to the end of its last whole entry (offset " + std::to_string(WholeEnd) +
            "): " + lost + "; every whole entry stays.";
 }
@@ -527,7 +532,8 @@ bool THogFile::Analyse()
             Feedback().Warning(ReaderError);
         if (CutEntry != 0 || NegativeSizeAt != 0)
             Feedback().Warning("The HOG file " + FileName + " is damaged: " + DamageText() +
-                               ".\nThe entries before it are whole. " + RepairLossText());
+                               (WholeEnd <= 3 ? ".\nThere is no whole entry before it. " : ".\nThe entries before it are whole. ") +
+                               RepairLossText());
         return true;
     } catch (const TFileError& e) {
         Feedback().ShowGauge(false);
@@ -573,6 +579,10 @@ std::vector<TDirectoryRow> THogFile::ShowDirectory()
         row.Caption = AsciiLower(e.Name);
         row.SizeText = e.Size > 1024 ? std::to_string(e.Size / 1024) + "KB" : std::to_string(e.Size);
         row.TypeName = e.TypeName;
+        // The end of the file cuts this one's data: said where the size is read.
+        if (i == CutEntry)
+            row.TypeName += " (cut off: " + std::to_string(CutEntryHave) + " of " + std::to_string(CutEntrySize) +
+                            " bytes)";
         row.ImageIndex = e.TypeCode;
         row.EntryIndex = i;
         rows.push_back(std::move(row));
@@ -931,6 +941,18 @@ bool THogFile::WriteNameField(int index, const std::string& bytes)
         Feedback().Error(e.what());
         return false;
     }
+}
+
+std::string THogFile::NameTakenText(int index, const std::string& newName) const
+{
+    const std::string name = newName.substr(0, NameFieldSize);
+    for (int k = 1; k <= Count; ++k) {
+        const std::string& other = Entry(k).Name;
+        if (k != index && !(!other.empty() && other[0] == StaleMarker) && SameName(other, name))
+            return FileName + " already holds an entry named " + Cp1252ToUtf8(other) +
+                   "; two entries of one name would hide one of them. Nothing was renamed.";
+    }
+    return {};
 }
 
 bool THogFile::RenameIndex(int index, const std::string& newName)

@@ -184,6 +184,10 @@ public:
         TCopier copier_;
     };
     bool ExtractFile(const std::string& name, const std::string& path, bool ask);
+    // Why entry `index` may not be renamed to newName, or "" when it may: a name another live
+    // entry already bears would hide one of the two (the first of equal names is the one read,
+    // here and in the games). The text names the other entry in UTF-8.
+    std::string NameTakenText(int index, const std::string& newName) const;
     bool RenameIndex(int index, const std::string& newName);
     bool RenameEntry(const std::string& oldName, const std::string& newName);
     bool DeleteIndex(int index);

@@ -273,4 +273,15 @@ void CentreOnScreen(QWidget& window)
     PlaceOuter(window, frame, false);
 }
 
+void CentreOver(QWidget& window, const QWidget* over)
+{
+    if (!over || !over->isVisible()) {
+        CentreOnScreen(window);
+        return;
+    }
+    QRect frame = OuterGeometry(window);
+    frame.moveCenter(OuterGeometry(*over).center());
+    PlaceOuter(window, frame);
+}
+
 } // namespace tarkun::gui

@@ -66,4 +66,8 @@ bool PlaceBeside(QWidget& window, const QWidget& opener);
 // when it has none yet).
 void CentreOnScreen(QWidget& window);
 
+// Moves a window so that its frame is centred over the frame of another one (pulled onto a
+// screen); with no other window, or one not shown, centred on the screen.
+void CentreOver(QWidget& window, const QWidget* over);
+
 } // namespace tarkun::gui

@@ -1,11 +1,13 @@
 #include "gui/doctor/TMissionDoctor.h"
 
+#include "gui/common/Placement.h"
 #include "gui/common/TMainServices.h"
 #include "gui/common/TextCodec.h"
 #include "hog/NameHelpers.h"
 
 #include <QCoreApplication>
 #include <QApplication>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -106,7 +108,8 @@ void TMissionDoctor::CheckArchive()
         SummaryLabel->setText(tr("No archive is open."));
         return;
     }
-    const QString name = FromCp1252(FileNamePart(hog.FileName));
+    // The archive's file name is a path of this system, not an entry name.
+    const QString name = QFile::decodeName(QByteArray::fromStdString(FileNamePart(hog.FileName)));
     std::optional<std::vector<TFinding>> findings = CheckMission(hog);
     if (!findings) {
         SummaryLabel->setText(tr("%1 could not be read.").arg(name));
@@ -135,6 +138,15 @@ void TMissionDoctor::CheckArchive()
         item->setData(0, Qt::UserRole, static_cast<int>(i));
         item->setToolTip(2, FromCp1252(f.Message));
     }
+}
+
+void TMissionDoctor::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    CentreOver(*this, parentWidget());
 }
 
 void TMissionDoctor::FindingChosen(QTreeWidgetItem* item)

@@ -40,11 +40,15 @@ signals:
     // The entry (its name as stored) that the chosen finding is about.
     void EntryChosen(const std::string& name);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void FindingChosen(QTreeWidgetItem* item);
 
     TMainServices& services_;
     std::vector<TFinding> findings_;
+    bool placed_ = false;
 };
 
 } // namespace tarkun::gui

@@ -86,7 +86,12 @@ void TUndelForm::UndeleteBtnClick()
     const std::string name = selected.front()->data(NameRole).toByteArray().toStdString();
     const QString answer = services_.Dialogs().Input(this, tr("Rename"),
                                                      FromCp1252(UndeletePrompt(name)), FromCp1252(name));
-    services_.Hog().RenameEntry(name, EntryNameFromText(answer));
+    const std::string newName = EntryNameFromText(answer);
+    const std::string refusal = services_.Hog().NameTakenText(services_.Hog().IndexOf(name), newName);
+    if (!refusal.empty())
+        services_.Feedback().Warning(refusal);
+    else
+        services_.Hog().RenameEntry(name, newName);
     services_.ShowDirectory();
     FillList();
 }

@@ -971,15 +971,25 @@ void TMainForm::Rename1Click()
         const QString shown = FromCp1252(caption);
         const QString answer = dialogs_.Input(this, tr("Rename"),
                                               tr("Rename ") + shown + tr(" to:"), shown);
-        hog_.RenameEntry(caption, EntryNameFromText(answer));
+        RenameChecked(caption, EntryNameFromText(answer));
     }
     ShowDirectory();
 }
 
 void TMainForm::RenameInPlace(const std::string& oldCaption, const QString& newText)
 {
-    hog_.RenameEntry(oldCaption, EntryNameFromText(newText));
+    RenameChecked(oldCaption, EntryNameFromText(newText));
     ShowDirectory();
+}
+
+bool TMainForm::RenameChecked(const std::string& caption, const std::string& newName)
+{
+    const std::string refusal = hog_.NameTakenText(hog_.IndexOf(caption), newName);
+    if (!refusal.empty()) {
+        feedback_->Warning(refusal);
+        return false;
+    }
+    return hog_.RenameEntry(caption, newName);
 }
 
 void TMainForm::Delete1Click()
@@ -1177,7 +1187,7 @@ void TMainForm::CheckMission1Click()
 void TMainForm::ShowHelpTopic(int topic)
 {
     if (!help_)
-        help_ = std::make_unique<THelpViewer>(nullptr);
+        help_ = std::make_unique<THelpViewer>(nullptr, this);
     help_->ShowTopic(topic);
 }
 
@@ -1189,7 +1199,7 @@ void TMainForm::Contents1Click()
 void TMainForm::Index1Click()
 {
     if (!help_)
-        help_ = std::make_unique<THelpViewer>(nullptr);
+        help_ = std::make_unique<THelpViewer>(nullptr, this);
     help_->ShowIndex();
 }
 

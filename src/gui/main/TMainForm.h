@@ -174,6 +174,8 @@ private:
     void SaveSettingsReported();
     void BuildIconLists();
     QAction* PopupActionFor(const QKeySequence& keys) const;
+    // Renames unless another live entry bears the name already (then a warning, nothing written).
+    bool RenameChecked(const std::string& caption, const std::string& newName);
     QStringList SelectedCaptionTexts() const;
     void SetStatus(const QString& text);
     static TFeedback& SilentFeedback();

@@ -1,5 +1,6 @@
 #include "gui/shell/THelpViewer.h"
 
+#include "gui/common/Placement.h"
 #include "gui/shell/TIconLibrary.h"
 
 #include <QAction>
@@ -64,8 +65,9 @@ const std::map<int, TTopic>& TopicTable()
 
 } // namespace
 
-THelpViewer::THelpViewer(QWidget* parent)
-    : QWidget(parent, Qt::Window), browser_(new QTextBrowser), filter_(new QLineEdit), list_(new QListWidget)
+THelpViewer::THelpViewer(QWidget* parent, QWidget* over)
+    : QWidget(parent, Qt::Window), browser_(new QTextBrowser), filter_(new QLineEdit), list_(new QListWidget),
+      over_(over)
 {
     setObjectName(QStringLiteral("THelpViewer"));
     setWindowTitle(tr("Tarkun Help"));
@@ -209,6 +211,15 @@ void THelpViewer::ShowIndex()
     Present();
     filter_->setFocus(Qt::OtherFocusReason);
     filter_->selectAll();
+}
+
+void THelpViewer::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    CentreOver(*this, over_);
 }
 
 void THelpViewer::Quit()

@@ -3,6 +3,7 @@
 // topic finder (a filter box over the list of topics) beside the page.
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -21,7 +22,8 @@ public:
     static constexpr int MissionWizardTopic = 4000;
     static constexpr int TXBEditorTopic = 5000;
 
-    explicit THelpViewer(QWidget* parent = nullptr);
+    // On its first showing the window is centred over `over` (the main window).
+    explicit THelpViewer(QWidget* parent = nullptr, QWidget* over = nullptr);
 
     // Shows the window on a topic; an unknown number shows the contents page.
     void ShowTopic(int topic);
@@ -38,6 +40,9 @@ public:
     QLineEdit* FilterBox() const { return filter_; }
     QListWidget* TopicList() const { return list_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void ApplyFilter(const QString& text);
     void OpenTopic(int topic);
@@ -51,6 +56,8 @@ private:
     QLineEdit* filter_;
     QListWidget* list_;
     int current_ = 0;
+    QPointer<QWidget> over_;
+    bool placed_ = false;
 };
 
 } // namespace tarkun::gui

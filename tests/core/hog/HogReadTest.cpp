@@ -42,6 +42,7 @@ TEST(HogRead, DamagedFilesKeepWhatWasReadAndReportIt)
         std::string Bytes;
         int Count;
         std::vector<std::string> Messages;
+        const char* LastType = nullptr; // the list's type text of the last row, when checked
     };
     const Case cases[] = {
         {"only the signature", "DHF", 0, {}},
@@ -51,9 +52,19 @@ TEST(HogRead, DamagedFilesKeepWhatWasReadAndReportIt)
         {"cut header, 16 bytes", twoEntries + std::string(16, 'X'), 2, {ReaderError}},
         {"negative size", twoEntries + std::string("C.TXB\0\0\0\0\0\0\0\0", 13) + Le32(-40) + "data", 2,
          {"the entry header at offset 41 (C.TXB) gives a negative size, so the 21 bytes from there on cannot be "
-          "read.\nThe entries before it are whole."}},
+          "read.\nThe entries before it are whole."},
+         "Briefing file"},
         {"size past the end", twoEntries + std::string("C.TXB\0\0\0\0\0\0\0\0", 13) + Le32(1000) + "data", 3,
-         {"is damaged: its last entry, C.TXB, is cut off: the file ends after 4 of its 1000 bytes."}},
+         {"is damaged: its last entry, C.TXB, is cut off: the file ends after 4 of its 1000 bytes.\nThe entries before it are whole. "
+          "Repairing cuts the file back to the end of its last whole entry (offset 41)"},
+         "Briefing file (cut off: 4 of 1000 bytes)"},
+        // Cut inside the first entry: there is no whole entry to speak of.
+        {"first entry cut", std::string("DHF") + std::string("C.TXB\0\0\0\0\0\0\0\0", 13) + Le32(1000) + "data", 1,
+         {"is damaged: its only entry, C.TXB, is cut off: the file ends after 4 of its 1000 bytes.\nThere is no "
+          "whole entry before it. Repairing cuts the file back to its signature (offset 3): the cut entry C.TXB "
+          "(21 bytes with its header) is lost; the archive is left with no entries."}},
+        {"first header negative", std::string("DHF") + std::string("C.TXB\0\0\0\0\0\0\0\0", 13) + Le32(-4) + "data",
+         0, {"cannot be read.\nThere is no whole entry before it. Repairing cuts the file back to its signature"}},
         {"bad signature", "DHX" + twoEntries.substr(3), 0, {"Not a HOG file. (DHX != DHF)"}},
         {"signature with NUL", std::string("D\0F", 3), 0, {"Not a HOG file. (D != DHF)"}},
     };
@@ -67,6 +78,12 @@ TEST(HogRead, DamagedFilesKeepWhatWasReadAndReportIt)
         ASSERT_EQ(f.Feedback.Messages.size(), c.Messages.size()) << c.What;
         for (size_t i = 0; i < c.Messages.size(); ++i)
             EXPECT_NE(f.Feedback.Messages[i].find(c.Messages[i]), std::string::npos) << f.Feedback.Messages[i];
+        if (c.LastType) {
+            const auto rows = f.Hog.ShowDirectory();
+            ASSERT_FALSE(rows.empty()) << c.What;
+            EXPECT_EQ(rows.back().TypeName, c.LastType) << c.What;
+            EXPECT_EQ(rows.back().SizeText, rows.size() == 3 ? "1000" : "0") << c.What;
+        }
     }
 }
 

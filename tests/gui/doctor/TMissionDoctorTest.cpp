@@ -2,6 +2,7 @@
 #include "briefing/TXBCodec.h"
 #include "gui/doctor/TMissionDoctor.h"
 #include "gui/main/MainFormFixture.h"
+#include "gui/shell/THelpViewer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -89,6 +90,36 @@ TEST_F(CheckMissionCommand, ListsTheFindingsAndChoosingOneSelectsItsEntry)
     EXPECT_TRUE(doctor->SummaryLabel->text().startsWith(QStringLiteral("Nothing found in trip.hog")));
     doctor->CloseBtn->click();
     EXPECT_FALSE(doctor->isVisible());
+}
+
+TEST_F(CheckMissionCommand, NamesTheArchiveAsItsPathSaysAndOpensOverTheMainWindow)
+{
+    // The archive's file name is UTF-8, as paths here are; entry names are Windows-1252.
+    Start();
+    // Away from the middle of the screen, with room around it for the help window.
+    QRect place(QPoint(), QSize(500, 400));
+    place.moveCenter(form->screen()->availableGeometry().center() + QPoint(0, 30));
+    form->setGeometry(place);
+    QApplication::processEvents();
+    WriteFile(dir.File("r\xC3\xA9sum\xC3\xA9.mn2"), Mission);
+    Open(Archive("r\xC3\xA9sum\xC3\xA9.hog", SoundEntries()));
+    form->Action("CheckMission1")->trigger();
+    gui::TMissionDoctor* doctor = DoctorWindow(form.get());
+    ASSERT_NE(doctor, nullptr);
+    EXPECT_TRUE(doctor->SummaryLabel->text().contains(QStringLiteral("r\u00e9sum\u00e9.hog")))
+        << doctor->SummaryLabel->text().toStdString();
+
+    // The window and the help it opens come up centred over the main window.
+    doctor->HelpBtn->click();
+    ASSERT_NE(form->HelpViewer(), nullptr);
+    QApplication::processEvents();
+    for (QWidget* w : {static_cast<QWidget*>(doctor), static_cast<QWidget*>(form->HelpViewer())}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(w->isVisible());
+        const QPoint off = w->frameGeometry().center() - form->frameGeometry().center();
+        EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
+    }
+    form->HelpViewer()->Quit();
 }
 
 // tarkun-cli doctor as a build script runs it.

@@ -290,6 +290,52 @@ TEST_F(MainFormTest, RenameInPlaceRenamesAfterTheEditIsConfirmed)
     EXPECT_EQ(ReadFile(path), HogBytes({{"ONE.TXT", "1"}, {"Deux.txt", "2"}}));
 }
 
+TEST_F(MainFormTest, RenameRefusesANameAnotherLiveEntryBears)
+{
+    // Two live entries of one name would hide one of them: each way of renaming refuses it
+    // with a warning and writes nothing.
+    const std::vector<TEntrySpec> entries = {{"ONE.TXT", "1"}, {"TWO.TXT", "2"}, {"?HREE.TXT", "3"}};
+    struct TCase {
+        const char* What;
+        std::function<void()> Rename;
+    };
+    const TCase cases[] = {
+        {"menu", [&] { Select({1}); dialogs.Inputs = {QStringLiteral("one.txt")}; form->Rename1Click(); }},
+        {"in place",
+         [&] {
+             form->ListModel()->setData(form->ListModel()->index(1, 0), QStringLiteral("One.Txt"), Qt::EditRole);
+             QApplication::processEvents();
+         }},
+        {"undelete",
+         [&] {
+             dialogs.ExecHandlers[QStringLiteral("UndelForm")] = [&](QDialog& d) {
+                 auto& undel = static_cast<gui::TUndelForm&>(d);
+                 undel.DeletedFilesList()->item(0)->setSelected(true);
+                 dialogs.Inputs = {QStringLiteral("ONE.TXT")};
+                 undel.UndeleteBtn()->click();
+                 return static_cast<int>(QDialog::Accepted);
+             };
+             form->Undelete1Click();
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::string path = Archive("taken.hog", entries);
+        Start({QString::fromStdString(path)});
+        dialogs.Messages.clear();
+        dialogs.MessageKinds.clear();
+        c.Rename();
+        const QString refusal = QString::fromStdString(path) +
+                                QStringLiteral(" already holds an entry named ONE.TXT; two entries of one name would "
+                                               "hide one of them. Nothing was renamed.");
+        EXPECT_EQ(dialogs.KindOf(refusal).toStdString(), "warning") << dialogs.Messages.join('|').toStdString();
+        EXPECT_EQ(ReadFile(path), HogBytes(entries));
+        EXPECT_EQ(Captions(), (std::vector<std::string>{"one.txt", "two.txt"}));
+        form.reset();
+        hog.Clear();
+    }
+}
+
 TEST_F(MainFormTest, DeleteSelectsTheRowThatTookThePlace)
 {
     struct TCase {
