@@ -1,11 +1,11 @@
 // The main window under the offscreen platform: opening a 500-entry archive until its rows
 // are in the list, and start-up until the main window is shown.
 
-#include "gui/common/TDialogs.h"
-#include "gui/hog/TSortPic.h"
-#include "gui/main/TFileListModel.h"
-#include "gui/main/TMainForm.h"
-#include "hog/THogFile.h"
+#include "gui/common/Dialogs.h"
+#include "gui/hog/SortDialog.h"
+#include "gui/main/FileListModel.h"
+#include "gui/main/MainWindow.h"
+#include "hog/HogArchive.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,32 +24,32 @@ namespace {
 using namespace tarkun;
 
 // Answers every open dialog with one path and everything else with "cancel".
-class TBenchDialogs : public gui::TDialogs {
+class BenchDialogs : public gui::Dialogs {
 public:
-    QString Path;
-    std::optional<QString> OpenFile(QWidget*, const QString&, const QString&, const QStringList&) override
+    QString path;
+    std::optional<QString> openFile(QWidget*, const QString&, const QString&, const QStringList&) override
     {
-        return Path;
+        return path;
     }
-    std::optional<gui::TSaveChoice> SaveFile(QWidget*, const QString&, const QString&, const QString&,
+    std::optional<gui::SaveChoice> saveFile(QWidget*, const QString&, const QString&, const QString&,
                                              const QStringList&) override
     {
         return std::nullopt;
     }
-    std::optional<QString> PickFolder(QWidget*, const QString&, const QString&) override { return std::nullopt; }
-    void Message(QWidget*, const QString&) override {}
-    bool YesNo(QWidget*, const QString&) override { return false; }
-    bool OkCancel(QWidget*, const QString&) override { return true; }
+    std::optional<QString> pickFolder(QWidget*, const QString&, const QString&) override { return std::nullopt; }
+    void message(QWidget*, const QString&) override {}
+    bool yesNo(QWidget*, const QString&) override { return false; }
+    bool okCancel(QWidget*, const QString&) override { return true; }
     QString Input(QWidget*, const QString&, const QString&, const QString& proposal) override { return proposal; }
-    // The sort dialog, when SortHow is set: that choice with "Ascending", then OK.
-    int SortHow = -1;
-    int Exec(QDialog& d) override
+    // The sort dialog, when sortHow is set: that choice with "Ascending", then OK.
+    int sortHow = -1;
+    int exec(QDialog& d) override
     {
-        auto* sort = qobject_cast<gui::TSortPic*>(&d);
-        if (!sort || SortHow < 0)
+        auto* sort = qobject_cast<gui::SortDialog*>(&d);
+        if (!sort || sortHow < 0)
             return QDialog::Rejected;
-        sort->HowBox()->button(SortHow)->click();
-        sort->OrderBox()->button(0)->click();
+        sort->howBox()->button(sortHow)->click();
+        sort->orderBox()->button(0)->click();
         return QDialog::Accepted;
     }
 };
@@ -64,7 +64,7 @@ std::filesystem::path Folder()
     return dir;
 }
 
-std::string Archive500()
+std::string archive500()
 {
     const std::string path = (Folder() / "five.hog").string();
     std::ofstream out(path, std::ios::binary);
@@ -86,33 +86,33 @@ std::string SettingsPath()
     return (Folder() / "TARKUN.INI").string();
 }
 
-void BM_Open500(benchmark::State& state)
+void bm_Open500(benchmark::State& state)
 {
-    TSilentFeedback silent;
-    THogFile hog(silent);
-    TBenchDialogs dialogs;
-    dialogs.Path = QString::fromStdString(Archive500());
-    gui::TMainForm form(hog, dialogs, SettingsPath(), {});
-    form.CreateForms();
+    SilentFeedback silent;
+    HogArchive hog(silent);
+    BenchDialogs dialogs;
+    dialogs.path = QString::fromStdString(archive500());
+    gui::MainWindow form(hog, dialogs, SettingsPath(), {});
+    form.createForms();
     form.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        form.Open1Click();
+        form.openArchive();
         QApplication::processEvents();
-        if (form.ListModel()->rowCount() != 500)
+        if (form.listModel()->rowCount() != 500)
             state.SkipWithError("rows missing");
     }
 }
-BENCHMARK(BM_Open500)->Unit(benchmark::kMillisecond);
+BENCHMARK(bm_Open500)->Unit(benchmark::kMillisecond);
 
-void BM_StartUpToShown(benchmark::State& state)
+void bm_StartUpToShown(benchmark::State& state)
 {
-    TSilentFeedback silent;
-    TBenchDialogs dialogs;
+    SilentFeedback silent;
+    BenchDialogs dialogs;
     for (auto _ : state) {
-        THogFile hog(silent);
-        auto form = std::make_unique<gui::TMainForm>(hog, dialogs, SettingsPath(), QStringList{});
-        form->CreateForms();
+        HogArchive hog(silent);
+        auto form = std::make_unique<gui::MainWindow>(hog, dialogs, SettingsPath(), QStringList{});
+        form->createForms();
         form->show();
         QApplication::processEvents();
         if (!form->isVisible())
@@ -123,31 +123,31 @@ void BM_StartUpToShown(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartUpToShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(bm_StartUpToShown)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 // The Re-Write command of a shown main window on ARCHIVE ("I don't" order), timed from the
 // command to the list shown again; prints the milliseconds (the peer is tarkun-cli rewrite).
-int ReWriteOnce(const std::string& archive)
+int reWriteOnce(const std::string& archive)
 {
-    TSilentFeedback silent;
-    THogFile hog(silent);
-    TBenchDialogs dialogs;
-    dialogs.SortHow = 3;
-    gui::TMainForm form(hog, dialogs, SettingsPath(), {QString::fromStdString(archive)});
-    form.CreateForms();
+    SilentFeedback silent;
+    HogArchive hog(silent);
+    BenchDialogs dialogs;
+    dialogs.sortHow = 3;
+    gui::MainWindow form(hog, dialogs, SettingsPath(), {QString::fromStdString(archive)});
+    form.createForms();
     form.show();
     QApplication::processEvents();
-    if (hog.Count == 0)
+    if (hog.count == 0)
         return 1;
     QElapsedTimer timer;
     timer.start();
-    form.ReWriteHog();
+    form.reWriteHog();
     QApplication::processEvents();
     const double ms = timer.nsecsElapsed() / 1e6;
     std::printf("%.3f\n", ms);
-    return form.ListModel()->rowCount() > 0 ? 0 : 1;
+    return form.listModel()->rowCount() > 0 ? 0 : 1;
 }
 
 int main(int argc, char** argv)
@@ -156,7 +156,7 @@ int main(int argc, char** argv)
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (argc == 3 && std::string(argv[1]) == "--rewrite") {
         QApplication app(argc, argv);
-        const int code = ReWriteOnce(argv[2]);
+        const int code = reWriteOnce(argv[2]);
         std::filesystem::remove_all(Folder());
         return code;
     }
@@ -165,11 +165,11 @@ int main(int argc, char** argv)
     cold.start();
     QApplication app(argc, argv);
     {
-        TSilentFeedback silent;
-        THogFile hog(silent);
-        TBenchDialogs dialogs;
-        gui::TMainForm form(hog, dialogs, SettingsPath(), {});
-        form.CreateForms();
+        SilentFeedback silent;
+        HogArchive hog(silent);
+        BenchDialogs dialogs;
+        gui::MainWindow form(hog, dialogs, SettingsPath(), {});
+        form.createForms();
         form.show();
         QApplication::processEvents();
         std::printf("first start-up (application object, main window shown): %.1f ms\n", cold.nsecsElapsed() / 1e6);

@@ -1,9 +1,9 @@
 // Helper of bench/hog_bench.sh: makes a benchmark archive and times listing it with the
 // core and with PhysicsFS in one process (medians of many runs).
 
-#include "common/TFeedback.h"
-#include "common/TFile.h"
-#include "hog/THogFile.h"
+#include "common/Feedback.h"
+#include "common/File.h"
+#include "hog/HogArchive.h"
 
 #include <algorithm>
 #include <chrono>
@@ -22,7 +22,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-int Usage()
+int usage()
 {
     std::fprintf(stderr, "usage: hog_bench make FILE ENTRIES MEGABYTES [DELETE-EVERY]\n"
                          "       hog_bench list-core FILE RUNS\n"
@@ -34,12 +34,12 @@ int Usage()
 
 // An archive of `entries` entries of nearly equal size filled with varied bytes; with
 // deleteEvery > 0, every deleteEvery-th entry is marked deleted.
-int Make(const std::string& path, int entries, int64_t megabytes, int deleteEvery)
+int make(const std::string& path, int entries, int64_t megabytes, int deleteEvery)
 {
     const char* extensions[] = {".RL2", ".TXB", ".PCX", ".MID", ".POG", ".256", ".HAM", ".TXT"};
     const int64_t total = megabytes << 20;
-    tarkun::TFile out(path, tarkun::TFile::Mode::Create);
-    out.Write("DHF", 3);
+    tarkun::File out(path, tarkun::File::Mode::Create);
+    out.write("DHF", 3);
     std::vector<char> buffer(1 << 20);
     uint32_t x = 2463534242u;
     for (char& c : buffer) {
@@ -54,23 +54,23 @@ int Make(const std::string& path, int entries, int64_t megabytes, int deleteEver
         std::snprintf(name, sizeof name, "F%05d%s", (i * 7919) % 100000, extensions[i % 8]);
         if (deleteEvery > 0 && i % deleteEvery == 0)
             name[0] = tarkun::StaleMarker;
-        out.Write(name, 13);
+        out.write(name, 13);
         uint32_t s = static_cast<uint32_t>(size);
         unsigned char le[4] = {static_cast<unsigned char>(s), static_cast<unsigned char>(s >> 8),
                                static_cast<unsigned char>(s >> 16), static_cast<unsigned char>(s >> 24)};
-        out.Write(le, 4);
+        out.write(le, 4);
         for (int64_t left = size; left > 0;) {
             size_t n = static_cast<size_t>(std::min<int64_t>(left, static_cast<int64_t>(buffer.size()) - i));
-            out.Write(buffer.data() + i, n);
+            out.write(buffer.data() + i, n);
             left -= static_cast<int64_t>(n);
         }
     }
-    out.Close();
+    out.close();
     return 0;
 }
 
 template <class F>
-double MedianMicroseconds(int runs, F body)
+double medianMicroseconds(int runs, F body)
 {
     std::vector<double> times;
     for (int r = 0; r < runs; ++r) {
@@ -83,27 +83,27 @@ double MedianMicroseconds(int runs, F body)
                     : (times[static_cast<size_t>(runs / 2 - 1)] + times[static_cast<size_t>(runs / 2)]) / 2;
 }
 
-int ListCore(const std::string& path, int runs)
+int listCore(const std::string& path, int runs)
 {
-    tarkun::TSilentFeedback silent;
-    tarkun::THogFile hog(silent);
+    tarkun::SilentFeedback silent;
+    tarkun::HogArchive hog(silent);
     int count = 0;
-    double us = MedianMicroseconds(runs, [&] {
-        hog.Clear();
-        hog.FileName = path;
-        hog.Analyse();
-        count = static_cast<int>(hog.ShowDirectory().size());
+    double us = medianMicroseconds(runs, [&] {
+        hog.clear();
+        hog.fileName = path;
+        hog.analyse();
+        count = static_cast<int>(hog.showDirectory().size());
     });
     std::printf("%.1f %d\n", us, count);
     return 0;
 }
 
-int ListPhysfs(const std::string& path, int runs)
+int listPhysfs(const std::string& path, int runs)
 {
     if (!PHYSFS_init(nullptr))
         return 1;
     int count = 0;
-    double us = MedianMicroseconds(runs, [&] {
+    double us = medianMicroseconds(runs, [&] {
         count = 0;
         if (!PHYSFS_mount(path.c_str(), nullptr, 0))
             std::exit(1);
@@ -119,40 +119,40 @@ int ListPhysfs(const std::string& path, int runs)
 }
 
 // The "By Type" order of the archive's directory (the n x n exchange pass included).
-int SortType(const std::string& path, int runs)
+int sortType(const std::string& path, int runs)
 {
-    tarkun::TSilentFeedback silent;
-    tarkun::THogFile hog(silent);
-    hog.FileName = path;
-    if (!hog.Analyse())
+    tarkun::SilentFeedback silent;
+    tarkun::HogArchive hog(silent);
+    hog.fileName = path;
+    if (!hog.analyse())
         return 1;
     size_t n = 0;
-    double us = MedianMicroseconds(runs, [&] {
-        n = tarkun::ReWriteOrder(hog, tarkun::TSortKey::ByType, tarkun::TSortOrder::Ascending, silent).size();
+    double us = medianMicroseconds(runs, [&] {
+        n = tarkun::reWriteOrder(hog, tarkun::SortKey::ByType, tarkun::SortOrder::Ascending, silent).size();
     });
     std::printf("%.1f %zu\n", us, n);
     return 0;
 }
 
-double RunOne(std::vector<std::string> words);
+double runOne(std::vector<std::string> words);
 
 // Runs the commands of words (separated by "&&" words) one after the other; their wall time
 // in milliseconds. A command whose first word is "@" times itself: the number on the last
 // line of its standard output is its time.
-double RunTimed(const std::vector<std::string>& words)
+double runTimed(const std::vector<std::string>& words)
 {
     double total = 0;
     auto from = words.begin();
     for (;;) {
         auto to = std::find(from, words.end(), "&&");
-        total += RunOne(std::vector<std::string>(from, to));
+        total += runOne(std::vector<std::string>(from, to));
         if (to == words.end())
             return total;
         from = to + 1;
     }
 }
 
-double RunOne(std::vector<std::string> words)
+double runOne(std::vector<std::string> words)
 {
     const bool self = !words.empty() && words[0] == "@";
     if (self)
@@ -200,7 +200,7 @@ double RunOne(std::vector<std::string> words)
     return std::atof(text.substr(text.find_last_of('\n') + 1).c_str());
 }
 
-void Prepare(const std::string& shell)
+void prepare(const std::string& shell)
 {
     if (shell.empty() || shell == ":")
         return;
@@ -210,7 +210,7 @@ void Prepare(const std::string& shell)
     }
 }
 
-double Median(std::vector<double> v)
+double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
@@ -219,27 +219,27 @@ double Median(std::vector<double> v)
 
 // Pairs A B A B ...: prints the median time of A, of B (ms) and the median of the pairs'
 // ratios A / B. Machines shared with other work drift; pairs next to each other share it.
-int Pairs(int runs, const std::vector<std::string>& args)
+int pairs(int runs, const std::vector<std::string>& args)
 {
     auto split = std::find(args.begin(), args.end(), "--");
     if (args.size() < 4 || split == args.end() || split - args.begin() < 2 || args.end() - split < 3)
-        return Usage();
+        return usage();
     const std::string prepareA = args[0], prepareB = *(split + 1);
     const std::vector<std::string> a(args.begin() + 1, split), b(split + 2, args.end());
     // One pair first, not counted: caches and the first run's faults.
-    Prepare(prepareA);
-    RunTimed(a);
-    Prepare(prepareB);
-    RunTimed(b);
+    prepare(prepareA);
+    runTimed(a);
+    prepare(prepareB);
+    runTimed(b);
     std::vector<double> ta, tb, ratios;
     for (int r = 0; r < runs; ++r) {
-        Prepare(prepareA);
-        ta.push_back(RunTimed(a));
-        Prepare(prepareB);
-        tb.push_back(RunTimed(b));
+        prepare(prepareA);
+        ta.push_back(runTimed(a));
+        prepare(prepareB);
+        tb.push_back(runTimed(b));
         ratios.push_back(ta.back() / tb.back());
     }
-    std::printf("%.3f %.3f %.3f\n", Median(ta), Median(tb), Median(ratios));
+    std::printf("%.3f %.3f %.3f\n", median(ta), median(tb), median(ratios));
     return 0;
 }
 
@@ -248,22 +248,22 @@ int Pairs(int runs, const std::vector<std::string>& args)
 int main(int argc, char** argv)
 {
     if (argc < 4)
-        return Usage();
+        return usage();
     std::string mode = argv[1], path = argv[2];
     try {
         if (mode == "make" && (argc == 5 || argc == 6))
-            return Make(path, std::atoi(argv[3]), std::atoll(argv[4]), argc == 6 ? std::atoi(argv[5]) : 0);
+            return make(path, std::atoi(argv[3]), std::atoll(argv[4]), argc == 6 ? std::atoi(argv[5]) : 0);
         if (mode == "sort-type")
-            return SortType(path, std::max(1, std::atoi(argv[3])));
+            return sortType(path, std::max(1, std::atoi(argv[3])));
         if (mode == "pairs")
-            return Pairs(std::max(1, std::atoi(argv[2])), std::vector<std::string>(argv + 3, argv + argc));
+            return pairs(std::max(1, std::atoi(argv[2])), std::vector<std::string>(argv + 3, argv + argc));
         if (mode == "list-core")
-            return ListCore(path, std::max(1, std::atoi(argv[3])));
+            return listCore(path, std::max(1, std::atoi(argv[3])));
         if (mode == "list-physfs")
-            return ListPhysfs(path, std::max(1, std::atoi(argv[3])));
-    } catch (const tarkun::TFileError& e) {
+            return listPhysfs(path, std::max(1, std::atoi(argv[3])));
+    } catch (const tarkun::FileError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    return Usage();
+    return usage();
 }

@@ -14,7 +14,7 @@ namespace {
 constexpr size_t BufferSize = 64u << 20;
 
 // Briefing-like text: short lines with CR LF, codes and words.
-const std::string& PlainText()
+const std::string& plainText()
 {
     static const std::string text = [] {
         const char* lines[] = {"$S1", "$D1 end01.pcx 0 3 20 22 257 177", "$Zend01.pcx", "$T 70",
@@ -33,7 +33,7 @@ const std::string& PlainText()
 }
 
 // Random bytes: few line breaks, the worst case for nothing.
-const std::string& RandomBytes()
+const std::string& randomBytes()
 {
     static const std::string bytes = [] {
         std::mt19937 gen(1);
@@ -45,9 +45,9 @@ const std::string& RandomBytes()
     return bytes;
 }
 
-const std::string& EncodedText()
+const std::string& encodedText()
 {
-    static const std::string enc = tarkun::EncodeTXB(PlainText());
+    static const std::string enc = tarkun::encodeTXB(plainText());
     return enc;
 }
 
@@ -56,11 +56,11 @@ const uint8_t* U8(const std::string& s)
     return reinterpret_cast<const uint8_t*>(s.data());
 }
 
-void Encode(benchmark::State& state, const std::string& in)
+void encode(benchmark::State& state, const std::string& in)
 {
     std::vector<uint8_t> out(in.size());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tarkun::EncodeTXBBlock(U8(in), in.size(), out.data()));
+        benchmark::DoNotOptimize(tarkun::encodeTXBBlock(U8(in), in.size(), out.data()));
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
@@ -70,41 +70,41 @@ void Decode(benchmark::State& state, const std::string& in)
 {
     std::vector<uint8_t> out(in.size() * 2);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tarkun::DecodeTXBBlock(U8(in), in.size(), out.data()));
+        benchmark::DoNotOptimize(tarkun::decodeTXBBlock(U8(in), in.size(), out.data()));
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
 }
 
-void BM_EncodeBlockText(benchmark::State& state) { Encode(state, PlainText()); }
-void BM_EncodeBlockRandom(benchmark::State& state) { Encode(state, RandomBytes()); }
-void BM_DecodeBlockText(benchmark::State& state) { Decode(state, EncodedText()); }
-void BM_DecodeBlockRandom(benchmark::State& state) { Decode(state, RandomBytes()); }
+void bm_EncodeBlockText(benchmark::State& state) { encode(state, plainText()); }
+void bm_EncodeBlockRandom(benchmark::State& state) { encode(state, randomBytes()); }
+void bm_DecodeBlockText(benchmark::State& state) { Decode(state, encodedText()); }
+void bm_DecodeBlockRandom(benchmark::State& state) { Decode(state, randomBytes()); }
 
 // One byte at a time through the per-byte operations, as the format is described.
-void BM_EncodeByteAtATime(benchmark::State& state)
+void bm_EncodeByteAtATime(benchmark::State& state)
 {
-    const std::string& in = PlainText();
+    const std::string& in = plainText();
     std::string out;
     out.reserve(in.size());
     for (auto _ : state) {
         out.clear();
         for (unsigned char c : in)
-            out += tarkun::TXBEncodeChar(c);
+            out += tarkun::txbEncodeChar(c);
         benchmark::DoNotOptimize(out.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
 }
 
-void BM_DecodeByteAtATime(benchmark::State& state)
+void bm_DecodeByteAtATime(benchmark::State& state)
 {
-    const std::string& in = EncodedText();
+    const std::string& in = encodedText();
     std::string out;
     out.reserve(in.size() * 2);
     for (auto _ : state) {
         out.clear();
         for (unsigned char c : in) {
-            const uint8_t d = tarkun::TXBDecodeChar(c);
+            const uint8_t d = tarkun::txbDecodeChar(c);
             if (d == 0x0A)
                 out.push_back('\r');
             out.push_back(static_cast<char>(d));
@@ -114,9 +114,9 @@ void BM_DecodeByteAtATime(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
 }
 
-void BM_Memcpy(benchmark::State& state)
+void bm_Memcpy(benchmark::State& state)
 {
-    const std::string& in = PlainText();
+    const std::string& in = plainText();
     std::vector<char> out(in.size());
     for (auto _ : state) {
         std::memcpy(out.data(), in.data(), in.size());
@@ -127,12 +127,12 @@ void BM_Memcpy(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_EncodeBlockText)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EncodeBlockRandom)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeBlockText)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeBlockRandom)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EncodeByteAtATime)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeByteAtATime)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
+BENCHMARK(bm_EncodeBlockText)->Unit(benchmark::kMillisecond);
+BENCHMARK(bm_EncodeBlockRandom)->Unit(benchmark::kMillisecond);
+BENCHMARK(bm_DecodeBlockText)->Unit(benchmark::kMillisecond);
+BENCHMARK(bm_DecodeBlockRandom)->Unit(benchmark::kMillisecond);
+BENCHMARK(bm_EncodeByteAtATime)->Unit(benchmark::kMillisecond);
+BENCHMARK(bm_DecodeByteAtATime)->Unit(benchmark::kMillisecond);
+BENCHMARK(bm_Memcpy)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -12,9 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TPrivateFolder {
-    std::string Path;
-    TPrivateFolder()
+struct PrivateFolder {
+    std::string path;
+    PrivateFolder()
     {
         // In memory where the system offers it (/dev/shm): syncs and renames cost nothing there.
         std::error_code ec;
@@ -24,13 +24,13 @@ struct TPrivateFolder {
         std::string pattern = (base / "tarkun-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             throw std::runtime_error("cannot make a private folder");
-        Path = pattern + "/";
-        ::setenv("TMPDIR", Path.c_str(), 1);
+        path = pattern + "/";
+        ::setenv("TMPDIR", path.c_str(), 1);
     }
-    ~TPrivateFolder()
+    ~PrivateFolder()
     {
         std::error_code ec;
-        fs::remove_all(Path, ec);
+        fs::remove_all(path, ec);
     }
 };
 
@@ -38,11 +38,11 @@ struct TPrivateFolder {
 
 const std::string& Folder()
 {
-    static TPrivateFolder folder;
-    return folder.Path;
+    static PrivateFolder folder;
+    return folder.path;
 }
 
-std::string WriteInput(const std::string& name, const uint8_t* data, size_t size)
+std::string writeInput(const std::string& name, const uint8_t* data, size_t size)
 {
     std::string path = Folder() + name;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -52,12 +52,12 @@ std::string WriteInput(const std::string& name, const uint8_t* data, size_t size
     return path;
 }
 
-std::string WriteInput(const std::string& name, const std::string& bytes)
+std::string writeInput(const std::string& name, const std::string& bytes)
 {
-    return WriteInput(name, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    return writeInput(name, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
-void ClearFolder()
+void clearFolder()
 {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(Folder(), ec))
@@ -68,17 +68,17 @@ void ClearFolder()
 
 namespace tarkun::fuzz {
 
-std::string HogBytes(const std::vector<TFuzzEntry>& entries)
+std::string hogBytes(const std::vector<FuzzEntry>& entries)
 {
     std::string out = "DHF";
-    for (const TFuzzEntry& e : entries) {
-        std::string field = e.Name.substr(0, 13);
+    for (const FuzzEntry& e : entries) {
+        std::string field = e.name.substr(0, 13);
         field.resize(13, '\0');
         out += field;
-        const uint32_t size = static_cast<uint32_t>(e.Data.size());
+        const uint32_t size = static_cast<uint32_t>(e.data.size());
         for (int i = 0; i < 4; ++i)
             out.push_back(static_cast<char>((size >> (8 * i)) & 0xFF));
-        out += e.Data;
+        out += e.data;
     }
     return out;
 }

@@ -14,21 +14,21 @@ namespace tarkun::fuzz {
 const std::string& Folder();
 
 // Writes the bytes to Folder() + name, replacing what was there; returns the path.
-std::string WriteInput(const std::string& name, const uint8_t* data, size_t size);
-std::string WriteInput(const std::string& name, const std::string& bytes);
+std::string writeInput(const std::string& name, const uint8_t* data, size_t size);
+std::string writeInput(const std::string& name, const std::string& bytes);
 
 // Removes everything in Folder() but the folder itself.
-void ClearFolder();
+void clearFolder();
 
 } // namespace tarkun::fuzz
 
 namespace tarkun::fuzz {
 
 // An archive: the signature, then for each entry its 13-byte name field, size and data.
-struct TFuzzEntry {
-    std::string Name;
-    std::string Data;
+struct FuzzEntry {
+    std::string name;
+    std::string data;
 };
-std::string HogBytes(const std::vector<TFuzzEntry>& entries);
+std::string hogBytes(const std::vector<FuzzEntry>& entries);
 
 } // namespace tarkun::fuzz

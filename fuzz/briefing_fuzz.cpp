@@ -6,7 +6,7 @@
 
 #include "briefing/BriefingCheck.h"
 #include "briefing/TXBCodec.h"
-#include "hog/THogFile.h"
+#include "hog/HogArchive.h"
 #include "inspect/EntryDescription.h"
 
 using namespace tarkun;
@@ -21,19 +21,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
     // Briefings are fuzzed as plain text, which reaches the checker's parser directly.
     if (data[0] % 2 == 0 && std::string(name).ends_with(".TXB"))
-        body = EncodeTXB(body);
-    fuzz::ClearFolder();
-    const std::string path = fuzz::WriteInput(
-        "FUZZ.HOG", fuzz::HogBytes({{"MYBACK.PCX", "x"}, {"MYBACKB.PCX", "y"}, {name, body}}));
-    TSilentFeedback feedback;
-    THogFile hog(feedback);
-    hog.FileName = path;
-    if (!hog.Analyse())
+        body = encodeTXB(body);
+    fuzz::clearFolder();
+    const std::string path = fuzz::writeInput(
+        "FUZZ.HOG", fuzz::hogBytes({{"MYBACK.PCX", "x"}, {"MYBACKB.PCX", "y"}, {name, body}}));
+    SilentFeedback feedback;
+    HogArchive hog(feedback);
+    hog.fileName = path;
+    if (!hog.analyse())
         return 0;
-    hog.ShowDirectory();
+    hog.showDirectory();
     std::vector<std::string> memo;
-    DescribeEntry(hog, 3, &memo);
-    PropertiesReport(hog, 3);
-    CheckEntry(hog, 3);
+    describeEntry(hog, 3, &memo);
+    propertiesReport(hog, 3);
+    checkEntry(hog, 3);
     return 0;
 }

@@ -13,19 +13,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
     // Odd lengths lay the text out as Descent I does, even ones as Descent II.
-    const TBriefingLayout layout =
-        LayOutBriefing(text, BuiltinFont(), size % 2 ? TBriefingGame::Descent1 : TBriefingGame::Descent2);
-    const TBriefingBackground none = ResolveBriefingBackground("x.pcx", [](const std::string&) {
+    const BriefingLayout layout =
+        layOutBriefing(text, builtinFont(), size % 2 ? BriefingGame::Descent1 : BriefingGame::Descent2);
+    const BriefingBackground none = resolveBriefingBackground("x.pcx", [](const std::string&) {
         return std::optional<std::string>();
     });
-    for (const TBriefingSection& section : layout.Sections) {
-        if (section.Pages.empty())
+    for (const BriefingSection& section : layout.sections) {
+        if (section.pages.empty())
             std::abort();
-        for (const TBriefingPage& page : section.Pages) {
+        for (const BriefingPage& page : section.pages) {
             size_t characters = 0;
-            for (const TGlyphRun& run : page.Runs) {
-                characters += run.Text.size();
-                if (run.Colour < 0 || run.Colour >= static_cast<int>(BriefingTextColours.size()))
+            for (const GlyphRun& run : page.runs) {
+                characters += run.text.size();
+                if (run.colour < 0 || run.colour >= static_cast<int>(BriefingTextColours.size()))
                     std::abort();
             }
             if (characters > BriefingPageCharacters)
@@ -33,10 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     // Drawing costs the same whatever the text; the first and the last page are enough.
-    if (!layout.Sections.empty())
-        for (const TBriefingPage* page : {&layout.Sections.front().Pages.front(), &layout.Sections.back().Pages.back()}) {
-            const TRgbaImage image = RenderBriefingPage(*page, none, BuiltinFont(), {true});
-            if (image.Width != 320 || image.Height != 200)
+    if (!layout.sections.empty())
+        for (const BriefingPage* page : {&layout.sections.front().pages.front(), &layout.sections.back().pages.back()}) {
+            const RgbaImage image = renderBriefingPage(*page, none, builtinFont(), {true});
+            if (image.width != 320 || image.height != 200)
                 std::abort();
         }
     return 0;

@@ -7,7 +7,7 @@
 
 #include "briefing/TXBCodec.h"
 #include "doctor/MissionDoctor.h"
-#include "hog/THogFile.h"
+#include "hog/HogArchive.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string_view rest(reinterpret_cast<const char*>(data), size);
     const std::string mission(Take(rest));
     const std::string briefing(Take(rest));
-    std::vector<fuzz::TFuzzEntry> entries{{"FUZZ.MN2", mission}, {"FUZZ.TXB", EncodeTXB(briefing)}};
+    std::vector<fuzz::FuzzEntry> entries{{"FUZZ.MN2", mission}, {"FUZZ.TXB", encodeTXB(briefing)}};
     // The rest: entries of a one-byte name length, the name, a one-byte data length, the data.
     while (rest.size() >= 2 && entries.size() < 40) {
         const size_t n = std::min<size_t>(static_cast<unsigned char>(rest[0]) % 14, rest.size() - 1);
@@ -42,20 +42,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         entries.push_back({name, std::string(rest.substr(rest.empty() ? 0 : 1, d))});
         rest.remove_prefix(rest.empty() ? 0 : 1 + d);
     }
-    fuzz::ClearFolder();
-    const std::string path = fuzz::WriteInput("FUZZ.HOG", fuzz::HogBytes(entries));
-    fuzz::WriteInput("FUZZ.MN2", mission);
-    TSilentFeedback feedback;
-    THogFile hog(feedback);
-    if (!hog.OpenHog(path))
+    fuzz::clearFolder();
+    const std::string path = fuzz::writeInput("FUZZ.HOG", fuzz::hogBytes(entries));
+    fuzz::writeInput("FUZZ.MN2", mission);
+    SilentFeedback feedback;
+    HogArchive hog(feedback);
+    if (!hog.openHog(path))
         return 0;
-    const std::optional<std::vector<TFinding>> findings = CheckMission(hog);
+    const std::optional<std::vector<Finding>> findings = checkMission(hog);
     if (!findings)
         return 0;
-    for (const TFinding& f : *findings)
-        if (f.Code.empty() || f.Message.empty() || f.Advice.empty() || f.Line < 0 ||
-            (f.Line > 0 && f.File.empty())) {
-            std::fprintf(stderr, "finding without its parts: %s\n", f.Code.c_str());
+    for (const Finding& f : *findings)
+        if (f.code.empty() || f.message.empty() || f.advice.empty() || f.line < 0 ||
+            (f.line > 0 && f.file.empty())) {
+            std::fprintf(stderr, "finding without its parts: %s\n", f.code.c_str());
             std::abort();
         }
     return 0;

@@ -12,17 +12,17 @@ using namespace tarkun;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzz::ClearFolder();
+    fuzz::clearFolder();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    ParseDescriptor(bytes);
-    fuzz::WriteInput("FUZZ.TKG", bytes);
-    TSilentFeedback feedback;
-    TBackGrounds backgrounds;
+    parseDescriptor(bytes);
+    fuzz::writeInput("FUZZ.TKG", bytes);
+    SilentFeedback feedback;
+    BackgroundGallery backgrounds;
     LoadGalleries(backgrounds, {fuzz::Folder()}, feedback);
-    for (int n = 0; n <= backgrounds.BackgroundCount; ++n) {
-        TBackgroundView view = DescribeBackground(backgrounds, n, feedback);
-        for (const std::string& preview : view.Previews)
-            DecodePcx(preview);
+    for (int n = 0; n <= backgrounds.backgroundCount; ++n) {
+        BackgroundView view = describeBackground(backgrounds, n, feedback);
+        for (const std::string& preview : view.previews)
+            decodePcx(preview);
     }
     return 0;
 }

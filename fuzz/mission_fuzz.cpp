@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 
-#include "hog/THogFile.h"
+#include "hog/HogArchive.h"
 #include "mission/MissionFile.h"
 
 #include <cstdio>
@@ -14,17 +14,17 @@ using namespace tarkun;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string path = fuzz::WriteInput("FUZZ.MN2", data, size);
-    TSilentFeedback feedback;
-    THogFile hog(feedback);
-    for (TDescentVersion version : {TDescentVersion::Descent1, TDescentVersion::Descent2}) {
-        TMissionInfo info;
-        ReadMissionFile(path, version, info, feedback);
-        const std::string first = MissionFileText(info, hog, "1/2/2026");
-        const std::string again = fuzz::WriteInput("AGAIN.MN2", first);
-        TMissionInfo reread;
-        ReadMissionFile(again, version, reread, feedback);
-        if (MissionFileText(reread, hog, "1/2/2026") != first) {
+    const std::string path = fuzz::writeInput("FUZZ.MN2", data, size);
+    SilentFeedback feedback;
+    HogArchive hog(feedback);
+    for (DescentVersion version : {DescentVersion::Descent1, DescentVersion::Descent2}) {
+        MissionInfo info;
+        readMissionFile(path, version, info, feedback);
+        const std::string first = missionFileText(info, hog, "1/2/2026");
+        const std::string again = fuzz::writeInput("AGAIN.MN2", first);
+        MissionInfo reread;
+        readMissionFile(again, version, reread, feedback);
+        if (missionFileText(reread, hog, "1/2/2026") != first) {
             std::fprintf(stderr, "mission file text changed on a second pass\n");
             std::abort();
         }

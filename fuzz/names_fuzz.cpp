@@ -12,21 +12,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string input(reinterpret_cast<const char*>(data), size);
 
-    const std::string utf8 = Cp1252ToUtf8(input);
+    const std::string utf8 = cp1252ToUtf8(input);
     for (size_t i = 0; i < utf8.size();) {
-        const size_t n = Utf8SequenceLength(utf8, i);
+        const size_t n = utf8SequenceLength(utf8, i);
         if (n == 0)
             std::abort();
         i += n;
     }
-    if (Utf8ToCp1252(utf8) != input)
+    if (utf8ToCp1252(utf8) != input)
         std::abort();
 
-    const std::string bytes = Utf8ToCp1252(input, '_');
-    if (bytes.size() > input.size() || Utf8ToCp1252(Cp1252ToUtf8(bytes), '_') != bytes)
+    const std::string bytes = utf8ToCp1252(input, '_');
+    if (bytes.size() > input.size() || utf8ToCp1252(cp1252ToUtf8(bytes), '_') != bytes)
         std::abort();
 
-    const std::string entry = AddedEntryName(input);
+    const std::string entry = addedEntryName(input);
     if (entry.size() > 12 || (!entry.empty() && entry[0] == '?') || entry.find(' ') != std::string::npos ||
         entry.find_first_of("/\\:") != std::string::npos)
         std::abort();

@@ -13,16 +13,16 @@ using namespace tarkun;
 
 namespace {
 
-void CheckPicture(const TPictureResult& r)
+void checkPicture(const PictureResult& r)
 {
     if (!r) {
-        if (r.Error.empty())
+        if (r.error.empty())
             std::abort();
         return;
     }
-    if (r.Image->Pixels.size() != static_cast<size_t>(r.Image->Width) * static_cast<size_t>(r.Image->Height) * 4)
+    if (r.image->pixels.size() != static_cast<size_t>(r.image->width) * static_cast<size_t>(r.image->height) * 4)
         std::abort();
-    if (r.Indexed && r.Indexed->Pixels.size() != static_cast<size_t>(r.Indexed->Width) * static_cast<size_t>(r.Indexed->Height))
+    if (r.indexed && r.indexed->pixels.size() != static_cast<size_t>(r.indexed->width) * static_cast<size_t>(r.indexed->height))
         std::abort();
 }
 
@@ -35,24 +35,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     switch (data[0] % 4) {
     case 0:
-        CheckPicture(ReadPcx(bytes));
+        checkPicture(readPcx(bytes));
         break;
     case 1:
-        CheckPicture(ReadIff(bytes));
+        checkPicture(readIff(bytes));
         break;
     case 2:
-        CheckPicture(ReadVgaPalette(bytes, 2));
+        checkPicture(readVgaPalette(bytes, 2));
         break;
     default: {
         std::string error;
-        const std::optional<TGameFont> font = ParseGameFont(bytes, error);
+        const std::optional<GameFont> font = parseGameFont(bytes, error);
         if (!font && error.empty())
             std::abort();
         if (font) {
-            if (font->Glyphs.size() != static_cast<size_t>(font->MaxChar - font->MinChar + 1))
+            if (font->glyphs.size() != static_cast<size_t>(font->maxChar - font->minChar + 1))
                 std::abort();
-            for (size_t i = 0; i < font->Glyphs.size(); ++i)
-                if (font->Glyphs[i].size() != static_cast<size_t>(font->Widths[i] * font->Height))
+            for (size_t i = 0; i < font->glyphs.size(); ++i)
+                if (font->glyphs[i].size() != static_cast<size_t>(font->widths[i] * font->height))
                     std::abort();
         }
     }

@@ -10,14 +10,14 @@ using namespace tarkun;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const std::optional<TIndexedImage> image = DecodePcx(bytes);
+    const std::optional<IndexedImage> image = decodePcx(bytes);
     if (!image)
         return 0;
-    if (image->Pixels.size() != static_cast<size_t>(image->Width) * static_cast<size_t>(image->Height))
+    if (image->pixels.size() != static_cast<size_t>(image->width) * static_cast<size_t>(image->height))
         std::abort();
-    const std::optional<TIndexedImage> again = DecodePcx(EncodePcx(*image));
+    const std::optional<IndexedImage> again = decodePcx(encodePcx(*image));
     if (!again || !(*again == *image))
         std::abort();
-    EncodeBmp(*image);
+    encodeBmp(*image);
     return 0;
 }

@@ -3,8 +3,8 @@
 
 #include "FuzzSupport.h"
 
-#include "common/TFile.h"
-#include "settings/TSettings.h"
+#include "common/File.h"
+#include "settings/Settings.h"
 
 #include <cstdlib>
 
@@ -12,38 +12,38 @@ using namespace tarkun;
 
 namespace {
 
-bool SameFields(const TSettings& a, const TSettings& b)
+bool sameFields(const Settings& a, const Settings& b)
 {
     for (int n = 1; n <= 4; ++n)
-        if (a.Last(n) != b.Last(n))
+        if (a.last(n) != b.last(n))
             return false;
-    return a.LastDir == b.LastDir && a.EyeCandy == b.EyeCandy && a.DisplayFormat == b.DisplayFormat &&
-           a.TXBTools == b.TXBTools && a.TXBNav == b.TXBNav && a.TXBObjects == b.TXBObjects &&
-           a.MainFormPos == b.MainFormPos && a.TXBEdFormPos == b.TXBEdFormPos;
+    return a.lastDir == b.lastDir && a.eyeCandy == b.eyeCandy && a.displayFormat == b.displayFormat &&
+           a.txbTools == b.txbTools && a.txbNav == b.txbNav && a.txbObjects == b.txbObjects &&
+           a.mainFormPos == b.mainFormPos && a.txbEdFormPos == b.txbEdFormPos;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string path = fuzz::WriteInput("TARKUN.INI", data, size);
-    TSettings first;
-    first.FilePath = path;
-    first.LoadSettings();
-    ParsePosition(first.MainFormPos);
-    ParsePosition(first.TXBEdFormPos);
-    first.SaveSettings();
-    TSettings second;
-    second.FilePath = path;
-    second.LoadSettings();
-    if (!SameFields(first, second))
+    const std::string path = fuzz::writeInput("TARKUN.INI", data, size);
+    Settings first;
+    first.filePath = path;
+    first.loadSettings();
+    parsePosition(first.mainFormPos);
+    parsePosition(first.txbEdFormPos);
+    first.saveSettings();
+    Settings second;
+    second.filePath = path;
+    second.loadSettings();
+    if (!sameFields(first, second))
         std::abort();
     // Saving again settles: the file may be tidied once (an empty section name is dropped),
     // after that a save changes nothing.
-    second.SaveSettings();
-    const std::string saved = ReadWholeFile(path);
-    second.SaveSettings();
-    if (ReadWholeFile(path) != saved)
+    second.saveSettings();
+    const std::string saved = readWholeFile(path);
+    second.saveSettings();
+    if (readWholeFile(path) != saved)
         std::abort();
     return 0;
 }

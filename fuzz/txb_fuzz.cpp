@@ -4,7 +4,7 @@
 #include "FuzzSupport.h"
 
 #include "briefing/TXBCodec.h"
-#include "common/TFile.h"
+#include "common/File.h"
 
 #include <cstdlib>
 #include <string_view>
@@ -19,19 +19,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (b == 0x0A)
             expected += "\r\n";
         else
-            expected.push_back(static_cast<char>(TXBDecodeChar(b)));
+            expected.push_back(static_cast<char>(txbDecodeChar(b)));
     }
-    if (DecodeTXB(encoded) != expected)
+    if (decodeTXB(encoded) != expected)
         std::abort();
 
-    const std::string path = fuzz::WriteInput("FUZZ.TXB", data, size);
-    TSilentFeedback feedback;
-    TFile source(path, TFile::Mode::Read);
+    const std::string path = fuzz::writeInput("FUZZ.TXB", data, size);
+    SilentFeedback feedback;
+    File source(path, File::Mode::Read);
     std::string streamed;
-    DecodeTXBStream(source, streamed, static_cast<int64_t>(size), feedback);
+    decodeTXBStream(source, streamed, static_cast<int64_t>(size), feedback);
     if (streamed != expected)
         std::abort();
 
-    EncodeTXB(StripMarks(expected));
+    encodeTXB(StripMarks(expected));
     return 0;
 }

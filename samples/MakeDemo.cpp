@@ -4,7 +4,7 @@
 //   tarkun_make_demo SAMPLES_DIR OUT.hog OUT.mn2
 
 #include "briefing/TXBCodec.h"
-#include "common/TFile.h"
+#include "common/File.h"
 
 #include <cmath>
 #include <cstdint>
@@ -15,23 +15,23 @@
 
 namespace {
 
-using tarkun::ReadWholeFile;
-using tarkun::WriteFileAtomically;
+using tarkun::readWholeFile;
+using tarkun::writeFileAtomically;
 
-void Put16(std::string& out, uint16_t v)
+void put16(std::string& out, uint16_t v)
 {
     out.push_back(static_cast<char>(v & 0xFF));
     out.push_back(static_cast<char>(v >> 8));
 }
 
-void Put32(std::string& out, uint32_t v)
+void put32(std::string& out, uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
         out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
 // Text files the program writes end their lines with CR LF; the sources keep plain LF.
-std::string WithCrLf(const std::string& text)
+std::string withCrLf(const std::string& text)
 {
     std::string out;
     for (char c : text) {
@@ -47,7 +47,7 @@ std::string WithCrLf(const std::string& text)
 
 // Colour i of the demo palette, 8 bits per channel: a dark blue sky ramp, an orange
 // ramp and greys.
-void PaletteColour(int i, int& r, int& g, int& b)
+void paletteColour(int i, int& r, int& g, int& b)
 {
     if (i < 96) {
         r = i / 6;
@@ -69,7 +69,7 @@ std::string Palette()
     std::string out;
     for (int i = 0; i < 256; ++i) {
         int r, g, b;
-        PaletteColour(i, r, g, b);
+        paletteColour(i, r, g, b);
         out.push_back(static_cast<char>(r >> 2));
         out.push_back(static_cast<char>(g >> 2));
         out.push_back(static_cast<char>(b >> 2));
@@ -80,23 +80,23 @@ std::string Palette()
 // A level-shaped file: the "LVLP" signature, version, the offset of the mine data and, at
 // that offset plus one, the vertex and cube counts; then the corners of the cubes in a row.
 // Enough for the properties view; no game can play it.
-std::string StandInLevel(uint16_t cubes)
+std::string standInLevel(uint16_t cubes)
 {
     const uint16_t vertices = static_cast<uint16_t>(4 * (cubes + 1));
     const uint32_t mineData = 28;
     std::string out = "LVLP";
-    Put32(out, 8);        // version
-    Put32(out, mineData); // mine data
-    Put32(out, 0);        // game data: none in a stand-in
-    Put32(out, 0);
+    put32(out, 8);        // version
+    put32(out, mineData); // mine data
+    put32(out, 0);        // game data: none in a stand-in
+    put32(out, 0);
     out.resize(mineData, '\0');
     out.push_back('\0'); // compiled mine version
-    Put16(out, vertices);
-    Put16(out, cubes);
+    put16(out, vertices);
+    put16(out, cubes);
     for (uint16_t v = 0; v < vertices; ++v) {
         int32_t x = (v & 1) ? 20 : -20, y = (v & 2) ? 20 : -20, z = (v / 4) * 40;
         for (int32_t c : {x, y, z})
-            Put32(out, static_cast<uint32_t>(c * 65536)); // 16.16 fixed point
+            put32(out, static_cast<uint32_t>(c * 65536)); // 16.16 fixed point
     }
     out += "Stand-in level made by the Tarkun build. Not playable.\n";
     return out;
@@ -146,7 +146,7 @@ std::string Picture()
     out.push_back(12);
     for (int i = 0; i < 256; ++i) {
         int r, g, b;
-        PaletteColour(i, r, g, b);
+        paletteColour(i, r, g, b);
         out.push_back(static_cast<char>(r));
         out.push_back(static_cast<char>(g));
         out.push_back(static_cast<char>(b));
@@ -154,12 +154,12 @@ std::string Picture()
     return out;
 }
 
-void AddEntry(std::string& hog, const std::string& name, const std::string& data)
+void addEntry(std::string& hog, const std::string& name, const std::string& data)
 {
     std::string field = name;
     field.resize(13, '\0');
     hog += field;
-    Put32(hog, static_cast<uint32_t>(data.size()));
+    put32(hog, static_cast<uint32_t>(data.size()));
     hog += data;
 }
 
@@ -173,18 +173,18 @@ int main(int argc, char** argv)
     }
     try {
         const std::string dir = argv[1];
-        const std::string mission = WithCrLf(ReadWholeFile(dir + "/demo.mn2"));
-        const std::string briefing = tarkun::EncodeTXB(WithCrLf(ReadWholeFile(dir + "/briefing.txt")));
+        const std::string mission = withCrLf(readWholeFile(dir + "/demo.mn2"));
+        const std::string briefing = tarkun::encodeTXB(withCrLf(readWholeFile(dir + "/briefing.txt")));
         std::string hog = "DHF";
-        AddEntry(hog, "README.TXT", WithCrLf(ReadWholeFile(dir + "/readme.txt")));
-        AddEntry(hog, "DEMO.MN2", mission);
-        AddEntry(hog, "DEMO.TXB", briefing);
-        AddEntry(hog, "DEMO.256", Palette());
-        AddEntry(hog, "LEVEL01.RL2", StandInLevel(1));
-        AddEntry(hog, "LEVEL02.RL2", StandInLevel(2));
-        AddEntry(hog, "DEMOPIC.PCX", Picture());
-        WriteFileAtomically(argv[2], hog);
-        WriteFileAtomically(argv[3], mission);
+        addEntry(hog, "README.TXT", withCrLf(readWholeFile(dir + "/readme.txt")));
+        addEntry(hog, "DEMO.MN2", mission);
+        addEntry(hog, "DEMO.TXB", briefing);
+        addEntry(hog, "DEMO.256", Palette());
+        addEntry(hog, "LEVEL01.RL2", standInLevel(1));
+        addEntry(hog, "LEVEL02.RL2", standInLevel(2));
+        addEntry(hog, "DEMOPIC.PCX", Picture());
+        writeFileAtomically(argv[2], hog);
+        writeFileAtomically(argv[3], mission);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tarkun_make_demo: %s\n", e.what());
         return 1;

@@ -2,8 +2,8 @@
 // descriptor, a low- (320x200) and a high-resolution (640x480) PCX picture, two of them
 // with a 100x75 preview bitmap. The entries are added the way the add dialog adds them.
 
-#include "common/TFeedback.h"
-#include "common/TFile.h"
+#include "common/Feedback.h"
+#include "common/File.h"
 #include "gallery/GalleryAdd.h"
 #include "gallery/IndexedPictures.h"
 
@@ -17,31 +17,31 @@ using namespace tarkun;
 namespace {
 
 // Prints every message and remembers that one came.
-class TPrintingFeedback : public TSilentFeedback {
+class PrintingFeedback : public SilentFeedback {
 public:
-    bool Failed = false;
-    void Message(const std::string& text) override
+    bool failed = false;
+    void message(const std::string& text) override
     {
         std::fprintf(stderr, "tarkun_make_gallery: %s\n", text.c_str());
-        Failed = true;
+        failed = true;
     }
 };
 
-struct TColour {
+struct SampleColour {
     double R, G, B;
 };
 
 // A palette running through the given colours.
-std::array<uint8_t, 768> Ramp(std::initializer_list<TColour> stops)
+std::array<uint8_t, 768> ramp(std::initializer_list<SampleColour> stops)
 {
-    std::vector<TColour> s(stops);
+    std::vector<SampleColour> s(stops);
     std::array<uint8_t, 768> palette{};
     for (int i = 0; i < 256; ++i) {
         const double t = i / 255.0 * static_cast<double>(s.size() - 1);
         const size_t k = std::min(static_cast<size_t>(t), s.size() - 2);
         const double f = t - static_cast<double>(k);
-        const TColour& a = s[k];
-        const TColour& b = s[k + 1];
+        const SampleColour& a = s[k];
+        const SampleColour& b = s[k + 1];
         palette[static_cast<size_t>(i) * 3] = static_cast<uint8_t>(a.R + (b.R - a.R) * f);
         palette[static_cast<size_t>(i) * 3 + 1] = static_cast<uint8_t>(a.G + (b.G - a.G) * f);
         palette[static_cast<size_t>(i) * 3 + 2] = static_cast<uint8_t>(a.B + (b.B - a.B) * f);
@@ -50,18 +50,18 @@ std::array<uint8_t, 768> Ramp(std::initializer_list<TColour> stops)
 }
 
 // Draws a picture from a shade function over the unit square (0..1 each way).
-TIndexedImage Draw(int w, int h, const std::array<uint8_t, 768>& palette,
+IndexedImage draw(int w, int h, const std::array<uint8_t, 768>& palette,
                    const std::function<double(double, double)>& shade)
 {
-    TIndexedImage image;
-    image.Width = w;
-    image.Height = h;
+    IndexedImage image;
+    image.width = w;
+    image.height = h;
     image.Palette = palette;
-    image.Pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    image.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const double v = shade((x + 0.5) / w, (y + 0.5) / h);
-            image.Pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
+            image.pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
                 static_cast<uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
         }
     return image;
@@ -74,7 +74,7 @@ double Hash(double x, double y)
 }
 
 // A nebula: soft clouds with stars.
-double Nebula(double x, double y, int scale)
+double nebula(double x, double y, int scale)
 {
     const double cloud = 0.35 + 0.25 * std::sin(x * 7 + std::sin(y * 5) * 2) * std::cos(y * 6 - x * 3) +
                          0.15 * std::sin((x + y) * 17);
@@ -83,7 +83,7 @@ double Nebula(double x, double y, int scale)
 }
 
 // Dunes under a sunset sky.
-double Dunes(double x, double y)
+double dunes(double x, double y)
 {
     const double ridge = 0.55 + 0.08 * std::sin(x * 9) + 0.05 * std::sin(x * 23 + 1);
     if (y < ridge)
@@ -92,7 +92,7 @@ double Dunes(double x, double y)
 }
 
 // A tunnel of grid lines.
-double Tunnel(double x, double y)
+double tunnel(double x, double y)
 {
     const double dx = x - 0.5, dy = y - 0.5;
     const double r = std::sqrt(dx * dx + dy * dy) + 1e-6;
@@ -112,41 +112,41 @@ int main(int argc, char** argv)
     try {
         const std::string work = std::string(argv[1]) + "/";
         const std::string out = argv[2];
-        struct TSample {
+        struct Sample {
             const char* Short;
-            const char* LongName;
-            bool Preview;
+            const char* longName;
+            bool preview;
             std::array<uint8_t, 768> Palette;
-            std::function<double(double, double, int)> Shade;
+            std::function<double(double, double, int)> shade;
         };
-        const TSample samples[] = {
-            {"NEBULA", "Violet nebula", true, Ramp({{0, 0, 8}, {60, 20, 110}, {200, 90, 200}, {255, 255, 255}}),
-             [](double x, double y, int s) { return Nebula(x, y, s); }},
-            {"DUNES", "Dunes at dusk", true, Ramp({{20, 10, 10}, {150, 80, 30}, {250, 170, 80}, {120, 150, 230}}),
-             [](double x, double y, int) { return Dunes(x, y); }},
-            {"TUNNEL", "Green tunnel", false, Ramp({{0, 0, 0}, {10, 80, 30}, {120, 255, 140}}),
-             [](double x, double y, int) { return Tunnel(x, y); }},
+        const Sample samples[] = {
+            {"NEBULA", "Violet nebula", true, ramp({{0, 0, 8}, {60, 20, 110}, {200, 90, 200}, {255, 255, 255}}),
+             [](double x, double y, int s) { return nebula(x, y, s); }},
+            {"DUNES", "Dunes at dusk", true, ramp({{20, 10, 10}, {150, 80, 30}, {250, 170, 80}, {120, 150, 230}}),
+             [](double x, double y, int) { return dunes(x, y); }},
+            {"TUNNEL", "Green tunnel", false, ramp({{0, 0, 0}, {10, 80, 30}, {120, 255, 140}}),
+             [](double x, double y, int) { return tunnel(x, y); }},
         };
 
-        TPrintingFeedback feedback;
-        THogFile hog(feedback);
-        RemoveFile(out);
-        if (!hog.CreateNew(out))
+        PrintingFeedback feedback;
+        HogArchive hog(feedback);
+        removeFile(out);
+        if (!hog.createNew(out))
             return 1;
-        for (const TSample& s : samples) {
+        for (const Sample& s : samples) {
             const std::string base = work + s.Short;
-            WriteFileAtomically(base + ".pcx",
-                                EncodePcx(Draw(320, 200, s.Palette, [&](double x, double y) { return s.Shade(x, y, 1); })));
-            WriteFileAtomically(base + "b.pcx",
-                                EncodePcx(Draw(640, 480, s.Palette, [&](double x, double y) { return s.Shade(x, y, 2); })));
-            TNewBackground b{"Tarkun", s.LongName, s.Short, "", base + ".pcx", base + "b.pcx"};
-            if (s.Preview) {
-                WriteFileAtomically(base + ".bmp",
-                                    EncodeBmp(Draw(100, 75, s.Palette, [&](double x, double y) { return s.Shade(x, y, 1); })));
-                b.Preview = base + ".bmp";
+            writeFileAtomically(base + ".pcx",
+                                encodePcx(draw(320, 200, s.Palette, [&](double x, double y) { return s.shade(x, y, 1); })));
+            writeFileAtomically(base + "b.pcx",
+                                encodePcx(draw(640, 480, s.Palette, [&](double x, double y) { return s.shade(x, y, 2); })));
+            NewBackground b{"Tarkun", s.longName, s.Short, "", base + ".pcx", base + "b.pcx"};
+            if (s.preview) {
+                writeFileAtomically(base + ".bmp",
+                                    encodeBmp(draw(100, 75, s.Palette, [&](double x, double y) { return s.shade(x, y, 1); })));
+                b.preview = base + ".bmp";
             }
-            if (!AddBackground(hog, b) || feedback.Failed) {
-                RemoveFile(out);
+            if (!addBackground(hog, b) || feedback.failed) {
+                removeFile(out);
                 return 1;
             }
         }

@@ -1,11 +1,11 @@
 // The desktop program: start-up order, the event loop, shut-down.
 
-#include "common/TFeedback.h"
-#include "common/TRandom.h"
-#include "gui/common/TDialogs.h"
-#include "gui/main/TMainForm.h"
-#include "hog/THogFile.h"
-#include "settings/TSettings.h"
+#include "common/Feedback.h"
+#include "common/Random.h"
+#include "gui/common/Dialogs.h"
+#include "gui/main/MainWindow.h"
+#include "hog/HogArchive.h"
+#include "settings/Settings.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -21,7 +21,7 @@
 
 namespace {
 
-void PrintUsage()
+void printUsage()
 {
     std::printf("Usage: tarkun [ARCHIVE]\n"
                 "\n"
@@ -36,7 +36,7 @@ void PrintUsage()
 }
 
 // A dark desktop theme, for trying the windows on one: the Fusion style with dark colours.
-void UseDarkPalette()
+void useDarkPalette()
 {
     QApplication::setStyle(QStringLiteral("Fusion"));
     QPalette p;
@@ -77,38 +77,38 @@ int main(int argc, char** argv)
             return 0;
         }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            PrintUsage();
+            printUsage();
             return 0;
         }
     }
 
     // The one archive exists before any window and outlives them all.
-    tarkun::TSilentFeedback startupFeedback;
-    auto hog = std::make_unique<tarkun::THogFile>(startupFeedback);
+    tarkun::SilentFeedback startupFeedback;
+    auto hog = std::make_unique<tarkun::HogArchive>(startupFeedback);
 
-    tarkun::ProgramRandom().Seed(static_cast<uint32_t>(
+    tarkun::programRandom().seed(static_cast<uint32_t>(
         std::chrono::system_clock::now().time_since_epoch().count() & 0xFFFFFFFFu));
 
     QApplication app(argc, argv);
     // The title message boxes carry; the desktop file keeps its lower-case name.
-    QApplication::setApplicationName(QString::fromLatin1(tarkun::gui::TMainForm::AppTitle));
+    QApplication::setApplicationName(QString::fromLatin1(tarkun::gui::MainWindow::AppTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral("tarkun"));
     QApplication::setApplicationVersion(QStringLiteral(TARKUN_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
     if (qgetenv("TARKUN_PALETTE") == "dark")
-        UseDarkPalette();
+        useDarkPalette();
 
     QStringList args = QApplication::arguments();
     args.removeFirst();
 
-    tarkun::gui::TQtDialogs dialogs;
+    tarkun::gui::QtDialogs dialogs;
     int result = 0;
     {
-        tarkun::gui::TMainForm form(*hog, dialogs, tarkun::DefaultSettingsPath(), args);
+        tarkun::gui::MainWindow form(*hog, dialogs, tarkun::defaultSettingsPath(), args);
         // The program ends with its main window, whatever other windows are open.
-        QObject::connect(&form, &tarkun::gui::TMainForm::Closed, &app, &QCoreApplication::quit,
+        QObject::connect(&form, &tarkun::gui::MainWindow::closed, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
-        form.CreateForms();
+        form.createForms();
         form.show();
         result = QApplication::exec();
     }

@@ -3,7 +3,7 @@
 
 #include "briefing/BriefingCheck.h"
 #include "briefing/TXBEntry.h"
-#include "hog/THogFile.h"
+#include "hog/HogArchive.h"
 #include "inspect/EntryDescription.h"
 
 #include <algorithm>
@@ -15,137 +15,137 @@ namespace tarkun::cli {
 
 namespace {
 
-void OpenArchive(THogFile& hog, const std::string& path)
+void openArchiveFile(HogArchive& hog, const std::string& path)
 {
-    if (!hog.OpenHog(path))
+    if (!hog.openHog(path))
         throw std::runtime_error("cannot read the archive " + path);
 }
 
-int FindEntry(const THogFile& hog, const std::string& name)
+int findEntry(const HogArchive& hog, const std::string& name)
 {
-    const int index = hog.IndexOf(EntryNameForLookup(name));
+    const int index = hog.indexOf(entryNameForLookup(name));
     if (index == -1)
-        throw std::runtime_error("no entry " + name + " in " + hog.FileName);
+        throw std::runtime_error("no entry " + name + " in " + hog.fileName);
     return index;
 }
 
 // Report texts are Windows-1252; the terminal gets UTF-8 without control characters.
-void WriteLines(const std::vector<std::string>& lines)
+void writeLines(const std::vector<std::string>& lines)
 {
     for (const auto& line : lines)
-        std::cout << PlainText(Cp1252ToUtf8(line)) << '\n';
+        std::cout << plainText(cp1252ToUtf8(line)) << '\n';
     std::cout.flush();
 }
 
-int TxbDecode(const TArgs& a)
+int txbDecode(const CliArgs& a)
 {
-    if (a.Positional.size() != 3)
-        throw TUsageError("txb decode needs ARCHIVE and NAME");
-    TCliFeedback feedback;
-    THogFile hog(feedback);
-    OpenArchive(hog, a.Positional[1]);
-    const int index = FindEntry(hog, a.Positional[2]);
+    if (a.positional.size() != 3)
+        throw UsageError("txb decode needs ARCHIVE and NAME");
+    CliFeedback feedback;
+    HogArchive hog(feedback);
+    openArchiveFile(hog, a.positional[1]);
+    const int index = findEntry(hog, a.positional[2]);
     // The text goes out block by block as it is decoded, never whole in memory.
     bool decoded = false;
-    const std::string target = a.Value("-o", "-");
-    if (!IsStreamTarget(target)) {
+    const std::string target = a.value("-o", "-");
+    if (!isStreamTarget(target)) {
         // The file is replaced only by a complete text; the failure has been shown.
-        struct TNotDecoded {};
+        struct NotDecoded {};
         try {
-            WriteFileAtomically(target, [&](TFile& out) {
+            writeFileAtomically(target, [&](File& out) {
                 // The disk starts writing behind the decoding, so the final sync waits for less.
                 constexpr int64_t WritebackStep = int64_t{8} << 20;
                 int64_t written = 0, queued = 0;
-                decoded = DecodeTXBEntry(hog, index, [&](const uint8_t* p, size_t n) {
-                    out.Write(p, n);
+                decoded = decodeTXBEntry(hog, index, [&](const uint8_t* p, size_t n) {
+                    out.write(p, n);
                     written += static_cast<int64_t>(n);
                     if (written - queued >= WritebackStep) {
-                        out.StartWriteback(queued, written - queued);
+                        out.startWriteback(queued, written - queued);
                         queued = written;
                     }
                 });
                 if (!decoded)
-                    throw TNotDecoded{};
+                    throw NotDecoded{};
             });
-        } catch (const TNotDecoded&) {
+        } catch (const NotDecoded&) {
         }
     } else {
         // Standard output, a device or a FIFO: written to as the text comes.
-        WriteToStream(target, [&](const TByteSink& write) { decoded = DecodeTXBEntry(hog, index, write); });
+        writeToStream(target, [&](const ByteSink& write) { decoded = decodeTXBEntry(hog, index, write); });
     }
     return decoded ? ExitOk : ExitFailed;
 }
 
-int TxbEncode(const TArgs& a)
+int txbEncode(const CliArgs& a)
 {
-    if (a.Positional.size() != 4)
-        throw TUsageError("txb encode needs ARCHIVE, NAME and TEXTFILE");
-    const std::string name = Utf8ToCp1252(a.Positional[2], '_');
+    if (a.positional.size() != 4)
+        throw UsageError("txb encode needs ARCHIVE, NAME and TEXTFILE");
+    const std::string name = utf8ToCp1252(a.positional[2], '_');
     if (name.empty() || name.size() > NameFieldSize || name[0] == StaleMarker ||
         name.find_first_of("/\\") != std::string::npos)
-        throw TUsageError("NAME must be 1 to 13 characters without \"/\" or \"\\\", not starting with \"?\"");
-    TFile text(a.Positional[3], TFile::Mode::Read);
-    TCliFeedback feedback;
-    THogFile hog(feedback);
-    OpenArchive(hog, a.Positional[1]);
-    const bool replaced = hog.IndexOf(name) != -1;
-    if (!StoreTXBFile(hog, name, std::move(text)))
+        throw UsageError("NAME must be 1 to 13 characters without \"/\" or \"\\\", not starting with \"?\"");
+    File text(a.positional[3], File::Mode::Read);
+    CliFeedback feedback;
+    HogArchive hog(feedback);
+    openArchiveFile(hog, a.positional[1]);
+    const bool replaced = hog.indexOf(name) != -1;
+    if (!storeTXBFile(hog, name, std::move(text)))
         return ExitFailed;
-    std::cerr << (replaced ? "Replaced " : "Added ") << PlainText(Cp1252ToUtf8(name)) << " in " << hog.FileName << ".\n";
+    std::cerr << (replaced ? "Replaced " : "Added ") << plainText(cp1252ToUtf8(name)) << " in " << hog.fileName << ".\n";
     return ExitOk;
 }
 
 int Txb(const std::vector<std::string>& args)
 {
-    const TArgs a = ParseArgs(args, {}, {"-o"});
-    if (a.Positional.empty())
-        throw TUsageError("txb needs decode or encode");
-    if (a.Positional[0] == "decode")
-        return TxbDecode(a);
-    if (a.Positional[0] == "encode") {
-        if (a.Has("-o"))
-            throw TUsageError("-o belongs to txb decode");
-        return TxbEncode(a);
+    const CliArgs a = parseArgs(args, {}, {"-o"});
+    if (a.positional.empty())
+        throw UsageError("txb needs decode or encode");
+    if (a.positional[0] == "decode")
+        return txbDecode(a);
+    if (a.positional[0] == "encode") {
+        if (a.has("-o"))
+            throw UsageError("-o belongs to txb decode");
+        return txbEncode(a);
     }
-    throw TUsageError("unknown txb command '" + a.Positional[0] + "'");
+    throw UsageError("unknown txb command '" + a.positional[0] + "'");
 }
 
-int Props(const std::vector<std::string>& args)
+int props(const std::vector<std::string>& args)
 {
-    const TArgs a = ParseArgs(args, {}, {});
-    if (a.Positional.size() < 2)
-        throw TUsageError("props needs ARCHIVE and NAME");
-    TCliFeedback feedback;
-    THogFile hog(feedback);
-    OpenArchive(hog, a.Positional[0]);
-    const TSelection selection =
-        SelectEntries(hog, std::vector<std::string>(a.Positional.begin() + 1, a.Positional.end()), true);
-    for (const auto& message : selection.Missing)
-        feedback.Message(message);
-    for (size_t k = 0; k < selection.Indexes.size(); ++k) {
+    const CliArgs a = parseArgs(args, {}, {});
+    if (a.positional.size() < 2)
+        throw UsageError("props needs ARCHIVE and NAME");
+    CliFeedback feedback;
+    HogArchive hog(feedback);
+    openArchiveFile(hog, a.positional[0]);
+    const NameSelection selection =
+        selectEntries(hog, std::vector<std::string>(a.positional.begin() + 1, a.positional.end()), true);
+    for (const auto& message : selection.missing)
+        feedback.message(message);
+    for (size_t k = 0; k < selection.indexes.size(); ++k) {
         if (k > 0)
             std::cout << '\n';
-        WriteLines(PropertiesReport(hog, selection.Indexes[k]));
+        writeLines(propertiesReport(hog, selection.indexes[k]));
     }
-    return feedback.MessageCount() == 0 ? ExitOk : ExitFailed;
+    return feedback.messageCount() == 0 ? ExitOk : ExitFailed;
 }
 
 int Check(const std::vector<std::string>& args)
 {
-    const TArgs a = ParseArgs(args, {}, {});
-    if (a.Positional.size() != 2)
-        throw TUsageError("check needs ARCHIVE and NAME");
-    TCliFeedback feedback;
-    THogFile hog(feedback);
-    OpenArchive(hog, a.Positional[0]);
-    const std::vector<std::string> report = CheckEntry(hog, FindEntry(hog, a.Positional[1]));
-    WriteLines(report);
-    return std::any_of(report.begin(), report.end(), IsErrorLine) ? ExitFailed : ExitOk;
+    const CliArgs a = parseArgs(args, {}, {});
+    if (a.positional.size() != 2)
+        throw UsageError("check needs ARCHIVE and NAME");
+    CliFeedback feedback;
+    HogArchive hog(feedback);
+    openArchiveFile(hog, a.positional[0]);
+    const std::vector<std::string> report = checkEntry(hog, findEntry(hog, a.positional[1]));
+    writeLines(report);
+    return std::any_of(report.begin(), report.end(), isErrorLine) ? ExitFailed : ExitOk;
 }
 
 } // namespace
 
-void RegisterBriefingCommands(TCommandTable& table)
+void registerBriefingCommands(CommandTable& table)
 {
     table.push_back({"txb", "txb decode ARCHIVE NAME [-o FILE] | txb encode ARCHIVE NAME TEXTFILE",
                      "Decode a briefing entry to text, or store a text file as one.", Txb,
@@ -154,7 +154,7 @@ void RegisterBriefingCommands(TCommandTable& table)
                      "name is replaced: the new one is added, the old one deleted (until a re-write).\n"
                      "Example: tarkun-cli txb decode mymission.hog mymiss.txb -o brief.txt\n"
                      "         tarkun-cli txb encode mymission.hog mymiss.txb brief.txt"});
-    table.push_back({"props", "props ARCHIVE NAME...", "Show the properties of entries.", Props,
+    table.push_back({"props", "props ARCHIVE NAME...", "Show the properties of entries.", props,
                      "Print the entry's name, type, size and position, then what the properties view\n"
                      "tells about it: a text file's lines, a decoded briefing, level or font figures.\n"
                      "A NAME may be a quoted pattern (see extract); reports are separated by a blank\n"

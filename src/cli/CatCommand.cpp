@@ -2,8 +2,8 @@
 
 #include "cli/CliSupport.h"
 #include "cli/NameMatching.h"
-#include "common/TFile.h"
-#include "hog/THogFile.h"
+#include "common/File.h"
+#include "hog/HogArchive.h"
 
 #include <cerrno>
 #include <cstring>
@@ -16,7 +16,7 @@ namespace tarkun::cli {
 namespace {
 
 // Writes all bytes to a descriptor; false with errno set when it cannot.
-bool WriteAll(int fd, const char* data, size_t n)
+bool writeAll(int fd, const char* data, size_t n)
 {
     while (n > 0) {
         const ssize_t done = ::write(fd, data, n);
@@ -31,58 +31,58 @@ bool WriteAll(int fd, const char* data, size_t n)
     return true;
 }
 
-int Cat(const std::vector<std::string>& argv)
+int cat(const std::vector<std::string>& argv)
 {
-    TArgs args = ParseArgs(argv, {}, {});
-    if (args.Positional.size() < 2)
-        throw TUsageError(args.Positional.empty() ? "an archive is needed" : "a NAME is needed");
-    TCliFeedback fb;
-    THogFile hog(fb);
-    if (!hog.OpenHog(args.Positional[0]))
+    CliArgs args = parseArgs(argv, {}, {});
+    if (args.positional.size() < 2)
+        throw UsageError(args.positional.empty() ? "an archive is needed" : "a NAME is needed");
+    CliFeedback fb;
+    HogArchive hog(fb);
+    if (!hog.openHog(args.positional[0]))
         return ExitFailed;
-    const TSelection selection =
-        SelectEntries(hog, std::vector<std::string>(args.Positional.begin() + 1, args.Positional.end()), true);
-    for (const auto& message : selection.Missing)
-        fb.Message(message);
-    if (!selection.Missing.empty())
+    const NameSelection selection =
+        selectEntries(hog, std::vector<std::string>(args.positional.begin() + 1, args.positional.end()), true);
+    for (const auto& message : selection.missing)
+        fb.message(message);
+    if (!selection.missing.empty())
         return ExitFailed; // nothing written: a script gets all it asked for or an error
     try {
         std::vector<char> buffer(1 << 20);
-        for (int index : selection.Indexes) {
-            const THogSubFile e = hog.Entry(index);
+        for (int index : selection.indexes) {
+            const HogEntry e = hog.entry(index);
             // The file must still be the one whose directory was read (a re-write may have
             // put another in its place since), and the entry whole.
-            std::optional<TFile> archive = hog.OpenEntry(index);
+            std::optional<File> archive = hog.openEntry(index);
             if (!archive)
                 return ExitFailed;
-            int64_t offset = e.Offset;
-            int64_t left = e.Size;
+            int64_t offset = e.offset;
+            int64_t left = e.size;
             while (left > 0) {
                 const size_t want = static_cast<size_t>(std::min<int64_t>(left, static_cast<int64_t>(buffer.size())));
-                const size_t got = archive->ReadAt(offset, buffer.data(), want);
+                const size_t got = archive->readAt(offset, buffer.data(), want);
                 if (got == 0)
-                    throw TFileError("Stream read error: the entry " + Cp1252ToUtf8(e.Name) +
-                                     " runs past the end of " + hog.FileName + ".");
-                if (!WriteAll(STDOUT_FILENO, buffer.data(), got)) {
-                    fb.Message(std::string("Cannot write to the standard output: ") + std::strerror(errno) + ".");
+                    throw FileError("Stream read error: the entry " + cp1252ToUtf8(e.name) +
+                                     " runs past the end of " + hog.fileName + ".");
+                if (!writeAll(STDOUT_FILENO, buffer.data(), got)) {
+                    fb.message(std::string("Cannot write to the standard output: ") + std::strerror(errno) + ".");
                     return ExitFailed;
                 }
                 offset += static_cast<int64_t>(got);
                 left -= static_cast<int64_t>(got);
             }
         }
-    } catch (const TFileError& e) {
-        fb.Message(e.what());
+    } catch (const FileError& e) {
+        fb.message(e.what());
         return ExitFailed;
     }
-    return fb.MessageCount() == 0 ? ExitOk : ExitFailed;
+    return fb.messageCount() == 0 ? ExitOk : ExitFailed;
 }
 
 } // namespace
 
-void RegisterCatCommand(TCommandTable& table)
+void registerCatCommand(CommandTable& table)
 {
-    table.push_back({"cat", "cat ARCHIVE NAME...", "Write entries' bytes to the standard output.", Cat,
+    table.push_back({"cat", "cat ARCHIVE NAME...", "Write entries' bytes to the standard output.", cat,
                      "Write the data of each entry NAME of ARCHIVE, one after the other, to stdout.\n"
                      "A NAME may be a quoted pattern (see extract); of equal names the first, the one\n"
                      "the games read, is written. A NAME that selects nothing is an error, and then\n"

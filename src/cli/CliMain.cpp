@@ -10,25 +10,25 @@ namespace tarkun::cli {
 
 namespace {
 
-TCommandTable BuildTable()
+CommandTable buildTable()
 {
-    TCommandTable table;
-    RegisterHogCommands(table);
-    RegisterCatCommand(table);
-    RegisterArchiveCheckCommands(table);
-    RegisterBriefingCommands(table);
-    RegisterMissionCommands(table);
-    RegisterDoctorCommands(table);
-    RegisterRenderCommands(table);
+    CommandTable table;
+    registerHogCommands(table);
+    registerCatCommand(table);
+    registerArchiveCheckCommands(table);
+    registerBriefingCommands(table);
+    registerMissionCommands(table);
+    registerDoctorCommands(table);
+    registerRenderCommands(table);
     return table;
 }
 
-void PrintHelp(const TCommandTable& table, std::ostream& out)
+void printHelp(const CommandTable& table, std::ostream& out)
 {
     out << "Usage: tarkun-cli COMMAND [ARGS...]\n"
            "Works on HOG archives of the Descent games.\n\nCommands:\n";
     for (const auto& c : table) {
-        out << "  " << c.Usage << "\n      " << c.Summary << "\n";
+        out << "  " << c.usage << "\n      " << c.summary << "\n";
     }
     out << "\n  help COMMAND  show a command's help (also: tarkun-cli COMMAND --help)\n"
            "  --help        show this help\n  --version     show the version\n"
@@ -36,29 +36,29 @@ void PrintHelp(const TCommandTable& table, std::ostream& out)
            "Exit status: 0 success, 1 an operation failed, 2 usage error.\n";
 }
 
-void PrintCommandHelp(const TCliCommand& c, std::ostream& out)
+void printCommandHelp(const CliCommand& c, std::ostream& out)
 {
-    out << "Usage: tarkun-cli " << c.Usage << "\n" << (c.Help.empty() ? c.Summary : c.Help) << "\n";
+    out << "Usage: tarkun-cli " << c.usage << "\n" << (c.help.empty() ? c.summary : c.help) << "\n";
 }
 
 } // namespace
 
-int RunCli(const std::vector<std::string>& argv)
+int runCli(const std::vector<std::string>& argv)
 {
-    TCommandTable table = BuildTable();
+    CommandTable table = buildTable();
     if (argv.size() < 2) {
-        PrintHelp(table, std::cerr);
+        printHelp(table, std::cerr);
         return ExitUsage;
     }
     const std::string& command = argv[1];
     if (command == "--help" || command == "-h" || (command == "help" && argv.size() == 2)) {
-        PrintHelp(table, std::cout);
+        printHelp(table, std::cout);
         return ExitOk;
     }
     if (command == "help") {
         for (const auto& c : table)
-            if (c.Name == argv[2]) {
-                PrintCommandHelp(c, std::cout);
+            if (c.name == argv[2]) {
+                printCommandHelp(c, std::cout);
                 return ExitOk;
             }
         std::cerr << "tarkun-cli help: unknown command '" << argv[2] << "'. Try tarkun-cli --help.\n";
@@ -69,21 +69,21 @@ int RunCli(const std::vector<std::string>& argv)
         return ExitOk;
     }
     for (const auto& c : table) {
-        if (c.Name != command)
+        if (c.name != command)
             continue;
         std::vector<std::string> args(argv.begin() + 2, argv.end());
         if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-            PrintCommandHelp(c, std::cout);
+            printCommandHelp(c, std::cout);
             return ExitOk;
         }
         try {
             return c.Run(args);
-        } catch (const TUsageError& e) {
-            std::cerr << "tarkun-cli " << c.Name << ": " << e.what() << "\nUsage: tarkun-cli " << c.Usage
+        } catch (const UsageError& e) {
+            std::cerr << "tarkun-cli " << c.name << ": " << e.what() << "\nUsage: tarkun-cli " << c.usage
                       << "\n";
             return ExitUsage;
         } catch (const std::exception& e) {
-            std::cerr << "tarkun-cli: " << PlainText(e.what(), true) << "\n";
+            std::cerr << "tarkun-cli: " << plainText(e.what(), true) << "\n";
             return ExitFailed;
         }
     }

@@ -1,6 +1,6 @@
 #include "cli/CliSupport.h"
 
-#include "common/TFile.h"
+#include "common/File.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,28 +13,28 @@
 
 namespace tarkun::cli {
 
-bool TArgs::Has(const std::string& name) const
+bool CliArgs::has(const std::string& name) const
 {
-    return std::any_of(Options.begin(), Options.end(), [&](const auto& o) { return o.first == name; });
+    return std::any_of(options.begin(), options.end(), [&](const auto& o) { return o.first == name; });
 }
 
-std::string TArgs::Value(const std::string& name, const std::string& fallback) const
+std::string CliArgs::value(const std::string& name, const std::string& fallback) const
 {
-    for (auto it = Options.rbegin(); it != Options.rend(); ++it)
+    for (auto it = options.rbegin(); it != options.rend(); ++it)
         if (it->first == name)
             return it->second;
     return fallback;
 }
 
-TArgs ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& flags,
+CliArgs parseArgs(const std::vector<std::string>& args, const std::vector<std::string>& flags,
                 const std::vector<std::string>& valueOptions)
 {
-    TArgs out;
+    CliArgs out;
     bool onlyPositional = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (onlyPositional || a.size() < 2 || a[0] != '-') {
-            out.Positional.push_back(a);
+            out.positional.push_back(a);
             continue;
         }
         if (a == "--") {
@@ -49,22 +49,22 @@ TArgs ParseArgs(const std::vector<std::string>& args, const std::vector<std::str
             inlineValue = true;
         }
         if (std::find(flags.begin(), flags.end(), name) != flags.end() && !inlineValue) {
-            out.Options.emplace_back(name, "");
+            out.options.emplace_back(name, "");
         } else if (std::find(valueOptions.begin(), valueOptions.end(), name) != valueOptions.end()) {
             if (!inlineValue) {
                 if (i + 1 >= args.size())
-                    throw TUsageError("option " + name + " needs a value");
+                    throw UsageError("option " + name + " needs a value");
                 value = args[++i];
             }
-            out.Options.emplace_back(name, value);
+            out.options.emplace_back(name, value);
         } else {
-            throw TUsageError("unknown option " + a);
+            throw UsageError("unknown option " + a);
         }
     }
     return out;
 }
 
-std::string PlainText(const std::string& utf8, bool message)
+std::string plainText(const std::string& utf8, bool message)
 {
     std::string out;
     out.reserve(utf8.size());
@@ -90,7 +90,7 @@ std::string PlainText(const std::string& utf8, bool message)
             octal(c);
             continue;
         }
-        const size_t length = Utf8SequenceLength(utf8, i);
+        const size_t length = utf8SequenceLength(utf8, i);
         // Bytes that are not UTF-8, and the C1 controls U+0080 to U+009F, byte by byte.
         if (length == 0 || (c == 0xC2 && static_cast<unsigned char>(utf8[i + 1]) <= 0x9F)) {
             for (size_t k = 0; k < std::max<size_t>(length, 1); ++k)
@@ -107,7 +107,7 @@ namespace {
 
 // Escapes quotes, backslashes and the given control bytes; other bytes are appended by emit.
 template <class IsControl, class Emit>
-std::string JsonEscape(const std::string& bytes, IsControl isControl, Emit emit)
+std::string jsonEscape(const std::string& bytes, IsControl isControl, Emit emit)
 {
     std::string out = "\"";
     for (unsigned char c : bytes) {
@@ -132,24 +132,24 @@ std::string JsonEscape(const std::string& bytes, IsControl isControl, Emit emit)
 
 } // namespace
 
-std::string JsonString(const std::string& bytes)
+std::string jsonString(const std::string& bytes)
 {
     // Control characters, and the unassigned codes that stand for C1 controls.
-    return JsonEscape(
+    return jsonEscape(
         bytes,
         [](unsigned char c) {
             return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
         },
-        [](std::string& out, unsigned char c) { out += Cp1252ToUtf8(std::string(1, static_cast<char>(c))); });
+        [](std::string& out, unsigned char c) { out += cp1252ToUtf8(std::string(1, static_cast<char>(c))); });
 }
 
-std::string JsonUtf8String(const std::string& text)
+std::string jsonUtf8String(const std::string& text)
 {
     // Each byte that is not part of valid UTF-8 stands for the character of its value.
     std::string valid;
     valid.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
-        const size_t length = Utf8SequenceLength(text, i);
+        const size_t length = utf8SequenceLength(text, i);
         if (length > 0) {
             valid.append(text, i, length);
             i += length;
@@ -159,19 +159,19 @@ std::string JsonUtf8String(const std::string& text)
             valid += static_cast<char>(0x80 | (c & 0x3F));
         }
     }
-    return JsonEscape(
+    return jsonEscape(
         valid, [](unsigned char c) { return c < 0x20; },
         [](std::string& out, unsigned char c) { out += static_cast<char>(c); });
 }
 
-TCliFeedback::TCliFeedback(bool force) : force_(force), progress_(::isatty(STDERR_FILENO) != 0) {}
+CliFeedback::CliFeedback(bool force) : force_(force), progress_(::isatty(STDERR_FILENO) != 0) {}
 
-TCliFeedback::~TCliFeedback()
+CliFeedback::~CliFeedback()
 {
-    ClearLine();
+    clearLine();
 }
 
-void TCliFeedback::ClearLine()
+void CliFeedback::clearLine()
 {
     if (progress_ && (gaugeVisible_ || !status_.empty())) {
         std::fputs("\r\033[K", stderr);
@@ -179,7 +179,7 @@ void TCliFeedback::ClearLine()
     }
 }
 
-void TCliFeedback::Redraw()
+void CliFeedback::redraw()
 {
     if (!progress_)
         return;
@@ -195,56 +195,56 @@ void TCliFeedback::Redraw()
     std::fflush(stderr);
 }
 
-void TCliFeedback::SetStatus(const std::string& text)
+void CliFeedback::setStatus(const std::string& text)
 {
-    status_ = PlainText(text);
-    Redraw();
+    status_ = plainText(text);
+    redraw();
 }
 
-void TCliFeedback::ShowGauge(bool visible)
+void CliFeedback::showGauge(bool visible)
 {
     gaugeVisible_ = visible;
     if (!visible)
-        ClearLine();
+        clearLine();
     else
-        Redraw();
+        redraw();
 }
 
-void TCliFeedback::SetGaugeMax(int max)
+void CliFeedback::setGaugeMax(int max)
 {
     gaugeMax_ = max;
 }
 
-void TCliFeedback::SetGauge(int position)
+void CliFeedback::setGauge(int position)
 {
     gauge_ = position;
-    Redraw();
+    redraw();
 }
 
-void TCliFeedback::Message(const std::string& text)
+void CliFeedback::message(const std::string& text)
 {
-    ClearLine();
+    clearLine();
     ++messages_;
     std::string shown = text;
     std::replace(shown.begin(), shown.end(), '\r', '\n');
-    std::cerr << "tarkun-cli: " << PlainText(shown, true) << std::endl;
+    std::cerr << "tarkun-cli: " << plainText(shown, true) << std::endl;
 }
 
-void TCliFeedback::Warning(const std::string& text)
+void CliFeedback::warning(const std::string& text)
 {
-    ClearLine();
+    clearLine();
     std::string shown = text;
     std::replace(shown.begin(), shown.end(), '\r', '\n');
-    std::cerr << "tarkun-cli: warning: " << PlainText(shown, true) << std::endl;
+    std::cerr << "tarkun-cli: warning: " << plainText(shown, true) << std::endl;
 }
 
-bool IsStreamTarget(const std::string& path)
+bool isStreamTarget(const std::string& path)
 {
     struct stat st {};
     return path == "-" || (::stat(path.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)));
 }
 
-void WriteToStream(const std::string& path, const std::function<void(const TByteSink&)>& produce)
+void writeToStream(const std::string& path, const std::function<void(const ByteSink&)>& produce)
 {
     std::cout.flush();
     const int fd = path == "-" ? STDOUT_FILENO : ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
@@ -252,7 +252,7 @@ void WriteToStream(const std::string& path, const std::function<void(const TByte
         const int err = errno;
         if (fd >= 0 && fd != STDOUT_FILENO)
             ::close(fd);
-        throw TFileError(what + (path == "-" ? std::string("the standard output") : path) + ".\n" + std::strerror(err), err);
+        throw FileError(what + (path == "-" ? std::string("the standard output") : path) + ".\n" + std::strerror(err), err);
     };
     if (fd < 0)
         fail("Cannot open file ");
@@ -274,37 +274,37 @@ void WriteToStream(const std::string& path, const std::function<void(const TByte
     }
     if (fd != STDOUT_FILENO && ::close(fd) != 0) {
         const int err = errno;
-        throw TFileError("Stream write error in " + path + ".\n" + std::strerror(err), err);
+        throw FileError("Stream write error in " + path + ".\n" + std::strerror(err), err);
     }
 }
 
-void WriteOutput(const std::string& path, const std::string& bytes)
+void writeOutput(const std::string& path, const std::string& bytes)
 {
-    if (!IsStreamTarget(path)) {
-        WriteFileAtomically(path, bytes);
+    if (!isStreamTarget(path)) {
+        writeFileAtomically(path, bytes);
         return;
     }
-    WriteToStream(path, [&](const TByteSink& write) {
+    writeToStream(path, [&](const ByteSink& write) {
         write(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     });
 }
 
-bool OpenForCommand(THogFile& hog, const std::string& path, bool forWriting)
+bool openForCommand(HogArchive& hog, const std::string& path, bool forWriting)
 {
-    if (forWriting && FileExists(path)) {
-        hog.FileName = path;
-        if (!hog.HoldWriteLock())
+    if (forWriting && fileExists(path)) {
+        hog.fileName = path;
+        if (!hog.holdWriteLock())
             return false;
     }
-    return hog.OpenHog(path);
+    return hog.openHog(path);
 }
 
-bool TCliFeedback::Ask(const std::string& text)
+bool CliFeedback::ask(const std::string& text)
 {
-    ClearLine();
+    clearLine();
     std::string shown = text;
     std::replace(shown.begin(), shown.end(), '\r', '\n');
-    shown = PlainText(shown, true);
+    shown = plainText(shown, true);
     if (force_) {
         std::cerr << shown << " [yes: --force]" << std::endl;
         return true;
@@ -321,17 +321,17 @@ bool TCliFeedback::Ask(const std::string& text)
     return !answer.empty() && (answer[0] == 'y' || answer[0] == 'Y');
 }
 
-bool TCliFeedback::AskYesNo(const std::string& text)
+bool CliFeedback::askYesNo(const std::string& text)
 {
-    return Ask(text);
+    return ask(text);
 }
 
-bool TCliFeedback::AskOkCancel(const std::string& text)
+bool CliFeedback::askOkCancel(const std::string& text)
 {
-    return Ask(text);
+    return ask(text);
 }
 
-std::string TCliFeedback::InputBox(const std::string&, const std::string&, const std::string& proposal)
+std::string CliFeedback::inputBox(const std::string&, const std::string&, const std::string& proposal)
 {
     return proposal;
 }

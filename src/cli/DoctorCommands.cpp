@@ -2,7 +2,7 @@
 
 #include "cli/CliSupport.h"
 #include "doctor/MissionDoctor.h"
-#include "hog/THogFile.h"
+#include "hog/HogArchive.h"
 
 #include <iostream>
 #include <sstream>
@@ -12,34 +12,34 @@ namespace tarkun::cli {
 namespace {
 
 // "TRIP.MN2:5", an entry name, or the archive itself.
-std::string Location(const TFinding& f, const std::string& archive)
+std::string Location(const Finding& f, const std::string& archive)
 {
-    if (!f.File.empty())
-        return Cp1252ToUtf8(f.File) + (f.Line > 0 ? ":" + std::to_string(f.Line) : std::string());
-    if (!f.Entry.empty())
-        return Cp1252ToUtf8(f.Entry);
+    if (!f.file.empty())
+        return cp1252ToUtf8(f.file) + (f.line > 0 ? ":" + std::to_string(f.line) : std::string());
+    if (!f.entry.empty())
+        return cp1252ToUtf8(f.entry);
     return archive;
 }
 
-void PrintText(const std::vector<TFinding>& findings, const std::string& archive)
+void printText(const std::vector<Finding>& findings, const std::string& archive)
 {
     std::ostringstream o;
-    for (const TFinding& f : findings)
-        o << Location(f, archive) << ": " << SeverityName(f.Severity) << ": " << Cp1252ToUtf8(f.Message) << " ["
-          << f.Code << "]\n    " << Cp1252ToUtf8(f.Advice) << "\n";
-    std::cout << PlainText(o.str(), true); // names from the archive: no control characters
+    for (const Finding& f : findings)
+        o << Location(f, archive) << ": " << severityName(f.severity) << ": " << cp1252ToUtf8(f.message) << " ["
+          << f.code << "]\n    " << cp1252ToUtf8(f.advice) << "\n";
+    std::cout << plainText(o.str(), true); // names from the archive: no control characters
 }
 
-void PrintJson(const std::vector<TFinding>& findings)
+void printJson(const std::vector<Finding>& findings)
 {
     std::ostringstream o;
     o << "[";
     for (size_t i = 0; i < findings.size(); ++i) {
-        const TFinding& f = findings[i];
-        o << (i ? ",\n" : "\n") << "  {\"severity\": " << JsonUtf8String(SeverityName(f.Severity))
-          << ", \"code\": " << JsonUtf8String(f.Code) << ", \"entry\": " << JsonString(f.Entry)
-          << ", \"file\": " << JsonString(f.File) << ", \"line\": " << f.Line
-          << ", \"message\": " << JsonString(f.Message) << ", \"advice\": " << JsonString(f.Advice) << "}";
+        const Finding& f = findings[i];
+        o << (i ? ",\n" : "\n") << "  {\"severity\": " << jsonUtf8String(severityName(f.severity))
+          << ", \"code\": " << jsonUtf8String(f.code) << ", \"entry\": " << jsonString(f.entry)
+          << ", \"file\": " << jsonString(f.file) << ", \"line\": " << f.line
+          << ", \"message\": " << jsonString(f.message) << ", \"advice\": " << jsonString(f.advice) << "}";
     }
     o << (findings.empty() ? "]\n" : "\n]\n");
     std::cout << o.str();
@@ -47,42 +47,42 @@ void PrintJson(const std::vector<TFinding>& findings)
 
 int Doctor(const std::vector<std::string>& args)
 {
-    TArgs parsed = ParseArgs(args, {"--json", "--fix"}, {});
-    if (parsed.Positional.size() != 1)
-        throw TUsageError("expected one ARCHIVE");
-    const std::string& archive = parsed.Positional[0];
+    CliArgs parsed = parseArgs(args, {"--json", "--fix"}, {});
+    if (parsed.positional.size() != 1)
+        throw UsageError("expected one ARCHIVE");
+    const std::string& archive = parsed.positional[0];
 
-    TCliFeedback feedback;
-    THogFile hog(feedback);
-    if (!hog.OpenHog(archive))
+    CliFeedback feedback;
+    HogArchive hog(feedback);
+    if (!hog.openHog(archive))
         return ExitFailed;
     // A damaged archive is read with a warning; its damage is one of the findings.
-    const bool damaged = hog.IsDamaged() || feedback.MessageCount() > 0;
+    const bool damaged = hog.isDamaged() || feedback.messageCount() > 0;
     bool fixed = true;
-    if (parsed.Has("--fix")) {
+    if (parsed.has("--fix")) {
         if (damaged) {
             std::cerr << "tarkun-cli doctor: " << archive << " is damaged; nothing is fixed.\n";
             fixed = false;
         } else {
-            FixMission(hog, fixed, [](const std::string& sentence) { std::cerr << PlainText(Cp1252ToUtf8(sentence), true) << "\n"; });
+            fixMission(hog, fixed, [](const std::string& sentence) { std::cerr << plainText(cp1252ToUtf8(sentence), true) << "\n"; });
         }
     }
-    const std::optional<std::vector<TFinding>> findings = CheckMission(hog);
+    const std::optional<std::vector<Finding>> findings = checkMission(hog);
     if (!findings)
         return ExitFailed;
-    if (parsed.Has("--json"))
-        PrintJson(*findings);
+    if (parsed.has("--json"))
+        printJson(*findings);
     else
-        PrintText(*findings, archive);
+        printText(*findings, archive);
     bool error = damaged || !fixed;
-    for (const TFinding& f : *findings)
-        error = error || f.Severity == TSeverity::Error;
+    for (const Finding& f : *findings)
+        error = error || f.severity == Severity::Error;
     return error ? ExitFailed : ExitOk;
 }
 
 } // namespace
 
-void RegisterDoctorCommands(TCommandTable& table)
+void registerDoctorCommands(CommandTable& table)
 {
     table.push_back(
         {"doctor", "doctor ARCHIVE [--json] [--fix]",

@@ -4,9 +4,9 @@
 #include "cli/CliSupport.h"
 #include "cli/NameMatching.h"
 #include "common/NameCodec.h"
-#include "common/TFile.h"
+#include "common/File.h"
 #include "hog/NameHelpers.h"
-#include "hog/THogFile.h"
+#include "hog/HogArchive.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,175 +18,175 @@ namespace tarkun::cli {
 
 namespace {
 
-void Need(const TArgs& args, size_t least, size_t most = static_cast<size_t>(-1))
+void need(const CliArgs& args, size_t least, size_t most = static_cast<size_t>(-1))
 {
-    if (args.Positional.size() < least)
-        throw TUsageError(least == 1 ? "an archive is needed" : "too few arguments");
-    if (args.Positional.size() > most)
-        throw TUsageError("too many arguments");
+    if (args.positional.size() < least)
+        throw UsageError(least == 1 ? "an archive is needed" : "too few arguments");
+    if (args.positional.size() > most)
+        throw UsageError("too many arguments");
 }
 
-bool IsStale(const THogSubFile& e)
+bool isStale(const HogEntry& e)
 {
-    return !e.Name.empty() && e.Name[0] == StaleMarker;
+    return !e.name.empty() && e.name[0] == StaleMarker;
 }
 
 // Opens the archive; a damaged one is opened with a warning. A command that writes holds
 // the archive's write lock from before it reads until it ends.
-bool OpenArchive(THogFile& hog, const std::string& path, bool forWriting = false)
+bool openArchiveFile(HogArchive& hog, const std::string& path, bool forWriting = false)
 {
-    return OpenForCommand(hog, path, forWriting);
+    return openForCommand(hog, path, forWriting);
 }
 
 // The list's mark on an entry the end of the file cuts.
-std::string CutMark(const THogFile& hog)
+std::string cutMark(const HogArchive& hog)
 {
-    return "  (cut off: " + std::to_string(hog.CutEntryHave) + " of " + std::to_string(hog.CutEntrySize) +
+    return "  (cut off: " + std::to_string(hog.cutEntryHave) + " of " + std::to_string(hog.cutEntrySize) +
            " bytes)";
 }
 
-void ReportNoEntry(TFeedback& fb, const THogFile& hog, const std::string& name)
+void reportNoEntry(Feedback& fb, const HogArchive& hog, const std::string& name)
 {
-    fb.Message("No entry named " + name + " in " + hog.FileName + ".");
+    fb.message("No entry named " + name + " in " + hog.fileName + ".");
 }
 
 // A new name that another live entry already bears would hide one of the two: refused with
 // a message, as add refuses it.
-bool WouldHide(TFeedback& fb, const THogFile& hog, int index, const std::string& newName)
+bool wouldHide(Feedback& fb, const HogArchive& hog, int index, const std::string& newName)
 {
-    const std::string refusal = hog.NameTakenText(index, newName);
+    const std::string refusal = hog.nameTakenText(index, newName);
     if (!refusal.empty())
-        fb.Message(refusal);
+        fb.message(refusal);
     return !refusal.empty();
 }
 
-int Result(const TCliFeedback& fb, bool ok)
+int Result(const CliFeedback& fb, bool ok)
 {
-    return ok && fb.MessageCount() == 0 && fb.Unasked() == 0 ? ExitOk : ExitFailed;
+    return ok && fb.messageCount() == 0 && fb.unasked() == 0 ? ExitOk : ExitFailed;
 }
 
 int List(const std::vector<std::string>& argv)
 {
-    TArgs args = ParseArgs(argv, {"--all", "--json", "--names"}, {});
-    Need(args, 1, 1);
-    TCliFeedback fb;
-    THogFile hog(fb);
-    if (!OpenArchive(hog, args.Positional[0]))
+    CliArgs args = parseArgs(argv, {"--all", "--json", "--names"}, {});
+    need(args, 1, 1);
+    CliFeedback fb;
+    HogArchive hog(fb);
+    if (!openArchiveFile(hog, args.positional[0]))
         return ExitFailed;
-    const bool all = args.Has("--all");
+    const bool all = args.has("--all");
     std::string out;
-    if (args.Has("--json")) {
+    if (args.has("--json")) {
         out = "[";
         bool first = true;
-        for (int i = 1; i <= hog.Count; ++i) {
-            const THogSubFile& e = hog.Entry(i);
-            if (IsStale(e) && !all)
+        for (int i = 1; i <= hog.count; ++i) {
+            const HogEntry& e = hog.entry(i);
+            if (isStale(e) && !all)
                 continue;
             out += first ? "\n" : ",\n";
             first = false;
-            out += "  {\"index\": " + std::to_string(i) + ", \"name\": " + JsonString(e.Name) +
-                   ", \"size\": " + std::to_string(e.Size) + ", \"offset\": " + std::to_string(e.Offset) +
-                   ", \"type\": " + JsonString(e.TypeName) + ", \"code\": " + std::to_string(e.TypeCode) +
-                   ", \"deleted\": " + (IsStale(e) ? "true" : "false") +
-                   (i == hog.CutEntry ? ", \"cut\": true" : "") + "}";
+            out += "  {\"index\": " + std::to_string(i) + ", \"name\": " + jsonString(e.name) +
+                   ", \"size\": " + std::to_string(e.size) + ", \"offset\": " + std::to_string(e.offset) +
+                   ", \"type\": " + jsonString(e.typeName) + ", \"code\": " + std::to_string(e.typeCode) +
+                   ", \"deleted\": " + (isStale(e) ? "true" : "false") +
+                   (i == hog.cutEntry ? ", \"cut\": true" : "") + "}";
         }
         out += first ? "]\n" : "\n]\n";
-    } else if (args.Has("--names")) {
-        for (int i = 1; i <= hog.Count; ++i)
-            if (all || !IsStale(hog.Entry(i)))
-                out += PlainText(Cp1252ToUtf8(hog.Entry(i).Name)) + "\n";
+    } else if (args.has("--names")) {
+        for (int i = 1; i <= hog.count; ++i)
+            if (all || !isStale(hog.entry(i)))
+                out += plainText(cp1252ToUtf8(hog.entry(i).name)) + "\n";
     } else {
-        for (int i = 1; i <= hog.Count; ++i) {
-            const THogSubFile& e = hog.Entry(i);
-            if (IsStale(e) && !all)
+        for (int i = 1; i <= hog.count; ++i) {
+            const HogEntry& e = hog.entry(i);
+            if (isStale(e) && !all)
                 continue;
-            std::string name = PlainText(Cp1252ToUtf8(e.Name));
+            std::string name = plainText(cp1252ToUtf8(e.name));
             // Pad by characters, not bytes, so that the columns line up.
             size_t chars = 0;
             for (unsigned char c : name)
                 chars += (c & 0xC0) != 0x80;
             name.append(chars < 13 ? 13 - chars : 0, ' ');
             char size[16];
-            std::snprintf(size, sizeof size, "%10d", e.Size);
-            out += name + " " + size + "  " + PlainText(Cp1252ToUtf8(e.TypeName)) + (IsStale(e) ? "  (deleted)" : "") +
-                   (i == hog.CutEntry ? CutMark(hog) : "") + "\n";
+            std::snprintf(size, sizeof size, "%10d", e.size);
+            out += name + " " + size + "  " + plainText(cp1252ToUtf8(e.typeName)) + (isStale(e) ? "  (deleted)" : "") +
+                   (i == hog.cutEntry ? cutMark(hog) : "") + "\n";
         }
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
-    return Result(fb, !hog.IsDamaged());
+    return Result(fb, !hog.isDamaged());
 }
 
 int New(const std::vector<std::string>& argv)
 {
-    TArgs args = ParseArgs(argv, {"--force"}, {});
-    Need(args, 1, 1);
-    const std::string& path = args.Positional[0];
-    TCliFeedback fb(args.Has("--force"));
-    if (FileExists(path) &&
-        !fb.AskYesNo("The file " + path + " already exists.  Do you want to overwrite it?"))
+    CliArgs args = parseArgs(argv, {"--force"}, {});
+    need(args, 1, 1);
+    const std::string& path = args.positional[0];
+    CliFeedback fb(args.has("--force"));
+    if (fileExists(path) &&
+        !fb.askYesNo("The file " + path + " already exists.  Do you want to overwrite it?"))
         return ExitFailed;
-    THogFile hog(fb);
-    return Result(fb, hog.CreateNew(path));
+    HogArchive hog(fb);
+    return Result(fb, hog.createNew(path));
 }
 
 int Add(const std::vector<std::string>& argv)
 {
-    TArgs args = ParseArgs(argv, {"--replace"}, {});
-    Need(args, 2);
-    TCliFeedback fb;
-    THogFile hog(fb);
-    if (!OpenArchive(hog, args.Positional[0], true))
+    CliArgs args = parseArgs(argv, {"--replace"}, {});
+    need(args, 2);
+    CliFeedback fb;
+    HogArchive hog(fb);
+    if (!openArchiveFile(hog, args.positional[0], true))
         return ExitFailed;
     bool ok = true;
-    for (size_t i = 1; i < args.Positional.size(); ++i) {
-        const std::string& path = args.Positional[i];
-        const std::string entry = AddedEntryName(path);
+    for (size_t i = 1; i < args.positional.size(); ++i) {
+        const std::string& path = args.positional[i];
+        const std::string entry = addedEntryName(path);
         // Every live entry of that name: the first would hide the new one.
         std::vector<int> live;
-        for (int k = 1; k <= hog.Count; ++k)
-            if (!IsStale(hog.Entry(k)) && SameName(hog.Entry(k).Name, entry))
+        for (int k = 1; k <= hog.count; ++k)
+            if (!isStale(hog.entry(k)) && sameName(hog.entry(k).name, entry))
                 live.push_back(k);
-        if (!live.empty() && !args.Has("--replace")) {
-            fb.Message(hog.FileName + " already holds an entry named " + Cp1252ToUtf8(entry) + "; " + path +
+        if (!live.empty() && !args.has("--replace")) {
+            fb.message(hog.fileName + " already holds an entry named " + cp1252ToUtf8(entry) + "; " + path +
                        " was not added. Use --replace to replace it.");
             ok = false;
             continue;
         }
         // The new copy first, then the old one marked deleted: a failure loses neither.
-        if (!hog.AddFile(path)) {
+        if (!hog.addFile(path)) {
             ok = false;
             continue;
         }
         for (int k : live)
-            ok = hog.DeleteIndex(k) && ok;
+            ok = hog.deleteIndex(k) && ok;
     }
     return Result(fb, ok);
 }
 
 // Reports the words that selected nothing; false when there were any.
-bool ReportMissing(TFeedback& fb, const TSelection& selection)
+bool reportMissing(Feedback& fb, const NameSelection& selection)
 {
-    for (const auto& message : selection.Missing)
-        fb.Message(message);
-    return selection.Missing.empty();
+    for (const auto& message : selection.missing)
+        fb.message(message);
+    return selection.missing.empty();
 }
 
 int Extract(const std::vector<std::string>& argv)
 {
-    TArgs args = ParseArgs(argv, {"--force"}, {"-C"});
-    Need(args, 1);
-    TCliFeedback fb(args.Has("--force"));
-    THogFile hog(fb);
-    if (!OpenArchive(hog, args.Positional[0]))
+    CliArgs args = parseArgs(argv, {"--force"}, {"-C"});
+    need(args, 1);
+    CliFeedback fb(args.has("--force"));
+    HogArchive hog(fb);
+    if (!openArchiveFile(hog, args.positional[0]))
         return ExitFailed;
-    std::string folder = args.Value("-C");
+    std::string folder = args.value("-C");
     if (folder.empty()) {
         folder = "./";
     } else {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
         if (ec) {
-            fb.Message("Cannot create the folder " + folder + ": " + ec.message() + ".");
+            fb.message("Cannot create the folder " + folder + ": " + ec.message() + ".");
             return ExitFailed;
         }
         if (folder.back() != '/')
@@ -196,91 +196,91 @@ int Extract(const std::vector<std::string>& argv)
     std::vector<int> wanted;
     bool ok = true;
     // Entries beyond the directory's 500, read from their headers.
-    std::vector<THogSubFile> beyond;
-    if (args.Positional.size() == 1) {
-        for (int i = 1; i <= hog.Count; ++i)
-            if (!IsStale(hog.Entry(i)))
+    std::vector<HogEntry> beyond;
+    if (args.positional.size() == 1) {
+        for (int i = 1; i <= hog.count; ++i)
+            if (!isStale(hog.entry(i)))
                 wanted.push_back(i);
-        if (auto more = hog.OverflowEntries()) {
-            for (const THogSubFile& e : *more)
-                if (!IsStale(e))
+        if (auto more = hog.overflowEntries()) {
+            for (const HogEntry& e : *more)
+                if (!isStale(e))
                     beyond.push_back(e);
         } else {
             ok = false;
         }
     } else {
-        const TSelection selection = SelectEntries(
-            hog, std::vector<std::string>(args.Positional.begin() + 1, args.Positional.end()), true);
-        ok = ReportMissing(fb, selection);
-        wanted = selection.Indexes;
+        const NameSelection selection = selectEntries(
+            hog, std::vector<std::string>(args.positional.begin() + 1, args.positional.end()), true);
+        ok = reportMissing(fb, selection);
+        wanted = selection.indexes;
     }
     // One open of the archive and one copier for all of them.
-    THogFile::TExtraction extraction(hog);
+    HogArchive::Extraction extraction(hog);
     for (int index : wanted) {
-        const std::string name = FileNameForEntry(hog.Entry(index).Name);
-        if (!IsSafeEntryFileName(name)) {
-            fb.Message(UnsafeEntryNameMessage(Cp1252ToUtf8(hog.Entry(index).Name)));
+        const std::string name = fileNameForEntry(hog.entry(index).name);
+        if (!isSafeEntryFileName(name)) {
+            fb.message(unsafeEntryNameMessage(cp1252ToUtf8(hog.entry(index).name)));
             ok = false;
             continue;
         }
-        fb.SetStatus("Extracting " + name);
+        fb.setStatus("Extracting " + name);
         ok = extraction.Extract(index, folder + name, true) && ok;
     }
-    for (const THogSubFile& e : beyond) {
-        const std::string name = AsciiLower(e.Name);
-        if (!IsSafeEntryFileName(name)) {
-            fb.Message(UnsafeEntryNameMessage(e.Name));
+    for (const HogEntry& e : beyond) {
+        const std::string name = asciiLower(e.name);
+        if (!isSafeEntryFileName(name)) {
+            fb.message(unsafeEntryNameMessage(e.name));
             ok = false;
             continue;
         }
-        fb.SetStatus("Extracting " + name);
+        fb.setStatus("Extracting " + name);
         ok = extraction.Extract(e, folder + name, true) && ok;
     }
-    fb.SetStatus("");
+    fb.setStatus("");
     return Result(fb, ok);
 }
 
 int Rename(const std::vector<std::string>& argv)
 {
-    TArgs args = ParseArgs(argv, {}, {});
-    Need(args, 3, 3);
-    TCliFeedback fb;
-    THogFile hog(fb);
-    if (!OpenArchive(hog, args.Positional[0], true))
+    CliArgs args = parseArgs(argv, {}, {});
+    need(args, 3, 3);
+    CliFeedback fb;
+    HogArchive hog(fb);
+    if (!openArchiveFile(hog, args.positional[0], true))
         return ExitFailed;
-    int index = hog.IndexOf(EntryNameForLookup(args.Positional[1]));
+    int index = hog.indexOf(entryNameForLookup(args.positional[1]));
     if (index < 0) {
-        ReportNoEntry(fb, hog, args.Positional[1]);
+        reportNoEntry(fb, hog, args.positional[1]);
         return ExitFailed;
     }
-    const std::string newName = Utf8ToCp1252(args.Positional[2], '_');
-    if (WouldHide(fb, hog, index, newName))
+    const std::string newName = utf8ToCp1252(args.positional[2], '_');
+    if (wouldHide(fb, hog, index, newName))
         return ExitFailed;
-    return Result(fb, hog.RenameIndex(index, newName));
+    return Result(fb, hog.renameIndex(index, newName));
 }
 
 int Delete(const std::vector<std::string>& argv)
 {
-    TArgs args = ParseArgs(argv, {}, {});
-    Need(args, 2);
-    TCliFeedback fb;
-    THogFile hog(fb);
-    if (!OpenArchive(hog, args.Positional[0], true))
+    CliArgs args = parseArgs(argv, {}, {});
+    need(args, 2);
+    CliFeedback fb;
+    HogArchive hog(fb);
+    if (!openArchiveFile(hog, args.positional[0], true))
         return ExitFailed;
     bool ok = true;
     std::vector<int> wanted;
-    for (size_t k = 1; k < args.Positional.size(); ++k) {
-        const std::string& word = args.Positional[k];
-        if (HasWildcards(word)) {
+    for (size_t k = 1; k < args.positional.size(); ++k) {
+        const std::string& word = args.positional[k];
+        if (hasWildcards(word)) {
             // A pattern deletes every live copy it matches.
-            const TSelection selection = SelectEntries(hog, {word}, false);
-            ok = ReportMissing(fb, selection) && ok;
-            wanted.insert(wanted.end(), selection.Indexes.begin(), selection.Indexes.end());
+            const NameSelection selection = selectEntries(hog, {word}, false);
+            ok = reportMissing(fb, selection) && ok;
+            wanted.insert(wanted.end(), selection.indexes.begin(), selection.indexes.end());
             continue;
         }
-        int index = hog.IndexOf(EntryNameForLookup(word));
-        if (index < 0 || IsStale(hog.Entry(index))) {
-            ReportNoEntry(fb, hog, word);
+        int index = hog.indexOf(entryNameForLookup(word));
+        if (index < 0 || isStale(hog.entry(index))) {
+            reportNoEntry(fb, hog, word);
             ok = false;
             continue;
         }
@@ -288,76 +288,76 @@ int Delete(const std::vector<std::string>& argv)
     }
     for (size_t k = 0; k < wanted.size(); ++k)
         if (std::find(wanted.begin(), wanted.begin() + static_cast<long>(k), wanted[k]) == wanted.begin() + static_cast<long>(k))
-            ok = hog.DeleteIndex(wanted[k]) && ok;
+            ok = hog.deleteIndex(wanted[k]) && ok;
     return Result(fb, ok);
 }
 
-int Undelete(const std::vector<std::string>& argv)
+int undelete(const std::vector<std::string>& argv)
 {
-    TArgs args = ParseArgs(argv, {}, {});
-    Need(args, 3, 3);
-    TCliFeedback fb;
-    THogFile hog(fb);
-    if (!OpenArchive(hog, args.Positional[0], true))
+    CliArgs args = parseArgs(argv, {}, {});
+    need(args, 3, 3);
+    CliFeedback fb;
+    HogArchive hog(fb);
+    if (!openArchiveFile(hog, args.positional[0], true))
         return ExitFailed;
-    const std::string deleted = EntryNameForLookup(args.Positional[1]);
+    const std::string deleted = entryNameForLookup(args.positional[1]);
     bool offered = false;
-    for (const auto& name : DeletedEntryNames(hog))
-        offered = offered || SameName(name, deleted);
+    for (const auto& name : deletedEntryNames(hog))
+        offered = offered || sameName(name, deleted);
     if (!offered) {
         std::string names;
-        for (const auto& name : DeletedEntryNames(hog))
-            names += "\n  " + Cp1252ToUtf8(name);
-        fb.Message("No deleted entry named " + args.Positional[1] + " in " + hog.FileName + "." +
+        for (const auto& name : deletedEntryNames(hog))
+            names += "\n  " + cp1252ToUtf8(name);
+        fb.message("No deleted entry named " + args.positional[1] + " in " + hog.fileName + "." +
                    (names.empty() ? std::string("\nIt holds no deleted entries.")
                                   : "\nDeleted entries:" + names));
         return ExitFailed;
     }
-    const std::string newName = Utf8ToCp1252(args.Positional[2], '_');
-    if (WouldHide(fb, hog, hog.IndexOf(deleted), newName))
+    const std::string newName = utf8ToCp1252(args.positional[2], '_');
+    if (wouldHide(fb, hog, hog.indexOf(deleted), newName))
         return ExitFailed;
-    return Result(fb, hog.RenameIndex(hog.IndexOf(deleted), newName));
+    return Result(fb, hog.renameIndex(hog.indexOf(deleted), newName));
 }
 
-int ReWrite(const std::vector<std::string>& argv)
+int reWrite(const std::vector<std::string>& argv)
 {
-    TArgs args = ParseArgs(argv, {}, {"--sort", "--order"});
-    Need(args, 1, 1);
-    const std::string sort = args.Value("--sort", "name");
-    const std::string order = args.Value("--order", "asc");
-    TSortKey key;
+    CliArgs args = parseArgs(argv, {}, {"--sort", "--order"});
+    need(args, 1, 1);
+    const std::string sort = args.value("--sort", "name");
+    const std::string order = args.value("--order", "asc");
+    SortKey key;
     if (sort == "name")
-        key = TSortKey::ByName;
+        key = SortKey::ByName;
     else if (sort == "type")
-        key = TSortKey::ByType;
+        key = SortKey::ByType;
     else if (sort == "size")
-        key = TSortKey::BySize;
+        key = SortKey::BySize;
     else if (sort == "none")
-        key = TSortKey::None;
+        key = SortKey::None;
     else
-        throw TUsageError("--sort takes name, type, size or none");
-    TSortOrder sortOrder;
+        throw UsageError("--sort takes name, type, size or none");
+    SortOrder sortOrder;
     if (order == "asc")
-        sortOrder = TSortOrder::Ascending;
+        sortOrder = SortOrder::Ascending;
     else if (order == "desc")
-        sortOrder = TSortOrder::Descending;
+        sortOrder = SortOrder::Descending;
     else
-        throw TUsageError("--order takes asc or desc");
+        throw UsageError("--order takes asc or desc");
 
-    TCliFeedback fb;
-    THogFile hog(fb);
-    if (!OpenArchive(hog, args.Positional[0], true))
+    CliFeedback fb;
+    HogArchive hog(fb);
+    if (!openArchiveFile(hog, args.positional[0], true))
         return ExitFailed;
     // A cut-off header is dropped by a re-write; an entry the file's end cuts is refused
     // (repair removes it). Warnings from reading do not count against the re-write.
-    int before = fb.MessageCount();
-    bool ok = hog.ReWriteHog(key, sortOrder);
-    return ok && fb.MessageCount() == before ? ExitOk : ExitFailed;
+    int before = fb.messageCount();
+    bool ok = hog.reWriteHog(key, sortOrder);
+    return ok && fb.messageCount() == before ? ExitOk : ExitFailed;
 }
 
 } // namespace
 
-void RegisterHogCommands(TCommandTable& table)
+void registerHogCommands(CommandTable& table)
 {
     table.push_back({"list", "list ARCHIVE [--all] [--json | --names]", "List the entries of an archive.",
                      List,
@@ -412,14 +412,14 @@ void RegisterHogCommands(TCommandTable& table)
                      "Examples: tarkun-cli delete mymission.hog old.txb\n"
                      "          tarkun-cli delete mymission.hog 'test*.rl2'"});
     table.push_back({"undelete", "undelete ARCHIVE DELETEDNAME NEWNAME", "Bring back a deleted entry.",
-                     Undelete,
+                     undelete,
                      "Rename the deleted entry DELETEDNAME (as list --all shows it, with its \"?\") to\n"
                      "NEWNAME, which supplies the lost first character. Quote DELETEDNAME: the shell\n"
                      "would take its \"?\" for a wildcard. A NEWNAME that a live entry bears is refused.\n"
                      "Example: tarkun-cli undelete mymission.hog '?evel01.rl2' level01.rl2"});
     table.push_back({"rewrite", "rewrite ARCHIVE [--sort name|type|size|none] [--order asc|desc]",
                      "Re-write an archive compactly, dropping deleted entries.",
-                     ReWrite,
+                     reWrite,
                      "Copy the live entries of ARCHIVE into a new file in the chosen order and put\n"
                      "it in the archive's place. The archive is replaced only once the new file is\n"
                      "complete on disk. --sort defaults to name, --order to asc; none keeps the\n"

@@ -1,8 +1,8 @@
 // tarkun-cli mission: the archive's mission file, found and read as the Mission Wizard does.
 
 #include "cli/CliSupport.h"
-#include "common/TFile.h"
-#include "hog/THogFile.h"
+#include "common/File.h"
+#include "hog/HogArchive.h"
 #include "mission/MissionFile.h"
 
 #include <cstdio>
@@ -13,11 +13,11 @@ namespace tarkun::cli {
 
 namespace {
 
-std::string JsonList(const std::vector<std::string>& lines)
+std::string jsonList(const std::vector<std::string>& lines)
 {
     std::string out = "[";
     for (size_t i = 0; i < lines.size(); ++i)
-        out += (i ? ", " : "") + JsonString(lines[i]);
+        out += (i ? ", " : "") + jsonString(lines[i]);
     return out + "]";
 }
 
@@ -26,17 +26,17 @@ const char* Bool(bool value)
     return value ? "true" : "false";
 }
 
-const char* YesNoText(bool value)
+const char* yesNoText(bool value)
 {
     return value ? "yes" : "no";
 }
 
-struct TModeName {
-    TMissionMode Mode;
-    const char* Key;   // JSON
-    const char* Label; // text
+struct ModeName {
+    MissionMode mode;
+    const char* key;   // JSON
+    const char* label; // text
 };
-const TModeName ModeNames[] = {
+const ModeName ModeNames[] = {
     {ModeSinglePlayer, "singlePlayer", "Single player"}, {ModeAnarchy, "anarchy", "Anarchy"},
     {ModeTeamAnarchy, "teamAnarchy", "Team anarchy"},    {ModeRoboAnarchy, "roboAnarchy", "Robo anarchy"},
     {ModeCoOp, "coop", "Co-op"},                         {ModeFlag, "flag", "Flag"},
@@ -44,124 +44,124 @@ const TModeName ModeNames[] = {
 };
 
 // The carried-over lines a write would put after "other_data = yes".
-std::vector<std::string> OtherLines(const TMissionInfo& info)
+std::vector<std::string> otherLines(const MissionInfo& info)
 {
     std::vector<std::string> other;
-    for (const auto& line : info.CarriedOver.value_or(std::vector<std::string>{}))
+    for (const auto& line : info.carriedOver.value_or(std::vector<std::string>{}))
         if (!line.empty())
             other.push_back(line);
     return other;
 }
 
-std::string TypeText(const TMissionInfo& info)
+std::string typeText(const MissionInfo& info)
 {
-    return info.MissionType == TMissionType::Anarchy ? "anarchy" : "normal";
+    return info.missionType == MissionType::Anarchy ? "anarchy" : "normal";
 }
 
-void PrintJson(const std::string& archive, const TMissionFileLocation& where, const TMissionInfo& info)
+void printJson(const std::string& archive, const MissionFileLocation& where, const MissionInfo& info)
 {
     std::ostringstream o;
-    o << "{\"archive\": " << JsonUtf8String(archive) << ", \"found\": true";
-    if (where.Temporary)
-        o << ", \"location\": \"inside\", \"entry\": " << JsonString(where.EntryName);
+    o << "{\"archive\": " << jsonUtf8String(archive) << ", \"found\": true";
+    if (where.temporary)
+        o << ", \"location\": \"inside\", \"entry\": " << jsonString(where.entryName);
     else
-        o << ", \"location\": \"beside\", \"path\": " << JsonUtf8String(where.Path);
-    o << ", \"version\": " << JsonUtf8String(VersionName(info.Version)) << ", \"name\": " << JsonString(info.LongName)
-      << ", \"type\": " << JsonUtf8String(TypeText(info)) << ", \"author\": " << JsonString(info.Author)
-      << ", \"email\": " << JsonString(info.EMail) << ", \"webSite\": " << JsonString(info.WebSite)
-      << ", \"revision\": " << JsonString(info.Revision) << ", \"editor\": " << JsonString(info.Editors)
-      << ", \"wantFeedback\": " << Bool(info.WantFeedback) << ", \"multiAuthor\": " << Bool(info.MultiAuthor)
-      << ", \"coopSupported\": " << Bool(info.CoOpSupported)
-      << ", \"flagGamesSupported\": " << Bool(info.FlagSupported) << ", \"modes\": {";
+        o << ", \"location\": \"beside\", \"path\": " << jsonUtf8String(where.path);
+    o << ", \"version\": " << jsonUtf8String(versionName(info.version)) << ", \"name\": " << jsonString(info.longName)
+      << ", \"type\": " << jsonUtf8String(typeText(info)) << ", \"author\": " << jsonString(info.author)
+      << ", \"email\": " << jsonString(info.eMail) << ", \"webSite\": " << jsonString(info.webSite)
+      << ", \"revision\": " << jsonString(info.revision) << ", \"editor\": " << jsonString(info.editors)
+      << ", \"wantFeedback\": " << Bool(info.wantFeedback) << ", \"multiAuthor\": " << Bool(info.multiAuthor)
+      << ", \"coopSupported\": " << Bool(info.coOpSupported)
+      << ", \"flagGamesSupported\": " << Bool(info.flagSupported) << ", \"modes\": {";
     for (size_t i = 0; i < std::size(ModeNames); ++i)
-        o << (i ? ", " : "") << JsonUtf8String(ModeNames[i].Key) << ": " << Bool(info.Modes[ModeNames[i].Mode]);
-    o << "}, \"comments\": " << JsonList(info.Comments)
-      << ", \"otherLines\": " << JsonList(OtherLines(info)) << "}\n";
+        o << (i ? ", " : "") << jsonUtf8String(ModeNames[i].key) << ": " << Bool(info.modes[ModeNames[i].mode]);
+    o << "}, \"comments\": " << jsonList(info.comments)
+      << ", \"otherLines\": " << jsonList(otherLines(info)) << "}\n";
     std::cout << o.str();
 }
 
-void PrintText(const std::string& archive, const TMissionFileLocation& where, const TMissionInfo& info)
+void printText(const std::string& archive, const MissionFileLocation& where, const MissionInfo& info)
 {
     std::ostringstream o;
-    if (where.Temporary)
-        o << "Mission file: " << Cp1252ToUtf8(where.EntryName) << " (inside " << archive << ")\n";
+    if (where.temporary)
+        o << "Mission file: " << cp1252ToUtf8(where.entryName) << " (inside " << archive << ")\n";
     else
-        o << "Mission file: " << where.Path << " (beside the archive)\n";
+        o << "Mission file: " << where.path << " (beside the archive)\n";
     // Everything above and below comes from files: no control characters reach the terminal.
-    o << "Version: " << VersionName(info.Version) << "\n"
-      << "Name: " << Cp1252ToUtf8(info.LongName) << "\n"
-      << "Type: " << TypeText(info) << "\n"
-      << "Author: " << Cp1252ToUtf8(info.Author) << "\n"
-      << "E-mail: " << Cp1252ToUtf8(info.EMail) << "\n"
-      << "Web site: " << Cp1252ToUtf8(info.WebSite) << "\n"
-      << "Revision: " << Cp1252ToUtf8(info.Revision) << "\n"
-      << "Editor: " << Cp1252ToUtf8(info.Editors) << "\n"
-      << "Want feedback: " << YesNoText(info.WantFeedback) << "\n"
-      << "Multi author: " << YesNoText(info.MultiAuthor) << "\n"
-      << "Co-op supported: " << YesNoText(info.CoOpSupported) << "\n"
-      << "Flag games supported: " << YesNoText(info.FlagSupported) << "\n"
+    o << "Version: " << versionName(info.version) << "\n"
+      << "Name: " << cp1252ToUtf8(info.longName) << "\n"
+      << "Type: " << typeText(info) << "\n"
+      << "Author: " << cp1252ToUtf8(info.author) << "\n"
+      << "E-mail: " << cp1252ToUtf8(info.eMail) << "\n"
+      << "Web site: " << cp1252ToUtf8(info.webSite) << "\n"
+      << "Revision: " << cp1252ToUtf8(info.revision) << "\n"
+      << "Editor: " << cp1252ToUtf8(info.editors) << "\n"
+      << "Want feedback: " << yesNoText(info.wantFeedback) << "\n"
+      << "Multi author: " << yesNoText(info.multiAuthor) << "\n"
+      << "Co-op supported: " << yesNoText(info.coOpSupported) << "\n"
+      << "Flag games supported: " << yesNoText(info.flagSupported) << "\n"
       << "Intended for:";
     bool any = false;
     for (const auto& m : ModeNames)
-        if (info.Modes[m.Mode]) {
-            o << (any ? ", " : " ") << m.Label;
+        if (info.modes[m.mode]) {
+            o << (any ? ", " : " ") << m.label;
             any = true;
         }
     o << (any ? "" : " (none)") << "\n";
-    o << "Comments:" << (info.Comments.empty() ? " (none)" : "") << "\n";
-    for (const auto& c : info.Comments)
-        o << "  " << Cp1252ToUtf8(c) << "\n";
-    const std::vector<std::string> other = OtherLines(info);
+    o << "Comments:" << (info.comments.empty() ? " (none)" : "") << "\n";
+    for (const auto& c : info.comments)
+        o << "  " << cp1252ToUtf8(c) << "\n";
+    const std::vector<std::string> other = otherLines(info);
     o << "Other lines:" << (other.empty() ? " (none)" : "") << "\n";
     for (const auto& line : other)
-        o << "  " << Cp1252ToUtf8(line) << "\n";
-    std::cout << PlainText(o.str(), true);
+        o << "  " << cp1252ToUtf8(line) << "\n";
+    std::cout << plainText(o.str(), true);
 }
 
-int MissionCommand(const std::vector<std::string>& args)
+int missionCommand(const std::vector<std::string>& args)
 {
-    TArgs parsed = ParseArgs(args, {"--json"}, {});
-    if (parsed.Positional.size() != 1)
-        throw TUsageError("expected one ARCHIVE");
-    const std::string& archive = parsed.Positional[0];
-    const bool json = parsed.Has("--json");
+    CliArgs parsed = parseArgs(args, {"--json"}, {});
+    if (parsed.positional.size() != 1)
+        throw UsageError("expected one ARCHIVE");
+    const std::string& archive = parsed.positional[0];
+    const bool json = parsed.has("--json");
 
-    TCliFeedback feedback;
-    THogFile hog(feedback);
-    if (!hog.OpenHog(archive))
+    CliFeedback feedback;
+    HogArchive hog(feedback);
+    if (!hog.openHog(archive))
         return ExitFailed;
 
-    std::optional<TMissionFileLocation> where = FindMissionFile(hog);
+    std::optional<MissionFileLocation> where = findMissionFile(hog);
     if (!where) {
-        if (feedback.MessageCount() > 0)
+        if (feedback.messageCount() > 0)
             return ExitFailed;
         if (json)
-            std::cout << "{\"archive\": " << JsonUtf8String(archive) << ", \"found\": false}\n";
+            std::cout << "{\"archive\": " << jsonUtf8String(archive) << ", \"found\": false}\n";
         else
-            std::cout << "No mission file beside or inside " << PlainText(archive) << "\n";
+            std::cout << "No mission file beside or inside " << plainText(archive) << "\n";
         return ExitOk;
     }
 
-    TMissionInfo info;
-    ReadMissionFile(where->Path, where->Version, info, feedback);
-    if (where->Temporary)
-        RemoveFile(where->Path);
-    if (!info.CarriedOver) // the file could not be read; the reason has been shown
+    MissionInfo info;
+    readMissionFile(where->path, where->version, info, feedback);
+    if (where->temporary)
+        removeFile(where->path);
+    if (!info.carriedOver) // the file could not be read; the reason has been shown
         return ExitFailed;
     if (json)
-        PrintJson(archive, *where, info);
+        printJson(archive, *where, info);
     else
-        PrintText(archive, *where, info);
+        printText(archive, *where, info);
     return ExitOk;
 }
 
 } // namespace
 
-void RegisterMissionCommands(TCommandTable& table)
+void registerMissionCommands(CommandTable& table)
 {
     table.push_back({"mission", "mission ARCHIVE [--json]",
                      "Print the archive's mission file (beside it, or the copy inside) and every field read.",
-                     MissionCommand,
+                     missionCommand,
                      "Find the mission file as the Mission Wizard does (beside ARCHIVE, else the copy\n"
                      "inside) and print every field it read. With --json, one object in UTF-8 (its\n"
                      "fields are listed in the manual page, tarkun-cli(1)).\n"

@@ -9,21 +9,21 @@ namespace tarkun::cli {
 
 namespace {
 
-char Fold(char c)
+char fold(char c)
 {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 // Matches the set at pattern[p] (just after "[") against c. Returns the position after "]"
 // and whether c is in the set; npos when the set has no closing "]".
-size_t MatchSet(const std::string& pattern, size_t p, char c, bool& in)
+size_t matchSet(const std::string& pattern, size_t p, char c, bool& in)
 {
     const bool negate = p < pattern.size() && (pattern[p] == '!' || pattern[p] == '^');
     if (negate)
         ++p;
     bool found = false;
     bool first = true;
-    const auto u = static_cast<unsigned char>(Fold(c));
+    const auto u = static_cast<unsigned char>(fold(c));
     while (p < pattern.size() && (pattern[p] != ']' || first)) {
         first = false;
         char lo = pattern[p];
@@ -38,7 +38,7 @@ size_t MatchSet(const std::string& pattern, size_t p, char c, bool& in)
             p += 2;
         }
         const auto l = static_cast<unsigned char>(lo), h = static_cast<unsigned char>(hi);
-        const auto lf = static_cast<unsigned char>(Fold(lo)), hf = static_cast<unsigned char>(Fold(hi));
+        const auto lf = static_cast<unsigned char>(fold(lo)), hf = static_cast<unsigned char>(fold(hi));
         if ((u >= l && u <= h) || (u >= lf && u <= hf) ||
             (static_cast<unsigned char>(c) >= l && static_cast<unsigned char>(c) <= h))
             found = true;
@@ -49,7 +49,7 @@ size_t MatchSet(const std::string& pattern, size_t p, char c, bool& in)
     return p + 1;
 }
 
-bool MatchFrom(const std::string& pattern, size_t p, const std::string& name, size_t n)
+bool matchFrom(const std::string& pattern, size_t p, const std::string& name, size_t n)
 {
     while (p < pattern.size()) {
         const char pc = pattern[p];
@@ -59,7 +59,7 @@ bool MatchFrom(const std::string& pattern, size_t p, const std::string& name, si
             if (p == pattern.size())
                 return true;
             for (size_t k = n; k <= name.size(); ++k)
-                if (MatchFrom(pattern, p, name, k))
+                if (matchFrom(pattern, p, name, k))
                     return true;
             return false;
         }
@@ -69,7 +69,7 @@ bool MatchFrom(const std::string& pattern, size_t p, const std::string& name, si
             ++p;
         } else if (pc == '[') {
             bool in = false;
-            const size_t next = MatchSet(pattern, p + 1, name[n], in);
+            const size_t next = matchSet(pattern, p + 1, name[n], in);
             if (next == std::string::npos) { // no closing "]": a plain "["
                 if (name[n] != '[')
                     return false;
@@ -83,7 +83,7 @@ bool MatchFrom(const std::string& pattern, size_t p, const std::string& name, si
             char want = pc;
             if (pc == '\\' && p + 1 < pattern.size())
                 want = pattern[++p];
-            if (Fold(want) != Fold(name[n]))
+            if (fold(want) != fold(name[n]))
                 return false;
             ++p;
         }
@@ -94,53 +94,53 @@ bool MatchFrom(const std::string& pattern, size_t p, const std::string& name, si
 
 } // namespace
 
-bool HasWildcards(const std::string& word)
+bool hasWildcards(const std::string& word)
 {
     return word.find_first_of("*?[") != std::string::npos;
 }
 
-bool WildcardMatch(const std::string& pattern, const std::string& name)
+bool wildcardMatch(const std::string& pattern, const std::string& name)
 {
-    return MatchFrom(pattern, 0, name, 0);
+    return matchFrom(pattern, 0, name, 0);
 }
 
-TSelection SelectEntries(const THogFile& hog, const std::vector<std::string>& words, bool firstOfName)
+NameSelection selectEntries(const HogArchive& hog, const std::vector<std::string>& words, bool firstOfName)
 {
-    TSelection out;
+    NameSelection out;
     auto take = [&](int index) {
-        if (std::find(out.Indexes.begin(), out.Indexes.end(), index) == out.Indexes.end())
-            out.Indexes.push_back(index);
+        if (std::find(out.indexes.begin(), out.indexes.end(), index) == out.indexes.end())
+            out.indexes.push_back(index);
     };
     for (const std::string& word : words) {
-        const std::string wanted = EntryNameForLookup(word);
-        if (!HasWildcards(word)) {
-            const int index = hog.IndexOf(wanted);
+        const std::string wanted = entryNameForLookup(word);
+        if (!hasWildcards(word)) {
+            const int index = hog.indexOf(wanted);
             if (index < 0)
-                out.Missing.push_back("No entry named " + word + " in " + hog.FileName + ".");
+                out.missing.push_back("No entry named " + word + " in " + hog.fileName + ".");
             else
                 take(index);
             continue;
         }
         const bool deleted = wanted.rfind("\\?", 0) == 0;
         bool any = false;
-        for (int i = 1; i <= hog.Count; ++i) {
-            const std::string& name = hog.Entry(i).Name;
+        for (int i = 1; i <= hog.count; ++i) {
+            const std::string& name = hog.entry(i).name;
             const bool stale = !name.empty() && name[0] == StaleMarker;
-            if (stale != deleted || !WildcardMatch(wanted, name))
+            if (stale != deleted || !wildcardMatch(wanted, name))
                 continue;
-            if (firstOfName && hog.IndexOf(name) != i)
+            if (firstOfName && hog.indexOf(name) != i)
                 continue;
             take(i);
             any = true;
         }
         // As in the shell, a pattern that matches nothing may still be a name as it stands
         // ("a[1].txt").
-        if (const int index = hog.IndexOf(wanted); !any && index > 0 && hog.Entry(index).Name[0] != StaleMarker) {
+        if (const int index = hog.indexOf(wanted); !any && index > 0 && hog.entry(index).name[0] != StaleMarker) {
             take(index);
             any = true;
         }
         if (!any)
-            out.Missing.push_back("No entry matches " + word + " in " + hog.FileName + ".");
+            out.missing.push_back("No entry matches " + word + " in " + hog.fileName + ".");
     }
     return out;
 }

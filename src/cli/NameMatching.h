@@ -2,7 +2,7 @@
 // Entry names given on the command line: plain names and shell-style patterns, matched as
 // the games look names up (after conversion to Windows-1252, ASCII letters without case).
 
-#include "hog/THogFile.h"
+#include "hog/HogArchive.h"
 
 #include <string>
 #include <vector>
@@ -10,22 +10,22 @@
 namespace tarkun::cli {
 
 // Whether a word is a pattern: it holds "*", "?" or "[".
-bool HasWildcards(const std::string& word);
+bool hasWildcards(const std::string& word);
 // Matches a Windows-1252 name against a pattern of the same code page: "*" any run of
 // characters, "?" one character, "[...]" one of a set ("a-z" ranges, "!" or "^" first to
 // negate), "\" takes the next character as it is. ASCII letters match without case.
-bool WildcardMatch(const std::string& pattern, const std::string& name);
+bool wildcardMatch(const std::string& pattern, const std::string& name);
 
-struct TSelection {
-    std::vector<int> Indexes;         // directory indexes in command-line order, each once
-    std::vector<std::string> Missing; // words that selected nothing, with their messages
+struct NameSelection {
+    std::vector<int> indexes;         // directory indexes in command-line order, each once
+    std::vector<std::string> missing; // words that selected nothing, with their messages
 };
 
-// The entries that words (UTF-8, as typed) select. A plain name selects the entry IndexOf
+// The entries that words (UTF-8, as typed) select. A plain name selects the entry indexOf
 // finds. A pattern selects every live entry it matches; with firstOfName only the first of
 // equal names (the one the games read), else every copy; one that matches nothing selects
 // the live entry of that very name, if any ("a[1].txt"). A pattern that starts with "\?"
 // matches deleted entries instead.
-TSelection SelectEntries(const THogFile& hog, const std::vector<std::string>& words, bool firstOfName);
+NameSelection selectEntries(const HogArchive& hog, const std::vector<std::string>& words, bool firstOfName);
 
 } // namespace tarkun::cli

@@ -4,8 +4,8 @@
 #include "cli/CliSupport.h"
 
 #include "briefing/TXBEntry.h"
-#include "common/TFile.h"
-#include "hog/THogFile.h"
+#include "common/File.h"
+#include "hog/HogArchive.h"
 #include "picture/BriefingLayout.h"
 #include "picture/BriefingRender.h"
 #include "picture/PictureFile.h"
@@ -19,31 +19,31 @@ namespace tarkun::cli {
 
 namespace {
 
-int Number(const TArgs& a, const std::string& option, int fallback)
+int Number(const CliArgs& a, const std::string& option, int fallback)
 {
-    if (!a.Has(option))
+    if (!a.has(option))
         return fallback;
-    const std::string v = a.Value(option);
+    const std::string v = a.value(option);
     if (v.empty() || v.size() > 6 || v.find_first_not_of("0123456789") != std::string::npos)
-        throw TUsageError(option + " needs a whole number, not '" + v + "'");
+        throw UsageError(option + " needs a whole number, not '" + v + "'");
     return std::stoi(v);
 }
 
 } // namespace
 
 // PNG bytes of an RGBA image (libpng's simplified writer).
-std::string EncodePng(const TRgbaImage& image)
+std::string encodePng(const RgbaImage& image)
 {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(image.Width);
-    png.height = static_cast<png_uint_32>(image.Height);
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
     png.format = PNG_FORMAT_RGBA;
     png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.Pixels.data(), 0, nullptr))
+    if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(), 0, nullptr))
         throw std::runtime_error(std::string("cannot make the PNG picture: ") + png.message);
     std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.Pixels.data(), 0, nullptr))
+    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels.data(), 0, nullptr))
         throw std::runtime_error(std::string("cannot make the PNG picture: ") + png.message);
     bytes.resize(size);
     return bytes;
@@ -51,30 +51,30 @@ std::string EncodePng(const TRgbaImage& image)
 
 namespace {
 
-TRgbaImage RenderBriefing(THogFile& hog, int index, const TArgs& a)
+RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
 {
-    const std::string& name = hog.Entry(index).Name;
-    const std::optional<std::string> text = ReadTXBEntryText(hog, index);
+    const std::string& name = hog.entry(index).name;
+    const std::optional<std::string> text = readTXBEntryText(hog, index);
     if (!text)
         throw std::runtime_error("cannot read the briefing " + name);
-    const TEntryReader read = ArchiveEntryReader(hog);
-    const TBriefingFont font = BriefingFontOf(read);
-    TBriefingGame game = BriefingGameOf(hog);
-    if (a.Has("--game")) {
-        const std::string g = a.Value("--game");
+    const EntryReader read = archiveEntryReader(hog);
+    const BriefingFont font = briefingFontOf(read);
+    BriefingGame game = briefingGameOf(hog);
+    if (a.has("--game")) {
+        const std::string g = a.value("--game");
         if (g != "1" && g != "2")
-            throw TUsageError("--game takes 1 (Descent I) or 2 (Descent II and Vertigo)");
-        game = g == "1" ? TBriefingGame::Descent1 : TBriefingGame::Descent2;
+            throw UsageError("--game takes 1 (Descent I) or 2 (Descent II and Vertigo)");
+        game = g == "1" ? BriefingGame::Descent1 : BriefingGame::Descent2;
     }
-    const TBriefingLayout layout = LayOutBriefing(*text, font.Font, game);
-    if (layout.Sections.empty())
+    const BriefingLayout layout = layOutBriefing(*text, font.Font, game);
+    if (layout.sections.empty())
         throw std::runtime_error(name + " holds no section ($S)");
-    const TBriefingSection* section = &layout.Sections.front();
-    if (a.Has("--section")) {
+    const BriefingSection* section = &layout.sections.front();
+    if (a.has("--section")) {
         const int wanted = Number(a, "--section", 0);
         section = nullptr;
         std::string numbers;
-        for (const TBriefingSection& s : layout.Sections) {
+        for (const BriefingSection& s : layout.sections) {
             if (!section && s.Number == wanted)
                 section = &s;
             numbers += (numbers.empty() ? "" : ", ") + std::to_string(s.Number);
@@ -84,80 +84,80 @@ TRgbaImage RenderBriefing(THogFile& hog, int index, const TArgs& a)
                                      numbers);
     }
     const int page = Number(a, "--page", 1);
-    if (page < 1 || page > static_cast<int>(section->Pages.size()))
+    if (page < 1 || page > static_cast<int>(section->pages.size()))
         throw std::runtime_error("section " + std::to_string(section->Number) + " of " + name + " has " +
-                                 std::to_string(section->Pages.size()) + " page(s), not " + std::to_string(page));
-    const TBriefingPage& p = section->Pages[static_cast<size_t>(page - 1)];
-    const TBriefingBackground background = ResolveBriefingBackground(p.Background, read);
-    std::cerr << "Laid out as " << BriefingGameName(game) << " does.\n"
-              << "Section " << section->Number << ", page " << page << " of " << section->Pages.size() << ".\n"
-              << "Background: " << background.Note << (p.DefaultBackground ? " (no $Z: the game's default)" : "")
-              << ".\n" << font.Note << ".\n";
+                                 std::to_string(section->pages.size()) + " page(s), not " + std::to_string(page));
+    const BriefingPage& p = section->pages[static_cast<size_t>(page - 1)];
+    const BriefingBackground background = resolveBriefingBackground(p.Background, read);
+    std::cerr << "Laid out as " << briefingGameName(game) << " does.\n"
+              << "Section " << section->Number << ", page " << page << " of " << section->pages.size() << ".\n"
+              << "Background: " << background.note << (p.defaultBackground ? " (no $Z: the game's default)" : "")
+              << ".\n" << font.note << ".\n";
     if (!section->Shown)
         std::cerr << "Descent I has no screen for section " << section->Number << " and never shows it.\n";
-    if (p.Overflow)
+    if (p.overflow)
         std::cerr << "The text runs past the bottom of its box on this page.\n";
-    TBriefingRenderOptions options;
-    options.ShowBox = a.Has("--box");
-    return RenderBriefingPage(p, background, font.Font, options);
+    BriefingRenderOptions options;
+    options.showBox = a.has("--box");
+    return renderBriefingPage(p, background, font.Font, options);
 }
 
 int Render(const std::vector<std::string>& args)
 {
-    const TArgs a = ParseArgs(args, {"--box"}, {"-o", "--section", "--page", "--scale", "--game"});
-    if (a.Positional.size() != 2)
-        throw TUsageError("render needs ARCHIVE and NAME");
-    if (!a.Has("-o") || a.Value("-o").empty())
-        throw TUsageError("render needs -o FILE.png");
+    const CliArgs a = parseArgs(args, {"--box"}, {"-o", "--section", "--page", "--scale", "--game"});
+    if (a.positional.size() != 2)
+        throw UsageError("render needs ARCHIVE and NAME");
+    if (!a.has("-o") || a.value("-o").empty())
+        throw UsageError("render needs -o FILE.png");
     const int scale = Number(a, "--scale", 1);
     if (scale < 1 || scale > 8)
-        throw TUsageError("--scale takes 1 to 8");
-    TCliFeedback feedback;
-    THogFile hog(feedback);
-    if (!hog.OpenHog(a.Positional[0]))
-        throw std::runtime_error("cannot read the archive " + a.Positional[0]);
-    const std::string& entryName = a.Positional[1];
-    const int index = hog.IndexOf(EntryNameForLookup(entryName));
+        throw UsageError("--scale takes 1 to 8");
+    CliFeedback feedback;
+    HogArchive hog(feedback);
+    if (!hog.openHog(a.positional[0]))
+        throw std::runtime_error("cannot read the archive " + a.positional[0]);
+    const std::string& entryName = a.positional[1];
+    const int index = hog.indexOf(entryNameForLookup(entryName));
     if (index == -1)
-        throw std::runtime_error("no entry " + entryName + " in " + hog.FileName);
-    const TPreviewKind kind = PreviewKindOf(hog.Entry(index).Name);
-    if (kind != TPreviewKind::Briefing && (a.Has("--section") || a.Has("--page") || a.Has("--box") || a.Has("--game")))
-        throw TUsageError("--section, --page, --box and --game belong to briefings (.txb)");
+        throw std::runtime_error("no entry " + entryName + " in " + hog.fileName);
+    const PreviewKind kind = previewKindOf(hog.entry(index).name);
+    if (kind != PreviewKind::Briefing && (a.has("--section") || a.has("--page") || a.has("--box") || a.has("--game")))
+        throw UsageError("--section, --page, --box and --game belong to briefings (.txb)");
 
-    TRgbaImage image;
-    if (kind == TPreviewKind::Briefing) {
-        image = RenderBriefing(hog, index, a);
-    } else if (kind == TPreviewKind::Picture || kind == TPreviewKind::Palette || kind == TPreviewKind::Font) {
+    RgbaImage image;
+    if (kind == PreviewKind::Briefing) {
+        image = renderBriefing(hog, index, a);
+    } else if (kind == PreviewKind::Picture || kind == PreviewKind::Palette || kind == PreviewKind::Font) {
         std::string error;
-        const std::optional<std::string> bytes = ReadEntryBytes(hog, index, error);
+        const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
         if (!bytes)
             throw std::runtime_error(error);
-        TPictureResult picture = DecodePicture(hog.Entry(index).Name, *bytes);
+        PictureResult picture = decodePicture(hog.entry(index).name, *bytes);
         if (!picture)
-            throw std::runtime_error(hog.Entry(index).Name + ": " + picture.Error);
-        std::cerr << picture.Description << ".\n";
-        image = std::move(*picture.Image);
+            throw std::runtime_error(hog.entry(index).name + ": " + picture.error);
+        std::cerr << picture.description << ".\n";
+        image = std::move(*picture.image);
     } else {
         throw std::runtime_error(entryName + " is not a picture, a palette, a font or a briefing: nothing to render");
     }
     if (scale > 1) {
         // Enlarging a picture of the largest size 8 times would take gigabytes.
         constexpr int64_t MostPixels = int64_t{1} << 26;
-        const int64_t w = int64_t{image.Width} * scale, h = int64_t{image.Height} * scale;
+        const int64_t w = int64_t{image.width} * scale, h = int64_t{image.height} * scale;
         if (w * h > MostPixels)
             throw std::runtime_error("--scale " + std::to_string(scale) + " would make a picture of " +
                                      std::to_string(w) + " x " + std::to_string(h) + " pixels, more than the " +
                                      std::to_string(MostPixels) + " render writes; take a smaller --scale");
-        image = ScaleNearest(image, static_cast<int>(w), static_cast<int>(h));
+        image = scaleNearest(image, static_cast<int>(w), static_cast<int>(h));
     }
-    const std::string png = EncodePng(image);
-    WriteOutput(a.Value("-o"), png);
+    const std::string png = encodePng(image);
+    writeOutput(a.value("-o"), png);
     return ExitOk;
 }
 
 } // namespace
 
-void RegisterRenderCommands(TCommandTable& table)
+void registerRenderCommands(CommandTable& table)
 {
     table.push_back({"render",
                      "render ARCHIVE NAME -o FILE.png [--section N] [--page M] [--box] [--game 1|2] [--scale K]",

@@ -2,5 +2,5 @@
 
 int main(int argc, char** argv)
 {
-    return tarkun::cli::RunCli(std::vector<std::string>(argv, argv + argc));
+    return tarkun::cli::runCli(std::vector<std::string>(argv, argv + argc));
 }

@@ -2,8 +2,8 @@
 // Header-only stand-in for the main window in GUI tests of single windows: a real archive
 // object, recorded feedback, scripted dialogs.
 
-#include "gui/common/TDialogs.h"
-#include "gui/common/TMainServices.h"
+#include "gui/common/Dialogs.h"
+#include "gui/common/MainServices.h"
 #include "support/TestSupport.h"
 
 #include <QDialog>
@@ -16,96 +16,96 @@ namespace tarkun::test {
 
 // Scripted dialogs: each call takes the next answer of its kind; Exec runs a handler by
 // the dialog's objectName (default: reject).
-class TScriptedDialogs : public gui::TDialogs {
+class ScriptedDialogs : public gui::Dialogs {
 public:
-    std::deque<std::optional<QString>> OpenAnswers, FolderAnswers;
-    std::deque<std::optional<gui::TSaveChoice>> SaveAnswers;
-    std::deque<bool> Answers;
-    bool DefaultAnswer = false;
-    std::deque<QString> Inputs; // empty -> proposal
-    QStringList Messages, Questions, InputPrompts, SaveFilters;
-    std::map<QString, std::function<int(QDialog&)>> ExecHandlers;
-    QStringList ExecLog;
+    std::deque<std::optional<QString>> openAnswers, folderAnswers;
+    std::deque<std::optional<gui::SaveChoice>> saveAnswers;
+    std::deque<bool> answers;
+    bool defaultAnswer = false;
+    std::deque<QString> inputs; // empty -> proposal
+    QStringList messages, questions, inputPrompts, saveFilters;
+    std::map<QString, std::function<int(QDialog&)>> execHandlers;
+    QStringList execLog;
 
-    std::optional<QString> OpenFile(QWidget*, const QString&, const QString&, const QStringList&) override
+    std::optional<QString> openFile(QWidget*, const QString&, const QString&, const QStringList&) override
     {
-        return Take(OpenAnswers);
+        return Take(openAnswers);
     }
-    QStringList ProposedNames; // of OpenFileNamed
-    std::optional<QString> OpenFileNamed(QWidget* parent, const QString& caption, const QString& folder,
+    QStringList proposedNames; // of openFileNamed
+    std::optional<QString> openFileNamed(QWidget* parent, const QString& caption, const QString& folder,
                                          const QStringList& filters, const QString& proposedName) override
     {
-        ProposedNames << proposedName;
-        return OpenFile(parent, caption, folder, filters);
+        proposedNames << proposedName;
+        return openFile(parent, caption, folder, filters);
     }
-    std::optional<gui::TSaveChoice> SaveFile(QWidget*, const QString&, const QString&, const QString&,
+    std::optional<gui::SaveChoice> saveFile(QWidget*, const QString&, const QString&, const QString&,
                                              const QStringList& filters) override
     {
-        SaveFilters = filters;
-        return Take(SaveAnswers);
+        saveFilters = filters;
+        return Take(saveAnswers);
     }
-    std::optional<QString> PickFolder(QWidget*, const QString&, const QString&) override
+    std::optional<QString> pickFolder(QWidget*, const QString&, const QString&) override
     {
-        return Take(FolderAnswers);
+        return Take(folderAnswers);
     }
     // Kinds, one per message and question in order: "information", "warning", "error",
     // "yes/no", "ok/cancel", "save/discard/cancel".
-    QStringList Kinds;
-    std::deque<TSaveAnswer> SaveAnswers3; // empty -> Cancel
-    void Message(QWidget*, const QString& text) override { Record(text, QStringLiteral("information")); }
-    void Error(QWidget*, const QString& text) override { Record(text, QStringLiteral("error")); }
-    void Warning(QWidget*, const QString& text) override { Record(text, QStringLiteral("warning")); }
-    bool YesNo(QWidget*, const QString& text) override
+    QStringList kinds;
+    std::deque<SaveAnswer> saveAnswers3; // empty -> Cancel
+    void message(QWidget*, const QString& text) override { record(text, QStringLiteral("information")); }
+    void error(QWidget*, const QString& text) override { record(text, QStringLiteral("error")); }
+    void warning(QWidget*, const QString& text) override { record(text, QStringLiteral("warning")); }
+    bool yesNo(QWidget*, const QString& text) override
     {
-        Kinds << QStringLiteral("yes/no");
-        return Answer(text);
+        kinds << QStringLiteral("yes/no");
+        return answer(text);
     }
-    bool OkCancel(QWidget*, const QString& text) override
+    bool okCancel(QWidget*, const QString& text) override
     {
-        Kinds << QStringLiteral("ok/cancel");
-        return Answer(text);
+        kinds << QStringLiteral("ok/cancel");
+        return answer(text);
     }
-    TSaveAnswer SaveDiscardCancel(QWidget*, const QString& text) override
+    SaveAnswer saveDiscardCancel(QWidget*, const QString& text) override
     {
-        Kinds << QStringLiteral("save/discard/cancel");
-        Questions << text;
-        if (SaveAnswers3.empty())
-            return TSaveAnswer::Cancel;
-        TSaveAnswer a = SaveAnswers3.front();
-        SaveAnswers3.pop_front();
+        kinds << QStringLiteral("save/discard/cancel");
+        questions << text;
+        if (saveAnswers3.empty())
+            return SaveAnswer::Cancel;
+        SaveAnswer a = saveAnswers3.front();
+        saveAnswers3.pop_front();
         return a;
     }
     // The kind of the message with that text ("" when none was shown).
-    QString KindOf(const QString& text) const
+    QString kindOf(const QString& text) const
     {
-        const qsizetype i = Messages.indexOf(text);
-        return i < 0 ? QString() : MessageKinds.value(i);
+        const qsizetype i = messages.indexOf(text);
+        return i < 0 ? QString() : messageKinds.value(i);
     }
-    QStringList MessageKinds; // parallel to Messages
+    QStringList messageKinds; // parallel to Messages
     QString Input(QWidget*, const QString& caption, const QString& prompt, const QString& proposal) override
     {
-        InputPrompts << caption + QStringLiteral("|") + prompt;
-        if (Inputs.empty())
+        inputPrompts << caption + QStringLiteral("|") + prompt;
+        if (inputs.empty())
             return proposal;
-        QString a = Inputs.front();
-        Inputs.pop_front();
+        QString a = inputs.front();
+        inputs.pop_front();
         return a;
     }
-    int Exec(QDialog& dialog) override
+    int exec(QDialog& dialog) override
     {
-        ExecLog << dialog.objectName();
-        auto it = ExecHandlers.find(dialog.objectName());
-        if (it == ExecHandlers.end())
+        execLog << dialog.objectName();
+        auto it = execHandlers.find(dialog.objectName());
+        if (it == execHandlers.end())
             return QDialog::Rejected;
         return it->second(dialog);
     }
 
 private:
-    void Record(const QString& text, const QString& kind)
+    void record(const QString& text, const QString& kind)
     {
-        Messages << text;
-        MessageKinds << kind;
-        Kinds << kind;
+        messages << text;
+        messageKinds << kind;
+        kinds << kind;
     }
     template <class T>
     static T Take(std::deque<T>& q)
@@ -116,42 +116,44 @@ private:
         q.pop_front();
         return v;
     }
-    bool Answer(const QString& text)
+    bool answer(const QString& text)
     {
-        Questions << text;
-        if (Answers.empty())
-            return DefaultAnswer;
-        bool a = Answers.front();
-        Answers.pop_front();
+        questions << text;
+        if (answers.empty())
+            return defaultAnswer;
+        bool a = answers.front();
+        answers.pop_front();
         return a;
     }
 };
 
-class TFakeMainServices : public gui::TMainServices {
+class FakeMainServices : public gui::MainServices {
 public:
-    TRecordingFeedback Recorder;
-    THogFile Archive{Recorder};
-    TScriptedDialogs Scripted;
-    QWidget Parent;
-    int DirectoryRefreshes = 0, MenuUpdates = 0, ReWrites = 0, BriefingHandOffs = 0;
-    std::vector<int> HelpTopics;
-    std::string Today = "12/21/26";
+    RecordingFeedback recorder;
+    HogArchive archive{recorder};
+    ScriptedDialogs scripted;
+    QWidget parent;
+    int directoryRefreshes = 0, menuUpdates = 0, reWrites = 0, briefingHandOffs = 0;
+    std::vector<int> helpTopics;
+    std::string today = "12/21/26";
+    MissionSession session;
 
-    THogFile& Hog() override { return Archive; }
-    TFeedback& Feedback() override { return Recorder; }
-    gui::TDialogs& Dialogs() override { return Scripted; }
-    QWidget* Window() override { return &Parent; }
-    void ShowDirectory() override { ++DirectoryRefreshes; Archive.ShowDirectory(); }
-    void UpdateMenuStates() override { ++MenuUpdates; }
-    QIcon LargeIcon(int) override { return {}; }
-    QIcon SmallIcon(int) override { return {}; }
-    void ShowHelpTopic(int topic) override { HelpTopics.push_back(topic); }
-    void ReWriteHog() override { ++ReWrites; }
-    void RunBriefingWizard() override { ++BriefingHandOffs; }
-    std::string TodayText() override { return Today; }
-    void SetArchiveCommands(bool) override {}
-    bool BusyNow = false;
-    bool Busy() override { return BusyNow; }
+    HogArchive& hog() override { return archive; }
+    Feedback& feedback() override { return recorder; }
+    gui::Dialogs& dialogs() override { return scripted; }
+    MissionSession& missionSession() override { return session; }
+    QWidget* dialogParent() override { return &parent; }
+    void showDirectory() override { ++directoryRefreshes; archive.showDirectory(); }
+    void updateMenuStates() override { ++menuUpdates; }
+    QIcon largeIcon(int) override { return {}; }
+    QIcon smallIcon(int) override { return {}; }
+    void showHelpTopic(int topic) override { helpTopics.push_back(topic); }
+    void reWriteHog() override { ++reWrites; }
+    void runBriefingWizard() override { ++briefingHandOffs; }
+    std::string todayText() override { return today; }
+    void setArchiveCommands(bool) override {}
+    bool busyNow = false;
+    bool busy() override { return busyNow; }
 };
 
 } // namespace tarkun::test

@@ -13,7 +13,7 @@
 
 namespace tarkun::test {
 
-TTempDir::TTempDir()
+TempDir::TempDir()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "tarkun-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr)
@@ -21,29 +21,29 @@ TTempDir::TTempDir()
     path_ = pattern;
 }
 
-TTempDir::~TTempDir()
+TempDir::~TempDir()
 {
     std::error_code ec;
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(path_, ec);
 }
 
-std::string HogBytes(const std::vector<TEntrySpec>& entries)
+std::string hogBytes(const std::vector<EntrySpec>& entries)
 {
     std::string out = "DHF";
     for (const auto& e : entries) {
-        std::string field = e.Name.substr(0, 13);
+        std::string field = e.name.substr(0, 13);
         field.resize(13, '\0');
         out += field;
-        uint32_t size = static_cast<uint32_t>(e.Data.size());
+        uint32_t size = static_cast<uint32_t>(e.data.size());
         for (int i = 0; i < 4; ++i)
             out.push_back(static_cast<char>((size >> (8 * i)) & 0xFF));
-        out += e.Data;
+        out += e.data;
     }
     return out;
 }
 
-void WriteFile(const std::string& path, const std::string& bytes)
+void writeFile(const std::string& path, const std::string& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -51,7 +51,7 @@ void WriteFile(const std::string& path, const std::string& bytes)
         throw std::runtime_error("cannot write " + path);
 }
 
-int RunUnprivileged(const std::function<int()>& body)
+int runUnprivileged(const std::function<int()>& body)
 {
     std::fflush(nullptr);
     pid_t child = ::fork();
@@ -73,7 +73,7 @@ int RunUnprivileged(const std::function<int()>& body)
     return WEXITSTATUS(status);
 }
 
-TRunResult RunProgram(const std::vector<std::string>& argv, const std::string& cwd)
+RunResult runProgram(const std::vector<std::string>& argv, const std::string& cwd)
 {
     int out[2], err[2];
     if (::pipe(out) != 0 || ::pipe(err) != 0)
@@ -100,9 +100,9 @@ TRunResult RunProgram(const std::vector<std::string>& argv, const std::string& c
     }
     ::close(out[1]);
     ::close(err[1]);
-    TRunResult result;
+    RunResult result;
     pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-    std::string* sinks[2] = {&result.Out, &result.Err};
+    std::string* sinks[2] = {&result.out, &result.err};
     int open = 2;
     while (open > 0) {
         if (::poll(fds, 2, -1) < 0)
@@ -123,11 +123,11 @@ TRunResult RunProgram(const std::vector<std::string>& argv, const std::string& c
     }
     int status = 0;
     ::waitpid(child, &status, 0);
-    result.Code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;
 }
 
-std::string ReadFile(const std::string& path)
+std::string readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -137,11 +137,11 @@ std::string ReadFile(const std::string& path)
     return s.str();
 }
 
-TRunResult RunTool(const std::vector<std::string>& args, const std::string& cwd)
+RunResult runTool(const std::vector<std::string>& args, const std::string& cwd)
 {
     std::vector<std::string> argv{std::string(TARKUN_BIN_DIR) + "/tarkun-cli"};
     argv.insert(argv.end(), args.begin(), args.end());
-    return RunProgram(argv, cwd);
+    return runProgram(argv, cwd);
 }
 
 } // namespace tarkun::test

@@ -2,7 +2,7 @@
 // Test helpers: a feedback recorder with scripted answers, temporary folders, small
 // archive builders.
 
-#include "common/TFeedback.h"
+#include "common/Feedback.h"
 
 #include <deque>
 #include <filesystem>
@@ -13,102 +13,102 @@
 namespace tarkun::test {
 
 // Records everything an operation shows and answers questions from a script.
-class TRecordingFeedback : public TFeedback {
+class RecordingFeedback : public Feedback {
 public:
-    std::vector<std::string> Statuses;  // every status text set, in order
-    std::vector<std::string> Messages;  // plain messages
-    std::vector<std::string> Questions; // Yes/No and OK/Cancel texts
-    std::vector<int> GaugePositions;    // every gauge position set
-    std::vector<int> GaugeMaxima;
-    std::vector<bool> GaugeShown;       // every show/hide call
-    int EventRuns = 0;
-    std::deque<bool> Answers;           // next answers; empty -> DefaultAnswer
-    bool DefaultAnswer = false;
-    std::deque<std::string> Inputs;     // next input-box answers; empty -> the proposal
-    std::vector<std::string> InputPrompts;
+    std::vector<std::string> statuses;  // every status text set, in order
+    std::vector<std::string> messages;  // plain messages
+    std::vector<std::string> questions; // Yes/No and OK/Cancel texts
+    std::vector<int> gaugePositions;    // every gauge position set
+    std::vector<int> gaugeMaxima;
+    std::vector<bool> gaugeShown;       // every show/hide call
+    int eventRuns = 0;
+    std::deque<bool> answers;           // next answers; empty -> defaultAnswer
+    bool defaultAnswer = false;
+    std::deque<std::string> inputs;     // next input-box answers; empty -> the proposal
+    std::vector<std::string> inputPrompts;
 
-    void SetStatus(const std::string& text) override { Statuses.push_back(text); }
-    void ShowGauge(bool visible) override { GaugeShown.push_back(visible); }
-    void SetGaugeMax(int max) override { GaugeMaxima.push_back(max); }
-    void SetGauge(int position) override { GaugePositions.push_back(position); }
-    void ProcessEvents() override { ++EventRuns; }
-    std::vector<std::string> MessageKinds; // parallel to Messages: "information", "warning", "error"
-    void Message(const std::string& text) override { Record(text, "information"); }
-    void Error(const std::string& text) override { Record(text, "error"); }
-    void Warning(const std::string& text) override { Record(text, "warning"); }
+    void setStatus(const std::string& text) override { statuses.push_back(text); }
+    void showGauge(bool visible) override { gaugeShown.push_back(visible); }
+    void setGaugeMax(int max) override { gaugeMaxima.push_back(max); }
+    void setGauge(int position) override { gaugePositions.push_back(position); }
+    void processEvents() override { ++eventRuns; }
+    std::vector<std::string> messageKinds; // parallel to Messages: "information", "warning", "error"
+    void message(const std::string& text) override { record(text, "information"); }
+    void error(const std::string& text) override { record(text, "error"); }
+    void warning(const std::string& text) override { record(text, "warning"); }
     // The kind of the first message with that text ("" when none was shown).
-    std::string KindOf(const std::string& text) const
+    std::string kindOf(const std::string& text) const
     {
-        for (size_t i = 0; i < Messages.size(); ++i)
-            if (Messages[i] == text)
-                return MessageKinds[i];
+        for (size_t i = 0; i < messages.size(); ++i)
+            if (messages[i] == text)
+                return messageKinds[i];
         return {};
     }
-    bool AskYesNo(const std::string& text) override { return Answer(text); }
-    bool AskOkCancel(const std::string& text) override { return Answer(text); }
-    std::string InputBox(const std::string& caption, const std::string& prompt,
+    bool askYesNo(const std::string& text) override { return answer(text); }
+    bool askOkCancel(const std::string& text) override { return answer(text); }
+    std::string inputBox(const std::string& caption, const std::string& prompt,
                          const std::string& proposal) override
     {
-        InputPrompts.push_back(caption + "|" + prompt);
-        if (Inputs.empty())
+        inputPrompts.push_back(caption + "|" + prompt);
+        if (inputs.empty())
             return proposal;
-        std::string a = Inputs.front();
-        Inputs.pop_front();
+        std::string a = inputs.front();
+        inputs.pop_front();
         return a;
     }
 
 private:
-    void Record(const std::string& text, const char* kind)
+    void record(const std::string& text, const char* kind)
     {
-        Messages.push_back(text);
-        MessageKinds.push_back(kind);
+        messages.push_back(text);
+        messageKinds.push_back(kind);
     }
-    bool Answer(const std::string& text)
+    bool answer(const std::string& text)
     {
-        Questions.push_back(text);
-        if (Answers.empty())
-            return DefaultAnswer;
-        bool a = Answers.front();
-        Answers.pop_front();
+        questions.push_back(text);
+        if (answers.empty())
+            return defaultAnswer;
+        bool a = answers.front();
+        answers.pop_front();
         return a;
     }
 };
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
-class TTempDir {
+class TempDir {
 public:
-    TTempDir();
-    ~TTempDir();
-    TTempDir(const TTempDir&) = delete;
-    TTempDir& operator=(const TTempDir&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
 
 private:
     std::filesystem::path path_;
 };
 
-struct TEntrySpec {
-    std::string Name; // stored name field content (up to 13 bytes)
-    std::string Data;
+struct EntrySpec {
+    std::string name; // stored name field content (up to 13 bytes)
+    std::string data;
 };
 // Bytes of a HOG file: "DHF" and the entries as given.
-std::string HogBytes(const std::vector<TEntrySpec>& entries);
-void WriteFile(const std::string& path, const std::string& bytes);
+std::string hogBytes(const std::vector<EntrySpec>& entries);
+void writeFile(const std::string& path, const std::string& bytes);
 // Runs body in a child process and returns its result (-1 when the child did not exit).
 // When the tests run as root, the child first becomes the unprivileged user "nobody", so
 // that file permissions apply; folders it must reach need to be open to others.
-int RunUnprivileged(const std::function<int()>& body);
+int runUnprivileged(const std::function<int()>& body);
 
-struct TRunResult {
-    int Code = -1; // exit status; 128 + signal when killed
-    std::string Out, Err;
+struct RunResult {
+    int code = -1; // exit status; 128 + signal when killed
+    std::string out, err;
 };
 // Runs a program (argv[0] is its path) with stdin from /dev/null, in folder cwd when given,
 // and collects what it writes.
-TRunResult RunProgram(const std::vector<std::string>& argv, const std::string& cwd = "");
-// Runs the built tarkun-cli with args, as RunProgram does.
-TRunResult RunTool(const std::vector<std::string>& args, const std::string& cwd = "");
-std::string ReadFile(const std::string& path);
+RunResult runProgram(const std::vector<std::string>& argv, const std::string& cwd = "");
+// Runs the built tarkun-cli with args, as runProgram does.
+RunResult runTool(const std::vector<std::string>& args, const std::string& cwd = "");
+std::string readFile(const std::string& path);
 
 } // namespace tarkun::test

@@ -5,26 +5,26 @@
 
 namespace tarkun {
 
-TTypedChar TypeRule(char c, TCodeColour current, bool& tildeTyped)
+TypedChar typeRule(char c, CodeColour current, bool& tildeTyped)
 {
     switch (c) {
     case '\r':
-        return {TCodeColour::Black, true};
+        return {CodeColour::Black, true};
     case '$':
-        return {TCodeColour::Red, true};
+        return {CodeColour::Red, true};
     case '~':
         tildeTyped = true;
-        return {TCodeColour::Blue, false};
+        return {CodeColour::Blue, false};
     case ' ':
-        if (current == TCodeColour::Red && !tildeTyped)
-            return {TCodeColour::Gray, true};
+        if (current == CodeColour::Red && !tildeTyped)
+            return {CodeColour::Gray, true};
         return {current, true};
     default:
         return {current, true};
     }
 }
 
-std::optional<int> ReadSectionNumber(std::string_view s)
+std::optional<int> readSectionNumber(std::string_view s)
 {
     size_t i = 0;
     while (i < s.size() && s[i] == ' ')
@@ -45,31 +45,31 @@ std::optional<int> ReadSectionNumber(std::string_view s)
     return negative ? -value : value;
 }
 
-TNavigatorCount CountSections(const std::vector<std::string>& lines, int caretLine)
+NavigatorCount countSections(const std::vector<std::string>& lines, int caretLine)
 {
-    TNavigatorCount count;
+    NavigatorCount count;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string s = AsciiUpper(StripMarks(lines[i]));
+        const std::string s = asciiUpper(StripMarks(lines[i]));
         const size_t at = s.find("$S");
         if (at != std::string::npos) {
-            const std::optional<int> n = ReadSectionNumber(std::string_view(s).substr(at + 2, 3));
+            const std::optional<int> n = readSectionNumber(std::string_view(s).substr(at + 2, 3));
             if (n && *n != -1) {
-                count.Section = *n;
-                count.Page = 1;
+                count.section = *n;
+                count.page = 1;
             }
         }
         if (s.find("$P") != std::string::npos)
-            ++count.Page;
+            ++count.page;
         if (static_cast<int>(i) + 1 >= caretLine)
             break;
     }
     return count;
 }
 
-const std::vector<TDefaultLine>& DefaultBriefingLines()
+const std::vector<DefaultLine>& defaultBriefingLines()
 {
-    using K = TDefaultLineKind;
-    static const std::vector<TDefaultLine> lines = {
+    using K = DefaultLineKind;
+    static const std::vector<DefaultLine> lines = {
         {"$S1", K::Typed},
         {"$D1 end01.pcx 0 3 20 22 257 177", K::Typed},
         {"$Zend01.pcx", K::Typed},
@@ -90,12 +90,12 @@ const std::vector<TDefaultLine>& DefaultBriefingLines()
     return lines;
 }
 
-bool LineNeedsTyping(std::string_view line)
+bool lineNeedsTyping(std::string_view line)
 {
     return line.find_first_of("$~") != std::string_view::npos;
 }
 
-std::string ObjectCodeKeys(std::string_view code, std::string_view value, int charPos)
+std::string objectCodeKeys(std::string_view code, std::string_view value, int charPos)
 {
     // A line break first only when the caret is not at the start of its line: codes inserted
     // one after another follow each other without blank lines.
@@ -114,17 +114,17 @@ std::string ObjectCodeKeys(std::string_view code, std::string_view value, int ch
     return keys;
 }
 
-std::string SectionBlock(int navigatorSection)
+std::string sectionBlock(int navigatorSection)
 {
     return "$S" + std::to_string(navigatorSection + 1) + "\r$D1 end01.pcx 0 3 20 22 257 177\r$Zend01.pcx";
 }
 
-std::string BlockKeys(std::string_view text)
+std::string blockKeys(std::string_view text)
 {
     return "\r" + std::string(text) + "\r";
 }
 
-std::string EditorTextToStore(const std::vector<std::string>& lines, bool stripMarks)
+std::string editorTextToStore(const std::vector<std::string>& lines, bool stripMarks)
 {
     size_t n = lines.size();
     if (n > 0 && lines[n - 1].empty())
@@ -137,7 +137,7 @@ std::string EditorTextToStore(const std::vector<std::string>& lines, bool stripM
     return out;
 }
 
-std::vector<std::string> DecodedLines(std::string_view decoded)
+std::vector<std::string> decodedLines(std::string_view decoded)
 {
     std::vector<std::string> lines;
     std::string current;
@@ -156,16 +156,16 @@ std::vector<std::string> DecodedLines(std::string_view decoded)
     return lines;
 }
 
-std::string NewBriefingName(const THogFile& hog)
+std::string newBriefingName(const HogArchive& hog)
 {
     // Names of at most 12 characters: the games' reader cuts a 13th.
-    const std::string name = GameBriefingName(hog.FileName);
-    if (hog.IndexOf(name) == -1)
+    const std::string name = gameBriefingName(hog.fileName);
+    if (hog.indexOf(name) == -1)
         return name;
     for (int n = 1;; ++n) {
         const std::string number = std::to_string(n);
         const std::string unnamed = std::string("Unnamed").substr(0, 8 - std::min<size_t>(number.size(), 8)) + number + ".txb";
-        if (hog.IndexOf(unnamed) == -1)
+        if (hog.indexOf(unnamed) == -1)
             return unnamed;
     }
 }

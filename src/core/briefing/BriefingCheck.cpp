@@ -19,15 +19,15 @@ std::string RemoveFirst(std::string s, const std::string& what)
     return s;
 }
 
-bool IsInternalBackground(const std::string& name)
+bool isInternalBackground(const std::string& name)
 {
     for (std::string_view own : InternalBackgrounds)
-        if (SameName(name, std::string(own)))
+        if (sameName(name, std::string(own)))
             return true;
     return false;
 }
 
-std::string HighResName(std::string name)
+std::string highResName(std::string name)
 {
     const size_t dot = name.find('.');
     if (dot != std::string::npos)
@@ -37,7 +37,7 @@ std::string HighResName(std::string name)
 
 } // namespace
 
-std::optional<long> ParseWholeNumber(const std::string& text)
+std::optional<long> parseWholeNumber(const std::string& text)
 {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
@@ -61,20 +61,20 @@ std::optional<long> ParseWholeNumber(const std::string& text)
     return negative ? -value : value;
 }
 
-bool IsErrorLine(const std::string& line)
+bool isErrorLine(const std::string& line)
 {
     return line.rfind("Error:", 0) == 0;
 }
 
-std::vector<std::string> AnalyzeBriefing(const THogFile& hog, const std::vector<std::string>& lines)
+std::vector<std::string> analyzeBriefing(const HogArchive& hog, const std::vector<std::string>& lines)
 {
     std::vector<std::string> report;
     int sections = 0;
     int pages = 0;
     for (const std::string& line : lines) {
-        const std::string s = TrimBlanks(StripMarks(AsciiUpper(line)));
+        const std::string s = trimBlanks(StripMarks(asciiUpper(line)));
         if (s.find("$S") != std::string::npos) {
-            const long number = ParseWholeNumber(RemoveFirst(s, "$S")).value_or(0);
+            const long number = parseWholeNumber(RemoveFirst(s, "$S")).value_or(0);
             if (number > 0) {
                 ++sections;
                 ++pages;
@@ -87,15 +87,15 @@ std::vector<std::string> AnalyzeBriefing(const THogFile& hog, const std::vector<
             ++pages;
         if (s.find("$Z") != std::string::npos) {
             const std::string name = RemoveFirst(s, "$Z");
-            if (IsInternalBackground(name)) {
+            if (isInternalBackground(name)) {
                 report.push_back("Internal Descent background used.");
             } else {
-                if (hog.IndexOf(name) != -1)
+                if (hog.indexOf(name) != -1)
                     report.push_back("Low-Res background found.");
                 else
                     report.push_back("Error: Low-Res background " + name + " not found in hogfile.");
-                const std::string high = HighResName(name);
-                if (hog.IndexOf(high) != -1)
+                const std::string high = highResName(name);
+                if (hog.indexOf(high) != -1)
                     report.push_back("High-Res background found.");
                 else
                     report.push_back("Error: High-Res background " + high + " not found in hogfile.");
@@ -107,10 +107,10 @@ std::vector<std::string> AnalyzeBriefing(const THogFile& hog, const std::vector<
     return report;
 }
 
-std::vector<std::string> CheckEntry(THogFile& hog, int index, const TReportSink& onLine)
+std::vector<std::string> checkEntry(HogArchive& hog, int index, const ReportSink& onLine)
 {
     std::vector<std::string> report;
-    if (index < 1 || index > hog.Count)
+    if (index < 1 || index > hog.count)
         return report;
     auto add = [&](const std::string& line) {
         report.push_back(line);
@@ -118,21 +118,21 @@ std::vector<std::string> CheckEntry(THogFile& hog, int index, const TReportSink&
             onLine(line);
     };
     add("Opening TXB file...");
-    const std::optional<std::string> text = ReadTXBEntryText(hog, index);
+    const std::optional<std::string> text = readTXBEntryText(hog, index);
     if (!text) {
         add("Error: TXB file could not be read.");
         return report;
     }
     add("TXB file opened.");
     add("Analyzing sections...");
-    for (const std::string& line : AnalyzeBriefing(hog, SplitTextLines(*text)))
+    for (const std::string& line : analyzeBriefing(hog, splitTextLines(*text)))
         add(line);
     return report;
 }
 
-std::vector<std::string> CheckNamed(THogFile& hog, const std::string& name, const TReportSink& onLine)
+std::vector<std::string> checkNamed(HogArchive& hog, const std::string& name, const ReportSink& onLine)
 {
-    return CheckEntry(hog, hog.IndexOf(name), onLine);
+    return checkEntry(hog, hog.indexOf(name), onLine);
 }
 
 } // namespace tarkun

@@ -2,7 +2,7 @@
 // The briefing checker: sections, pages and whether every background picture a briefing
 // names is one of the games' own or in the archive in both resolutions.
 
-#include "hog/THogFile.h"
+#include "hog/HogArchive.h"
 
 #include <functional>
 #include <optional>
@@ -11,22 +11,22 @@
 
 namespace tarkun {
 
-using TReportSink = std::function<void(const std::string& line)>;
+using ReportSink = std::function<void(const std::string& line)>;
 
 // Report of the lines of a decoded briefing (no opening lines).
-std::vector<std::string> AnalyzeBriefing(const THogFile& hog, const std::vector<std::string>& lines);
+std::vector<std::string> analyzeBriefing(const HogArchive& hog, const std::vector<std::string>& lines);
 
 // Checks entry index of the archive and returns the report; each line also goes to onLine as
 // it is made. An index outside the directory gives no report. When the entry cannot be read
 // (the reason has been shown through the archive's feedback) the report ends with an error.
-std::vector<std::string> CheckEntry(THogFile& hog, int index, const TReportSink& onLine = {});
-std::vector<std::string> CheckNamed(THogFile& hog, const std::string& name, const TReportSink& onLine = {});
+std::vector<std::string> checkEntry(HogArchive& hog, int index, const ReportSink& onLine = {});
+std::vector<std::string> checkNamed(HogArchive& hog, const std::string& name, const ReportSink& onLine = {});
 
 // True when a report line tells of a fault.
-bool IsErrorLine(const std::string& line);
+bool isErrorLine(const std::string& line);
 
 // Whole number as the checker reads a section number: leading blanks, an optional sign and
 // digits, nothing after; none when it is not such a number or out of range.
-std::optional<long> ParseWholeNumber(const std::string& text);
+std::optional<long> parseWholeNumber(const std::string& text);
 
 } // namespace tarkun

@@ -2,7 +2,7 @@
 
 namespace tarkun {
 
-const std::array<TObjectCode, ObjectCodeCount> ObjectCodes = {{
+const std::array<ObjectCode, ObjectCodeCount> ObjectCodes = {{
     {"Animation of exit door opening", "$Ndoor13"},
     {"Change text colour to black", "$C0"},
     {"Change text colour to green", "$C1"},

@@ -8,13 +8,13 @@
 
 namespace tarkun {
 
-struct TObjectCode {
-    std::string_view Description;
-    std::string_view Code;
+struct ObjectCode {
+    std::string_view description;
+    std::string_view code;
 };
 
 constexpr int ObjectCodeCount = 40;
-extern const std::array<TObjectCode, ObjectCodeCount> ObjectCodes;
+extern const std::array<ObjectCode, ObjectCodeCount> ObjectCodes;
 
 // The games' own backgrounds, which need not be in the archive.
 constexpr std::array<std::string_view, 3> InternalBackgrounds = {"END01.PCX", "DESCENT.PCX", "STARS.PCX"};

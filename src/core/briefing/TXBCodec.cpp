@@ -17,7 +17,7 @@ namespace tarkun {
 
 namespace {
 
-constexpr std::array<uint8_t, 256> MakeDecodeTable()
+constexpr std::array<uint8_t, 256> makeDecodeTable()
 {
     std::array<uint8_t, 256> d{};
     std::array<bool, 256> seen{};
@@ -35,7 +35,7 @@ constexpr uint8_t CR = 0x0D;
 constexpr uint8_t LF = 0x0A;
 constexpr size_t BlockSize = 128 * 1024;
 
-size_t EncodeScalar(const uint8_t* s, size_t n, uint8_t* d)
+size_t encodeScalar(const uint8_t* s, size_t n, uint8_t* d)
 {
     size_t j = 0;
     for (size_t i = 0; i < n; ++i) {
@@ -46,7 +46,7 @@ size_t EncodeScalar(const uint8_t* s, size_t n, uint8_t* d)
     return j;
 }
 
-size_t DecodeScalar(const uint8_t* s, size_t n, uint8_t* d)
+size_t decodeScalar(const uint8_t* s, size_t n, uint8_t* d)
 {
     size_t j = 0;
     for (size_t i = 0; i < n; ++i) {
@@ -59,11 +59,11 @@ size_t DecodeScalar(const uint8_t* s, size_t n, uint8_t* d)
 }
 
 // Reads until n bytes or the end of the file.
-size_t ReadUpTo(TFile& f, uint8_t* buffer, size_t n)
+size_t readUpTo(File& f, uint8_t* buffer, size_t n)
 {
     size_t done = 0;
     while (done < n) {
-        const size_t got = f.ReadSome(buffer + done, n - done);
+        const size_t got = f.readSome(buffer + done, n - done);
         if (got == 0)
             break;
         done += got;
@@ -71,8 +71,8 @@ size_t ReadUpTo(TFile& f, uint8_t* buffer, size_t n)
     return done;
 }
 
-// First k whose TXBPercent(k, total) exceeds v.
-int64_t NextChange(int v, int64_t total)
+// First k whose txbPercent(k, total) exceeds v.
+int64_t nextChange(int v, int64_t total)
 {
     if (v >= 100)
         return INT64_MAX;
@@ -82,16 +82,16 @@ int64_t NextChange(int v, int64_t total)
 
 } // namespace
 
-const std::array<uint8_t, 256> TXBDecodeTable = MakeDecodeTable();
+const std::array<uint8_t, 256> TXBDecodeTable = makeDecodeTable();
 
-std::string TXBEncodeChar(uint8_t p)
+std::string txbEncodeChar(uint8_t p)
 {
     if (p == CR)
         return {};
     return std::string(1, static_cast<char>(TXBTable[p]));
 }
 
-uint8_t TXBDecodeChar(uint8_t b)
+uint8_t txbDecodeChar(uint8_t b)
 {
     return TXBDecodeTable[b];
 }
@@ -102,7 +102,7 @@ namespace {
 #define TARKUN_TXB_SSSE3 1
 
 // Shuffle controls for packing 8 bytes without those whose mask bit is set, in order.
-constexpr std::array<std::array<uint8_t, 8>, 256> MakePackTable()
+constexpr std::array<std::array<uint8_t, 8>, 256> makePackTable()
 {
     std::array<std::array<uint8_t, 8>, 256> t{};
     for (unsigned m = 0; m < 256; ++m) {
@@ -118,30 +118,30 @@ constexpr std::array<std::array<uint8_t, 8>, 256> MakePackTable()
 
 // Shuffle controls for spreading 8 bytes to 8 + (set bits) positions with a gap in front of
 // each byte whose mask bit is set, and the carriage returns that fill those gaps.
-struct TSpreadTables {
-    std::array<std::array<uint8_t, 16>, 256> Shuffle{};
-    std::array<std::array<uint8_t, 16>, 256> Fill{};
+struct SpreadTableSet {
+    std::array<std::array<uint8_t, 16>, 256> shuffle{};
+    std::array<std::array<uint8_t, 16>, 256> fill{};
 };
 
-constexpr TSpreadTables MakeSpreadTables()
+constexpr SpreadTableSet makeSpreadTables()
 {
-    TSpreadTables t{};
+    SpreadTableSet t{};
     for (unsigned m = 0; m < 256; ++m) {
         unsigned k = 0;
         for (unsigned b = 0; b < 8; ++b) {
             if (m & (1u << b)) {
-                t.Shuffle[m][k] = 0x80;
-                t.Fill[m][k++] = CR;
+                t.shuffle[m][k] = 0x80;
+                t.fill[m][k++] = CR;
             }
-            t.Shuffle[m][k++] = static_cast<uint8_t>(b);
+            t.shuffle[m][k++] = static_cast<uint8_t>(b);
         }
         for (; k < 16; ++k)
-            t.Shuffle[m][k] = 0x80;
+            t.shuffle[m][k] = 0x80;
     }
     return t;
 }
 
-constexpr std::array<uint8_t, 256> MakeBitCounts()
+constexpr std::array<uint8_t, 256> makeBitCounts()
 {
     std::array<uint8_t, 256> t{};
     for (unsigned m = 0; m < 256; ++m)
@@ -150,14 +150,14 @@ constexpr std::array<uint8_t, 256> MakeBitCounts()
     return t;
 }
 
-constexpr auto PackTable = MakePackTable();
+constexpr auto PackTable = makePackTable();
 // Set bits of a byte (a table: the popcount instruction is not part of SSSE3).
-constexpr auto BitCounts = MakeBitCounts();
-constexpr TSpreadTables SpreadTables = MakeSpreadTables();
+constexpr auto BitCounts = makeBitCounts();
+constexpr SpreadTableSet SpreadTables = makeSpreadTables();
 
 // Asked on first use, not at start-up: the compiler's own feature check is a constructor
 // that runs before main in every program that links it.
-bool HasSsse3()
+bool hasSsse3()
 {
     static const bool has = [] {
         unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
@@ -167,7 +167,7 @@ bool HasSsse3()
 }
 
 // The rule on 16 plain bytes, the line feed kept.
-__attribute__((target("ssse3"))) inline __m128i EncodeChunk(__m128i p)
+__attribute__((target("ssse3"))) inline __m128i encodeChunk(__m128i p)
 {
     const __m128i q = _mm_xor_si128(p, _mm_set1_epi8(static_cast<char>(0xA7)));
     __m128i e = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(q, 2), _mm_set1_epi8(0x3F)),
@@ -178,13 +178,13 @@ __attribute__((target("ssse3"))) inline __m128i EncodeChunk(__m128i p)
 
 // Carriage returns are packed out of each 8-byte half with one shuffle; each store writes
 // 8 bytes at or behind the input position, so dest needs no more than n bytes.
-__attribute__((target("ssse3"))) size_t EncodeSsse3(const uint8_t* s, size_t n, uint8_t* d, size_t& i)
+__attribute__((target("ssse3"))) size_t encodeSsse3(const uint8_t* s, size_t n, uint8_t* d, size_t& i)
 {
     size_t j = 0;
     const __m128i cr = _mm_set1_epi8(CR);
     for (; i + 16 <= n; i += 16) {
         const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const __m128i e = EncodeChunk(p);
+        const __m128i e = encodeChunk(p);
         const unsigned crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(p, cr)));
         if (crs == 0) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d + j), e);
@@ -206,7 +206,7 @@ __attribute__((target("ssse3"))) size_t EncodeSsse3(const uint8_t* s, size_t n, 
 }
 
 // The inverse rule on 16 encoded bytes: 0x00 gives a carriage return, 0x6B and 0xAA give 0.
-__attribute__((target("ssse3"))) inline __m128i DecodeChunk(__m128i b, __m128i isLf)
+__attribute__((target("ssse3"))) inline __m128i decodeChunk(__m128i b, __m128i isLf)
 {
     const __m128i r = _mm_or_si128(_mm_and_si128(_mm_slli_epi16(b, 2), _mm_set1_epi8(static_cast<char>(0xFC))),
                                    _mm_and_si128(_mm_srli_epi16(b, 6), _mm_set1_epi8(0x03)));
@@ -221,14 +221,14 @@ __attribute__((target("ssse3"))) inline __m128i DecodeChunk(__m128i b, __m128i i
 
 // A carriage return goes in front of each line feed by spreading each 8-byte half with one
 // shuffle; each store writes 16 bytes at or behind twice the input position (dest: 2 n).
-__attribute__((target("ssse3"))) size_t DecodeSsse3(const uint8_t* s, size_t n, uint8_t* d, size_t& i)
+__attribute__((target("ssse3"))) size_t decodeSsse3(const uint8_t* s, size_t n, uint8_t* d, size_t& i)
 {
     size_t j = 0;
     const __m128i lf = _mm_set1_epi8(LF);
     for (; i + 16 <= n; i += 16) {
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
         const __m128i isLf = _mm_cmpeq_epi8(b, lf);
-        const __m128i p = DecodeChunk(b, isLf);
+        const __m128i p = decodeChunk(b, isLf);
         const unsigned lfs = static_cast<unsigned>(_mm_movemask_epi8(isLf));
         if (lfs == 0) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d + j), p);
@@ -237,14 +237,14 @@ __attribute__((target("ssse3"))) size_t DecodeSsse3(const uint8_t* s, size_t n, 
         }
         const unsigned lo = lfs & 0xFF, hi = lfs >> 8;
         const __m128i outLo = _mm_or_si128(
-            _mm_shuffle_epi8(p, _mm_loadu_si128(reinterpret_cast<const __m128i*>(SpreadTables.Shuffle[lo].data()))),
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(SpreadTables.Fill[lo].data())));
+            _mm_shuffle_epi8(p, _mm_loadu_si128(reinterpret_cast<const __m128i*>(SpreadTables.shuffle[lo].data()))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(SpreadTables.fill[lo].data())));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + j), outLo);
         j += 8 + BitCounts[lo];
         const __m128i outHi = _mm_or_si128(
             _mm_shuffle_epi8(_mm_srli_si128(p, 8),
-                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(SpreadTables.Shuffle[hi].data()))),
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(SpreadTables.Fill[hi].data())));
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(SpreadTables.shuffle[hi].data()))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(SpreadTables.fill[hi].data())));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + j), outHi);
         j += 8 + BitCounts[hi];
     }
@@ -254,13 +254,13 @@ __attribute__((target("ssse3"))) size_t DecodeSsse3(const uint8_t* s, size_t n, 
 
 } // namespace
 
-size_t EncodeTXBBlock(const uint8_t* source, size_t n, uint8_t* dest)
+size_t encodeTXBBlock(const uint8_t* source, size_t n, uint8_t* dest)
 {
 #if defined(TARKUN_TXB_SSSE3)
-    if (HasSsse3()) {
+    if (hasSsse3()) {
         size_t i = 0;
-        const size_t j = EncodeSsse3(source, n, dest, i);
-        return j + EncodeScalar(source + i, n - i, dest + j);
+        const size_t j = encodeSsse3(source, n, dest, i);
+        return j + encodeScalar(source + i, n - i, dest + j);
     }
 #endif
     size_t i = 0, j = 0;
@@ -299,16 +299,16 @@ size_t EncodeTXBBlock(const uint8_t* source, size_t n, uint8_t* dest)
         j += 16 - start;
     }
 #endif
-    return j + EncodeScalar(source + i, n - i, dest + j);
+    return j + encodeScalar(source + i, n - i, dest + j);
 }
 
-size_t DecodeTXBBlock(const uint8_t* source, size_t n, uint8_t* dest)
+size_t decodeTXBBlock(const uint8_t* source, size_t n, uint8_t* dest)
 {
 #if defined(TARKUN_TXB_SSSE3)
-    if (HasSsse3()) {
+    if (hasSsse3()) {
         size_t i = 0;
-        const size_t j = DecodeSsse3(source, n, dest, i);
-        return j + DecodeScalar(source + i, n - i, dest + j);
+        const size_t j = decodeSsse3(source, n, dest, i);
+        return j + decodeScalar(source + i, n - i, dest + j);
     }
 #endif
     size_t i = 0, j = 0;
@@ -354,28 +354,28 @@ size_t DecodeTXBBlock(const uint8_t* source, size_t n, uint8_t* dest)
         j += 16 - start;
     }
 #endif
-    return j + DecodeScalar(source + i, n - i, dest + j);
+    return j + decodeScalar(source + i, n - i, dest + j);
 }
 
-std::string EncodeTXB(std::string_view plain)
+std::string encodeTXB(std::string_view plain)
 {
     std::string out(plain.size(), '\0');
-    const size_t n = EncodeTXBBlock(reinterpret_cast<const uint8_t*>(plain.data()), plain.size(),
+    const size_t n = encodeTXBBlock(reinterpret_cast<const uint8_t*>(plain.data()), plain.size(),
                                     reinterpret_cast<uint8_t*>(out.data()));
     out.resize(n);
     return out;
 }
 
-std::string DecodeTXB(std::string_view encoded)
+std::string decodeTXB(std::string_view encoded)
 {
     std::string out(encoded.size() * 2, '\0');
-    const size_t n = DecodeTXBBlock(reinterpret_cast<const uint8_t*>(encoded.data()), encoded.size(),
+    const size_t n = decodeTXBBlock(reinterpret_cast<const uint8_t*>(encoded.data()), encoded.size(),
                                     reinterpret_cast<uint8_t*>(out.data()));
     out.resize(n);
     return out;
 }
 
-int64_t TXBEncodedSize(const uint8_t* plain, size_t n)
+int64_t txbEncodedSize(const uint8_t* plain, size_t n)
 {
     size_t crs = 0, i = 0;
 #if defined(__SSE2__)
@@ -406,7 +406,7 @@ std::string StripMarks(std::string_view text)
 
 namespace txbdetail {
 
-void DecodeStream(TFile& source, int64_t count, const TChunkSink& write, const TPercentSink& report)
+void decodeStream(File& source, int64_t count, const ChunkSink& write, const PercentSink& report)
 {
     if (count <= 0)
         return;
@@ -416,29 +416,29 @@ void DecodeStream(TFile& source, int64_t count, const TChunkSink& write, const T
     while (done < count) {
         const int64_t limit = std::min({count, done + static_cast<int64_t>(BlockSize), next});
         const size_t want = static_cast<size_t>(limit - done);
-        const size_t got = ReadUpTo(source, in.data(), want);
-        write(out.data(), DecodeTXBBlock(in.data(), got, out.data()));
+        const size_t got = readUpTo(source, in.data(), want);
+        write(out.data(), decodeTXBBlock(in.data(), got, out.data()));
         done += static_cast<int64_t>(got);
         if (got < want)
-            throw TFileError("Stream read error");
+            throw FileError("Stream read error");
         if (done >= next) {
-            const int v = TXBPercent(done, count);
+            const int v = txbPercent(done, count);
             report(v);
-            next = NextChange(v, count);
+            next = nextChange(v, count);
         }
     }
 }
 
-void EncodeStream(TFile& source, int64_t count, const TChunkSink& write, const TPercentSink& report)
+void encodeStream(File& source, int64_t count, const ChunkSink& write, const PercentSink& report)
 {
     if (count <= 0)
         return;
-    EncodeStream(source.Position(), count, [&](uint8_t* p, size_t n) { return ReadUpTo(source, p, n); }, write,
+    encodeStream(source.Position(), count, [&](uint8_t* p, size_t n) { return readUpTo(source, p, n); }, write,
                  report);
 }
 
-void EncodeStream(int64_t start, int64_t count, const TChunkSource& read, const TChunkSink& write,
-                  const TPercentSink& report)
+void encodeStream(int64_t start, int64_t count, const ChunkSource& read, const ChunkSink& write,
+                  const PercentSink& report)
 {
     if (count <= 0)
         return;
@@ -450,14 +450,14 @@ void EncodeStream(int64_t start, int64_t count, const TChunkSource& read, const 
         const int64_t limit = std::min({end, pos + static_cast<int64_t>(BlockSize), next});
         const size_t want = static_cast<size_t>(limit - pos);
         const size_t got = read(in.data(), want);
-        write(out.data(), EncodeTXBBlock(in.data(), got, out.data()));
+        write(out.data(), encodeTXBBlock(in.data(), got, out.data()));
         pos += static_cast<int64_t>(got);
         if (got < want)
-            throw TFileError("Stream read error");
+            throw FileError("Stream read error");
         if (pos >= next) {
-            const int v = TXBPercent(pos, end);
+            const int v = txbPercent(pos, end);
             report(v);
-            next = std::max(NextChange(v, end), pos + 1);
+            next = std::max(nextChange(v, end), pos + 1);
         }
     }
 }
@@ -466,45 +466,45 @@ void EncodeStream(int64_t start, int64_t count, const TChunkSource& read, const 
 
 namespace {
 
-void DecodeWithGauge(TFile& source, int64_t count, TFeedback& feedback, const txbdetail::TChunkSink& write)
+void decodeWithGauge(File& source, int64_t count, Feedback& feedback, const txbdetail::ChunkSink& write)
 {
-    feedback.ShowGauge(true);
-    feedback.SetGaugeMax(100);
-    feedback.ProcessEvents();
+    feedback.showGauge(true);
+    feedback.setGaugeMax(100);
+    feedback.processEvents();
     try {
-        txbdetail::DecodeStream(source, count, write, [&](int percent) { feedback.SetGauge(percent); });
+        txbdetail::decodeStream(source, count, write, [&](int percent) { feedback.setGauge(percent); });
     } catch (...) {
-        feedback.ShowGauge(false);
+        feedback.showGauge(false);
         throw;
     }
-    feedback.ShowGauge(false);
+    feedback.showGauge(false);
 }
 
 } // namespace
 
-void DecodeTXBStream(TFile& source, TFile& dest, int64_t count, TFeedback& feedback)
+void decodeTXBStream(File& source, File& dest, int64_t count, Feedback& feedback)
 {
-    DecodeWithGauge(source, count, feedback, [&](const uint8_t* p, size_t n) { dest.Write(p, n); });
+    decodeWithGauge(source, count, feedback, [&](const uint8_t* p, size_t n) { dest.write(p, n); });
 }
 
-void DecodeTXBStream(TFile& source, std::string& dest, int64_t count, TFeedback& feedback)
+void decodeTXBStream(File& source, std::string& dest, int64_t count, Feedback& feedback)
 {
-    DecodeWithGauge(source, count, feedback,
+    decodeWithGauge(source, count, feedback,
                     [&](const uint8_t* p, size_t n) { dest.append(reinterpret_cast<const char*>(p), n); });
 }
 
-void DecodeTXBStream(TFile& source, const std::function<void(const uint8_t*, size_t)>& write, int64_t count,
-                     TFeedback& feedback)
+void decodeTXBStream(File& source, const std::function<void(const uint8_t*, size_t)>& write, int64_t count,
+                     Feedback& feedback)
 {
-    DecodeWithGauge(source, count, feedback, write);
+    decodeWithGauge(source, count, feedback, write);
 }
 
-void EncodeTXBStream(TFile& source, TFile& dest, int64_t count, TFeedback* shownGauge)
+void encodeTXBStream(File& source, File& dest, int64_t count, Feedback* shownGauge)
 {
-    txbdetail::TPercentSink report;
+    txbdetail::PercentSink report;
     if (shownGauge != nullptr)
-        report = [shownGauge](int percent) { shownGauge->SetGauge(percent); };
-    txbdetail::EncodeStream(source, count, [&](const uint8_t* p, size_t n) { dest.Write(p, n); }, report);
+        report = [shownGauge](int percent) { shownGauge->setGauge(percent); };
+    txbdetail::encodeStream(source, count, [&](const uint8_t* p, size_t n) { dest.write(p, n); }, report);
 }
 
 } // namespace tarkun

@@ -13,50 +13,50 @@ namespace {
 
 constexpr int64_t CountBlockSize = 256 * 1024;
 
-txbdetail::TPercentSink GaugeOf(TFeedback* shownGauge)
+txbdetail::PercentSink gaugeOf(Feedback* shownGauge)
 {
     if (shownGauge == nullptr)
         return {};
-    return [shownGauge](int percent) { shownGauge->SetGauge(percent); };
+    return [shownGauge](int percent) { shownGauge->setGauge(percent); };
 }
 
-bool ValidIndex(const THogFile& hog, int index)
+bool validIndex(const HogArchive& hog, int index)
 {
-    return index >= 1 && index <= hog.Count;
+    return index >= 1 && index <= hog.count;
 }
 
 template <class Decode>
-std::optional<std::string> ReadWith(THogFile& hog, int index, Decode decode)
+std::optional<std::string> readWith(HogArchive& hog, int index, Decode decode)
 {
-    if (!ValidIndex(hog, index))
+    if (!validIndex(hog, index))
         return std::nullopt;
-    const int32_t size = hog.Entry(index).Size;
+    const int32_t size = hog.entry(index).size;
     try {
-        std::optional<TFile> archive = hog.OpenEntry(index);
+        std::optional<File> archive = hog.openEntry(index);
         if (!archive)
             return std::nullopt;
         std::string text;
         decode(*archive, text, size);
         return text;
-    } catch (const TFileError& e) {
-        hog.Feedback().Error(e.what());
+    } catch (const FileError& e) {
+        hog.feedback().error(e.what());
         return std::nullopt;
     }
 }
 
 } // namespace
 
-std::optional<std::string> ReadTXBEntryText(THogFile& hog, int index)
+std::optional<std::string> readTXBEntryText(HogArchive& hog, int index)
 {
-    return ReadWith(hog, index, [&](TFile& archive, std::string& text, int64_t size) {
-        DecodeTXBStream(archive, text, size, hog.Feedback());
+    return readWith(hog, index, [&](File& archive, std::string& text, int64_t size) {
+        decodeTXBStream(archive, text, size, hog.feedback());
     });
 }
 
-std::optional<std::string> ReadTXBEntryText(THogFile& hog, int index, TProgressSink* progress)
+std::optional<std::string> readTXBEntryText(HogArchive& hog, int index, ProgressSink* progress)
 {
-    return ReadWith(hog, index, [&](TFile& archive, std::string& text, int64_t size) {
-        TTXBConverter().Decode(archive, text, progress, size);
+    return readWith(hog, index, [&](File& archive, std::string& text, int64_t size) {
+        TXBConverter().Decode(archive, text, progress, size);
     });
 }
 
@@ -64,50 +64,50 @@ namespace {
 
 // The name the encoded entry is added under before it takes the briefing's name: of the form
 // the temporary files have ("TKM", hexadecimal digits, ".TMP"), and held by no other entry.
-std::string InterimEntryName(const THogFile& hog)
+std::string interimEntryName(const HogArchive& hog)
 {
     for (unsigned n = 1;; ++n) {
         char name[16];
         std::snprintf(name, sizeof name, "TKM%X.TMP", n);
-        if (hog.IndexOf(name) == -1)
+        if (hog.indexOf(name) == -1)
             return name;
     }
 }
 
 // Adds the encoded bytes under an interim name, deletes the first entry of `name`, if any,
 // and renames the added one to `name`.
-bool StoreEncoded(THogFile& hog, const std::string& name, const std::function<int64_t()>& size,
-                  const std::function<void(TFile& archive, int64_t size)>& writeData)
+bool storeEncoded(HogArchive& hog, const std::string& name, const std::function<int64_t()>& size,
+                  const std::function<void(File& archive, int64_t size)>& writeData)
 {
     // One writer from the lookup of the old entry to the rename of the new one.
-    THogFile::TWriteLock lock(hog);
+    HogArchive::WriteLock lock(hog);
     if (!lock)
         return false;
-    const int oldIndex = hog.IndexOf(name);
-    const int before = hog.Count;
-    if (!hog.AddEntryFrom(InterimEntryName(hog), size, writeData))
+    const int oldIndex = hog.indexOf(name);
+    const int before = hog.count;
+    if (!hog.addEntryFrom(interimEntryName(hog), size, writeData))
         return false;
-    if (hog.Count != before + 1) {
-        hog.Feedback().Error("The briefing could not be added to " + hog.FileName + ".");
+    if (hog.count != before + 1) {
+        hog.feedback().error("The briefing could not be added to " + hog.fileName + ".");
         return false;
     }
-    const int newIndex = hog.Count;
-    if (oldIndex != -1 && !hog.DeleteIndex(oldIndex))
+    const int newIndex = hog.count;
+    if (oldIndex != -1 && !hog.deleteIndex(oldIndex))
         return false;
-    return hog.RenameIndex(newIndex, name);
+    return hog.renameIndex(newIndex, name);
 }
 
 } // namespace
 
-bool StoreTXBText(THogFile& hog, const std::string& name, std::string_view text, TFeedback* shownGauge)
+bool storeTXBText(HogArchive& hog, const std::string& name, std::string_view text, Feedback* shownGauge)
 {
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const size_t n = text.size();
-    return StoreEncoded(
-        hog, name, [&] { return TXBEncodedSize(bytes, n); },
-        [&](TFile& archive, int64_t) {
+    return storeEncoded(
+        hog, name, [&] { return txbEncodedSize(bytes, n); },
+        [&](File& archive, int64_t) {
             size_t at = 0;
-            txbdetail::EncodeStream(
+            txbdetail::encodeStream(
                 0, static_cast<int64_t>(n),
                 [&](uint8_t* p, size_t want) {
                     const size_t got = std::min(want, n - at);
@@ -115,74 +115,74 @@ bool StoreTXBText(THogFile& hog, const std::string& name, std::string_view text,
                     at += got;
                     return got;
                 },
-                [&](const uint8_t* p, size_t k) { archive.Write(p, k); }, GaugeOf(shownGauge));
+                [&](const uint8_t* p, size_t k) { archive.write(p, k); }, gaugeOf(shownGauge));
         });
 }
 
-bool StoreTXBFile(THogFile& hog, const std::string& name, TFile text, TFeedback* shownGauge)
+bool storeTXBFile(HogArchive& hog, const std::string& name, File text, Feedback* shownGauge)
 {
-    if (!text.IsRegular()) {
+    if (!text.isRegular()) {
         // A pipe has no size to count ahead and cannot be read twice: it is read whole.
         std::string whole;
         try {
             std::vector<char> block(CountBlockSize);
-            for (size_t got; (got = text.ReadSome(block.data(), block.size())) > 0;)
+            for (size_t got; (got = text.readSome(block.data(), block.size())) > 0;)
                 whole.append(block.data(), got);
-        } catch (const TFileError& e) {
-            hog.Feedback().Message(e.what());
+        } catch (const FileError& e) {
+            hog.feedback().message(e.what());
             return false;
         }
-        return StoreTXBText(hog, name, whole, shownGauge);
+        return storeTXBText(hog, name, whole, shownGauge);
     }
-    TFile* source = &text;
+    File* source = &text;
     int64_t count = 0;
-    return StoreEncoded(
+    return storeEncoded(
         hog, name,
         [&] {
             // The encoded size goes in the header before the data: count the carriage returns.
-            count = source->Size();
+            count = source->size();
             std::vector<uint8_t> block(CountBlockSize);
             int64_t size = 0;
             for (int64_t at = 0; at < count;) {
-                const size_t got = source->ReadAt(at, block.data(),
+                const size_t got = source->readAt(at, block.data(),
                                                   static_cast<size_t>(std::min<int64_t>(count - at, CountBlockSize)));
                 if (got == 0)
-                    throw TFileError("Stream read error");
-                size += TXBEncodedSize(block.data(), got);
+                    throw FileError("Stream read error");
+                size += txbEncodedSize(block.data(), got);
                 at += static_cast<int64_t>(got);
             }
             return size;
         },
-        [&](TFile& archive, int64_t) {
-            source->Seek(0);
-            EncodeTXBStream(*source, archive, count, shownGauge);
+        [&](File& archive, int64_t) {
+            source->seek(0);
+            encodeTXBStream(*source, archive, count, shownGauge);
         });
 }
 
-bool DecodeTXBEntry(THogFile& hog, int index, TFile& dest)
+bool decodeTXBEntry(HogArchive& hog, int index, File& dest)
 {
-    return DecodeTXBEntry(hog, index, [&](const uint8_t* p, size_t n) { dest.Write(p, n); });
+    return decodeTXBEntry(hog, index, [&](const uint8_t* p, size_t n) { dest.write(p, n); });
 }
 
-bool DecodeTXBEntry(THogFile& hog, int index, const std::function<void(const uint8_t*, size_t)>& write)
+bool decodeTXBEntry(HogArchive& hog, int index, const std::function<void(const uint8_t*, size_t)>& write)
 {
-    if (!ValidIndex(hog, index))
+    if (!validIndex(hog, index))
         return false;
-    const int32_t size = hog.Entry(index).Size;
+    const int32_t size = hog.entry(index).size;
     try {
         // Checked to be the entry that was read, and whole: nothing is written otherwise.
-        std::optional<TFile> archive = hog.OpenEntry(index);
+        std::optional<File> archive = hog.openEntry(index);
         if (!archive)
             return false;
-        DecodeTXBStream(*archive, write, size, hog.Feedback());
+        decodeTXBStream(*archive, write, size, hog.feedback());
         return true;
-    } catch (const TFileError& e) {
-        hog.Feedback().Error(e.what());
+    } catch (const FileError& e) {
+        hog.feedback().error(e.what());
         return false;
     }
 }
 
-std::vector<std::string> SplitTextLines(std::string_view text)
+std::vector<std::string> splitTextLines(std::string_view text)
 {
     std::vector<std::string> lines;
     size_t start = 0;

@@ -13,7 +13,7 @@ constexpr std::array<char16_t, 32> High = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-void AppendUtf8(std::string& out, char32_t u)
+void appendUtf8(std::string& out, char32_t u)
 {
     if (u < 0x80) {
         out += static_cast<char>(u);
@@ -28,7 +28,7 @@ void AppendUtf8(std::string& out, char32_t u)
 }
 
 // The byte for a code point, or -1 when the code page has none.
-int Cp1252Byte(char32_t u)
+int cp1252Byte(char32_t u)
 {
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return static_cast<int>(u);
@@ -42,23 +42,23 @@ int Cp1252Byte(char32_t u)
 
 } // namespace
 
-char32_t Cp1252CodePoint(unsigned char byte)
+char32_t cp1252CodePoint(unsigned char byte)
 {
     if (byte >= 0x80 && byte <= 0x9F && High[byte - 0x80] != 0)
         return High[byte - 0x80];
     return byte;
 }
 
-std::string Cp1252ToUtf8(const std::string& bytes)
+std::string cp1252ToUtf8(const std::string& bytes)
 {
     std::string out;
     out.reserve(bytes.size());
     for (unsigned char c : bytes)
-        AppendUtf8(out, Cp1252CodePoint(c));
+        appendUtf8(out, cp1252CodePoint(c));
     return out;
 }
 
-size_t Utf8SequenceLength(const std::string& text, size_t i, char32_t* codePoint)
+size_t utf8SequenceLength(const std::string& text, size_t i, char32_t* codePoint)
 {
     if (i >= text.size())
         return 0;
@@ -81,55 +81,55 @@ size_t Utf8SequenceLength(const std::string& text, size_t i, char32_t* codePoint
     return length;
 }
 
-std::string Utf8ToCp1252(const std::string& text, char unmapped)
+std::string utf8ToCp1252(const std::string& text, char unmapped)
 {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         char32_t u = 0;
-        const size_t length = Utf8SequenceLength(text, i, &u);
+        const size_t length = utf8SequenceLength(text, i, &u);
         if (length == 0) {
             out += unmapped;
             ++i;
             continue;
         }
-        const int byte = Cp1252Byte(u);
+        const int byte = cp1252Byte(u);
         out += byte < 0 ? unmapped : static_cast<char>(byte);
         i += length;
     }
     return out;
 }
 
-std::string EntryNameForFile(const std::string& path)
+std::string entryNameForFile(const std::string& path)
 {
     const size_t cut = path.find_last_of("/\\:");
-    std::string name = Utf8ToCp1252(cut == std::string::npos ? path : path.substr(cut + 1), '_');
+    std::string name = utf8ToCp1252(cut == std::string::npos ? path : path.substr(cut + 1), '_');
     if (!name.empty() && name.front() == '?')
         name.front() = '_';
     return name;
 }
 
-std::string AddedEntryName(const std::string& path)
+std::string addedEntryName(const std::string& path)
 {
-    std::string name = EntryNameForFile(path);
+    std::string name = entryNameForFile(path);
     for (char& c : name)
         if (c == ' ')
             c = '_';
     return name.substr(0, 12);
 }
 
-std::string EntryNameForLookup(const std::string& text)
+std::string entryNameForLookup(const std::string& text)
 {
-    return Utf8ToCp1252(text, '_');
+    return utf8ToCp1252(text, '_');
 }
 
-std::string FileNameForEntry(const std::string& entryName)
+std::string fileNameForEntry(const std::string& entryName)
 {
     std::string lower = entryName;
     for (char& c : lower)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
-    return Cp1252ToUtf8(lower);
+    return cp1252ToUtf8(lower);
 }
 
 } // namespace tarkun

@@ -5,7 +5,7 @@
 #include "briefing/TXBCodec.h"
 #include "briefing/TXBEntry.h"
 #include "common/NameCodec.h"
-#include "common/TFile.h"
+#include "common/File.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
 #include "mission/MissionFile.h"
@@ -34,12 +34,12 @@ constexpr std::array<std::string_view, 18> StockBackgrounds = {
     "MARS01.PCX",  "JUP01.PCX",   "SATURN01.PCX", "URANUS01.PCX", "NEPTUN01.PCX", "PLUTO01.PCX",
     "ASTER01.PCX", "END01.PCX",   "END02.PCX",   "END03.PCX",    "DESCENT.PCX",  "STARS.PCX"};
 
-bool IsBlank(char c)
+bool isBlank(char c)
 {
     return static_cast<unsigned char>(c) <= 32;
 }
 
-bool StartsWithNoCase(const std::string& text, std::string_view token)
+bool startsWithNoCase(const std::string& text, std::string_view token)
 {
     if (text.size() < token.size())
         return false;
@@ -49,20 +49,20 @@ bool StartsWithNoCase(const std::string& text, std::string_view token)
     return true;
 }
 
-bool EqualNoCase(const std::string& a, const std::string& b)
+bool equalNoCase(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size() && AsciiUpper(a) == AsciiUpper(b);
+    return a.size() == b.size() && asciiUpper(a) == asciiUpper(b);
 }
 
 // The text after the first "=" and the blanks that follow it; nothing when there is no "="
 // or nothing after it.
-std::optional<std::string> ValueOf(const std::string& line)
+std::optional<std::string> valueOf(const std::string& line)
 {
     const size_t eq = line.find('=');
     if (eq == std::string::npos)
         return std::nullopt;
     size_t i = eq + 1;
-    while (i < line.size() && IsBlank(line[i]))
+    while (i < line.size() && isBlank(line[i]))
         ++i;
     if (i == line.size())
         return std::nullopt;
@@ -70,17 +70,17 @@ std::optional<std::string> ValueOf(const std::string& line)
 }
 
 // The first word of a line: everything before the first blank.
-std::string FirstWord(const std::string& line, size_t from = 0, size_t to = std::string::npos)
+std::string firstWord(const std::string& line, size_t from = 0, size_t to = std::string::npos)
 {
     const size_t end = std::min(to, line.size());
     size_t i = from;
-    while (i < end && !IsBlank(line[i]))
+    while (i < end && !isBlank(line[i]))
         ++i;
     return line.substr(from, i - from);
 }
 
 // A count as the games read it: decimal digits, then nothing but blanks or a ";" remark.
-std::optional<unsigned long> CountOf(const std::string& value)
+std::optional<unsigned long> countOf(const std::string& value)
 {
     size_t i = 0;
     unsigned long n = 0;
@@ -88,14 +88,14 @@ std::optional<unsigned long> CountOf(const std::string& value)
         n = std::min<unsigned long>(n * 10 + static_cast<unsigned long>(value[i] - '0'), 100000);
         ++i;
     }
-    while (i < value.size() && IsBlank(value[i]))
+    while (i < value.size() && isBlank(value[i]))
         ++i;
     if (i < value.size() && value[i] != ';')
         return std::nullopt;
     return n;
 }
 
-unsigned long LeadingNumber(const std::string& text, size_t from)
+unsigned long leadingNumber(const std::string& text, size_t from)
 {
     size_t i = from;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
@@ -120,52 +120,52 @@ std::string Hex(unsigned char c)
     return buf;
 }
 
-class TDiagnosis {
+class Diagnosis {
 public:
-    explicit TDiagnosis(const TDoctorInput& in) : in_(in) {}
+    explicit Diagnosis(const DoctorInput& in) : in_(in) {}
 
-    std::vector<TFinding> Run()
+    std::vector<Finding> Run()
     {
-        CheckArchive();
-        CheckMissionFile();
-        CheckBriefing();
-        std::stable_sort(out_.begin(), out_.end(), [](const TFinding& a, const TFinding& b) {
-            return a.Severity == TSeverity::Error && b.Severity == TSeverity::Warning;
+        checkArchive();
+        checkMissionFile();
+        checkBriefing();
+        std::stable_sort(out_.begin(), out_.end(), [](const Finding& a, const Finding& b) {
+            return a.severity == Severity::Error && b.severity == Severity::Warning;
         });
         return out_;
     }
 
 private:
-    void Add(TSeverity severity, const char* code, std::string entry, std::string file, int line, std::string message,
+    void Add(Severity severity, const char* code, std::string entry, std::string file, int line, std::string message,
              std::string advice)
     {
         out_.push_back({severity, code, std::move(entry), std::move(file), line, std::move(message), std::move(advice)});
     }
 
     // The live entry the games would find under name, as their archive reader looks it up.
-    const TDoctorEntry* Find(const std::string& name) const
+    const DoctorEntry* Find(const std::string& name) const
     {
         if (name.empty() || name.size() > GameNameMax)
             return nullptr;
-        for (const TDoctorEntry& e : in_.Entries)
-            if (!e.Deleted && EqualNoCase(e.Name, name))
+        for (const DoctorEntry& e : in_.Entries)
+            if (!e.deleted && equalNoCase(e.name, name))
                 return &e;
         return nullptr;
     }
 
     // ---- the archive ----------------------------------------------------------------
 
-    void CheckArchive()
+    void checkArchive()
     {
-        if (!in_.Damage.empty())
-            Add(TSeverity::Error, "archive.damaged", in_.DamagedEntry, in_.DamagedEntry, 0,
-                "The archive is damaged: " + in_.Damage + ". The games cannot read it whole.",
+        if (!in_.damage.empty())
+            Add(Severity::Error, "archive.damaged", in_.damagedEntry, in_.damagedEntry, 0,
+                "The archive is damaged: " + in_.damage + ". The games cannot read it whole.",
                 "Repair it (tarkun-cli repair, or the window offers it when it refuses a write); what it cuts is "
                 "lost, so add that entry again afterwards.");
-        const std::string own = FileNamePart(in_.ArchivePath);
+        const std::string own = fileNamePart(in_.archivePath);
         const size_t firstDot = own.find('.');
         if (firstDot != std::string::npos && firstDot != own.rfind('.'))
-            Add(TSeverity::Warning, "archive.name-dots", {}, own, 0,
+            Add(Severity::Warning, "archive.name-dots", {}, own, 0,
                 "The archive's name " + own + " holds more than one dot: the games take the mission's name up to "
                 "the first dot and look for " + own.substr(0, firstDot) + ".hog.",
                 "Rename the archive and its mission file so that the only dot is the one before the extension.");
@@ -173,27 +173,27 @@ private:
         int deleted = 0;
         int64_t deletedBytes = 0;
         for (size_t i = 0; i < in_.Entries.size(); ++i) {
-            const TDoctorEntry& e = in_.Entries[i];
-            if (e.Deleted) {
+            const DoctorEntry& e = in_.Entries[i];
+            if (e.deleted) {
                 ++deleted;
-                deletedBytes += HeaderSize + static_cast<int64_t>(e.Size);
+                deletedBytes += HeaderSize + static_cast<int64_t>(e.size);
                 continue;
             }
-            if (e.Name.size() >= static_cast<size_t>(NameFieldSize))
-                Add(TSeverity::Warning, "archive.name-13", e.Name, e.Name, 0,
-                    "The entry " + e.Name + " fills all 13 bytes of its name field: the games cannot find it "
+            if (e.name.size() >= static_cast<size_t>(NameFieldSize))
+                Add(Severity::Warning, "archive.name-13", e.name, e.name, 0,
+                    "The entry " + e.name + " fills all 13 bytes of its name field: the games cannot find it "
                     "under that name.",
                     "Rename it to at most 12 characters (eight, a dot and three).");
-            else if (const size_t dot = e.Name.find('.'); dot != std::string::npos && e.Name.size() - dot > 4)
-                Add(TSeverity::Warning, "archive.name-extension", e.Name, e.Name, 0,
-                    "The entry " + e.Name + " has more than three characters after its first dot: the games "
+            else if (const size_t dot = e.name.find('.'); dot != std::string::npos && e.name.size() - dot > 4)
+                Add(Severity::Warning, "archive.name-extension", e.name, e.name, 0,
+                    "The entry " + e.name + " has more than three characters after its first dot: the games "
                     "cannot find it under that name.",
                     "Rename it to a name of eight characters, a dot and three.");
             for (size_t j = 0; j < i; ++j) {
-                const TDoctorEntry& earlier = in_.Entries[j];
-                if (!earlier.Deleted && SameName(earlier.Name, e.Name)) {
-                    Add(TSeverity::Warning, "archive.duplicate", e.Name, e.Name, 0,
-                        "The entries " + earlier.Name + " and " + e.Name +
+                const DoctorEntry& earlier = in_.Entries[j];
+                if (!earlier.deleted && sameName(earlier.name, e.name)) {
+                    Add(Severity::Warning, "archive.duplicate", e.name, e.name, 0,
+                        "The entries " + earlier.name + " and " + e.name +
                             " have the same name apart from letter case: the games may load either one.",
                         "Delete or rename one of them.");
                     break;
@@ -201,71 +201,71 @@ private:
             }
         }
         if (deleted > 0)
-            Add(TSeverity::Warning, "archive.deleted", {}, {}, 0,
+            Add(Severity::Warning, "archive.deleted", {}, {}, 0,
                 std::to_string(deleted) + (deleted == 1 ? " deleted entry still takes " : " deleted entries still take ") +
                     std::to_string(deletedBytes) + " bytes of the archive.",
                 "Re-write the archive (File > Re-Write Hogfile, or tarkun-cli doctor --fix).");
-        if (in_.Overflow > 0)
-            Add(TSeverity::Warning, "archive.over-500", {}, {}, 0,
-                std::to_string(in_.Overflow) + (in_.Overflow == 1 ? " entry lies" : " entries lie") +
-                    " past the 500th: older archive tools do not see " + (in_.Overflow == 1 ? "it." : "them."),
+        if (in_.overflow > 0)
+            Add(Severity::Warning, "archive.over-500", {}, {}, 0,
+                std::to_string(in_.overflow) + (in_.overflow == 1 ? " entry lies" : " entries lie") +
+                    " past the 500th: older archive tools do not see " + (in_.overflow == 1 ? "it." : "them."),
                 "Keep the archive to 500 entries, for instance by moving pictures or music into a second mission.");
     }
 
     // ---- the mission file -----------------------------------------------------------
 
-    void CheckMissionFile()
+    void checkMissionFile()
     {
-        const std::string base = HogBaseName(in_.ArchivePath);
-        if (!in_.Beside && !in_.Inside) {
-            Add(TSeverity::Error, "mission.missing", {}, {}, 0,
+        const std::string base = hogBaseName(in_.archivePath);
+        if (!in_.beside && !in_.inside) {
+            Add(Severity::Error, "mission.missing", {}, {}, 0,
                 "There is no mission file beside the archive (" + base + ".mn2 or " + base +
                     ".msn) nor inside it: the games do not list the mission.",
                 "Write one with the Mission Wizard (Tools > Mission Wizard).");
             return;
         }
-        if (!in_.Beside)
-            Add(TSeverity::Warning, "mission.inside-only", in_.Inside->Name, in_.Inside->Name, 0,
-                "The mission file " + in_.Inside->Name +
+        if (!in_.beside)
+            Add(Severity::Warning, "mission.inside-only", in_.inside->name, in_.inside->name, 0,
+                "The mission file " + in_.inside->name +
                     " is only inside the archive: the games read the mission file beside it.",
                 "Copy it out beside the archive (extract it, or tarkun-cli doctor --fix).");
-        else if (in_.Inside && in_.Inside->Bytes != in_.Beside->Bytes)
-            Add(TSeverity::Warning, "mission.differs", in_.Inside->Name, in_.Beside->Name, 0,
-                "The mission file " + in_.Beside->Name + " beside the archive differs from the copy " +
-                    in_.Inside->Name + " inside it; the games read the one beside it.",
+        else if (in_.inside && in_.inside->Bytes != in_.beside->Bytes)
+            Add(Severity::Warning, "mission.differs", in_.inside->name, in_.beside->name, 0,
+                "The mission file " + in_.beside->name + " beside the archive differs from the copy " +
+                    in_.inside->name + " inside it; the games read the one beside it.",
                 "Store the current mission file in the archive again (the Mission Wizard does), or delete the old "
                 "copy.");
 
-        const TDoctorFile& file = in_.Beside ? *in_.Beside : *in_.Inside;
-        const std::string entry = in_.Beside ? std::string() : file.Name;
-        descent1_ = ExtensionOf(file.Name) == "MSN";
-        CheckMissionText(file.Name, entry, SplitTextLines(file.Bytes));
+        const DoctorFile& file = in_.beside ? *in_.beside : *in_.inside;
+        const std::string entry = in_.beside ? std::string() : file.name;
+        descent1_ = extensionOf(file.name) == "MSN";
+        checkMissionText(file.name, entry, splitTextLines(file.Bytes));
     }
 
-    void CheckMissionText(const std::string& name, const std::string& entry, const std::vector<std::string>& lines)
+    void checkMissionText(const std::string& name, const std::string& entry, const std::vector<std::string>& lines)
     {
         const std::string first = lines.empty() ? std::string() : lines.front();
-        const bool plainName = StartsWithNoCase(first, "name");
+        const bool plainName = startsWithNoCase(first, "name");
         bool extended = false;
         for (std::string_view token : {"xname", "zname", "!name"})
-            extended = extended || StartsWithNoCase(first, token);
+            extended = extended || startsWithNoCase(first, token);
         if (!plainName && !(extended && !descent1_)) {
             std::string why = "The first line of " + name + " does not start with name";
             if (extended)
                 why += ": a Descent I mission file (.msn) takes only name, not xname, zname or !name";
-            Add(TSeverity::Error, "mission.first-line", entry, name, 1,
+            Add(Severity::Error, "mission.first-line", entry, name, 1,
                 why + "; the games do not list the mission.",
                 "Make the first line \"name = \" followed by the mission's name.");
-        } else if (const std::optional<std::string> value = ValueOf(first); !value) {
-            Add(TSeverity::Error, "mission.name-empty", entry, name, 1,
+        } else if (const std::optional<std::string> value = valueOf(first); !value) {
+            Add(Severity::Error, "mission.name-empty", entry, name, 1,
                 "The first line of " + name + " gives no name after \"=\": the games do not list the mission.",
                 "Write the mission's name after \"=\".");
         } else {
-            std::string shown = BeforeSemicolon(*value);
-            while (!shown.empty() && IsBlank(shown.back()))
+            std::string shown = beforeSemicolon(*value);
+            while (!shown.empty() && isBlank(shown.back()))
                 shown.pop_back();
             if (shown.size() > MissionNameMax)
-                Add(TSeverity::Error, "mission.name-long", entry, name, 1,
+                Add(Severity::Error, "mission.name-long", entry, name, 1,
                     "The mission's name " + Quoted(shown) + " is " + std::to_string(shown.size()) +
                         " characters long: the games show a name longer than 25 characters blank.",
                     "Shorten the name to 25 characters or fewer.");
@@ -277,18 +277,18 @@ private:
         for (size_t i = 0; i < lines.size(); ++i) {
             const std::string& line = lines[i];
             const int lineNo = static_cast<int>(i) + 1;
-            const bool isLevels = StartsWithNoCase(line, "num_levels");
-            const bool isSecrets = !isLevels && StartsWithNoCase(line, "num_secrets");
+            const bool isLevels = startsWithNoCase(line, "num_levels");
+            const bool isSecrets = !isLevels && startsWithNoCase(line, "num_secrets");
             if (!isLevels && !isSecrets)
                 continue;
-            const std::optional<std::string> value = ValueOf(line);
+            const std::optional<std::string> value = valueOf(line);
             if (!value)
                 continue;
-            const std::optional<unsigned long> count = CountOf(*value);
+            const std::optional<unsigned long> count = countOf(*value);
             const char* key = isLevels ? "num_levels" : "num_secrets";
             if (!count || *count > MaxLevels) {
-                Add(TSeverity::Error, isLevels ? "mission.num-levels" : "mission.num-secrets", entry, name, lineNo,
-                    std::string(key) + " = " + TrimBlanks(*value) +
+                Add(Severity::Error, isLevels ? "mission.num-levels" : "mission.num-secrets", entry, name, lineNo,
+                    std::string(key) + " = " + trimBlanks(*value) +
                         " is not a number from 0 to 127: the games ignore the line" +
                         (isLevels ? " and the levels after it." : " and the secret levels after it."),
                     std::string("Write the number of ") + (isLevels ? "levels" : "secret levels") + " after " + key +
@@ -297,29 +297,29 @@ private:
                 continue;
             }
             if (isLevels)
-                ReadLevels(name, entry, lines, i, *count, levels);
+                readLevels(name, entry, lines, i, *count, levels);
             else
-                ReadSecrets(name, entry, lines, i, *count, static_cast<unsigned long>(levels.size()), secrets);
+                readSecrets(name, entry, lines, i, *count, static_cast<unsigned long>(levels.size()), secrets);
         }
         if (levels.empty() && !levelCountFault)
-            Add(TSeverity::Error, "mission.no-levels", entry, name, 0,
+            Add(Severity::Error, "mission.no-levels", entry, name, 0,
                 "The mission file " + name + " lists no level: the games fail to load the mission.",
                 "List the levels after \"num_levels = \" and their count (the Mission Wizard writes them).");
 
         for (const auto& [level, line] : levels)
-            CheckLevel(name, line, level, false);
+            checkLevel(name, line, level, false);
         for (const auto& [level, line] : secrets)
-            CheckLevel(name, line, level, true);
+            checkLevel(name, line, level, true);
     }
 
-    void ReadLevels(const std::string& name, const std::string& entry, const std::vector<std::string>& lines, size_t& i,
+    void readLevels(const std::string& name, const std::string& entry, const std::vector<std::string>& lines, size_t& i,
                     unsigned long count, std::vector<std::pair<std::string, int>>& levels)
     {
         levels.clear();
         const size_t keyLine = i;
         for (unsigned long k = 0; k < count; ++k) {
             if (i + 1 >= lines.size()) {
-                Add(TSeverity::Warning, "mission.levels-short", entry, name, static_cast<int>(keyLine) + 1,
+                Add(Severity::Warning, "mission.levels-short", entry, name, static_cast<int>(keyLine) + 1,
                     "num_levels = " + std::to_string(count) + " but the file ends after " +
                         std::to_string(levels.size()) + " level lines: the mission has only those.",
                     "Correct the count or add the missing level lines.");
@@ -327,9 +327,9 @@ private:
             }
             ++i;
             const int lineNo = static_cast<int>(i) + 1;
-            const std::string level = FirstWord(lines[i]);
+            const std::string level = firstWord(lines[i]);
             if (level.size() > GameNameMax) {
-                Add(TSeverity::Error, "mission.level-name-long", entry, name, lineNo,
+                Add(Severity::Error, "mission.level-name-long", entry, name, lineNo,
                     "The level name " + level + " is longer than 12 characters: " +
                         "the games end the level list there and drop " + std::to_string(count - k) +
                         (count - k == 1 ? " level." : " levels."),
@@ -340,7 +340,7 @@ private:
         }
     }
 
-    void ReadSecrets(const std::string& name, const std::string& entry, const std::vector<std::string>& lines, size_t& i,
+    void readSecrets(const std::string& name, const std::string& entry, const std::vector<std::string>& lines, size_t& i,
                      unsigned long count, unsigned long lastLevel, std::vector<std::pair<std::string, int>>& secrets)
     {
         secrets.clear();
@@ -352,23 +352,23 @@ private:
             const std::string& line = lines[i];
             const size_t comma = line.find(',');
             if (comma == std::string::npos) {
-                Add(TSeverity::Error, "mission.secret-format", entry, name, lineNo,
+                Add(Severity::Error, "mission.secret-format", entry, name, lineNo,
                     "A secret level line is NAME,LEVEL; without the comma the games drop this secret level "
                     "and the ones after it.",
                     "Write the secret level's file name, a comma and the number of the level that leads to it.");
                 return;
             }
-            const std::string secret = FirstWord(line, 0, comma);
+            const std::string secret = firstWord(line, 0, comma);
             if (secret.size() > GameNameMax) {
-                Add(TSeverity::Error, "mission.level-name-long", entry, name, lineNo,
+                Add(Severity::Error, "mission.level-name-long", entry, name, lineNo,
                     "The secret level name " + secret +
                         " is longer than 12 characters: the games drop it and the secret levels after it.",
                     "Rename the level file to at most 12 characters and correct the line.");
                 return;
             }
-            const unsigned long link = LeadingNumber(line, comma + 1);
+            const unsigned long link = leadingNumber(line, comma + 1);
             if (link < 1 || link > lastLevel) {
-                Add(TSeverity::Error, "mission.secret-link", entry, name, lineNo,
+                Add(Severity::Error, "mission.secret-link", entry, name, lineNo,
                     "The secret level " + secret + " is reached from level " + std::to_string(link) +
                         ", which is not one of levels 1 to " + std::to_string(lastLevel) +
                         ": a broken secret exit; the games drop it and the secret levels after it.",
@@ -381,31 +381,31 @@ private:
         }
     }
 
-    void CheckLevel(const std::string& name, int line, const std::string& level, bool secret)
+    void checkLevel(const std::string& name, int line, const std::string& level, bool secret)
     {
         const std::string what = secret ? "secret level " : "level ";
         if (level.empty()) {
-            Add(TSeverity::Error, "level.empty", {}, name, line,
+            Add(Severity::Error, "level.empty", {}, name, line,
                 "The " + what + "line is empty: the games cannot load that level.",
                 "Write the level's file name on the line, or correct the count.");
             return;
         }
-        const TDoctorEntry* e = Find(level);
+        const DoctorEntry* e = Find(level);
         if (!e) {
-            Add(TSeverity::Error, "level.missing", {}, name, line,
+            Add(Severity::Error, "level.missing", {}, name, line,
                 "The " + what + level + " is not in the archive.",
                 "Add " + level + " to the archive, or correct the line.");
             return;
         }
-        if (e->Head != "LVLP")
-            Add(TSeverity::Error, "level.signature", e->Name, name, line,
-                "The " + what + e->Name + " does not start with the signature LVLP: it is not a level the games can load.",
+        if (e->head != "LVLP")
+            Add(Severity::Error, "level.signature", e->name, name, line,
+                "The " + what + e->name + " does not start with the signature LVLP: it is not a level the games can load.",
                 "Save the level again from the level editor and add it anew.");
-        const std::string ext = ExtensionOf(e->Name);
+        const std::string ext = extensionOf(e->name);
         const char* wanted = descent1_ ? "RDL" : "RL2";
         if (ext != wanted)
-            Add(TSeverity::Error, "level.kind", e->Name, name, line,
-                "The " + what + e->Name + " is not a ." + AsciiLower(wanted) + " file: a Descent " +
+            Add(Severity::Error, "level.kind", e->name, name, line,
+                "The " + what + e->name + " is not a ." + asciiLower(wanted) + " file: a Descent " +
                     (descent1_ ? "I mission (.msn) loads .rdl" : "II mission (.mn2) loads .rl2") + " levels.",
                 std::string("Use ") + (descent1_ ? ".rdl levels in a .msn mission" : ".rl2 levels in a .mn2 mission") +
                     ", or give the mission file the other extension.");
@@ -413,21 +413,21 @@ private:
 
     // ---- the briefing ---------------------------------------------------------------
 
-    void CheckBriefing()
+    void checkBriefing()
     {
-        const std::string txb = BriefingNameFor(in_.ArchivePath, ".txb");
-        if (!in_.Briefing) {
+        const std::string txb = briefingNameFor(in_.archivePath, ".txb");
+        if (!in_.briefing) {
             std::string message = "The archive holds no briefing under the name the games load, " + txb + " (or " +
-                                  BriefingNameFor(in_.ArchivePath, ".tex") + "): the game shows no briefing.";
-            const std::string candidate = BriefingCandidate();
+                                  briefingNameFor(in_.archivePath, ".tex") + "): the game shows no briefing.";
+            const std::string candidate = briefingCandidate();
             if (!candidate.empty())
                 message += " " + candidate + " may be meant.";
-            Add(TSeverity::Warning, "briefing.missing", candidate, {}, 0, message,
+            Add(Severity::Warning, "briefing.missing", candidate, {}, 0, message,
                 candidate.empty() ? std::string("Write one with the Briefing Wizard (Tools > Briefing Wizard).")
                                   : "Rename " + candidate + " to " + txb + " (tarkun-cli doctor --fix does).");
             return;
         }
-        const TDoctorFile& b = *in_.Briefing;
+        const DoctorFile& b = *in_.briefing;
         const std::string& text = b.Bytes;
         std::vector<std::string> lines;
         {
@@ -441,8 +441,8 @@ private:
                 lines.push_back(text.substr(start));
         }
         if (!text.empty() && text.back() != '\n')
-            Add(TSeverity::Error, "briefing.final-break", b.Name, b.Name, static_cast<int>(lines.size()),
-                "The briefing " + b.Name + " does not end with a line break: the games lose its last line.",
+            Add(Severity::Error, "briefing.final-break", b.name, b.name, static_cast<int>(lines.size()),
+                "The briefing " + b.name + " does not end with a line break: the games lose its last line.",
                 "End the last line with a line break and store the briefing again.");
 
         int crs = 0, crLine = 0, odd = 0, oddLine = 0;
@@ -460,14 +460,14 @@ private:
                 }
             }
         if (crs > 0)
-            Add(TSeverity::Warning, "briefing.cr", b.Name, b.Name, crLine,
-                "The briefing " + b.Name + " holds " + std::to_string(crs) + " carriage-return byte" +
+            Add(Severity::Warning, "briefing.cr", b.name, b.name, crLine,
+                "The briefing " + b.name + " holds " + std::to_string(crs) + " carriage-return byte" +
                     (crs == 1 ? "" : "s") + " (the first on line " + std::to_string(crLine) +
                     "): Descent I shows them as garbage.",
                 "Store the briefing again from the TXB editor, which ends lines as the games expect.");
         if (odd > 0)
-            Add(TSeverity::Warning, "briefing.font", b.Name, b.Name, oddLine,
-                "The briefing " + b.Name + " holds " + std::to_string(odd) + " character" + (odd == 1 ? "" : "s") +
+            Add(Severity::Warning, "briefing.font", b.name, b.name, oddLine,
+                "The briefing " + b.name + " holds " + std::to_string(odd) + " character" + (odd == 1 ? "" : "s") +
                     " outside the games' font (the first, " + Hex(oddByte) + ", on line " + std::to_string(oddLine) +
                     "): they show as garbage.",
                 "Use only plain ASCII letters, digits and punctuation.");
@@ -478,15 +478,15 @@ private:
         int sectionLine = 0;
         for (size_t n = 0; n < lines.size(); ++n) {
             std::string s = lines[n];
-            while (!s.empty() && IsBlank(s.back()))
+            while (!s.empty() && isBlank(s.back()))
                 s.pop_back();
             const int lineNo = static_cast<int>(n) + 1;
             if (const size_t at = s.find("$S"); at != std::string::npos) {
                 anySection = true;
-                const std::optional<long> number = ParseWholeNumber(s.substr(at + 2));
+                const std::optional<long> number = parseWholeNumber(s.substr(at + 2));
                 section = number && *number > 0 ? static_cast<unsigned long>(*number) : 0;
                 if (section == 0)
-                    Add(TSeverity::Error, "briefing.section-number", b.Name, b.Name, lineNo,
+                    Add(Severity::Error, "briefing.section-number", b.name, b.name, lineNo,
                         "A section ($S) without a number above 0: the games cannot show it.",
                         "Write the section's number after $S (the level it comes before).");
                 inSection = true;
@@ -500,222 +500,222 @@ private:
                 background = true;
                 std::string picture;
                 if (code[1] == 'Z') {
-                    picture = TrimBlanks(s.substr(at + 2));
+                    picture = trimBlanks(s.substr(at + 2));
                 } else {
                     size_t i = at + 2;
                     while (i < s.size() && s[i] >= '0' && s[i] <= '9')
                         ++i;
-                    picture = FirstWord(s, std::min(i + 1, s.size()));
+                    picture = firstWord(s, std::min(i + 1, s.size()));
                 }
-                CheckBackground(b.Name, lineNo, picture);
+                checkBackground(b.name, lineNo, picture);
             }
-            const std::string t = TrimBlanks(s);
+            const std::string t = trimBlanks(s);
             const bool textLine = !t.empty() && t[0] != '$' && t[0] != ';';
             // Descent I briefings take their pictures from the games' own table of screens.
             if (textLine && inSection && !background && !warned && !descent1_) {
                 warned = true;
-                Add(TSeverity::Warning, "briefing.background-first", b.Name, b.Name, lineNo,
+                Add(Severity::Warning, "briefing.background-first", b.name, b.name, lineNo,
                     "Section " + std::to_string(section) + " (line " + std::to_string(sectionLine) +
                         ") shows text before its background ($Z or $D): the game uses its default picture.",
                     "Put the $Z line naming the section's picture right after $S" + std::to_string(section) + ".");
             }
         }
         if (!anySection)
-            Add(TSeverity::Warning, "briefing.no-section", b.Name, b.Name, 0,
-                "The briefing " + b.Name + " has no section ($S1, $S2, ...): the game shows nothing of it.",
+            Add(Severity::Warning, "briefing.no-section", b.name, b.name, 0,
+                "The briefing " + b.name + " has no section ($S1, $S2, ...): the game shows nothing of it.",
                 "Start each level's part with $S and the level's number.");
     }
 
     // A briefing stored under another name: the one named like the archive, else the only one.
-    std::string BriefingCandidate() const
+    std::string briefingCandidate() const
     {
-        const std::string base = AsciiUpper(HogBaseName(in_.ArchivePath));
+        const std::string base = asciiUpper(hogBaseName(in_.archivePath));
         std::vector<std::string> all;
-        for (const TDoctorEntry& e : in_.Entries) {
-            if (e.Deleted || ExtensionOf(e.Name) != "TXB")
+        for (const DoctorEntry& e : in_.Entries) {
+            if (e.deleted || extensionOf(e.name) != "TXB")
                 continue;
-            all.push_back(e.Name);
-            const std::string stem = AsciiUpper(e.Name.substr(0, e.Name.find('.')));
+            all.push_back(e.name);
+            const std::string stem = asciiUpper(e.name.substr(0, e.name.find('.')));
             const std::string head = base.substr(0, 8);
             if (!stem.empty() && (stem.rfind(head, 0) == 0 || base.rfind(stem, 0) == 0))
-                return e.Name;
+                return e.name;
         }
         return all.size() == 1 ? all.front() : std::string();
     }
 
-    void CheckBackground(const std::string& briefing, int line, const std::string& picture)
+    void checkBackground(const std::string& briefing, int line, const std::string& picture)
     {
         const size_t dot = picture.find('.');
         if (picture.empty() || dot == std::string::npos) {
-            Add(TSeverity::Error, "briefing.background-name", briefing, briefing, line,
+            Add(Severity::Error, "briefing.background-name", briefing, briefing, line,
                 "The background name " + Quoted(picture) + " has no extension: the games cannot load it.",
                 "Name the picture with its extension, for instance brief01.pcx.");
             return;
         }
         // Each picture is reported once, at the first line that names it.
-        if (!pictures_.insert(AsciiUpper(picture)).second)
+        if (!pictures_.insert(asciiUpper(picture)).second)
             return;
         const std::string high = picture.substr(0, dot) + "b.pcx";
-        const TDoctorEntry* low = Find(picture);
-        const TDoctorEntry* hi = Find(high);
+        const DoctorEntry* low = Find(picture);
+        const DoctorEntry* hi = Find(high);
         if (low && hi)
             return;
         if (!low && !hi) {
-            if (IsStockBackground(picture)) {
-                Add(TSeverity::Warning, "briefing.stock-background", {}, briefing, line,
+            if (isStockBackground(picture)) {
+                Add(Severity::Warning, "briefing.stock-background", {}, briefing, line,
                     "The background " + picture + " is one of the games' own pictures, not in this archive: " +
                         "players see it only if their game's own archive holds it.",
-                    "Nothing to do if that is meant; add the picture and its high-resolution " + AsciiUpper(high) +
+                    "Nothing to do if that is meant; add the picture and its high-resolution " + asciiUpper(high) +
                         " to the archive to be sure.");
                 return;
             }
-            Add(TSeverity::Error, "briefing.background-missing", {}, briefing, line,
+            Add(Severity::Error, "briefing.background-missing", {}, briefing, line,
                 "The background " + picture + " is not in the archive, nor its high-resolution " +
-                    AsciiUpper(high) + ": the game stops with an error when it shows this section.",
-                "Add " + picture + " and " + AsciiUpper(high) + " to the archive (a gallery background has both), " +
+                    asciiUpper(high) + ": the game stops with an error when it shows this section.",
+                "Add " + picture + " and " + asciiUpper(high) + " to the archive (a gallery background has both), " +
                     "or name another picture.");
             return;
         }
         if (!hi)
-            Add(TSeverity::Warning, "briefing.background-hires", low->Name, briefing, line,
-                "The high-resolution " + AsciiUpper(high) + " of the background " + low->Name +
+            Add(Severity::Warning, "briefing.background-hires", low->name, briefing, line,
+                "The high-resolution " + asciiUpper(high) + " of the background " + low->name +
                     " is not in the archive: high-resolution players see the low-resolution picture.",
-                "Add " + AsciiUpper(high) + " to the archive.");
+                "Add " + asciiUpper(high) + " to the archive.");
         else
-            Add(TSeverity::Warning, "briefing.background-lowres", hi->Name, briefing, line,
-                "The background " + picture + " is not in the archive, only its high-resolution " + hi->Name +
+            Add(Severity::Warning, "briefing.background-lowres", hi->name, briefing, line,
+                "The background " + picture + " is not in the archive, only its high-resolution " + hi->name +
                     ": low-resolution players get the large picture.",
                 "Add " + picture + " to the archive.");
     }
 
-    const TDoctorInput& in_;
-    std::vector<TFinding> out_;
+    const DoctorInput& in_;
+    std::vector<Finding> out_;
     std::set<std::string> pictures_;
     bool descent1_ = false;
 };
 
 // Up to limit bytes of entry index's data.
-std::string EntryBytes(TFile& archive, const THogSubFile& e, int32_t limit)
+std::string entryBytes(File& archive, const HogEntry& e, int32_t limit)
 {
-    const int32_t n = std::max<int32_t>(0, std::min(e.Size, limit));
+    const int32_t n = std::max<int32_t>(0, std::min(e.size, limit));
     std::string bytes(static_cast<size_t>(n), '\0');
-    bytes.resize(archive.ReadAt(e.Offset, bytes.data(), bytes.size()));
+    bytes.resize(archive.readAt(e.offset, bytes.data(), bytes.size()));
     return bytes;
 }
 
 // The briefing's text as the games decode it: byte for byte, no carriage returns added.
-std::string GameDecoded(const std::string& encoded)
+std::string gameDecoded(const std::string& encoded)
 {
     std::string plain(encoded.size(), '\0');
     for (size_t i = 0; i < encoded.size(); ++i)
-        plain[i] = static_cast<char>(TXBDecodeChar(static_cast<uint8_t>(encoded[i])));
+        plain[i] = static_cast<char>(txbDecodeChar(static_cast<uint8_t>(encoded[i])));
     return plain;
 }
 
 } // namespace
 
-bool IsStockBackground(const std::string& name)
+bool isStockBackground(const std::string& name)
 {
     for (std::string_view own : StockBackgrounds)
-        if (SameName(name, std::string(own)))
+        if (sameName(name, std::string(own)))
             return true;
     for (std::string_view own : InternalBackgrounds)
-        if (SameName(name, std::string(own)))
+        if (sameName(name, std::string(own)))
             return true;
     return false;
 }
 
-std::string BriefingNameFor(const std::string& archivePath, const std::string& ext)
+std::string briefingNameFor(const std::string& archivePath, const std::string& ext)
 {
-    std::string base = HogBaseName(archivePath);
+    std::string base = hogBaseName(archivePath);
     if (const size_t dot = base.find('.'); dot != std::string::npos)
         base.erase(dot);
     return base.substr(0, 8) + ext;
 }
 
-const char* SeverityName(TSeverity severity)
+const char* severityName(Severity severity)
 {
-    return severity == TSeverity::Error ? "error" : "warning";
+    return severity == Severity::Error ? "error" : "warning";
 }
 
-bool GatherMission(THogFile& hog, TDoctorInput& input)
+bool gatherMission(HogArchive& hog, DoctorInput& input)
 {
-    input = TDoctorInput{};
-    input.ArchivePath = Utf8ToCp1252(hog.FileName, '?');
-    input.Overflow = hog.Overflow;
-    if (hog.IsDamaged()) {
-        input.Damage = hog.DamageText();
-        input.DamagedEntry = hog.CutEntry != 0 ? hog.CutEntryName : std::string();
+    input = DoctorInput{};
+    input.archivePath = utf8ToCp1252(hog.fileName, '?');
+    input.overflow = hog.overflow;
+    if (hog.isDamaged()) {
+        input.damage = hog.damageText();
+        input.damagedEntry = hog.cutEntry != 0 ? hog.cutEntryName : std::string();
     }
     std::string besideExt;
     for (const char* ext : {".MSN", ".MN2"}) {
-        const std::string path = MissionFilePathFor(hog.FileName, ext);
+        const std::string path = missionFilePathFor(hog.fileName, ext);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(path, ec))
             continue;
         besideExt = ext;
         try {
-            input.Beside = TDoctorFile{Utf8ToCp1252(FileNamePart(path), '?'), ReadWholeFile(path)};
-        } catch (const TFileError& e) {
-            hog.Feedback().Error(e.what());
+            input.beside = DoctorFile{utf8ToCp1252(fileNamePart(path), '?'), readWholeFile(path)};
+        } catch (const FileError& e) {
+            hog.feedback().error(e.what());
         }
         break;
     }
     try {
         // Read under the shared lock, from the very file whose directory was read: at the
         // directory's offsets another file (a re-write's) holds other bytes.
-        std::optional<TFile> archive = OpenLocked(hog.FileName, TFile::Mode::Read, false);
-        if (hog.Seen.Known() && IdentityOf(*archive) != hog.Seen) {
-            hog.Feedback().Message("The file " + hog.FileName +
+        std::optional<File> archive = openLocked(hog.fileName, File::Mode::Read, false);
+        if (hog.Seen.known() && identityOf(*archive) != hog.Seen) {
+            hog.feedback().message("The file " + hog.fileName +
                                    " was changed by another program since it was read.\nNothing was checked: "
                                    "check it again.");
             return false;
         }
-        for (int i = 1; i <= hog.Count; ++i) {
-            const THogSubFile& e = hog.Entry(i);
-            TDoctorEntry d{e.Name, e.Size, !e.Name.empty() && e.Name[0] == StaleMarker, {}};
-            if (!d.Deleted)
-                d.Head = EntryBytes(*archive, e, 4);
+        for (int i = 1; i <= hog.count; ++i) {
+            const HogEntry& e = hog.entry(i);
+            DoctorEntry d{e.name, e.size, !e.name.empty() && e.name[0] == StaleMarker, {}};
+            if (!d.deleted)
+                d.head = entryBytes(*archive, e, 4);
             input.Entries.push_back(std::move(d));
         }
-        const std::string base = HogBaseName(hog.FileName);
+        const std::string base = hogBaseName(hog.fileName);
         // The copy inside: the one of the same kind as the file beside, else .MSN, then .MN2.
         for (const std::string& ext : {besideExt, std::string(".MSN"), std::string(".MN2")}) {
-            const int index = ext.empty() ? -1 : hog.IndexOf(base + ext);
-            if (index > 0 && !input.Inside)
-                input.Inside = TDoctorFile{hog.Entry(index).Name, EntryBytes(*archive, hog.Entry(index), TextReadLimit)};
+            const int index = ext.empty() ? -1 : hog.indexOf(base + ext);
+            if (index > 0 && !input.inside)
+                input.inside = DoctorFile{hog.entry(index).name, entryBytes(*archive, hog.entry(index), TextReadLimit)};
         }
         for (const char* ext : {".TEX", ".TXB"}) {
-            const std::string name = BriefingNameFor(hog.FileName, ext);
-            const int index = hog.IndexOf(name);
-            if (index <= 0 || hog.Entry(index).Name.size() > GameNameMax)
+            const std::string name = briefingNameFor(hog.fileName, ext);
+            const int index = hog.indexOf(name);
+            if (index <= 0 || hog.entry(index).name.size() > GameNameMax)
                 continue;
-            std::string bytes = EntryBytes(*archive, hog.Entry(index), TextReadLimit);
+            std::string bytes = entryBytes(*archive, hog.entry(index), TextReadLimit);
             const bool plain = std::string_view(ext) == ".TEX";
-            input.Briefing = TDoctorFile{hog.Entry(index).Name, plain ? bytes : GameDecoded(bytes)};
+            input.briefing = DoctorFile{hog.entry(index).name, plain ? bytes : gameDecoded(bytes)};
             break;
         }
-    } catch (const TFileError& e) {
-        hog.Feedback().Error(e.what());
+    } catch (const FileError& e) {
+        hog.feedback().error(e.what());
         return false;
     }
     return true;
 }
 
-std::vector<TFinding> DiagnoseMission(const TDoctorInput& input)
+std::vector<Finding> diagnoseMission(const DoctorInput& input)
 {
-    return TDiagnosis(input).Run();
+    return Diagnosis(input).Run();
 }
 
-std::optional<std::vector<TFinding>> CheckMission(THogFile& hog)
+std::optional<std::vector<Finding>> checkMission(HogArchive& hog)
 {
-    TDoctorInput input;
-    if (!GatherMission(hog, input))
+    DoctorInput input;
+    if (!gatherMission(hog, input))
         return std::nullopt;
-    return DiagnoseMission(input);
+    return diagnoseMission(input);
 }
 
-std::vector<std::string> FixMission(THogFile& hog, bool& ok, const std::function<void(const std::string&)>& said)
+std::vector<std::string> fixMission(HogArchive& hog, bool& ok, const std::function<void(const std::string&)>& said)
 {
     std::vector<std::string> done;
     ok = true;
@@ -724,39 +724,39 @@ std::vector<std::string> FixMission(THogFile& hog, bool& ok, const std::function
         if (said)
             said(sentence);
     };
-    TDoctorInput input;
-    if (!GatherMission(hog, input)) {
+    DoctorInput input;
+    if (!gatherMission(hog, input)) {
         ok = false;
         return done;
     }
-    const std::vector<TFinding> findings = DiagnoseMission(input);
-    auto has = [&](const char* code) -> const TFinding* {
-        for (const TFinding& f : findings)
-            if (f.Code == code)
+    const std::vector<Finding> findings = diagnoseMission(input);
+    auto has = [&](const char* code) -> const Finding* {
+        for (const Finding& f : findings)
+            if (f.code == code)
                 return &f;
         return nullptr;
     };
 
-    if (const TFinding* f = has("briefing.missing"); f && !f->Entry.empty()) {
-        const std::string target = BriefingNameFor(hog.FileName, ".txb");
-        if (hog.RenameEntry(f->Entry, target))
-            tell("Renamed " + f->Entry + " to " + target + ", the name the games load the briefing by.");
+    if (const Finding* f = has("briefing.missing"); f && !f->entry.empty()) {
+        const std::string target = briefingNameFor(hog.fileName, ".txb");
+        if (hog.renameEntry(f->entry, target))
+            tell("Renamed " + f->entry + " to " + target + ", the name the games load the briefing by.");
         else
             ok = false;
     }
-    if (const TFinding* f = has("mission.inside-only")) {
-        const std::string path = MissionFilePathFor(hog.FileName, "." + ExtensionOf(f->Entry));
-        if (!FileExists(path) && hog.ExtractFile(f->Entry, path, false))
-            tell("Copied the mission file " + f->Entry + " out beside the archive as " + path + ".");
+    if (const Finding* f = has("mission.inside-only")) {
+        const std::string path = missionFilePathFor(hog.fileName, "." + extensionOf(f->entry));
+        if (!fileExists(path) && hog.extractFile(f->entry, path, false))
+            tell("Copied the mission file " + f->entry + " out beside the archive as " + path + ".");
         else
             ok = false;
     }
-    if (const TFinding* f = has("archive.deleted")) {
+    if (const Finding* f = has("archive.deleted")) {
         (void)f;
         int deleted = 0;
-        for (const TDoctorEntry& e : input.Entries)
-            deleted += e.Deleted;
-        if (hog.ReWriteHog(TSortKey::None, TSortOrder::Ascending))
+        for (const DoctorEntry& e : input.Entries)
+            deleted += e.deleted;
+        if (hog.reWriteHog(SortKey::None, SortOrder::Ascending))
             tell("Re-wrote the archive without its " + std::to_string(deleted) + " deleted " +
                  (deleted == 1 ? "entry." : "entries."));
         else

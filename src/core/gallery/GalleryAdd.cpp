@@ -1,6 +1,6 @@
 #include "gallery/GalleryAdd.h"
 
-#include "common/TFile.h"
+#include "common/File.h"
 #include "gallery/GalleryDescriptor.h"
 #include "hog/NameHelpers.h"
 
@@ -22,79 +22,79 @@ bool IsFile(const std::string& path)
 
 } // namespace
 
-bool BackgroundComplete(const TNewBackground& background)
+bool backgroundComplete(const NewBackground& background)
 {
-    return !background.Creator.empty() && !background.LongName.empty() && !background.ShortName.empty() &&
-           IsFile(background.LowRes) && IsFile(background.HighRes);
+    return !background.creator.empty() && !background.longName.empty() && !background.shortName.empty() &&
+           IsFile(background.lowRes) && IsFile(background.highRes);
 }
 
 namespace {
 
 // Removes the file it names when it goes out of scope.
-struct TRemoveOnExit {
-    std::string Path;
-    ~TRemoveOnExit()
+struct RemoveOnExit {
+    std::string path;
+    ~RemoveOnExit()
     {
-        if (!Path.empty())
-            RemoveFile(Path);
+        if (!path.empty())
+            removeFile(path);
     }
 };
 
 // Adds a file and gives the entry it made the name. The entry is the one just appended,
-// not the first of the file's name: an older entry of that name, or a name AddFile had to
+// not the first of the file's name: an older entry of that name, or a name addFile had to
 // change (blanks, more than 12 characters), must not take the new name.
-bool AddAs(THogFile& hog, const std::string& path, const std::string& entryName)
+bool addAs(HogArchive& hog, const std::string& path, const std::string& entryName)
 {
-    const int before = hog.Count;
-    if (!hog.AddFile(path))
+    const int before = hog.count;
+    if (!hog.addFile(path))
         return false;
-    if (hog.Count != before + 1)
+    if (hog.count != before + 1)
         return false;
-    return hog.RenameIndex(hog.Count, entryName);
+    return hog.renameIndex(hog.count, entryName);
 }
 
 } // namespace
 
-bool AddBackground(THogFile& hog, const TNewBackground& background)
+bool addBackground(HogArchive& hog, const NewBackground& background)
 {
-    const std::string& s = background.ShortName;
+    const std::string& s = background.shortName;
     try {
-        for (const std::string* path : {&background.Preview, &background.LowRes, &background.HighRes}) {
+        for (const std::string* path : {&background.preview, &background.lowRes, &background.highRes}) {
             if (path->empty())
                 continue;
-            TFile(*path, TFile::Mode::Read).Close();
+            File(*path, File::Mode::Read).close();
             if (!IsFile(*path))
-                throw TFileError("Cannot open file " + *path + ".\n" + std::strerror(EISDIR), EISDIR);
+                throw FileError("Cannot open file " + *path + ".\n" + std::strerror(EISDIR), EISDIR);
         }
-    } catch (const TFileError& e) {
-        hog.Feedback().Error(e.what());
+    } catch (const FileError& e) {
+        hog.feedback().error(e.what());
         return false;
     }
 
     // The whole background goes in under one lock.
-    THogFile::TWriteLock lock(hog);
+    HogArchive::WriteLock lock(hog);
     if (!lock)
         return false;
-    TRemoveOnExit descriptor;
+    RemoveOnExit descriptor;
     try {
-        descriptor.Path = MakeTempFile();
-        TFile out(descriptor.Path, TFile::Mode::Create);
-        out.Write(DescriptorText(background.Creator, background.LongName));
-        out.Close();
-    } catch (const TFileError& e) {
-        hog.Feedback().Error(e.what());
+        descriptor.path = makeTempFile();
+        File out(descriptor.path, File::Mode::Create);
+        out.write(descriptorText(background.creator, background.longName));
+        out.close();
+    } catch (const FileError& e) {
+        hog.feedback().error(e.what());
         return false;
     }
-    if (!AddAs(hog, descriptor.Path, s + ".GDX"))
+    if (!addAs(hog, descriptor.path, s + ".GDX"))
         return false;
-    RemoveFile(descriptor.Path);
-    descriptor.Path.clear();
+    removeFile(descriptor.path);
+    descriptor.path.clear();
 
-    if (!background.Preview.empty() && !AddAs(hog, background.Preview, s + ".BMP"))
+    if (!background.preview.empty() && !addAs(hog, background.preview, s + ".BMP"))
         return false;
-    if (!AddAs(hog, background.LowRes, s + ".PCX"))
+    if (!addAs(hog, background.lowRes, s + ".PCX"))
         return false;
-    return AddAs(hog, background.HighRes, s + "B.PCX");
+    return addAs(hog, background.highRes, s + "B.PCX");
 }
 
 } // namespace tarkun

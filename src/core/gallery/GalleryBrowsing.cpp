@@ -4,62 +4,62 @@
 
 namespace tarkun {
 
-TBackgroundView DescribeBackground(const TBackGrounds& backgrounds, int n, TFeedback& feedback)
+BackgroundView describeBackground(const BackgroundGallery& backgrounds, int n, Feedback& feedback)
 {
-    TBackgroundView view;
-    view.PosAndNum = std::to_string(n) + "/" + std::to_string(backgrounds.BackgroundCount);
-    TDescriptorValues values;
-    for (const TBackFile* file : backgrounds.FilesOf(n)) {
-        if (file->Kind != BackPreview && file->Kind != BackDescriptor)
+    BackgroundView view;
+    view.posAndNum = std::to_string(n) + "/" + std::to_string(backgrounds.backgroundCount);
+    DescriptorValues values;
+    for (const BackgroundRecord* file : backgrounds.filesOf(n)) {
+        if (file->kind != BackPreview && file->kind != BackDescriptor)
             continue;
         std::string bytes;
         try {
-            bytes = backgrounds.ReadEntry(*file);
-        } catch (const TFileError& e) {
-            feedback.Error(e.what());
+            bytes = backgrounds.readEntry(*file);
+        } catch (const FileError& e) {
+            feedback.error(e.what());
             continue;
         }
-        if (file->Kind == BackPreview)
-            view.Previews.push_back(std::move(bytes));
+        if (file->kind == BackPreview)
+            view.previews.push_back(std::move(bytes));
         else
-            ParseDescriptor(bytes, values);
+            parseDescriptor(bytes, values);
     }
-    if (values.Name)
-        view.Name = *values.Name;
-    if (values.BackgroundName)
-        view.Title = *values.BackgroundName;
+    if (values.name)
+        view.name = *values.name;
+    if (values.backgroundName)
+        view.Title = *values.backgroundName;
     return view;
 }
 
-void TGalleryCursor::Reset()
+void GalleryCursor::reset()
 {
-    CurrentBackground = 0;
-    BackEnabled = false;
-    NextEnabled = true;
+    currentBackground = 0;
+    backEnabled = false;
+    nextEnabled = true;
 }
 
-bool TGalleryCursor::Next(int backgroundCount)
+bool GalleryCursor::next(int backgroundCount)
 {
-    if (CurrentBackground >= backgroundCount)
+    if (currentBackground >= backgroundCount)
         return false;
-    ++CurrentBackground;
-    if (CurrentBackground >= 2)
-        BackEnabled = true;
-    if (CurrentBackground == backgroundCount) {
-        NextEnabled = false;
-        BackEnabled = CurrentBackground > 1;
+    ++currentBackground;
+    if (currentBackground >= 2)
+        backEnabled = true;
+    if (currentBackground == backgroundCount) {
+        nextEnabled = false;
+        backEnabled = currentBackground > 1;
     }
     return true;
 }
 
-bool TGalleryCursor::Back()
+bool GalleryCursor::back()
 {
-    if (CurrentBackground < 2)
+    if (currentBackground < 2)
         return false;
-    --CurrentBackground;
-    NextEnabled = true;
-    if (CurrentBackground == 1)
-        BackEnabled = false;
+    --currentBackground;
+    nextEnabled = true;
+    if (currentBackground == 1)
+        backEnabled = false;
     return true;
 }
 

@@ -4,7 +4,7 @@
 
 namespace tarkun {
 
-void ParseDescriptor(const std::string& text, TDescriptorValues& values)
+void parseDescriptor(const std::string& text, DescriptorValues& values)
 {
     size_t start = 0;
     while (start < text.size()) {
@@ -20,21 +20,21 @@ void ParseDescriptor(const std::string& text, TDescriptorValues& values)
         if (eq == std::string::npos)
             continue;
         const std::string key = line.substr(0, eq);
-        if (SameName(key, "NAME"))
-            values.Name = line.substr(eq + 1);
-        else if (SameName(key, "BACKGROUND_NAME"))
-            values.BackgroundName = line.substr(eq + 1);
+        if (sameName(key, "NAME"))
+            values.name = line.substr(eq + 1);
+        else if (sameName(key, "BACKGROUND_NAME"))
+            values.backgroundName = line.substr(eq + 1);
     }
 }
 
-TDescriptorValues ParseDescriptor(const std::string& text)
+DescriptorValues parseDescriptor(const std::string& text)
 {
-    TDescriptorValues values;
-    ParseDescriptor(text, values);
+    DescriptorValues values;
+    parseDescriptor(text, values);
     return values;
 }
 
-std::string DescriptorText(const std::string& creator, const std::string& longName)
+std::string descriptorText(const std::string& creator, const std::string& longName)
 {
     return "name = " + creator + "\r\nbackground_name = " + longName + "\r\n";
 }

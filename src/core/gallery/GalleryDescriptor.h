@@ -7,18 +7,18 @@
 
 namespace tarkun {
 
-struct TDescriptorValues {
-    std::optional<std::string> Name;           // "NAME": the creator
-    std::optional<std::string> BackgroundName; // "BACKGROUND_NAME": the long name
+struct DescriptorValues {
+    std::optional<std::string> name;           // "NAME": the creator
+    std::optional<std::string> backgroundName; // "BACKGROUND_NAME": the long name
 };
 
 // Reads the two keys (before the first "=", trimmed, any letter case); a value is the
 // text after the first "=", with its blanks. Lines end with CR LF, LF or CR; a key given
 // twice takes the later line; other lines are ignored.
-void ParseDescriptor(const std::string& text, TDescriptorValues& values);
-TDescriptorValues ParseDescriptor(const std::string& text);
+void parseDescriptor(const std::string& text, DescriptorValues& values);
+DescriptorValues parseDescriptor(const std::string& text);
 
 // The descriptor the add dialog writes: two CR LF lines.
-std::string DescriptorText(const std::string& creator, const std::string& longName);
+std::string descriptorText(const std::string& creator, const std::string& longName);
 
 } // namespace tarkun

@@ -10,6 +10,6 @@
 namespace tarkun {
 
 // An uncompressed 8-bit Windows bitmap (BITMAPINFOHEADER, 256-colour table).
-std::string EncodeBmp(const TIndexedImage& image);
+std::string encodeBmp(const IndexedImage& image);
 
 } // namespace tarkun

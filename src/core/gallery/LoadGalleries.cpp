@@ -1,7 +1,7 @@
 #include "gallery/LoadGalleries.h"
 
 #include "hog/NameHelpers.h"
-#include "hog/THogFile.h"
+#include "hog/HogArchive.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,7 +21,7 @@ std::string ProgramFolder()
     return exe.parent_path().string() + "/";
 }
 
-std::vector<std::string> GalleryFolders(const std::string& programFolder, const TGetEnv& getEnv)
+std::vector<std::string> galleryFolders(const std::string& programFolder, const EnvironmentReader& getEnv)
 {
     std::vector<fs::path> candidates;
     if (!programFolder.empty()) {
@@ -69,14 +69,14 @@ std::vector<std::string> GalleryFolders(const std::string& programFolder, const 
     return folders;
 }
 
-std::vector<std::string> GalleryFilesIn(const std::string& folder)
+std::vector<std::string> galleryFilesIn(const std::string& folder)
 {
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         const size_t dot = name.rfind('.');
-        if (dot == std::string::npos || !SameName(name.substr(dot), ".tkg"))
+        if (dot == std::string::npos || !sameName(name.substr(dot), ".tkg"))
             continue;
         std::error_code statError;
         if (!fs::is_regular_file(it->path(), statError))
@@ -84,7 +84,7 @@ std::vector<std::string> GalleryFilesIn(const std::string& folder)
         names.push_back(name);
     }
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const std::string ua = AsciiUpper(a), ub = AsciiUpper(b);
+        const std::string ua = asciiUpper(a), ub = asciiUpper(b);
         return ua != ub ? ua < ub : a < b;
     });
     std::string prefix = folder;
@@ -96,53 +96,53 @@ std::vector<std::string> GalleryFilesIn(const std::string& folder)
 }
 
 
-bool ReadGalleryDirectory(THogFile& gallery, TFeedback& feedback)
+bool readGalleryDirectory(HogArchive& gallery, Feedback& feedback)
 {
     try {
-        TFile file = OpenLocked(gallery.FileName, TFile::Mode::Read, false);
-        if (!file.IsRegular())
-            throw TFileError("The file " + gallery.FileName + " is not a regular file.\nIt is not read as a gallery.",
+        File file = openLocked(gallery.fileName, File::Mode::Read, false);
+        if (!file.isRegular())
+            throw FileError("The file " + gallery.fileName + " is not a regular file.\nIt is not read as a gallery.",
                              EINVAL);
-        gallery.Seen = IdentityOf(file);
+        gallery.Seen = identityOf(file);
         char signature[3] = {};
-        if (file.ReadAt(0, signature, 3) < 3) {
-            feedback.Error(ReaderError);
+        if (file.readAt(0, signature, 3) < 3) {
+            feedback.error(ReaderError);
             return true;
         }
         if (std::memcmp(signature, "DHF", 3) != 0) {
             std::string shown(signature, 3);
             shown = shown.substr(0, shown.find('\0'));
-            feedback.Error("Not a HOG file. (" + shown + " != DHF)");
+            feedback.error("Not a HOG file. (" + shown + " != DHF)");
             return false;
         }
-        const int64_t fileSize = file.Size();
-        feedback.SetGaugeMax(100);
-        feedback.SetGauge(0);
-        feedback.ShowGauge(true);
-        feedback.ProcessEvents();
+        const int64_t fileSize = file.size();
+        feedback.setGaugeMax(100);
+        feedback.setGauge(0);
+        feedback.showGauge(true);
+        feedback.processEvents();
         int64_t pos = 3;
-        while (pos < fileSize && gallery.Count < MaxEntries) {
-            feedback.SetGauge(GaugePercent(pos, fileSize));
+        while (pos < fileSize && gallery.count < MaxEntries) {
+            feedback.setGauge(gaugePercent(pos, fileSize));
             unsigned char header[HeaderSize];
-            if (file.ReadAt(pos, header, HeaderSize) < static_cast<size_t>(HeaderSize)) {
-                feedback.Error(ReaderError);
+            if (file.readAt(pos, header, HeaderSize) < static_cast<size_t>(HeaderSize)) {
+                feedback.error(ReaderError);
                 break;
             }
-            const int32_t size = ReadInt32(header + NameFieldSize);
+            const int32_t size = readInt32(header + NameFieldSize);
             const int64_t dataOffset = pos + HeaderSize;
             if (size < 0 || dataOffset > INT32_MAX) {
-                feedback.Error(ReaderError);
+                feedback.error(ReaderError);
                 break;
             }
-            gallery.AddEntry(NameFromField(reinterpret_cast<const char*>(header)), size,
+            gallery.addEntry(nameFromField(reinterpret_cast<const char*>(header)), size,
                              static_cast<int32_t>(dataOffset));
             pos = dataOffset + size;
         }
-        feedback.ShowGauge(false);
+        feedback.showGauge(false);
         return true;
-    } catch (const TFileError& e) {
-        feedback.ShowGauge(false);
-        feedback.Error(e.what());
+    } catch (const FileError& e) {
+        feedback.showGauge(false);
+        feedback.error(e.what());
         return false;
     }
 }
@@ -151,54 +151,54 @@ namespace {
 
 // Reads one gallery file into the next slot. False when the records ran out inside it:
 // then it contributes nothing and the scan ends.
-bool LoadGallery(TBackGrounds& backgrounds, const std::string& path, TFeedback& feedback)
+bool loadGallery(BackgroundGallery& backgrounds, const std::string& path, Feedback& feedback)
 {
-    const int g = backgrounds.GalleryCount + 1;
-    auto gallery = std::make_unique<THogFile>(feedback);
-    gallery->FileName = path;
-    ReadGalleryDirectory(*gallery, feedback);
-    feedback.ProcessEvents();
+    const int g = backgrounds.galleryCount + 1;
+    auto gallery = std::make_unique<HogArchive>(feedback);
+    gallery->fileName = path;
+    readGalleryDirectory(*gallery, feedback);
+    feedback.processEvents();
 
-    const int32_t firstFile = backgrounds.FileCount;
-    const int32_t firstBackground = backgrounds.BackgroundCount;
-    for (int i = 1; i <= gallery->Count; ++i) {
-        if (backgrounds.FileCount >= MaxBackFiles) {
-            for (int n = firstFile + 1; n <= backgrounds.FileCount; ++n)
-                backgrounds.File(n) = TBackFile{};
-            backgrounds.FileCount = firstFile;
-            backgrounds.BackgroundCount = firstBackground;
+    const int32_t firstFile = backgrounds.fileCount;
+    const int32_t firstBackground = backgrounds.backgroundCount;
+    for (int i = 1; i <= gallery->count; ++i) {
+        if (backgrounds.fileCount >= MaxBackFiles) {
+            for (int n = firstFile + 1; n <= backgrounds.fileCount; ++n)
+                backgrounds.file(n) = BackgroundRecord{};
+            backgrounds.fileCount = firstFile;
+            backgrounds.backgroundCount = firstBackground;
             return false;
         }
-        const TEntrySplit split = SplitEntryName(gallery->Entry(i).Name);
-        TBackFile& record = backgrounds.File(++backgrounds.FileCount);
-        record.Number = backgrounds.FileCount;
-        record.BackgroundNo = 0;
-        record.GalleryNo = g;
-        record.EntryNo = i;
-        record.Kind = split.Kind;
-        record.ShortName = split.ShortName;
-        record.Suffix = split.Suffix;
-        if (split.Kind == BackDescriptor)
-            ++backgrounds.BackgroundCount;
+        const EntrySplit split = splitEntryName(gallery->entry(i).name);
+        BackgroundRecord& record = backgrounds.file(++backgrounds.fileCount);
+        record.Number = backgrounds.fileCount;
+        record.backgroundNo = 0;
+        record.galleryNo = g;
+        record.entryNo = i;
+        record.kind = split.kind;
+        record.shortName = split.shortName;
+        record.suffix = split.suffix;
+        if (split.kind == BackDescriptor)
+            ++backgrounds.backgroundCount;
     }
-    backgrounds.Galleries[static_cast<size_t>(g)] = std::move(gallery);
-    backgrounds.GalleryCount = g;
+    backgrounds.galleries[static_cast<size_t>(g)] = std::move(gallery);
+    backgrounds.galleryCount = g;
     return true;
 }
 
-void NumberBackgrounds(TBackGrounds& backgrounds)
+void numberBackgrounds(BackgroundGallery& backgrounds)
 {
     int counter = 0;
-    for (int g = 1; g <= backgrounds.GalleryCount; ++g) {
-        for (int n = 1; n <= backgrounds.FileCount; ++n) {
-            const TBackFile& descriptor = backgrounds.File(n);
-            if (descriptor.GalleryNo != g || descriptor.Kind != BackDescriptor)
+    for (int g = 1; g <= backgrounds.galleryCount; ++g) {
+        for (int n = 1; n <= backgrounds.fileCount; ++n) {
+            const BackgroundRecord& descriptor = backgrounds.file(n);
+            if (descriptor.galleryNo != g || descriptor.kind != BackDescriptor)
                 continue;
             ++counter;
-            for (int m = 1; m <= backgrounds.FileCount; ++m) {
-                TBackFile& other = backgrounds.File(m);
-                if (other.GalleryNo == g && SameName(other.ShortName, descriptor.ShortName))
-                    other.BackgroundNo = counter;
+            for (int m = 1; m <= backgrounds.fileCount; ++m) {
+                BackgroundRecord& other = backgrounds.file(m);
+                if (other.galleryNo == g && sameName(other.shortName, descriptor.shortName))
+                    other.backgroundNo = counter;
             }
         }
     }
@@ -206,22 +206,20 @@ void NumberBackgrounds(TBackGrounds& backgrounds)
 
 } // namespace
 
-void LoadGalleries(TBackGrounds& backgrounds, const std::vector<std::string>& folders, TFeedback& feedback)
+void LoadGalleries(BackgroundGallery& backgrounds, const std::vector<std::string>& folders, Feedback& feedback)
 {
-    const bool galleryOpen = GalleryOpen;
-    backgrounds.Clear();
+    backgrounds.clear();
     int taken = 0;
     bool more = true;
     for (const std::string& folder : folders) {
-        for (const std::string& path : GalleryFilesIn(folder)) {
+        for (const std::string& path : galleryFilesIn(folder)) {
             if (taken == MaxGalleries || !more)
                 break;
             ++taken;
-            more = LoadGallery(backgrounds, path, feedback);
+            more = loadGallery(backgrounds, path, feedback);
         }
     }
-    NumberBackgrounds(backgrounds);
-    GalleryOpen = galleryOpen;
+    numberBackgrounds(backgrounds);
 }
 
 } // namespace tarkun

@@ -8,13 +8,13 @@ namespace tarkun {
 
 namespace {
 
-struct TTypeRow {
-    const char* Extension;
-    int Code;
-    const char* Description; // nullptr: "<EXT> file"
+struct TypeRow {
+    const char* extension;
+    int code;
+    const char* description; // nullptr: "<EXT> file"
 };
 
-constexpr TTypeRow TypeTable[] = {
+constexpr TypeRow TypeTable[] = {
     {"MID", 4, "Midi file"},
     {"TXT", 6, "Text file"},
     {"TXB", 2, "Briefing file"},
@@ -31,42 +31,42 @@ constexpr TTypeRow TypeTable[] = {
     {"256", 9, "Colour palette"},
 };
 
-const TTypeRow* Lookup(const std::string& extension)
+const TypeRow* lookup(const std::string& extension)
 {
     if (extension.size() != 3)
         return nullptr; // every key has three characters
     for (const auto& row : TypeTable)
-        if (std::memcmp(extension.data(), row.Extension, 3) == 0)
+        if (std::memcmp(extension.data(), row.extension, 3) == 0)
             return &row;
     return nullptr;
 }
 
 } // namespace
 
-std::string ExtensionOf(const std::string& name)
+std::string extensionOf(const std::string& name)
 {
     // Walk back to the last "." before any separator.
     for (size_t i = name.size(); i-- > 0;) {
         char c = name[i];
         if (c == '.')
-            return AsciiUpper(name.substr(i + 1));
+            return asciiUpper(name.substr(i + 1));
         if (c == '/' || c == '\\' || c == ':')
             break;
     }
     return {};
 }
 
-int FileTypeCode(const std::string& name)
+int fileTypeCode(const std::string& name)
 {
-    const TTypeRow* row = Lookup(ExtensionOf(name));
-    return row ? row->Code : 8;
+    const TypeRow* row = lookup(extensionOf(name));
+    return row ? row->code : 8;
 }
 
-std::string FileTypeName(const std::string& name)
+std::string fileTypeName(const std::string& name)
 {
-    std::string extension = ExtensionOf(name);
-    const TTypeRow* row = Lookup(extension);
-    return row ? std::string(row->Description) : extension + " file";
+    std::string extension = extensionOf(name);
+    const TypeRow* row = lookup(extension);
+    return row ? std::string(row->description) : extension + " file";
 }
 
 } // namespace tarkun

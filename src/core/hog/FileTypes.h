@@ -6,9 +6,9 @@
 namespace tarkun {
 
 // Upper-case extension: after the last "." that follows the last "/", "\" or ":"; empty if none.
-std::string ExtensionOf(const std::string& name);
-int FileTypeCode(const std::string& name);
-std::string FileTypeName(const std::string& name);
+std::string extensionOf(const std::string& name);
+int fileTypeCode(const std::string& name);
+std::string fileTypeName(const std::string& name);
 
 // Number of distinct type codes (0..9); the icon library holds one icon per code.
 constexpr int FileTypeCodeCount = 10;

@@ -1,13 +1,13 @@
 #include "hog/NameHelpers.h"
 
-#include "common/TFile.h"
+#include "common/File.h"
 
 #include <cerrno>
 #include <cstdlib>
 
 namespace tarkun {
 
-std::string TrimBlanks(const std::string& text)
+std::string trimBlanks(const std::string& text)
 {
     size_t first = 0, last = text.size();
     while (first < last && static_cast<unsigned char>(text[first]) <= 32)
@@ -17,7 +17,7 @@ std::string TrimBlanks(const std::string& text)
     return text.substr(first, last - first);
 }
 
-std::string AsciiUpper(const std::string& text)
+std::string asciiUpper(const std::string& text)
 {
     std::string out = text;
     for (char& c : out)
@@ -26,7 +26,7 @@ std::string AsciiUpper(const std::string& text)
     return out;
 }
 
-std::string AsciiLower(const std::string& text)
+std::string asciiLower(const std::string& text)
 {
     std::string out = text;
     for (char& c : out)
@@ -35,12 +35,12 @@ std::string AsciiLower(const std::string& text)
     return out;
 }
 
-bool SameName(const std::string& a, const std::string& b)
+bool sameName(const std::string& a, const std::string& b)
 {
-    return AsciiUpper(TrimBlanks(a)) == AsciiUpper(TrimBlanks(b));
+    return asciiUpper(trimBlanks(a)) == asciiUpper(trimBlanks(b));
 }
 
-std::string SpacesToUnderscores(const std::string& text)
+std::string spacesToUnderscores(const std::string& text)
 {
     std::string out = text;
     for (char& c : out)
@@ -49,31 +49,31 @@ std::string SpacesToUnderscores(const std::string& text)
     return out;
 }
 
-std::string FileNamePart(const std::string& path)
+std::string fileNamePart(const std::string& path)
 {
     size_t sep = path.find_last_of("/\\:");
     return sep == std::string::npos ? path : path.substr(sep + 1);
 }
 
-std::string FolderPart(const std::string& path)
+std::string folderPart(const std::string& path)
 {
     size_t sep = path.find_last_of("/\\:");
     return sep == std::string::npos ? std::string() : path.substr(0, sep + 1);
 }
 
-std::string HogBaseName(const std::string& path)
+std::string hogBaseName(const std::string& path)
 {
-    std::string name = FileNamePart(path);
+    std::string name = fileNamePart(path);
     size_t dot = name.rfind('.');
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
-std::string GameBriefingName(const std::string& path)
+std::string gameBriefingName(const std::string& path)
 {
-    return HogBaseName(path).substr(0, 8) + ".txb";
+    return hogBaseName(path).substr(0, 8) + ".txb";
 }
 
-std::string TempFolder()
+std::string tempFolder()
 {
     const char* env = std::getenv("TMPDIR");
     std::string folder = env && *env ? env : "/tmp";
@@ -82,34 +82,34 @@ std::string TempFolder()
     return folder;
 }
 
-std::string MakeTempFile()
+std::string makeTempFile()
 {
     // "TKM", five random letters and digits, ".TMP": 12 characters, so the name fits an
     // entry's name field, and one that no other process can guess or take in advance.
     std::string path;
-    CreateUniqueFile(TempFolder(), "TKM", ".TMP", path, 5).Close();
+    createUniqueFile(tempFolder(), "TKM", ".TMP", path, 5).close();
     return path;
 }
 
-std::string BeforeSemicolon(const std::string& text)
+std::string beforeSemicolon(const std::string& text)
 {
     size_t semi = text.find(';');
     return semi == std::string::npos ? text : text.substr(0, semi);
 }
 
-std::string Counted(int64_t n, const char* one, const char* many)
+std::string counted(int64_t n, const char* one, const char* many)
 {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-bool IsSafeEntryFileName(const std::string& name)
+bool isSafeEntryFileName(const std::string& name)
 {
     if (name.empty() || name == "." || name == "..")
         return false;
     return name.find_first_of("/\\") == std::string::npos;
 }
 
-std::string UnsafeEntryNameMessage(const std::string& name)
+std::string unsafeEntryNameMessage(const std::string& name)
 {
     return "The entry name \"" + name +
            "\" cannot be used as a file name here (it is empty, \".\", \"..\" or holds \"/\" or \"\\\").\n"

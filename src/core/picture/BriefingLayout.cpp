@@ -58,7 +58,7 @@ const std::array<std::array<uint8_t, 3>, 7> Descent1Colours = {{
 }};
 
 // Descent I's screens in the order it looks them up: the section shown, its picture, its box.
-constexpr TDescent1Screen Descent1Screens[] = {
+constexpr Descent1Screen Descent1Screens[] = {
     {1, "brief01.pcx", {13, 140, 290, 59}},   {2, "brief02.pcx", {27, 34, 257, 177}},
     {3, "brief03.pcx", {20, 22, 257, 177}},   {4, "brief02.pcx", {27, 34, 257, 177}},
     {5, "moon01.pcx", {10, 10, 300, 170}},    {6, "moon01.pcx", {10, 10, 300, 170}},
@@ -84,9 +84,9 @@ constexpr TDescent1Screen Descent1Screens[] = {
     {2, "end01.pcx", {23, 40, 320, 200}},     {3, "end03.pcx", {5, 5, 300, 200}},
 };
 
-class TLayouter {
+class Layouter {
 public:
-    TLayouter(const std::string& text, const TGameFont& font, TBriefingGame game)
+    Layouter(const std::string& text, const GameFont& font, BriefingGame game)
         : text_(text), font_(font), game_(game)
     {
         const size_t nul = text_.find('\0');
@@ -100,9 +100,9 @@ public:
         screens_[0] = StandardBriefingBox;
     }
 
-    TBriefingLayout Run()
+    BriefingLayout Run()
     {
-        TBriefingLayout layout;
+        BriefingLayout layout;
         // Sections are found as the game finds the one of a level: every "$S" in the text.
         for (size_t i = 0; i < text_.size();) {
             const char c = text_[i++];
@@ -111,47 +111,47 @@ public:
             const char code = text_[i++];
             if (code != 'S')
                 continue;
-            TBriefingSection section;
-            section.Line = LineOf(i - 2);
-            section.Number = MessageNumber(i);
-            layout.Sections.push_back(std::move(section));
+            BriefingSection section;
+            section.line = lineOf(i - 2);
+            section.Number = messageNumber(i);
+            layout.sections.push_back(std::move(section));
             starts_.push_back(i);
         }
-        for (size_t s = 0; s < layout.Sections.size(); ++s)
-            LayOutSection(starts_[s], layout.Sections[s]);
+        for (size_t s = 0; s < layout.sections.size(); ++s)
+            layOutSection(starts_[s], layout.sections[s]);
         return layout;
     }
 
 private:
-    int LineOf(size_t pos) const
+    int lineOf(size_t pos) const
     {
         return static_cast<int>(std::upper_bound(lineStarts_.begin(), lineStarts_.end(), pos) - lineStarts_.begin()) - 1;
     }
 
-    bool AtEnd(size_t pos) const { return pos >= text_.size(); }
+    bool atEnd(size_t pos) const { return pos >= text_.size(); }
 
     // Blanks, digits, then everything up to and including the line break.
-    int MessageNumber(size_t& pos) const
+    int messageNumber(size_t& pos) const
     {
-        const int n = Digits(pos);
-        while (!AtEnd(pos) && text_[pos++] != '\n') {
+        const int n = digits(pos);
+        while (!atEnd(pos) && text_[pos++] != '\n') {
         }
         return n;
     }
     // Blanks, digits, then one more character.
-    int NewMessageNumber(size_t& pos) const
+    int newMessageNumber(size_t& pos) const
     {
-        const int n = Digits(pos);
-        if (!AtEnd(pos))
+        const int n = digits(pos);
+        if (!atEnd(pos))
             ++pos;
         return n;
     }
-    int Digits(size_t& pos) const
+    int digits(size_t& pos) const
     {
-        while (!AtEnd(pos) && text_[pos] == ' ')
+        while (!atEnd(pos) && text_[pos] == ' ')
             ++pos;
         int n = 0;
-        while (!AtEnd(pos) && text_[pos] >= '0' && text_[pos] <= '9') {
+        while (!atEnd(pos) && text_[pos] >= '0' && text_[pos] <= '9') {
             if (n < 100000)
                 n = n * 10 + (text_[pos] - '0');
             ++pos;
@@ -159,77 +159,77 @@ private:
         return n;
     }
     // Blanks, a name up to a blank or line break; after a blank, the rest of the line.
-    std::string MessageName(size_t& pos) const
+    std::string messageName(size_t& pos) const
     {
-        while (!AtEnd(pos) && text_[pos] == ' ')
+        while (!atEnd(pos) && text_[pos] == ' ')
             ++pos;
         std::string name;
-        while (!AtEnd(pos) && text_[pos] != ' ' && text_[pos] != '\n')
+        while (!atEnd(pos) && text_[pos] != ' ' && text_[pos] != '\n')
             name += text_[pos++];
-        if (!AtEnd(pos) && text_[pos] != '\n')
-            SkipLine(pos);
+        if (!atEnd(pos) && text_[pos] != '\n')
+            skipLine(pos);
         return name;
     }
-    void SkipLine(size_t& pos) const
+    void skipLine(size_t& pos) const
     {
-        while (!AtEnd(pos) && text_[pos++] != '\n') {
+        while (!atEnd(pos) && text_[pos++] != '\n') {
         }
     }
 
-    bool Descent1() const { return game_ == TBriefingGame::Descent1; }
+    bool descent1() const { return game_ == BriefingGame::Descent1; }
 
-    void NewPage(TBriefingSection& section, size_t pos, bool first)
+    void newPage(BriefingSection& section, size_t pos, bool first)
     {
-        TBriefingPage page;
-        page.Game = game_;
-        page.Number = static_cast<int>(section.Pages.size()) + 1;
+        BriefingPage page;
+        page.game = game_;
+        page.Number = static_cast<int>(section.pages.size()) + 1;
         page.Background = background_;
-        page.DefaultBackground = defaultBackground_;
-        page.Box = box_;
-        page.FirstLine = LineOf(pos);
-        section.Pages.push_back(std::move(page));
+        page.defaultBackground = defaultBackground_;
+        page.box = box_;
+        page.firstLine = lineOf(pos);
+        section.pages.push_back(std::move(page));
         x_ = box_.X;
-        y_ = first && !Descent1() ? box_.Y - BriefingLineStep : box_.Y;
+        y_ = first && !descent1() ? box_.Y - BriefingLineStep : box_.Y;
         overflowing_ = false;
         characters_ = 0;
     }
 
-    TBriefingPage& Page(TBriefingSection& section) { return section.Pages.back(); }
+    BriefingPage& page(BriefingSection& section) { return section.pages.back(); }
 
-    void LoadDefaultBackground(TBriefingSection& section)
+    void loadDefaultBackground(BriefingSection& section)
     {
         if (gotBackground_)
             return;
         gotBackground_ = true;
         defaultBackground_ = true;
         background_ = "end01.pcx";
-        Page(section).Background = background_;
-        Page(section).DefaultBackground = true;
+        page(section).Background = background_;
+        page(section).defaultBackground = true;
     }
 
-    void Put(TBriefingSection& section, uint8_t c)
+    void put(BriefingSection& section, uint8_t c)
     {
-        TBriefingPage& page = Page(section);
+        BriefingPage& page = this->page(section);
         if (characters_ >= BriefingPageCharacters)
             return;
         ++characters_;
-        if (!page.Runs.empty() && runEnd_ == x_ && page.Runs.back().Y == y_ && page.Runs.back().Colour == colour_ &&
-            page.Runs.back().Overflow == overflowing_) {
-            page.Runs.back().Text += static_cast<char>(c);
+        if (!page.runs.empty() && runEnd_ == x_ && page.runs.back().Y == y_ && page.runs.back().colour == colour_ &&
+            page.runs.back().overflow == overflowing_) {
+            page.runs.back().text += static_cast<char>(c);
         } else {
-            TGlyphRun run;
+            GlyphRun run;
             run.X = x_;
             run.Y = y_;
-            run.Colour = colour_;
-            run.Overflow = overflowing_;
-            run.Text = std::string(1, static_cast<char>(c));
-            page.Runs.push_back(std::move(run));
+            run.colour = colour_;
+            run.overflow = overflowing_;
+            run.text = std::string(1, static_cast<char>(c));
+            page.runs.push_back(std::move(run));
         }
-        x_ += font_.Advance(c);
+        x_ += font_.advance(c);
         runEnd_ = x_;
     }
 
-    void LayOutSection(size_t pos, TBriefingSection& section)
+    void layOutSection(size_t pos, BriefingSection& section)
     {
         box_ = screens_[0];
         colour_ = 0;
@@ -239,37 +239,37 @@ private:
         defaultBackground_ = false;
         background_.clear();
         skipNextLineStep_ = 0;
-        if (Descent1()) {
+        if (descent1()) {
             // The screen of its table, or, for a number it has none for, the standard box
             // over no picture: the game never shows such a section.
-            const TDescent1Screen* screen = Descent1Screen(section.Number);
+            const Descent1Screen* screen = descent1Screen(section.Number);
             section.Shown = screen != nullptr;
-            box_ = screen ? screen->Box : StandardBriefingBox;
+            box_ = screen ? screen->box : StandardBriefingBox;
             background_ = screen ? screen->Background : "";
             gotBackground_ = true;
         }
-        NewPage(section, pos, true);
-        while (!AtEnd(pos)) {
+        newPage(section, pos, true);
+        while (!atEnd(pos)) {
             const auto c = static_cast<uint8_t>(text_[pos++]);
             if (c == '$') {
-                if (AtEnd(pos))
+                if (atEnd(pos))
                     break;
                 const char code = text_[pos++];
                 if (code == 'S')
                     break;
                 if (code == 'P') {
-                    LoadDefaultBackground(section);
-                    SkipLine(pos);
+                    loadDefaultBackground(section);
+                    skipLine(pos);
                     prev_ = '\n';
-                    NewPage(section, pos, false);
+                    newPage(section, pos, false);
                     continue;
                 }
-                Code(section, code, pos);
+                this->code(section, code, pos);
             } else if (c == '\t') {
                 if (x_ - box_.X < tab_)
                     x_ = box_.X + tab_;
             } else if (c == ';' && prev_ == '\n') {
-                SkipLine(pos);
+                skipLine(pos);
                 prev_ = '\n';
             } else if (c == '\\') {
                 prev_ = c;
@@ -281,56 +281,56 @@ private:
                     else
                         y_ += BriefingLineStep;
                     x_ = box_.X;
-                    if (y_ > box_.Y + box_.Height) {
+                    if (y_ > box_.Y + box_.height) {
                         // The game redraws the background and writes over the page from the top.
                         x_ = box_.X;
                         y_ = box_.Y;
                         overflowing_ = true;
-                        Page(section).Overflow = true;
+                        page(section).overflow = true;
                     }
                 } else {
                     prev_ = '\n';
                 }
             } else {
-                LoadDefaultBackground(section);
-                Put(section, c);
+                loadDefaultBackground(section);
+                put(section, c);
                 prev_ = c;
             }
             // The pen after each character.
-            if (x_ > box_.X + box_.Width) {
+            if (x_ > box_.X + box_.width) {
                 x_ = box_.X;
                 y_ += box_.Y;
             }
-            if (y_ > box_.Y + box_.Height) {
-                Page(section).Overflow = true;
-                NewPage(section, pos, false);
+            if (y_ > box_.Y + box_.height) {
+                page(section).overflow = true;
+                newPage(section, pos, false);
             }
-            Page(section).Box = box_;
+            page(section).box = box_;
         }
     }
 
-    void Code(TBriefingSection& section, char code, size_t& pos)
+    void code(BriefingSection& section, char code, size_t& pos)
     {
-        if (Descent1() && (code == 'D' || code == 'U' || code == 'A' || code == 'Z'))
+        if (descent1() && (code == 'D' || code == 'U' || code == 'A' || code == 'Z'))
             return; // unknown to Descent I: the letter is dropped
-        if (Descent1() && code == 'R') {
-            MessageNumber(pos);
+        if (descent1() && code == 'R') {
+            messageNumber(pos);
             prev_ = '\n';
             return;
         }
         switch (code) {
         case 'D': {
-            const int n = NewMessageNumber(pos);
+            const int n = newMessageNumber(pos);
             std::string name;
-            while (!AtEnd(pos) && text_[pos] != ' ' && text_[pos] != '\n')
+            while (!atEnd(pos) && text_[pos] != ' ' && text_[pos] != '\n')
                 name += text_[pos++];
-            NewMessageNumber(pos); // level
-            NewMessageNumber(pos); // message
-            TBriefingBox b;
-            b.X = NewMessageNumber(pos);
-            b.Y = NewMessageNumber(pos);
-            b.Width = NewMessageNumber(pos);
-            b.Height = MessageNumber(pos);
+            newMessageNumber(pos); // level
+            newMessageNumber(pos); // message
+            BriefingBox b;
+            b.X = newMessageNumber(pos);
+            b.Y = newMessageNumber(pos);
+            b.width = newMessageNumber(pos);
+            b.height = messageNumber(pos);
             screens_[n] = b;
             box_ = b;
             x_ = b.X;
@@ -339,37 +339,37 @@ private:
             break;
         }
         case 'U':
-            box_ = screens_[MessageNumber(pos)];
+            box_ = screens_[messageNumber(pos)];
             x_ = box_.X;
             y_ = box_.Y;
             prev_ = '\n';
             break;
         case 'C':
-            colour_ = std::clamp(MessageNumber(pos) - 1, 0, static_cast<int>(BriefingTextColours.size()) - 1);
+            colour_ = std::clamp(messageNumber(pos) - 1, 0, static_cast<int>(BriefingTextColours.size()) - 1);
             prev_ = '\n';
             break;
         case 'F':
-            SkipLine(pos);
+            skipLine(pos);
             prev_ = '\n';
             break;
         case 'T':
-            tab_ = MessageNumber(pos);
+            tab_ = messageNumber(pos);
             prev_ = '\n';
             break;
         case 'R':
-            if (!AtEnd(pos))
+            if (!atEnd(pos))
                 ++pos;
             prev_ = '\n';
             break;
         case 'N':
         case 'O':
         case 'B':
-            MessageName(pos);
+            messageName(pos);
             prev_ = '\n';
             break;
         case 'Z': {
             std::string name;
-            while (!AtEnd(pos) && text_[pos] != '\n')
+            while (!atEnd(pos) && text_[pos] != '\n')
                 name += text_[pos++];
             const size_t first = name.find_first_not_of(' ');
             name = first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
@@ -377,14 +377,14 @@ private:
             defaultBackground_ = false;
             background_ = name;
             skipNextLineStep_ = 1;
-            Page(section).Background = name;
-            Page(section).DefaultBackground = false;
+            page(section).Background = name;
+            page(section).defaultBackground = false;
             break;
         }
         case '$':
         case ';':
-            LoadDefaultBackground(section);
-            Put(section, static_cast<uint8_t>(code));
+            loadDefaultBackground(section);
+            put(section, static_cast<uint8_t>(code));
             prev_ = static_cast<uint8_t>(code);
             break;
         default:
@@ -393,12 +393,12 @@ private:
     }
 
     std::string text_;
-    const TGameFont& font_;
-    TBriefingGame game_;
+    const GameFont& font_;
+    BriefingGame game_;
     std::vector<size_t> lineStarts_;
     std::vector<size_t> starts_;
-    std::map<int, TBriefingBox> screens_;
-    TBriefingBox box_;
+    std::map<int, BriefingBox> screens_;
+    BriefingBox box_;
     int x_ = 0, y_ = 0, runEnd_ = -1;
     int colour_ = 0, tab_ = 0, prev_ = -1;
     int skipNextLineStep_ = 0;
@@ -409,47 +409,47 @@ private:
 
 } // namespace
 
-std::pair<int, int> TBriefingLayout::PageAt(int line) const
+std::pair<int, int> BriefingLayout::pageAt(int line) const
 {
     std::pair<int, int> at{0, 0};
-    for (size_t s = 0; s < Sections.size(); ++s) {
-        if (Sections[s].Line > line)
+    for (size_t s = 0; s < sections.size(); ++s) {
+        if (sections[s].line > line)
             break;
         at = {static_cast<int>(s) + 1, 1};
-        for (const TBriefingPage& p : Sections[s].Pages)
-            if (p.FirstLine <= line)
+        for (const BriefingPage& p : sections[s].pages)
+            if (p.firstLine <= line)
                 at.second = p.Number;
     }
     return at;
 }
 
-const std::array<std::array<uint8_t, 3>, 7>& BriefingTextColoursOf(TBriefingGame game)
+const std::array<std::array<uint8_t, 3>, 7>& briefingTextColoursOf(BriefingGame game)
 {
-    return game == TBriefingGame::Descent1 ? Descent1Colours : BriefingTextColours;
+    return game == BriefingGame::Descent1 ? Descent1Colours : BriefingTextColours;
 }
 
-const TDescent1Screen* Descent1Screen(int section)
+const Descent1Screen* descent1Screen(int section)
 {
-    for (const TDescent1Screen& s : Descent1Screens)
-        if (s.Section == section)
+    for (const Descent1Screen& s : Descent1Screens)
+        if (s.section == section)
             return &s;
     return nullptr;
 }
 
-bool IsDescent1Background(const std::string& name)
+bool isDescent1Background(const std::string& name)
 {
     std::string lower;
     for (char c : name)
         lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-    for (const TDescent1Screen& s : Descent1Screens)
+    for (const Descent1Screen& s : Descent1Screens)
         if (lower == s.Background)
             return true;
     return false;
 }
 
-TBriefingLayout LayOutBriefing(const std::string& text, const TGameFont& font, TBriefingGame game)
+BriefingLayout layOutBriefing(const std::string& text, const GameFont& font, BriefingGame game)
 {
-    return TLayouter(text, font, game).Run();
+    return Layouter(text, font, game).Run();
 }
 
 } // namespace tarkun

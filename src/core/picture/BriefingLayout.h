@@ -12,77 +12,77 @@ namespace tarkun {
 
 // Descent II (and Vertigo) place text by the codes of the briefing; Descent I by a table of
 // its own screens, one per section number it knows.
-enum class TBriefingGame { Descent2, Descent1 };
+enum class BriefingGame { Descent2, Descent1 };
 
 // A text box in the game's 320 x 200 screen space.
-struct TBriefingBox {
+struct BriefingBox {
     int X = 0;
     int Y = 0;
-    int Width = 0;
-    int Height = 0;
-    bool operator==(const TBriefingBox&) const = default;
+    int width = 0;
+    int height = 0;
+    bool operator==(const BriefingBox&) const = default;
 };
 
 // Characters drawn one after the other on one line in one colour. The first is drawn at X,
 // each next one further by the font's Advance of the one before.
-struct TGlyphRun {
+struct GlyphRun {
     int X = 0;
     int Y = 0;       // top of the characters
-    int Colour = 0;  // 0..6, index into BriefingTextColours
-    std::string Text;
-    bool Overflow = false; // drawn where the game puts text that ran past the box
+    int colour = 0;  // 0..6, index into BriefingTextColours
+    std::string text;
+    bool overflow = false; // drawn where the game puts text that ran past the box
 };
 
-struct TBriefingPage {
-    TBriefingGame Game = TBriefingGame::Descent2;
+struct BriefingPage {
+    BriefingGame game = BriefingGame::Descent2;
     int Number = 1;          // 1-based within its section
     std::string Background;  // as the text names it; empty when none was named
-    bool DefaultBackground = false; // no $Z before text or a page break: the game loads END01.PCX
-    TBriefingBox Box;        // the box in force when the page ends
-    std::vector<TGlyphRun> Runs;
-    bool Overflow = false;   // text ran past the bottom of the box on this page
-    int FirstLine = 0;       // 0-based line of the text where the page starts
+    bool defaultBackground = false; // no $Z before text or a page break: the game loads END01.PCX
+    BriefingBox box;        // the box in force when the page ends
+    std::vector<GlyphRun> runs;
+    bool overflow = false;   // text ran past the bottom of the box on this page
+    int firstLine = 0;       // 0-based line of the text where the page starts
 };
 
-struct TBriefingSection {
+struct BriefingSection {
     int Number = 0;   // as written after $S
-    int Line = 0;     // 0-based line of the $S code
+    int line = 0;     // 0-based line of the $S code
     bool Shown = true; // false: Descent I has no screen for this number and never shows it
-    std::vector<TBriefingPage> Pages;
+    std::vector<BriefingPage> pages;
 };
 
-struct TBriefingLayout {
-    std::vector<TBriefingSection> Sections;
+struct BriefingLayout {
+    std::vector<BriefingSection> sections;
     // 1-based section index holding that text line (0-based), and the page there; {0, 0}
     // before the first section.
-    std::pair<int, int> PageAt(int line) const;
+    std::pair<int, int> pageAt(int line) const;
 };
 
 // The seven text colours of $C1 .. $C7 as 6-bit VGA values; the game draws each in the
 // background palette's nearest colour. Descent I has other first three.
 extern const std::array<std::array<uint8_t, 3>, 7> BriefingTextColours;
-const std::array<std::array<uint8_t, 3>, 7>& BriefingTextColoursOf(TBriefingGame game);
+const std::array<std::array<uint8_t, 3>, 7>& briefingTextColoursOf(BriefingGame game);
 
 // One of Descent I's own briefing screens: the section number it shows, its picture and box.
-struct TDescent1Screen {
-    int Section;
+struct Descent1Screen {
+    int section;
     const char* Background;
-    TBriefingBox Box;
+    BriefingBox box;
 };
 // The screen Descent I shows a section number with (the first of its table); nothing for a
 // number it has none for.
-const TDescent1Screen* Descent1Screen(int section);
+const Descent1Screen* descent1Screen(int section);
 // Whether Descent I's own screens use that picture.
-bool IsDescent1Background(const std::string& name);
+bool isDescent1Background(const std::string& name);
 
 // Vertical distance between two lines of briefing text.
 constexpr int BriefingLineStep = 8;
 // The box a section starts in until a $D gives another.
-constexpr TBriefingBox StandardBriefingBox{8, 8, 257, 177};
+constexpr BriefingBox StandardBriefingBox{8, 8, 257, 177};
 // The most characters the game keeps on one page; further ones are not drawn.
 constexpr size_t BriefingPageCharacters = 2048;
 
-TBriefingLayout LayOutBriefing(const std::string& text, const TGameFont& font,
-                               TBriefingGame game = TBriefingGame::Descent2);
+BriefingLayout layOutBriefing(const std::string& text, const GameFont& font,
+                               BriefingGame game = BriefingGame::Descent2);
 
 } // namespace tarkun

@@ -19,10 +19,10 @@ uint32_t Rgba(uint8_t r, uint8_t g, uint8_t b)
 }
 
 // The palette colour nearest to a 6-bit VGA colour, compared in 6-bit values as the game does.
-uint32_t NearestColour(const std::optional<std::array<uint8_t, 768>>& palette, const std::array<uint8_t, 3>& vga)
+uint32_t nearestColour(const std::optional<std::array<uint8_t, 768>>& palette, const std::array<uint8_t, 3>& vga)
 {
     if (!palette)
-        return Rgba(Vga6To8(vga[0]), Vga6To8(vga[1]), Vga6To8(vga[2]));
+        return Rgba(vga6To8(vga[0]), vga6To8(vga[1]), vga6To8(vga[2]));
     int best = 0;
     int bestDistance = 1 << 30;
     for (int i = 0; i < 256; ++i) {
@@ -40,134 +40,134 @@ uint32_t NearestColour(const std::optional<std::array<uint8_t, 768>>& palette, c
     return Rgba((*palette)[b], (*palette)[b + 1], (*palette)[b + 2]);
 }
 
-void DrawGlyph(TRgbaImage& image, const TGameFont& font, int x, int y, uint8_t c, uint32_t rgba)
+void drawGlyph(RgbaImage& image, const GameFont& font, int x, int y, uint8_t c, uint32_t rgba)
 {
-    if (!font.Contains(c))
+    if (!font.contains(c))
         return;
-    const size_t i = static_cast<size_t>(c - font.MinChar);
-    const int w = font.Widths[i];
-    const std::vector<uint8_t>& pixels = font.Glyphs[i];
-    const bool colour = font.Flags & TGameFont::Colour;
-    for (int gy = 0; gy < font.Height; ++gy)
+    const size_t i = static_cast<size_t>(c - font.minChar);
+    const int w = font.widths[i];
+    const std::vector<uint8_t>& pixels = font.glyphs[i];
+    const bool colour = font.flags & GameFont::Colour;
+    for (int gy = 0; gy < font.height; ++gy)
         for (int gx = 0; gx < w; ++gx) {
             const uint8_t v = pixels[static_cast<size_t>(gy * w + gx)];
             if (colour) {
                 if (v != 255) {
                     const size_t p = static_cast<size_t>(v) * 3;
-                    image.Set(x + gx, y + gy, Rgba(font.Palette[p], font.Palette[p + 1], font.Palette[p + 2]));
+                    image.set(x + gx, y + gy, Rgba(font.Palette[p], font.Palette[p + 1], font.Palette[p + 2]));
                 }
             } else if (v) {
-                image.Set(x + gx, y + gy, rgba);
+                image.set(x + gx, y + gy, rgba);
             }
         }
 }
 
 // A dotted rectangle with its corners at (left, top) and (right, bottom), sides included.
-void Outline(TRgbaImage& image, int left, int top, int right, int bottom, uint32_t rgba)
+void outline(RgbaImage& image, int left, int top, int right, int bottom, uint32_t rgba)
 {
     for (int x = left; x <= right; x += 2) {
-        image.Set(x, top, rgba);
-        image.Set(x, bottom, rgba);
+        image.set(x, top, rgba);
+        image.set(x, bottom, rgba);
     }
     for (int y = top; y <= bottom; y += 2) {
-        image.Set(left, y, rgba);
-        image.Set(right, y, rgba);
+        image.set(left, y, rgba);
+        image.set(right, y, rgba);
     }
 }
 
 } // namespace
 
-bool IsGameBackground(const std::string& name)
+bool isGameBackground(const std::string& name)
 {
     for (const char* own : {"END01.PCX", "DESCENT.PCX", "STARS.PCX", "BRIEF03.PCX"})
-        if (SameName(name, own))
+        if (sameName(name, own))
             return true;
-    return IsDescent1Background(TrimBlanks(name));
+    return isDescent1Background(trimBlanks(name));
 }
 
-std::string HighResTwin(const std::string& name)
+std::string highResTwin(const std::string& name)
 {
     return name.substr(0, name.find('.')) + "b.pcx";
 }
 
-TBriefingBackground ResolveBriefingBackground(const std::string& name, const TEntryReader& read)
+BriefingBackground resolveBriefingBackground(const std::string& name, const EntryReader& read)
 {
-    TBriefingBackground bg;
-    bg.Name = name;
+    BriefingBackground bg;
+    bg.name = name;
     if (name.empty()) {
-        bg.Note = "No background";
+        bg.note = "No background";
         return bg;
     }
     std::optional<std::string> bytes = read(name);
     std::string used = name;
     if (!bytes) {
-        used = HighResTwin(name);
+        used = highResTwin(name);
         bytes = read(used);
     }
     if (!bytes) {
-        bg.Note = IsGameBackground(name) ? AsciiUpper(name) + " is one of the game's own pictures, not in this archive"
-                                         : AsciiUpper(name) +
+        bg.note = isGameBackground(name) ? asciiUpper(name) + " is one of the game's own pictures, not in this archive"
+                                         : asciiUpper(name) +
                                                " is not in this archive; unless the game has it, it stops with an error here";
         return bg;
     }
-    TPictureResult picture = ReadPcx(*bytes);
+    PictureResult picture = readPcx(*bytes);
     if (!picture) {
-        bg.Note = AsciiUpper(used) + ": " + picture.Error;
+        bg.note = asciiUpper(used) + ": " + picture.error;
         return bg;
     }
     // The game reads only compressed 256-colour pictures of PCX version 5 and stops with an
     // error on any other kind, however well it decodes here.
     const std::string& b = *bytes;
     if (b[1] != 5 || b[2] != 1 || b[3] != 8 || b[65] != 1) {
-        const std::string kind = b[3] != 8 || b[65] != 1 ? picture.Description
-                                 : b[2] != 1            ? picture.Description + ", uncompressed"
-                                                        : picture.Description + ", version " +
+        const std::string kind = b[3] != 8 || b[65] != 1 ? picture.description
+                                 : b[2] != 1            ? picture.description + ", uncompressed"
+                                                        : picture.description + ", version " +
                                                    std::to_string(static_cast<uint8_t>(b[1]));
-        bg.Note = AsciiUpper(used) + ": " + kind +
+        bg.note = asciiUpper(used) + ": " + kind +
                   "; the game reads only compressed 256-colour PCX version 5; it stops with an error here";
         return bg;
     }
-    if (picture.Indexed)
-        bg.Palette = picture.Indexed->Palette;
-    if (picture.Image->Width == ScreenWidth && picture.Image->Height == ScreenHeight)
-        bg.Image = std::move(picture.Image);
+    if (picture.indexed)
+        bg.Palette = picture.indexed->Palette;
+    if (picture.image->width == ScreenWidth && picture.image->height == ScreenHeight)
+        bg.image = std::move(picture.image);
     else
-        bg.Image = ScaleNearest(*picture.Image, ScreenWidth, ScreenHeight);
-    bg.Note = AsciiUpper(used) + (used == name ? "" : " (the high-resolution picture, scaled)");
+        bg.image = scaleNearest(*picture.image, ScreenWidth, ScreenHeight);
+    bg.note = asciiUpper(used) + (used == name ? "" : " (the high-resolution picture, scaled)");
     return bg;
 }
 
-void DrawFontText(TRgbaImage& image, const TGameFont& font, int x, int y, const std::string& text, uint32_t rgba)
+void drawFontText(RgbaImage& image, const GameFont& font, int x, int y, const std::string& text, uint32_t rgba)
 {
     for (char ch : text) {
         const auto c = static_cast<uint8_t>(ch);
-        DrawGlyph(image, font, x, y, c, rgba);
-        x += font.Advance(c);
+        drawGlyph(image, font, x, y, c, rgba);
+        x += font.advance(c);
     }
 }
 
-TRgbaImage RenderBriefingPage(const TBriefingPage& page, const TBriefingBackground& background, const TGameFont& font,
-                              const TBriefingRenderOptions& options)
+RgbaImage renderBriefingPage(const BriefingPage& page, const BriefingBackground& background, const GameFont& font,
+                              const BriefingRenderOptions& options)
 {
-    TRgbaImage image(ScreenWidth, ScreenHeight, 0x000000FF);
-    if (background.Image) {
-        image = *background.Image;
-    } else if (!background.Name.empty()) {
-        image.Fill(0, 0, ScreenWidth, ScreenHeight, 0x202030FF);
-        Outline(image, 2, 2, ScreenWidth - 3, ScreenHeight - 3, 0x808090FF);
+    RgbaImage image(ScreenWidth, ScreenHeight, 0x000000FF);
+    if (background.image) {
+        image = *background.image;
+    } else if (!background.name.empty()) {
+        image.fill(0, 0, ScreenWidth, ScreenHeight, 0x202030FF);
+        outline(image, 2, 2, ScreenWidth - 3, ScreenHeight - 3, 0x808090FF);
         // Low on the screen, where briefing text seldom goes.
         std::vector<std::string> lines{"Background"};
-        for (size_t from = 0; from <= background.Note.size();) {
-            const size_t at = std::min(background.Note.find("; ", from), background.Note.size());
-            lines.push_back(background.Note.substr(from, at - from));
+        for (size_t from = 0; from <= background.note.size();) {
+            const size_t at = std::min(background.note.find("; ", from), background.note.size());
+            lines.push_back(background.note.substr(from, at - from));
             from = at + 2;
         }
         int y = ScreenHeight - 4 - 10 * static_cast<int>(lines.size());
         for (const std::string& line : lines) {
             int w = 0;
             for (char c : line)
-                w += BuiltinFont().Advance(static_cast<uint8_t>(c));
-            DrawFontText(image, BuiltinFont(), std::max(4, (ScreenWidth - w) / 2), y, line, 0xB0B0C0FF);
+                w += builtinFont().advance(static_cast<uint8_t>(c));
+            drawFontText(image, builtinFont(), std::max(4, (ScreenWidth - w) / 2), y, line, 0xB0B0C0FF);
             y += 10;
         }
     }
@@ -175,36 +175,36 @@ TRgbaImage RenderBriefingPage(const TBriefingPage& page, const TBriefingBackgrou
     // edge and from its top down, and a box may reach to the screen's edge or past it (Descent
     // I's own boxes do). The outline goes round that, one pixel above the top so that it
     // covers no character's top row, kept inside the screen, and under the text.
-    if (options.ShowBox) {
-        const TBriefingBox& box = page.Box;
-        Outline(image, std::clamp(box.X, 0, ScreenWidth - 1), std::clamp(box.Y - 1, 0, ScreenHeight - 1),
-                std::clamp(box.X + box.Width, 0, ScreenWidth - 1), std::clamp(box.Y + box.Height, 0, ScreenHeight - 1),
-                page.Overflow ? OverflowColour : 0xFFFF60FF);
+    if (options.showBox) {
+        const BriefingBox& box = page.box;
+        outline(image, std::clamp(box.X, 0, ScreenWidth - 1), std::clamp(box.Y - 1, 0, ScreenHeight - 1),
+                std::clamp(box.X + box.width, 0, ScreenWidth - 1), std::clamp(box.Y + box.height, 0, ScreenHeight - 1),
+                page.overflow ? OverflowColour : 0xFFFF60FF);
     }
     std::array<uint32_t, 7> colours{};
     for (size_t i = 0; i < colours.size(); ++i)
-        colours[i] = NearestColour(background.Palette, BriefingTextColoursOf(page.Game)[i]);
-    for (const TGlyphRun& run : page.Runs) {
-        const uint32_t rgba = run.Overflow ? OverflowColour : colours[static_cast<size_t>(run.Colour)];
+        colours[i] = nearestColour(background.Palette, briefingTextColoursOf(page.game)[i]);
+    for (const GlyphRun& run : page.runs) {
+        const uint32_t rgba = run.overflow ? OverflowColour : colours[static_cast<size_t>(run.colour)];
         // The game draws each character one pixel right of the pen.
-        DrawFontText(image, font, run.X + 1, run.Y, run.Text, rgba);
+        drawFontText(image, font, run.X + 1, run.Y, run.text, rgba);
     }
     return image;
 }
 
-TRgbaImage FontSheet(const TGameFont& font)
+RgbaImage fontSheet(const GameFont& font)
 {
     int cellW = 1;
-    for (int w : font.Widths)
+    for (int w : font.widths)
         cellW = std::max(cellW, w);
     cellW += 2;
-    const int cellH = font.Height + 2;
-    const int count = font.MaxChar - font.MinChar + 1;
-    const int rows = (font.MinChar % 16 + count + 15) / 16;
-    TRgbaImage image(16 * cellW, std::max(1, rows) * cellH, 0x000000FF);
-    for (int c = font.MinChar; c <= font.MaxChar; ++c) {
-        const int slot = c - font.MinChar + font.MinChar % 16;
-        DrawGlyph(image, font, slot % 16 * cellW + 1, slot / 16 * cellH + 1, static_cast<uint8_t>(c), 0xFFFFFFFF);
+    const int cellH = font.height + 2;
+    const int count = font.maxChar - font.minChar + 1;
+    const int rows = (font.minChar % 16 + count + 15) / 16;
+    RgbaImage image(16 * cellW, std::max(1, rows) * cellH, 0x000000FF);
+    for (int c = font.minChar; c <= font.maxChar; ++c) {
+        const int slot = c - font.minChar + font.minChar % 16;
+        drawGlyph(image, font, slot % 16 * cellW + 1, slot / 16 * cellH + 1, static_cast<uint8_t>(c), 0xFFFFFFFF);
     }
     return image;
 }

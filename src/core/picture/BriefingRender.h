@@ -13,36 +13,36 @@ namespace tarkun {
 
 // The bytes of the archive entry of that name (compared as the archive compares names),
 // nothing when there is none.
-using TEntryReader = std::function<std::optional<std::string>(const std::string& name)>;
+using EntryReader = std::function<std::optional<std::string>(const std::string& name)>;
 
-struct TBriefingBackground {
-    std::string Name;                  // as the briefing names it
-    std::optional<TRgbaImage> Image;   // 320 x 200; nothing for the placeholder
+struct BriefingBackground {
+    std::string name;                  // as the briefing names it
+    std::optional<RgbaImage> image;   // 320 x 200; nothing for the placeholder
     std::optional<std::array<uint8_t, 768>> Palette;
-    std::string Note;                  // what was used, or why nothing was
+    std::string note;                  // what was used, or why nothing was
 };
 
 // The games' own backgrounds, which an archive need not hold.
-bool IsGameBackground(const std::string& name);
+bool isGameBackground(const std::string& name);
 // The high-resolution twin: the name up to its first "." followed by "b.pcx".
-std::string HighResTwin(const std::string& name);
+std::string highResTwin(const std::string& name);
 
 // The picture as the game takes it: the named one, or its high-resolution twin (scaled to
 // 320 x 200) when only that one is there.
-TBriefingBackground ResolveBriefingBackground(const std::string& name, const TEntryReader& read);
+BriefingBackground resolveBriefingBackground(const std::string& name, const EntryReader& read);
 
-struct TBriefingRenderOptions {
-    bool ShowBox = false; // outline the text box (red when the page overflows)
+struct BriefingRenderOptions {
+    bool showBox = false; // outline the text box (red when the page overflows)
 };
 
 // 320 x 200 pixels. Characters that ran past the box are drawn in red.
-TRgbaImage RenderBriefingPage(const TBriefingPage& page, const TBriefingBackground& background, const TGameFont& font,
-                              const TBriefingRenderOptions& options = {});
+RgbaImage renderBriefingPage(const BriefingPage& page, const BriefingBackground& background, const GameFont& font,
+                              const BriefingRenderOptions& options = {});
 
 // Draws text with the font's glyphs at x, y (top of the characters) in one colour.
-void DrawFontText(TRgbaImage& image, const TGameFont& font, int x, int y, const std::string& text, uint32_t rgba);
+void drawFontText(RgbaImage& image, const GameFont& font, int x, int y, const std::string& text, uint32_t rgba);
 
 // The glyphs of a font on a sheet, 16 to a row, with the character codes' order.
-TRgbaImage FontSheet(const TGameFont& font);
+RgbaImage fontSheet(const GameFont& font);
 
 } // namespace tarkun

@@ -8,14 +8,14 @@ namespace tarkun {
 
 namespace {
 
-uint32_t Le32(const std::string& b, size_t p)
+uint32_t le32(const std::string& b, size_t p)
 {
     return static_cast<uint32_t>(static_cast<uint8_t>(b[p])) | static_cast<uint32_t>(static_cast<uint8_t>(b[p + 1])) << 8 |
            static_cast<uint32_t>(static_cast<uint8_t>(b[p + 2])) << 16 |
            static_cast<uint32_t>(static_cast<uint8_t>(b[p + 3])) << 24;
 }
 
-int Le16(const std::string& b, size_t p)
+int le16(const std::string& b, size_t p)
 {
     return static_cast<int16_t>(static_cast<uint8_t>(b[p]) | static_cast<uint8_t>(b[p + 1]) << 8);
 }
@@ -122,16 +122,16 @@ constexpr const char* BuiltinGlyphs[] = {
     "..../.#.#/#.#./..../..../....",                 // ~
 };
 
-TGameFont MakeBuiltin()
+GameFont makeBuiltin()
 {
-    TGameFont f;
-    f.Name = "built-in";
-    f.Width = 6;
-    f.Height = 6;
-    f.Flags = TGameFont::Proportional;
-    f.Baseline = 4;
-    f.MinChar = 33;
-    f.MaxChar = 126;
+    GameFont f;
+    f.name = "built-in";
+    f.width = 6;
+    f.height = 6;
+    f.flags = GameFont::Proportional;
+    f.baseline = 4;
+    f.minChar = 33;
+    f.maxChar = 126;
     for (const char* glyph : BuiltinGlyphs) {
         std::vector<std::string> rows(1);
         for (const char* p = glyph; *p; ++p) {
@@ -148,82 +148,82 @@ TGameFont MakeBuiltin()
         for (size_t y = 0; y < rows.size() && y < 6; ++y)
             for (size_t x = 0; x < rows[y].size(); ++x)
                 pixels[y * static_cast<size_t>(width) + x] = rows[y][x] == '#' ? 1 : 0;
-        f.Widths.push_back(width);
-        f.Glyphs.push_back(std::move(pixels));
+        f.widths.push_back(width);
+        f.glyphs.push_back(std::move(pixels));
     }
     return f;
 }
 
 } // namespace
 
-int TGameFont::GlyphWidth(uint8_t c) const
+int GameFont::glyphWidth(uint8_t c) const
 {
-    return Contains(c) ? Widths[static_cast<size_t>(c - MinChar)] : 0;
+    return contains(c) ? widths[static_cast<size_t>(c - minChar)] : 0;
 }
 
-int TGameFont::Advance(uint8_t c) const
+int GameFont::advance(uint8_t c) const
 {
-    if (!Contains(c))
-        return (Flags & Proportional) ? Width / 2 : Width;
-    return Widths[static_cast<size_t>(c - MinChar)];
+    if (!contains(c))
+        return (flags & Proportional) ? width / 2 : width;
+    return widths[static_cast<size_t>(c - minChar)];
 }
 
-std::optional<TGameFont> ParseGameFont(const std::string& bytes, std::string& error)
+std::optional<GameFont> parseGameFont(const std::string& bytes, std::string& error)
 {
     if (bytes.size() < FileHeader + FontHeader || bytes.compare(0, 4, "PSFN") != 0) {
         error = "Not a font of the games: it does not start with PSFN and a font header.";
         return std::nullopt;
     }
-    const size_t dataSize = Le32(bytes, 4);
+    const size_t dataSize = le32(bytes, 4);
     if (dataSize < FontHeader || dataSize > bytes.size() - FileHeader) {
         error = "The font file is damaged: it claims " + std::to_string(dataSize) + " bytes of font data, the file holds " +
                 std::to_string(bytes.size() - FileHeader) + ".";
         return std::nullopt;
     }
     const std::string data = bytes.substr(FileHeader, dataSize);
-    TGameFont f;
-    f.Width = Le16(data, 0);
-    f.Height = Le16(data, 2);
-    f.Flags = Le16(data, 4);
-    f.Baseline = Le16(data, 6);
-    f.MinChar = static_cast<uint8_t>(data[8]);
-    f.MaxChar = static_cast<uint8_t>(data[9]);
-    const size_t glyphsAt = Le32(data, 12);
-    const size_t widthsAt = Le32(data, 20);
-    const size_t kernAt = Le32(data, 24);
-    if (f.Width <= 0 || f.Width > 255 || f.Height <= 0 || f.Height > 255 || f.MaxChar < f.MinChar) {
-        error = "The font header is damaged: characters " + std::to_string(f.MinChar) + " to " +
-                std::to_string(f.MaxChar) + " of " + std::to_string(f.Width) + " x " + std::to_string(f.Height) +
+    GameFont f;
+    f.width = le16(data, 0);
+    f.height = le16(data, 2);
+    f.flags = le16(data, 4);
+    f.baseline = le16(data, 6);
+    f.minChar = static_cast<uint8_t>(data[8]);
+    f.maxChar = static_cast<uint8_t>(data[9]);
+    const size_t glyphsAt = le32(data, 12);
+    const size_t widthsAt = le32(data, 20);
+    const size_t kernAt = le32(data, 24);
+    if (f.width <= 0 || f.width > 255 || f.height <= 0 || f.height > 255 || f.maxChar < f.minChar) {
+        error = "The font header is damaged: characters " + std::to_string(f.minChar) + " to " +
+                std::to_string(f.maxChar) + " of " + std::to_string(f.width) + " x " + std::to_string(f.height) +
                 " pixels.";
         return std::nullopt;
     }
-    const size_t count = static_cast<size_t>(f.MaxChar - f.MinChar + 1);
-    const bool colour = f.Flags & TGameFont::Colour;
+    const size_t count = static_cast<size_t>(f.maxChar - f.minChar + 1);
+    const bool colour = f.flags & GameFont::Colour;
     size_t pos = FontHeader;
-    if (f.Flags & TGameFont::Proportional) {
+    if (f.flags & GameFont::Proportional) {
         if (widthsAt > dataSize || count * 2 > dataSize - widthsAt) {
             error = "The font file is damaged: its width table lies outside the font data.";
             return std::nullopt;
         }
         for (size_t i = 0; i < count; ++i) {
-            const int w = Le16(data, widthsAt + i * 2);
+            const int w = le16(data, widthsAt + i * 2);
             if (w < 0 || w > 255) {
-                error = "The font file is damaged: character " + std::to_string(f.MinChar + static_cast<int>(i)) +
+                error = "The font file is damaged: character " + std::to_string(f.minChar + static_cast<int>(i)) +
                         " is " + std::to_string(w) + " pixels wide.";
                 return std::nullopt;
             }
-            f.Widths.push_back(w);
+            f.widths.push_back(w);
         }
         pos = glyphsAt;
     } else {
-        f.Widths.assign(count, f.Width);
+        f.widths.assign(count, f.width);
     }
     for (size_t i = 0; i < count; ++i) {
-        const size_t w = static_cast<size_t>(f.Widths[i]);
-        const size_t h = static_cast<size_t>(f.Height);
+        const size_t w = static_cast<size_t>(f.widths[i]);
+        const size_t h = static_cast<size_t>(f.height);
         const size_t rowBytes = colour ? w : (w + 7) / 8;
         if (pos > dataSize || rowBytes * h > dataSize - pos) {
-            error = "The font file is damaged: the glyph of character " + std::to_string(f.MinChar + static_cast<int>(i)) +
+            error = "The font file is damaged: the glyph of character " + std::to_string(f.minChar + static_cast<int>(i)) +
                     " lies outside the font data.";
             return std::nullopt;
         }
@@ -233,10 +233,10 @@ std::optional<TGameFont> ParseGameFont(const std::string& bytes, std::string& er
                 const auto b = static_cast<uint8_t>(data[pos + y * rowBytes + (colour ? x : x / 8)]);
                 pixels[y * w + x] = colour ? b : ((b & (0x80 >> (x % 8))) ? 1 : 0);
             }
-        f.Glyphs.push_back(std::move(pixels));
+        f.glyphs.push_back(std::move(pixels));
         pos += rowBytes * h;
     }
-    if (f.Flags & TGameFont::Kerned) {
+    if (f.flags & GameFont::Kerned) {
         for (size_t k = kernAt;; k += 3) {
             if (k >= dataSize) {
                 error = "The font file is damaged: its kerning table does not end inside the font data.";
@@ -248,7 +248,7 @@ std::optional<TGameFont> ParseGameFont(const std::string& bytes, std::string& er
                 error = "The font file is damaged: its kerning table is cut short.";
                 return std::nullopt;
             }
-            f.Kerning.push_back({static_cast<uint8_t>(data[k]), static_cast<uint8_t>(data[k + 1]),
+            f.kerning.push_back({static_cast<uint8_t>(data[k]), static_cast<uint8_t>(data[k + 1]),
                                  static_cast<uint8_t>(data[k + 2])});
         }
     }
@@ -259,14 +259,14 @@ std::optional<TGameFont> ParseGameFont(const std::string& bytes, std::string& er
             return std::nullopt;
         }
         for (size_t i = 0; i < 768; ++i)
-            f.Palette[i] = Vga6To8(static_cast<uint8_t>(bytes[at + i] & 63));
+            f.Palette[i] = vga6To8(static_cast<uint8_t>(bytes[at + i] & 63));
     }
     return f;
 }
 
-const TGameFont& BuiltinFont()
+const GameFont& builtinFont()
 {
-    static const TGameFont font = MakeBuiltin();
+    static const GameFont font = makeBuiltin();
     return font;
 }
 

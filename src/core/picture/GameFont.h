@@ -21,37 +21,37 @@
 
 namespace tarkun {
 
-struct TGameFont {
+struct GameFont {
     static constexpr int Colour = 1;
     static constexpr int Proportional = 2;
     static constexpr int Kerned = 4;
 
-    std::string Name;
-    int Width = 0;
-    int Height = 0;
-    int Flags = 0;
-    int Baseline = 0;
-    int MinChar = 0;
-    int MaxChar = -1;
-    std::vector<int> Widths;                  // per character MinChar..MaxChar
-    std::vector<std::vector<uint8_t>> Glyphs; // Widths[i] * Height values, rows top first:
+    std::string name;
+    int width = 0;
+    int height = 0;
+    int flags = 0;
+    int baseline = 0;
+    int minChar = 0;
+    int maxChar = -1;
+    std::vector<int> widths;                  // per character minChar..maxChar
+    std::vector<std::vector<uint8_t>> glyphs; // Widths[i] * Height values, rows top first:
                                               // 0/1 for monochrome, palette indexes for colour
-    std::vector<std::array<uint8_t, 3>> Kerning;
+    std::vector<std::array<uint8_t, 3>> kerning;
     std::array<uint8_t, 768> Palette{};       // 8-bit values; colour fonts only
 
-    bool Contains(uint8_t c) const { return c >= MinChar && c <= MaxChar; }
-    int GlyphWidth(uint8_t c) const;
+    bool contains(uint8_t c) const { return c >= minChar && c <= maxChar; }
+    int glyphWidth(uint8_t c) const;
     // How far one character moves the pen when drawn on its own (as the briefing screen
     // draws): its width, or for a character the font lacks half the widest width in a
     // proportional font and the whole width in a fixed one.
-    int Advance(uint8_t c) const;
+    int advance(uint8_t c) const;
 };
 
 // Nothing for a damaged file, with the reason in error; every offset and length is checked
 // against the file before it is used.
-std::optional<TGameFont> ParseGameFont(const std::string& bytes, std::string& error);
+std::optional<GameFont> parseGameFont(const std::string& bytes, std::string& error);
 
 // The fallback: proportional, 6 pixels high, printable ASCII.
-const TGameFont& BuiltinFont();
+const GameFont& builtinFont();
 
 } // namespace tarkun

@@ -7,21 +7,21 @@ namespace tarkun {
 
 namespace {
 
-uint32_t Be32(const std::string& b, size_t p)
+uint32_t be32(const std::string& b, size_t p)
 {
     return static_cast<uint32_t>(static_cast<uint8_t>(b[p])) << 24 |
            static_cast<uint32_t>(static_cast<uint8_t>(b[p + 1])) << 16 |
            static_cast<uint32_t>(static_cast<uint8_t>(b[p + 2])) << 8 | static_cast<uint8_t>(b[p + 3]);
 }
 
-int Be16(const std::string& b, size_t p)
+int be16(const std::string& b, size_t p)
 {
     return static_cast<uint8_t>(b[p]) << 8 | static_cast<uint8_t>(b[p + 1]);
 }
 
 // A chunk or form name as a message can show it: as it is when printable, else in hex, so a
 // damaged file writes no control bytes to the terminal.
-std::string ShownId(const std::string& id)
+std::string shownId(const std::string& id)
 {
     if (std::all_of(id.begin(), id.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
         return "\"" + id + "\"";
@@ -40,9 +40,9 @@ constexpr int64_t MaxPixels = int64_t{1} << 24;
 constexpr uint32_t CamgHam = 0x800;
 constexpr uint32_t CamgHalfBright = 0x80;
 
-// ByteRun1: a control byte n of 0..127 copies the next n + 1 bytes, -1..-127 repeats the
+// byteRun1: a control byte n of 0..127 copies the next n + 1 bytes, -1..-127 repeats the
 // next byte 1 - n times, -128 does nothing. Decoded as one stream up to total bytes.
-bool UnpackByteRun1(const std::string& b, size_t pos, size_t end, size_t total, std::vector<uint8_t>& out,
+bool unpackByteRun1(const std::string& b, size_t pos, size_t end, size_t total, std::vector<uint8_t>& out,
                     std::string& error)
 {
     out.reserve(total);
@@ -74,43 +74,43 @@ bool UnpackByteRun1(const std::string& b, size_t pos, size_t end, size_t total, 
     return true;
 }
 
-TPictureResult IffPaletteSwatches(const std::vector<uint8_t>& cmap)
+PictureResult iffPaletteSwatches(const std::vector<uint8_t>& cmap)
 {
     constexpr int Cell = 16;
     const int colours = static_cast<int>(cmap.size() / 3);
     const int rows = (colours + 15) / 16;
-    TIndexedImage indexed;
-    indexed.Width = 16;
-    indexed.Height = rows;
+    IndexedImage indexed;
+    indexed.width = 16;
+    indexed.height = rows;
     std::copy(cmap.begin(), cmap.begin() + colours * 3, indexed.Palette.begin());
-    TRgbaImage image(16 * Cell, rows * Cell, 0);
+    RgbaImage image(16 * Cell, rows * Cell, 0);
     for (int i = 0; i < colours; ++i) {
         const size_t c = static_cast<size_t>(i) * 3;
-        image.Fill(i % 16 * Cell, i / 16 * Cell, Cell, Cell,
+        image.fill(i % 16 * Cell, i / 16 * Cell, Cell, Cell,
                    static_cast<uint32_t>(cmap[c]) << 24 | static_cast<uint32_t>(cmap[c + 1]) << 16 |
                        static_cast<uint32_t>(cmap[c + 2]) << 8 | 0xFF);
     }
     for (int i = 0; i < 16 * rows; ++i)
-        indexed.Pixels.push_back(static_cast<uint8_t>(std::min(i, colours - 1)));
-    TPictureResult result;
-    result.Image = std::move(image);
-    result.Indexed = std::move(indexed);
-    result.Description = "IFF palette, " + std::to_string(colours) + (colours == 1 ? " colour" : " colours") +
+        indexed.pixels.push_back(static_cast<uint8_t>(std::min(i, colours - 1)));
+    PictureResult result;
+    result.image = std::move(image);
+    result.indexed = std::move(indexed);
+    result.description = "IFF palette, " + std::to_string(colours) + (colours == 1 ? " colour" : " colours") +
                          " (no picture)";
     return result;
 }
 
 } // namespace
 
-TPictureResult ReadIff(const std::string& bytes)
+PictureResult readIff(const std::string& bytes)
 {
     if (bytes.size() < 12 || bytes.compare(0, 4, "FORM") != 0)
-        return PictureError("Not an IFF picture: it does not start with FORM.");
+        return pictureError("Not an IFF picture: it does not start with FORM.");
     const std::string type = bytes.substr(8, 4);
     const bool pbm = type == "PBM ";
     if (!pbm && type != "ILBM")
-        return PictureError("Not an IFF picture: the FORM holds " + ShownId(type) + ", not ILBM or PBM.");
-    const size_t formEnd = std::min<size_t>(bytes.size(), static_cast<size_t>(Be32(bytes, 4)) + 8);
+        return pictureError("Not an IFF picture: the FORM holds " + shownId(type) + ", not ILBM or PBM.");
+    const size_t formEnd = std::min<size_t>(bytes.size(), static_cast<size_t>(be32(bytes, 4)) + 8);
 
     bool haveHeader = false;
     int width = 0, height = 0, planes = 0, masking = 0, compression = 0, transparent = 0;
@@ -119,26 +119,26 @@ TPictureResult ReadIff(const std::string& bytes)
     size_t body = 0, bodyEnd = 0;
     for (size_t pos = 12; pos + 8 <= formEnd;) {
         const std::string id = bytes.substr(pos, 4);
-        const size_t size = Be32(bytes, pos + 4);
+        const size_t size = be32(bytes, pos + 4);
         const size_t data = pos + 8;
         if (size > formEnd - data)
-            return PictureError("The IFF file is damaged: its " + ShownId(id) + " chunk runs past the end of the file.");
+            return pictureError("The IFF file is damaged: its " + shownId(id) + " chunk runs past the end of the file.");
         if (id == "BMHD") {
             if (size < 20)
-                return PictureError("The IFF file is damaged: its BMHD header is " + std::to_string(size) +
+                return pictureError("The IFF file is damaged: its BMHD header is " + std::to_string(size) +
                                     " bytes, not 20.");
-            width = Be16(bytes, data);
-            height = Be16(bytes, data + 2);
+            width = be16(bytes, data);
+            height = be16(bytes, data + 2);
             planes = static_cast<uint8_t>(bytes[data + 8]);
             masking = static_cast<uint8_t>(bytes[data + 9]);
             compression = static_cast<uint8_t>(bytes[data + 10]);
-            transparent = Be16(bytes, data + 12);
+            transparent = be16(bytes, data + 12);
             haveHeader = true;
         } else if (id == "CMAP") {
             cmap.assign(bytes.begin() + static_cast<ptrdiff_t>(data),
                         bytes.begin() + static_cast<ptrdiff_t>(data + std::min<size_t>(size, 768)));
         } else if (id == "CAMG" && size >= 4) {
-            camg = Be32(bytes, data);
+            camg = be32(bytes, data);
         } else if (id == "BODY") {
             body = data;
             bodyEnd = data + size;
@@ -148,21 +148,21 @@ TPictureResult ReadIff(const std::string& bytes)
     // A palette on its own (a CMAP and no BODY, as paint programs and ppmtoilbm -cmaponly
     // write it): its colours as swatches, 16 to a row.
     if (body == 0 && cmap.size() >= 3)
-        return IffPaletteSwatches(cmap);
+        return iffPaletteSwatches(cmap);
     if (!haveHeader)
-        return PictureError("The IFF file is damaged: it has no BMHD header.");
+        return pictureError("The IFF file is damaged: it has no BMHD header.");
     if (body == 0)
-        return PictureError("The IFF file is damaged: it has no BODY with the picture.");
+        return pictureError("The IFF file is damaged: it has no BODY with the picture.");
     if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide ||
         static_cast<int64_t>(width) * height > MaxPixels)
-        return PictureError("The IFF header is damaged: the picture would be " + std::to_string(width) + " x " +
+        return pictureError("The IFF header is damaged: the picture would be " + std::to_string(width) + " x " +
                             std::to_string(height) + " pixels.");
     if (compression > 1)
-        return PictureError("Unknown IFF compression " + std::to_string(compression) + ".");
+        return pictureError("Unknown IFF compression " + std::to_string(compression) + ".");
     if (camg & CamgHam)
-        return PictureError("HAM pictures are not supported.");
+        return pictureError("HAM pictures are not supported.");
     if (pbm ? planes != 8 : !((planes >= 1 && planes <= 8) || planes == 24))
-        return PictureError("Unsupported IFF picture: " + std::to_string(planes) + " planes.");
+        return pictureError("Unsupported IFF picture: " + std::to_string(planes) + " planes.");
 
     const size_t w = static_cast<size_t>(width);
     const bool maskPlane = masking == 1 && !pbm;
@@ -170,23 +170,23 @@ TPictureResult ReadIff(const std::string& bytes)
     const size_t rowBytes = pbm ? w + (w & 1) : planeBytes * static_cast<size_t>(planes + (maskPlane ? 1 : 0));
     const size_t total = rowBytes * static_cast<size_t>(height);
     const size_t bodyBytes = bodyEnd - body;
-    // Two bytes of ByteRun1 give at most 128: refuse a header the BODY cannot fill.
+    // Two bytes of byteRun1 give at most 128: refuse a header the BODY cannot fill.
     const size_t most = compression == 1 ? bodyBytes / 2 * 128 + bodyBytes % 2 : bodyBytes;
     if (total > most)
-        return PictureError("The IFF picture data is damaged: its header claims " + std::to_string(total) +
+        return pictureError("The IFF picture data is damaged: its header claims " + std::to_string(total) +
                             " bytes of picture, more than its " + std::to_string(bodyBytes) +
                             " bytes of data can hold.");
     std::vector<uint8_t> raw;
     if (compression == 1) {
         std::string error;
-        if (!UnpackByteRun1(bytes, body, bodyEnd, total, raw, error))
-            return PictureError(error);
+        if (!unpackByteRun1(bytes, body, bodyEnd, total, raw, error))
+            return pictureError(error);
     } else {
         raw.assign(bytes.begin() + static_cast<ptrdiff_t>(body), bytes.begin() + static_cast<ptrdiff_t>(body + total));
     }
 
-    TRgbaImage image(width, height);
-    TIndexedImage indexed;
+    RgbaImage image(width, height);
+    IndexedImage indexed;
     const bool paletted = planes <= 8;
     if (paletted) {
         const size_t colours = static_cast<size_t>(1) << planes;
@@ -201,9 +201,9 @@ TPictureResult ReadIff(const std::string& bytes)
             for (size_t i = 32; i < 64; ++i)
                 for (size_t c = 0; c < 3; ++c)
                     indexed.Palette[i * 3 + c] = static_cast<uint8_t>(indexed.Palette[(i - 32) * 3 + c] / 2);
-        indexed.Width = width;
-        indexed.Height = height;
-        indexed.Pixels.resize(w * static_cast<size_t>(height));
+        indexed.width = width;
+        indexed.height = height;
+        indexed.pixels.resize(w * static_cast<size_t>(height));
     }
     // A row's values gathered plane by plane, a byte of eight pixels at a time: the largest
     // true-colour picture takes a fraction of the time a bit test per pixel and plane does.
@@ -228,7 +228,7 @@ TPictureResult ReadIff(const std::string& bytes)
                 }
             }
         }
-        uint8_t* out = image.Pixels.data() + static_cast<size_t>(y) * w * 4;
+        uint8_t* out = image.pixels.data() + static_cast<size_t>(y) * w * 4;
         for (size_t x = 0; x < w; ++x, out += 4) {
             const uint32_t value = values[x];
             bool opaque = true;
@@ -237,7 +237,7 @@ TPictureResult ReadIff(const std::string& bytes)
             else if (masking == 2 && paletted)
                 opaque = static_cast<int>(value) != transparent;
             if (paletted) {
-                indexed.Pixels[static_cast<size_t>(y) * w + x] = static_cast<uint8_t>(value);
+                indexed.pixels[static_cast<size_t>(y) * w + x] = static_cast<uint8_t>(value);
                 const uint8_t* c = indexed.Palette.data() + static_cast<size_t>(value) * 3;
                 out[0] = c[0];
                 out[1] = c[1];
@@ -250,17 +250,17 @@ TPictureResult ReadIff(const std::string& bytes)
             out[3] = opaque ? 0xFF : 0x00;
         }
     }
-    TPictureResult result;
-    result.Description = std::string(pbm ? "IFF PBM, " : "IFF ILBM, ") + std::to_string(width) + " x " +
+    PictureResult result;
+    result.description = std::string(pbm ? "IFF PBM, " : "IFF ILBM, ") + std::to_string(width) + " x " +
                          std::to_string(height) + ", " +
                          (paletted ? std::to_string(1 << planes) + " colours" : std::string("true colour"));
     if (maskPlane)
-        result.Description += ", with a mask";
+        result.description += ", with a mask";
     else if (masking == 2)
-        result.Description += ", colour " + std::to_string(transparent) + " transparent";
-    result.Image = std::move(image);
+        result.description += ", colour " + std::to_string(transparent) + " transparent";
+    result.image = std::move(image);
     if (paletted)
-        result.Indexed = std::move(indexed);
+        result.indexed = std::move(indexed);
     return result;
 }
 

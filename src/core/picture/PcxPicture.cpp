@@ -12,12 +12,12 @@ constexpr int MaxSide = 8192;
 // A picture of more pixels is not one of the games': refused before it takes 64 MB.
 constexpr int64_t MaxPixels = int64_t{1} << 24;
 
-int Get16(const std::string& in, size_t pos)
+int get16(const std::string& in, size_t pos)
 {
     return static_cast<uint8_t>(in[pos]) | static_cast<uint8_t>(in[pos + 1]) << 8;
 }
 
-void Put16(std::string& out, size_t pos, uint32_t v)
+void put16(std::string& out, size_t pos, uint32_t v)
 {
     out[pos] = static_cast<char>(v & 0xFF);
     out[pos + 1] = static_cast<char>((v >> 8) & 0xFF);
@@ -30,7 +30,7 @@ std::string Num(size_t n)
 
 // The scan lines of the picture, planes after each other within a line. Runs may cross
 // line ends (some writers do that), so the data is decoded as one stream.
-std::optional<std::vector<uint8_t>> Unpack(const std::string& bytes, size_t end, bool rle, size_t total,
+std::optional<std::vector<uint8_t>> unpack(const std::string& bytes, size_t end, bool rle, size_t total,
                                            std::string& error, size_t* stop = nullptr)
 {
     const size_t dataBytes = end - HeaderSize;
@@ -70,34 +70,34 @@ std::optional<std::vector<uint8_t>> Unpack(const std::string& bytes, size_t end,
 
 } // namespace
 
-TPictureResult ReadPcx(const std::string& bytes)
+PictureResult readPcx(const std::string& bytes)
 {
     if (bytes.size() < HeaderSize)
-        return PictureError("Not a PCX picture: the file is " + Num(bytes.size()) +
+        return pictureError("Not a PCX picture: the file is " + Num(bytes.size()) +
                             " bytes long, shorter than the 128-byte header.");
     if (bytes[0] != 10)
-        return PictureError("Not a PCX picture: it does not start with the PCX mark (byte 10).");
+        return pictureError("Not a PCX picture: it does not start with the PCX mark (byte 10).");
     const int encoding = static_cast<uint8_t>(bytes[2]);
     const int bits = static_cast<uint8_t>(bytes[3]);
     const int planes = static_cast<uint8_t>(bytes[65]);
     if (encoding > 1)
-        return PictureError("Unknown PCX compression " + std::to_string(encoding) + ".");
-    const int width = Get16(bytes, 8) - Get16(bytes, 4) + 1;
-    const int height = Get16(bytes, 10) - Get16(bytes, 6) + 1;
-    const int bytesPerLine = Get16(bytes, 66);
+        return pictureError("Unknown PCX compression " + std::to_string(encoding) + ".");
+    const int width = get16(bytes, 8) - get16(bytes, 4) + 1;
+    const int height = get16(bytes, 10) - get16(bytes, 6) + 1;
+    const int bytesPerLine = get16(bytes, 66);
     if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide ||
         static_cast<int64_t>(width) * height > MaxPixels)
-        return PictureError("The PCX header is damaged: the picture would be " + std::to_string(width) + " x " +
+        return pictureError("The PCX header is damaged: the picture would be " + std::to_string(width) + " x " +
                             std::to_string(height) + " pixels.");
     const bool paletted8 = bits == 8 && planes == 1;
     const bool trueColour = bits == 8 && (planes == 3 || planes == 4);
     const bool planar16 = bits == 1 && planes >= 1 && planes <= 4;
     const bool packed = (bits == 2 || bits == 4) && planes == 1;
     if (!paletted8 && !trueColour && !planar16 && !packed)
-        return PictureError("Unsupported PCX kind: " + std::to_string(bits) + " bits per pixel in " +
+        return pictureError("Unsupported PCX kind: " + std::to_string(bits) + " bits per pixel in " +
                             std::to_string(planes) + " planes.");
     if (static_cast<int64_t>(bytesPerLine) * 8 < static_cast<int64_t>(width) * bits)
-        return PictureError("The PCX header is damaged: lines of " + std::to_string(bytesPerLine) +
+        return pictureError("The PCX header is damaged: lines of " + std::to_string(bytesPerLine) +
                             " bytes cannot hold " + std::to_string(width) + " pixels.");
 
     size_t end = bytes.size();
@@ -128,42 +128,42 @@ TPictureResult ReadPcx(const std::string& bytes)
     std::string error;
     size_t stop = 0;
     std::optional<std::vector<uint8_t>> raw =
-        Unpack(bytes, end, encoding == 1, line * static_cast<size_t>(height), error, &stop);
+        unpack(bytes, end, encoding == 1, line * static_cast<size_t>(height), error, &stop);
     if (paletteAfterData) {
         if (!raw || bytes.size() - stop < PaletteSize || bytes[stop] != 12)
-            return PictureError("The 256-colour palette is missing from the end of the PCX file.");
+            return pictureError("The 256-colour palette is missing from the end of the PCX file.");
         for (size_t i = 0; i < 768; ++i)
             palette[i] = static_cast<uint8_t>(bytes[stop + 1 + i]);
     }
     if (!raw)
-        return PictureError(error);
+        return pictureError(error);
 
-    TPictureResult result;
+    PictureResult result;
     const size_t w = static_cast<size_t>(width);
     if (trueColour) {
-        TRgbaImage image(width, height);
+        RgbaImage image(width, height);
         for (int y = 0; y < height; ++y) {
             const uint8_t* row = raw->data() + static_cast<size_t>(y) * line;
             for (size_t x = 0; x < w; ++x) {
                 const uint32_t a = planes == 4 ? row[3 * static_cast<size_t>(bytesPerLine) + x] : 255;
-                image.Set(static_cast<int>(x), y,
+                image.set(static_cast<int>(x), y,
                           static_cast<uint32_t>(row[x]) << 24 | static_cast<uint32_t>(row[bytesPerLine + x]) << 16 |
                               static_cast<uint32_t>(row[2 * static_cast<size_t>(bytesPerLine) + x]) << 8 | a);
             }
         }
-        result.Image = std::move(image);
-        result.Description = "PCX, " + std::to_string(width) + " x " + std::to_string(height) + ", true colour";
+        result.image = std::move(image);
+        result.description = "PCX, " + std::to_string(width) + " x " + std::to_string(height) + ", true colour";
         return result;
     }
 
-    TIndexedImage indexed;
-    indexed.Width = width;
-    indexed.Height = height;
+    IndexedImage indexed;
+    indexed.width = width;
+    indexed.height = height;
     indexed.Palette = palette;
-    indexed.Pixels.resize(w * static_cast<size_t>(height));
+    indexed.pixels.resize(w * static_cast<size_t>(height));
     for (int y = 0; y < height; ++y) {
         const uint8_t* row = raw->data() + static_cast<size_t>(y) * line;
-        uint8_t* out = indexed.Pixels.data() + static_cast<size_t>(y) * w;
+        uint8_t* out = indexed.pixels.data() + static_cast<size_t>(y) * w;
         for (size_t x = 0; x < w; ++x) {
             if (paletted8) {
                 out[x] = row[x];
@@ -181,41 +181,41 @@ TPictureResult ReadPcx(const std::string& bytes)
         }
     }
     const int colours = paletted8 ? 256 : 1 << (bits * planes);
-    result.Description = "PCX, " + std::to_string(width) + " x " + std::to_string(height) + ", " +
+    result.description = "PCX, " + std::to_string(width) + " x " + std::to_string(height) + ", " +
                          std::to_string(colours) + " colours";
-    result.Image = ToRgba(indexed);
-    result.Indexed = std::move(indexed);
+    result.image = toRgba(indexed);
+    result.indexed = std::move(indexed);
     return result;
 }
 
-std::optional<TIndexedImage> DecodePcx(const std::string& bytes)
+std::optional<IndexedImage> decodePcx(const std::string& bytes)
 {
     if (bytes.size() < HeaderSize || bytes[3] != 8 || bytes[65] != 1 || bytes[2] != 1)
         return std::nullopt;
-    TPictureResult r = ReadPcx(bytes);
-    if (!r.Indexed)
+    PictureResult r = readPcx(bytes);
+    if (!r.indexed)
         return std::nullopt;
-    return std::move(r.Indexed);
+    return std::move(r.indexed);
 }
 
-std::string EncodePcx(const TIndexedImage& image)
+std::string encodePcx(const IndexedImage& image)
 {
-    const int bytesPerLine = image.Width + (image.Width & 1); // lines are of even length
+    const int bytesPerLine = image.width + (image.width & 1); // lines are of even length
     std::string out(HeaderSize, '\0');
     out[0] = 10; // manufacturer
     out[1] = 5;  // version with 256-colour palette
     out[2] = 1;  // run-length encoding
     out[3] = 8;  // bits per pixel
-    Put16(out, 8, static_cast<uint32_t>(image.Width - 1));
-    Put16(out, 10, static_cast<uint32_t>(image.Height - 1));
-    Put16(out, 12, 72);
-    Put16(out, 14, 72);
+    put16(out, 8, static_cast<uint32_t>(image.width - 1));
+    put16(out, 10, static_cast<uint32_t>(image.height - 1));
+    put16(out, 12, 72);
+    put16(out, 14, 72);
     out[65] = 1; // planes
-    Put16(out, 66, static_cast<uint32_t>(bytesPerLine));
-    Put16(out, 68, 1); // colour palette
+    put16(out, 66, static_cast<uint32_t>(bytesPerLine));
+    put16(out, 68, 1); // colour palette
     std::vector<uint8_t> line(static_cast<size_t>(bytesPerLine), 0);
-    for (int y = 0; y < image.Height; ++y) {
-        std::copy_n(image.Pixels.begin() + static_cast<ptrdiff_t>(y) * image.Width, image.Width, line.begin());
+    for (int y = 0; y < image.height; ++y) {
+        std::copy_n(image.pixels.begin() + static_cast<ptrdiff_t>(y) * image.width, image.width, line.begin());
         for (int x = 0; x < bytesPerLine;) {
             int run = 1;
             while (x + run < bytesPerLine && run < 63 &&

@@ -13,11 +13,11 @@ namespace tarkun {
 
 // Any PCX kind above; a damaged or unknown file gives a message, and a header that claims
 // more picture than its data can hold is rejected before memory is taken for it.
-TPictureResult ReadPcx(const std::string& bytes);
+PictureResult readPcx(const std::string& bytes);
 
 // The 8-bit paletted kind only (what the gallery writes and reads); nothing for any other.
-std::optional<TIndexedImage> DecodePcx(const std::string& bytes);
+std::optional<IndexedImage> decodePcx(const std::string& bytes);
 // Writes the 8-bit paletted kind: run-length lines of even length, the palette at the end.
-std::string EncodePcx(const TIndexedImage& image);
+std::string encodePcx(const IndexedImage& image);
 
 } // namespace tarkun

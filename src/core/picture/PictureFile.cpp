@@ -8,120 +8,120 @@
 
 namespace tarkun {
 
-TPreviewKind PreviewKindOf(const std::string& name)
+PreviewKind previewKindOf(const std::string& name)
 {
-    const std::string ext = AsciiUpper(ExtensionOf(name));
+    const std::string ext = asciiUpper(extensionOf(name));
     if (ext == "PCX" || ext == "BBM" || ext == "LBM" || ext == "IFF")
-        return TPreviewKind::Picture;
+        return PreviewKind::Picture;
     if (ext == "256")
-        return TPreviewKind::Palette;
+        return PreviewKind::Palette;
     if (ext == "FNT")
-        return TPreviewKind::Font;
+        return PreviewKind::Font;
     if (ext == "TXB")
-        return TPreviewKind::Briefing;
+        return PreviewKind::Briefing;
     for (const char* text : {"TXT", "MSN", "MN2", "GDX", "AUT", "INI", "LOG"})
         if (ext == text)
-            return TPreviewKind::Text;
-    return TPreviewKind::None;
+            return PreviewKind::Text;
+    return PreviewKind::None;
 }
 
-TPictureResult DecodePicture(const std::string& name, const std::string& bytes)
+PictureResult decodePicture(const std::string& name, const std::string& bytes)
 {
-    switch (PreviewKindOf(name)) {
-    case TPreviewKind::Picture:
-        return AsciiUpper(ExtensionOf(name)) == "PCX" ? ReadPcx(bytes) : ReadIff(bytes);
-    case TPreviewKind::Palette:
-        return ReadVgaPalette(bytes);
-    case TPreviewKind::Font: {
+    switch (previewKindOf(name)) {
+    case PreviewKind::Picture:
+        return asciiUpper(extensionOf(name)) == "PCX" ? readPcx(bytes) : readIff(bytes);
+    case PreviewKind::Palette:
+        return readVgaPalette(bytes);
+    case PreviewKind::Font: {
         std::string error;
-        std::optional<TGameFont> font = ParseGameFont(bytes, error);
+        std::optional<GameFont> font = parseGameFont(bytes, error);
         if (!font)
-            return PictureError(error);
-        TPictureResult r;
-        r.Image = FontSheet(*font);
-        r.Description = "Font, characters " + std::to_string(font->MinChar) + " to " + std::to_string(font->MaxChar) +
-                        ", " + std::to_string(font->Height) + " pixels high" +
-                        ((font->Flags & TGameFont::Colour) ? ", in colour" : "");
+            return pictureError(error);
+        PictureResult r;
+        r.image = fontSheet(*font);
+        r.description = "Font, characters " + std::to_string(font->minChar) + " to " + std::to_string(font->maxChar) +
+                        ", " + std::to_string(font->height) + " pixels high" +
+                        ((font->flags & GameFont::Colour) ? ", in colour" : "");
         return r;
     }
     default:
-        return PictureError(name + " is not a picture, a palette or a font.");
+        return pictureError(name + " is not a picture, a palette or a font.");
     }
 }
 
-std::optional<std::string> ReadEntryBytes(THogFile& hog, int index, std::string& error)
+std::optional<std::string> readEntryBytes(HogArchive& hog, int index, std::string& error)
 {
-    if (index < 1 || index > hog.Count) {
+    if (index < 1 || index > hog.count) {
         error = "There is no such entry.";
         return std::nullopt;
     }
     // A copy: a changed archive is read again below, which replaces the directory.
-    const THogSubFile entry = hog.Entry(index);
-    if (entry.Size < 0 || entry.Size > MaxPreviewBytes) {
-        error = entry.Name + " is too large to preview.";
+    const HogEntry entry = hog.entry(index);
+    if (entry.size < 0 || entry.size > MaxPreviewBytes) {
+        error = entry.name + " is too large to preview.";
         return std::nullopt;
     }
     try {
         // Checked against the file that was read: after an outside re-write the offset
         // may hold another entry's data.
-        std::optional<TFile> file = hog.OpenEntry(entry);
+        std::optional<File> file = hog.openEntry(entry);
         if (!file) {
-            error = entry.Name + " cannot be read from the archive " + hog.FileName + ".";
+            error = entry.name + " cannot be read from the archive " + hog.fileName + ".";
             return std::nullopt;
         }
-        std::string bytes(static_cast<size_t>(entry.Size), '\0');
-        const size_t got = file->ReadAt(entry.Offset, bytes.data(), bytes.size());
+        std::string bytes(static_cast<size_t>(entry.size), '\0');
+        const size_t got = file->readAt(entry.offset, bytes.data(), bytes.size());
         if (got < bytes.size()) {
-            error = entry.Name + " is cut short: the archive ends after " + std::to_string(got) + " of its " +
+            error = entry.name + " is cut short: the archive ends after " + std::to_string(got) + " of its " +
                     std::to_string(bytes.size()) + " bytes.";
             return std::nullopt;
         }
         return bytes;
-    } catch (const TFileError& e) {
+    } catch (const FileError& e) {
         error = e.what();
         return std::nullopt;
     }
 }
 
-TEntryReader ArchiveEntryReader(THogFile& hog)
+EntryReader archiveEntryReader(HogArchive& hog)
 {
     return [&hog](const std::string& name) -> std::optional<std::string> {
-        const int index = hog.IndexOf(name);
+        const int index = hog.indexOf(name);
         if (index == -1)
             return std::nullopt;
         std::string error;
-        return ReadEntryBytes(hog, index, error);
+        return readEntryBytes(hog, index, error);
     };
 }
 
-TBriefingGame BriefingGameOf(const THogFile& hog)
+BriefingGame briefingGameOf(const HogArchive& hog)
 {
     bool one = false;
-    for (int i = 1; i <= hog.Count; ++i) {
-        const std::string ext = AsciiUpper(ExtensionOf(hog.Entry(i).Name));
+    for (int i = 1; i <= hog.count; ++i) {
+        const std::string ext = asciiUpper(extensionOf(hog.entry(i).name));
         if (ext == "MN2" || ext == "RL2")
-            return TBriefingGame::Descent2;
+            return BriefingGame::Descent2;
         one = one || ext == "MSN" || ext == "RDL";
     }
-    return one ? TBriefingGame::Descent1 : TBriefingGame::Descent2;
+    return one ? BriefingGame::Descent1 : BriefingGame::Descent2;
 }
 
-std::string BriefingGameName(TBriefingGame game)
+std::string briefingGameName(BriefingGame game)
 {
-    return game == TBriefingGame::Descent1 ? "Descent I" : "Descent II";
+    return game == BriefingGame::Descent1 ? "Descent I" : "Descent II";
 }
 
-TBriefingFont BriefingFontOf(const TEntryReader& read)
+BriefingFont briefingFontOf(const EntryReader& read)
 {
     if (std::optional<std::string> bytes = read("font3-1.fnt")) {
         std::string error;
-        if (std::optional<TGameFont> font = ParseGameFont(*bytes, error)) {
-            font->Name = "FONT3-1.FNT";
+        if (std::optional<GameFont> font = parseGameFont(*bytes, error)) {
+            font->name = "FONT3-1.FNT";
             return {std::move(*font), "Font: FONT3-1.FNT from the archive"};
         }
-        return {BuiltinFont(), "Font: built-in (FONT3-1.FNT: " + error + ")"};
+        return {builtinFont(), "Font: built-in (FONT3-1.FNT: " + error + ")"};
     }
-    return {BuiltinFont(), "Font: built-in (the archive holds no FONT3-1.FNT)"};
+    return {builtinFont(), "Font: built-in (the archive holds no FONT3-1.FNT)"};
 }
 
 } // namespace tarkun

@@ -1,7 +1,7 @@
 #pragma once
 // Which entries can be shown rather than dumped, and decoding them by their name.
 
-#include "hog/THogFile.h"
+#include "hog/HogArchive.h"
 #include "picture/BriefingRender.h"
 #include "picture/GameFont.h"
 #include "picture/Picture.h"
@@ -11,37 +11,37 @@
 
 namespace tarkun {
 
-enum class TPreviewKind { None, Picture, Palette, Font, Text, Briefing };
+enum class PreviewKind { None, Picture, Palette, Font, Text, Briefing };
 
 // By extension: .PCX .BBM .LBM .IFF pictures, .256 palettes, .FNT fonts, .TXB briefings and
 // the text files the properties dialog describes (.TXT .MSN .MN2 .GDX .AUT) plus .INI and .LOG.
-TPreviewKind PreviewKindOf(const std::string& name);
+PreviewKind previewKindOf(const std::string& name);
 
-// A picture, a palette's swatches or a font's glyph sheet, as PreviewKindOf names the kind.
-TPictureResult DecodePicture(const std::string& name, const std::string& bytes);
+// A picture, a palette's swatches or a font's glyph sheet, as previewKindOf names the kind.
+PictureResult decodePicture(const std::string& name, const std::string& bytes);
 
 // Entries larger than this are not read for a preview.
 constexpr int32_t MaxPreviewBytes = 32 * 1024 * 1024;
 
-// The data of entry index (1..Count); nothing with the reason in error (an unreadable
-// archive has also been reported through its feedback). The entry is read as OpenEntry
+// The data of entry index (1..count); nothing with the reason in error (an unreadable
+// archive has also been reported through its feedback). The entry is read as openEntry
 // reads it: from the file that was read, or not at all (the directory is read again).
-std::optional<std::string> ReadEntryBytes(THogFile& hog, int index, std::string& error);
-// Reads entries by name (the first entry of that name, as IndexOf finds it).
-TEntryReader ArchiveEntryReader(THogFile& hog);
+std::optional<std::string> readEntryBytes(HogArchive& hog, int index, std::string& error);
+// Reads entries by name (the first entry of that name, as indexOf finds it).
+EntryReader archiveEntryReader(HogArchive& hog);
 
 // The game an archive is made for, as far as its entries tell: Descent I when it holds a
 // ".msn" mission or ".rdl" levels and no ".mn2" or ".rl2", Descent II otherwise.
-TBriefingGame BriefingGameOf(const THogFile& hog);
+BriefingGame briefingGameOf(const HogArchive& hog);
 // "Descent I" or "Descent II".
-std::string BriefingGameName(TBriefingGame game);
+std::string briefingGameName(BriefingGame game);
 
 // The font a briefing is drawn with: the archive's FONT3-1.FNT (the games' briefing font)
 // when it holds a readable one, the built-in font otherwise; Note says which.
-struct TBriefingFont {
-    TGameFont Font;
-    std::string Note;
+struct BriefingFont {
+    GameFont Font;
+    std::string note;
 };
-TBriefingFont BriefingFontOf(const TEntryReader& read);
+BriefingFont briefingFontOf(const EntryReader& read);
 
 } // namespace tarkun

@@ -12,9 +12,9 @@ namespace tarkun {
 // The palette as 16 x 16 swatches of cell x cell pixels, colour 0 at the top left and the
 // colours running along the rows. Indexed holds the palette (8-bit values) and a 16 x 16
 // picture of the indexes.
-TPictureResult ReadVgaPalette(const std::string& bytes, int cell = 16);
+PictureResult readVgaPalette(const std::string& bytes, int cell = 16);
 
 // The swatches of a palette of 8-bit values.
-TRgbaImage PaletteSwatches(const std::array<uint8_t, 768>& palette, int cell);
+RgbaImage paletteSwatches(const std::array<uint8_t, 768>& palette, int cell);
 
 } // namespace tarkun

@@ -20,7 +20,7 @@ long long Area(const QRect& r)
 }
 
 // Squared distance from a point to a rectangle (0 inside it).
-long long DistanceSquared(const QPoint& p, const QRect& r)
+long long distanceSquared(const QPoint& p, const QRect& r)
 {
     const long long dx = p.x() < r.left() ? r.left() - p.x() : (p.x() > r.right() ? p.x() - r.right() : 0);
     const long long dy = p.y() < r.top() ? r.top() - p.y() : (p.y() > r.bottom() ? p.y() - r.bottom() : 0);
@@ -28,7 +28,7 @@ long long DistanceSquared(const QPoint& p, const QRect& r)
 }
 
 // The screen a rectangle overlaps most, or the nearest one when it overlaps none.
-const QRect& ScreenOf(const QRect& outer, const QList<QRect>& screens)
+const QRect& screenOf(const QRect& outer, const QList<QRect>& screens)
 {
     const QRect* best = nullptr;
     long long bestArea = 0;
@@ -42,7 +42,7 @@ const QRect& ScreenOf(const QRect& outer, const QList<QRect>& screens)
     if (!best) {
         long long bestDistance = -1;
         for (const QRect& s : screens) {
-            const long long d = DistanceSquared(outer.center(), s);
+            const long long d = distanceSquared(outer.center(), s);
             if (bestDistance < 0 || d < bestDistance) {
                 best = &s;
                 bestDistance = d;
@@ -54,11 +54,11 @@ const QRect& ScreenOf(const QRect& outer, const QList<QRect>& screens)
 
 } // namespace
 
-QRect PulledOntoScreens(const QRect& outer, const QList<QRect>& screens)
+QRect pulledOntoScreens(const QRect& outer, const QList<QRect>& screens)
 {
     if (screens.isEmpty())
         return outer;
-    const QRect& s = ScreenOf(outer, screens);
+    const QRect& s = screenOf(outer, screens);
     QRect r = outer;
     r.setWidth(std::min(r.width(), s.width()));
     r.setHeight(std::min(r.height(), s.height()));
@@ -67,11 +67,11 @@ QRect PulledOntoScreens(const QRect& outer, const QList<QRect>& screens)
     return r;
 }
 
-std::optional<QRect> BesideOuter(const QSize& outer, const QRect& opener, const QList<QRect>& screens)
+std::optional<QRect> besideOuter(const QSize& outer, const QRect& opener, const QList<QRect>& screens)
 {
     if (screens.isEmpty())
         return std::nullopt;
-    const QRect& s = ScreenOf(opener, screens);
+    const QRect& s = screenOf(opener, screens);
     const int height = std::min(outer.height(), s.height());
     const int top = std::clamp(opener.top(), s.top(), s.top() + s.height() - height);
     if (opener.left() + opener.width() + outer.width() <= s.left() + s.width())
@@ -81,7 +81,7 @@ std::optional<QRect> BesideOuter(const QSize& outer, const QRect& opener, const 
     return std::nullopt;
 }
 
-QRect ClientForOuter(const QRect& outer, const QMargins& frame)
+QRect clientForOuter(const QRect& outer, const QMargins& frame)
 {
     QRect client = outer.marginsRemoved(frame);
     if (client.width() < 1)
@@ -91,37 +91,37 @@ QRect ClientForOuter(const QRect& outer, const QMargins& frame)
     return client;
 }
 
-QRect StoredOuterPlace(const std::array<int, 4>& stored, const QRect& currentOuter, const QList<QRect>& screens)
+QRect storedOuterPlace(const std::array<int, 4>& stored, const QRect& currentOuter, const QList<QRect>& screens)
 {
     const auto [left, top, width, height] = stored;
     const QRect wanted(left == -1 ? currentOuter.left() : left, top == -1 ? currentOuter.top() : top,
                        std::max(width, 1), std::max(height, 1));
-    return PulledOntoScreens(wanted, screens);
+    return pulledOntoScreens(wanted, screens);
 }
 
 // ---- windows ---------------------------------------------------------------------------
 
 namespace {
 
-struct TSeenMargins {
-    QMargins Margins;
-    bool Known = false;
+struct SeenMargins {
+    QMargins margins;
+    bool known = false;
 };
 
-TSeenMargins& SeenNormal()
+SeenMargins& seenNormal()
 {
-    static TSeenMargins normal;
+    static SeenMargins normal;
     return normal;
 }
 
-TSeenMargins& Seen(const QWidget& window)
+SeenMargins& Seen(const QWidget& window)
 {
-    static TSeenMargins tool;
-    return window.windowType() == Qt::Tool ? tool : SeenNormal();
+    static SeenMargins tool;
+    return window.windowType() == Qt::Tool ? tool : seenNormal();
 }
 
 // The window's own frame margins; false when it has no frame (yet).
-bool OwnMargins(const QWidget& window, QMargins& margins)
+bool ownMargins(const QWidget& window, QMargins& margins)
 {
     if (!window.windowHandle() || !window.testAttribute(Qt::WA_WState_Created))
         return false;
@@ -136,10 +136,10 @@ bool OwnMargins(const QWidget& window, QMargins& margins)
 
 // Watches a window until the window manager has framed it (or a second has gone by), then
 // makes its frame cover the wanted rectangle.
-class TFrameWatch : public QObject {
+class FrameWatch : public QObject {
 public:
     // sizeOnly: only the outer size counts; the window manager chose the place.
-    TFrameWatch(QWidget& window, const QRect& outer, std::function<void()> framed, bool sizeOnly = false)
+    FrameWatch(QWidget& window, const QRect& outer, std::function<void()> framed, bool sizeOnly = false)
         : QObject(&window), window_(&window), outer_(outer), framed_(std::move(framed)), sizeOnly_(sizeOnly)
     {
         setObjectName(QStringLiteral("TFrameWatch"));
@@ -164,7 +164,7 @@ private:
         if (done_ || !window_)
             return;
         QMargins margins;
-        const bool framed = OwnMargins(*window_, margins);
+        const bool framed = ownMargins(*window_, margins);
         if (!framed && !last)
             return;
         done_ = true;
@@ -172,9 +172,9 @@ private:
         window_->removeEventFilter(this);
         // Without a frame after a second there is nothing to correct: no window manager.
         if (framed && sizeOnly_ && window_->frameGeometry().size() != outer_.size())
-            window_->resize(ClientForOuter(outer_, margins).size());
+            window_->resize(clientForOuter(outer_, margins).size());
         else if (framed && !sizeOnly_ && window_->frameGeometry() != outer_)
-            window_->setGeometry(ClientForOuter(outer_, margins));
+            window_->setGeometry(clientForOuter(outer_, margins));
         // Later, not from here: the callback may place this window again, which ends this watch.
         if (framed && framed_)
             QTimer::singleShot(0, window_.data(), framed_);
@@ -192,7 +192,7 @@ private:
 
 } // namespace
 
-QList<QRect> ScreenAreas()
+QList<QRect> screenAreas()
 {
     QList<QRect> areas;
     if (QScreen* primary = QGuiApplication::primaryScreen())
@@ -203,36 +203,36 @@ QList<QRect> ScreenAreas()
     return areas;
 }
 
-QMargins FrameMargins(const QWidget& window)
+QMargins frameMargins(const QWidget& window)
 {
     QMargins own;
-    if (OwnMargins(window, own))
+    if (ownMargins(window, own))
         return own;
-    const TSeenMargins& seen = Seen(window);
-    if (seen.Known)
-        return seen.Margins;
+    const SeenMargins& seen = Seen(window);
+    if (seen.known)
+        return seen.margins;
     // Until a tool window has been framed, a normal window's frame is a better guess than none.
-    return SeenNormal().Known ? SeenNormal().Margins : QMargins();
+    return seenNormal().known ? seenNormal().margins : QMargins();
 }
 
-QRect OuterGeometry(const QWidget& window)
+QRect outerGeometry(const QWidget& window)
 {
     QMargins own;
-    if (OwnMargins(window, own))
+    if (ownMargins(window, own))
         return window.frameGeometry();
-    return window.geometry().marginsAdded(FrameMargins(window));
+    return window.geometry().marginsAdded(frameMargins(window));
 }
 
-void PlaceOuter(QWidget& window, const QRect& wanted, bool pullBack, std::function<void()> framed)
+void placeOuter(QWidget& window, const QRect& wanted, bool pullBack, std::function<void()> framed)
 {
-    const QRect outer = pullBack ? PulledOntoScreens(wanted, ScreenAreas()) : wanted;
-    delete window.findChild<TFrameWatch*>(QStringLiteral("TFrameWatch"), Qt::FindDirectChildrenOnly);
+    const QRect outer = pullBack ? pulledOntoScreens(wanted, screenAreas()) : wanted;
+    delete window.findChild<FrameWatch*>(QStringLiteral("TFrameWatch"), Qt::FindDirectChildrenOnly);
     QMargins own;
-    if (OwnMargins(window, own)) {
-        window.setGeometry(ClientForOuter(outer, own));
+    if (ownMargins(window, own)) {
+        window.setGeometry(clientForOuter(outer, own));
         return;
     }
-    const QRect client = ClientForOuter(outer, FrameMargins(window));
+    const QRect client = clientForOuter(outer, frameMargins(window));
     if (!window.testAttribute(Qt::WA_WState_Created)) {
         // Not on the screen yet: a position given now is the frame's, and the window
         // manager puts the frame's corner there.
@@ -241,47 +241,47 @@ void PlaceOuter(QWidget& window, const QRect& wanted, bool pullBack, std::functi
     } else {
         window.setGeometry(client);
     }
-    new TFrameWatch(window, outer, std::move(framed));
+    new FrameWatch(window, outer, std::move(framed));
 }
 
-void ResizeOuter(QWidget& window, const QSize& outer)
+void resizeOuter(QWidget& window, const QSize& outer)
 {
-    delete window.findChild<TFrameWatch*>(QStringLiteral("TFrameWatch"), Qt::FindDirectChildrenOnly);
+    delete window.findChild<FrameWatch*>(QStringLiteral("TFrameWatch"), Qt::FindDirectChildrenOnly);
     QMargins own;
-    const bool framed = OwnMargins(window, own);
-    window.resize(ClientForOuter(QRect(QPoint(), outer), framed ? own : FrameMargins(window)).size());
+    const bool framed = ownMargins(window, own);
+    window.resize(clientForOuter(QRect(QPoint(), outer), framed ? own : frameMargins(window)).size());
     if (!framed)
-        new TFrameWatch(window, QRect(QPoint(), outer), {}, true);
+        new FrameWatch(window, QRect(QPoint(), outer), {}, true);
 }
 
-bool PlaceBeside(QWidget& window, const QWidget& opener)
+bool placeBeside(QWidget& window, const QWidget& opener)
 {
-    const std::optional<QRect> outer = BesideOuter(OuterGeometry(window).size(), OuterGeometry(opener), ScreenAreas());
+    const std::optional<QRect> outer = besideOuter(outerGeometry(window).size(), outerGeometry(opener), screenAreas());
     if (!outer)
         return false;
-    PlaceOuter(window, *outer, false);
+    placeOuter(window, *outer, false);
     return true;
 }
 
-void CentreOnScreen(QWidget& window)
+void centreOnScreen(QWidget& window)
 {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect frame = OuterGeometry(window);
+    QRect frame = outerGeometry(window);
     frame.moveCenter(screen->availableGeometry().center());
-    PlaceOuter(window, frame, false);
+    placeOuter(window, frame, false);
 }
 
-void CentreOver(QWidget& window, const QWidget* over)
+void centreOver(QWidget& window, const QWidget* over)
 {
     if (!over || !over->isVisible()) {
-        CentreOnScreen(window);
+        centreOnScreen(window);
         return;
     }
-    QRect frame = OuterGeometry(window);
-    frame.moveCenter(OuterGeometry(*over).center());
-    PlaceOuter(window, frame);
+    QRect frame = outerGeometry(window);
+    frame.moveCenter(outerGeometry(*over).center());
+    placeOuter(window, frame);
 }
 
 } // namespace tarkun::gui

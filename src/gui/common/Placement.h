@@ -21,53 +21,53 @@ namespace tarkun::gui {
 // An outer rectangle moved (and, where it is larger, shrunk) so that it lies wholly on one
 // of the screens' available areas: the screen it overlaps most, or the nearest one when it
 // overlaps none. No screens: unchanged.
-QRect PulledOntoScreens(const QRect& outer, const QList<QRect>& screens);
+QRect pulledOntoScreens(const QRect& outer, const QList<QRect>& screens);
 
 // The client rectangle of a window whose frame is outer.
-QRect ClientForOuter(const QRect& outer, const QMargins& frame);
+QRect clientForOuter(const QRect& outer, const QMargins& frame);
 
 // Where a stored position text puts a window: left, top, width and height of the frame,
 // a left or top of -1 keeping the current frame's, pulled back onto the screens. Returns
 // the outer rectangle.
-QRect StoredOuterPlace(const std::array<int, 4>& stored, const QRect& currentOuter, const QList<QRect>& screens);
+QRect storedOuterPlace(const std::array<int, 4>& stored, const QRect& currentOuter, const QList<QRect>& screens);
 
 // Where a window of that outer size goes beside the window whose frame is opener, on the
 // screen the opener is on: to its right, else to its left, its top at the opener's top as
 // far as the screen allows. Nothing when neither side has room for the whole width.
-std::optional<QRect> BesideOuter(const QSize& outer, const QRect& opener, const QList<QRect>& screens);
+std::optional<QRect> besideOuter(const QSize& outer, const QRect& opener, const QList<QRect>& screens);
 
 // ---- windows -------------------------------------------------------------------------
 
 // The available areas of the screens, primary first.
-QList<QRect> ScreenAreas();
+QList<QRect> screenAreas();
 
 // The window's frame margins: its own once it is framed, else the last ones seen this run
 // on a window of its kind (tool window or not), else none.
-QMargins FrameMargins(const QWidget& window);
+QMargins frameMargins(const QWidget& window);
 
 // The window's outer rectangle: its frame once framed, else its client rectangle plus
-// FrameMargins().
-QRect OuterGeometry(const QWidget& window);
+// frameMargins().
+QRect outerGeometry(const QWidget& window);
 
 // Places a window so that its frame covers outer (after pulling it onto a screen when
 // pullBack is set). When the window manager frames it differently from what was assumed,
 // it is placed again once the frame is known, and then framed() runs (to lay out windows
 // that depend on this one's outer size).
-void PlaceOuter(QWidget& window, const QRect& outer, bool pullBack = true, std::function<void()> framed = {});
+void placeOuter(QWidget& window, const QRect& outer, bool pullBack = true, std::function<void()> framed = {});
 
 // Gives a window that outer size and leaves its place to the window manager.
-void ResizeOuter(QWidget& window, const QSize& outer);
+void resizeOuter(QWidget& window, const QSize& outer);
 
-// Places a window beside the one that opened it (BesideOuter); false, leaving it where it
+// Places a window beside the one that opened it (besideOuter); false, leaving it where it
 // is, when there is no room on either side.
-bool PlaceBeside(QWidget& window, const QWidget& opener);
+bool placeBeside(QWidget& window, const QWidget& opener);
 
 // Moves a window so that its frame is centred on the screen it is on (the primary screen
 // when it has none yet).
-void CentreOnScreen(QWidget& window);
+void centreOnScreen(QWidget& window);
 
 // Moves a window so that its frame is centred over the frame of another one (pulled onto a
 // screen); with no other window, or one not shown, centred on the screen.
-void CentreOver(QWidget& window, const QWidget* over);
+void centreOver(QWidget& window, const QWidget* over);
 
 } // namespace tarkun::gui

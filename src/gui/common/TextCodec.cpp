@@ -4,24 +4,24 @@
 
 namespace tarkun::gui {
 
-QString FromCp1252(const std::string& bytes)
+QString fromCp1252(const std::string& bytes)
 {
-    return QString::fromStdString(Cp1252ToUtf8(bytes));
+    return QString::fromStdString(cp1252ToUtf8(bytes));
 }
 
-std::string ToCp1252(const QString& text)
+std::string toCp1252(const QString& text)
 {
-    return Utf8ToCp1252(text.toStdString(), '?');
+    return utf8ToCp1252(text.toStdString(), '?');
 }
 
-std::string EntryNameForFile(const QString& path)
+std::string entryNameForFile(const QString& path)
 {
-    return tarkun::EntryNameForFile(path.toStdString());
+    return tarkun::entryNameForFile(path.toStdString());
 }
 
-std::string EntryNameFromText(const QString& text)
+std::string entryNameFromText(const QString& text)
 {
-    return EntryNameForLookup(text.toStdString());
+    return entryNameForLookup(text.toStdString());
 }
 
 } // namespace tarkun::gui

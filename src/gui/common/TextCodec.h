@@ -7,13 +7,13 @@
 
 namespace tarkun::gui {
 
-QString FromCp1252(const std::string& bytes);
+QString fromCp1252(const std::string& bytes);
 // Characters that Windows-1252 cannot hold become "?".
-std::string ToCp1252(const QString& text);
-// The entry name a file is added under (EntryNameForFile of the core).
-std::string EntryNameForFile(const QString& path);
+std::string toCp1252(const QString& text);
+// The entry name a file is added under (entryNameForFile of the core).
+std::string entryNameForFile(const QString& path);
 // An entry name the user typed: a letter Windows-1252 lacks becomes "_", not "?", which at the
 // start would make the entry a deleted one.
-std::string EntryNameFromText(const QString& text);
+std::string entryNameFromText(const QString& text);
 
 } // namespace tarkun::gui

@@ -11,7 +11,7 @@
 
 namespace tarkun::gui {
 
-TWizardButtons BuildWizardFrame(QDialog& dialog, const QPixmap& banner, QSize bannerSize, QStackedWidget* pages,
+WizardButtons buildWizardFrame(QDialog& dialog, const QPixmap& banner, QSize bannerSize, QStackedWidget* pages,
                                 const char* helpName, QSize designSize)
 {
     auto* picture = new QLabel(&dialog);
@@ -36,12 +36,12 @@ TWizardButtons BuildWizardFrame(QDialog& dialog, const QPixmap& banner, QSize ba
         b->setAutoDefault(false);
         return b;
     };
-    TWizardButtons out;
-    out.Help = button(helpName, QCoreApplication::translate("WizardFrame", "Help..."));
-    out.Back = button("BackBtn", QCoreApplication::translate("WizardFrame", "< Back"));
-    out.Next = button("NextBtn", QCoreApplication::translate("WizardFrame", "Next >"));
-    out.Cancel = button("CancelBtn", QCoreApplication::translate("WizardFrame", "Cancel"));
-    out.Finish = button("FinishBtn", QCoreApplication::translate("WizardFrame", "Finish..."));
+    WizardButtons out;
+    out.help = button(helpName, QCoreApplication::translate("WizardFrame", "Help..."));
+    out.back = button("BackBtn", QCoreApplication::translate("WizardFrame", "< Back"));
+    out.next = button("NextBtn", QCoreApplication::translate("WizardFrame", "Next >"));
+    out.cancel = button("CancelBtn", QCoreApplication::translate("WizardFrame", "Cancel"));
+    out.finish = button("FinishBtn", QCoreApplication::translate("WizardFrame", "Finish..."));
 
     auto* top = new QHBoxLayout;
     top->setSpacing(8);
@@ -49,13 +49,13 @@ TWizardButtons BuildWizardFrame(QDialog& dialog, const QPixmap& banner, QSize ba
     top->addWidget(pages, 1);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(4);
-    buttons->addWidget(out.Help);
+    buttons->addWidget(out.help);
     buttons->addStretch(1);
-    buttons->addWidget(out.Back);
-    buttons->addWidget(out.Next);
+    buttons->addWidget(out.back);
+    buttons->addWidget(out.next);
     buttons->addSpacing(6);
-    buttons->addWidget(out.Cancel);
-    buttons->addWidget(out.Finish);
+    buttons->addWidget(out.cancel);
+    buttons->addWidget(out.finish);
     auto* main = new QVBoxLayout(&dialog);
     main->setContentsMargins(8, 8, 8, 8);
     main->setSpacing(6);

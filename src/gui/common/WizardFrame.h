@@ -11,17 +11,17 @@ class QStackedWidget;
 
 namespace tarkun::gui {
 
-struct TWizardButtons {
-    QPushButton* Help = nullptr;
-    QPushButton* Back = nullptr;
-    QPushButton* Next = nullptr;
-    QPushButton* Cancel = nullptr;
-    QPushButton* Finish = nullptr;
+struct WizardButtons {
+    QPushButton* help = nullptr;
+    QPushButton* back = nullptr;
+    QPushButton* next = nullptr;
+    QPushButton* cancel = nullptr;
+    QPushButton* finish = nullptr;
 };
 
 // Lays out the wizard in dialog around pages; helpName is the Help button's object name.
 // The dialog gets one fixed size: designSize, or the content's minimum where fonts ask more.
-TWizardButtons BuildWizardFrame(QDialog& dialog, const QPixmap& banner, QSize bannerSize, QStackedWidget* pages,
+WizardButtons buildWizardFrame(QDialog& dialog, const QPixmap& banner, QSize bannerSize, QStackedWidget* pages,
                                 const char* helpName, QSize designSize);
 
 } // namespace tarkun::gui

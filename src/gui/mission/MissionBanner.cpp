@@ -31,7 +31,7 @@ const char BannerSvg[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="12
 
 } // namespace
 
-QPixmap MissionBannerPixmap()
+QPixmap missionBannerPixmap()
 {
     QPixmap pixmap(MissionBannerWidth, MissionBannerHeight);
     pixmap.fill(Qt::black);

@@ -8,6 +8,6 @@ namespace tarkun::gui {
 constexpr int MissionBannerWidth = 120;
 constexpr int MissionBannerHeight = 199;
 
-QPixmap MissionBannerPixmap();
+QPixmap missionBannerPixmap();
 
 } // namespace tarkun::gui

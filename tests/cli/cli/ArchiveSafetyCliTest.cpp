@@ -3,9 +3,9 @@
 // links and FIFOs at extraction targets, a kill during add followed by test and repair.
 
 #include "cli/CliSupport.h"
-#include "common/TFile.h"
+#include "common/File.h"
 #include "hog/ArchiveCheck.h"
-#include "hog/THogFile.h"
+#include "hog/HogArchive.h"
 #include "support/TestSupport.h"
 
 #include <cerrno>
@@ -24,135 +24,135 @@ namespace tarkun::test {
 namespace {
 
 // Two runs of the program at the same time.
-std::pair<TRunResult, TRunResult> RunTogether(const std::vector<std::string>& a, const std::vector<std::string>& b)
+std::pair<RunResult, RunResult> runTogether(const std::vector<std::string>& a, const std::vector<std::string>& b)
 {
-    TRunResult ra, rb;
-    std::thread first([&] { ra = RunTool(a); });
-    std::thread second([&] { rb = RunTool(b); });
+    RunResult ra, rb;
+    std::thread first([&] { ra = runTool(a); });
+    std::thread second([&] { rb = runTool(b); });
     first.join();
     second.join();
     return {ra, rb};
 }
 
 // The live entries of an archive, name to bytes, and how many deleted ones it holds.
-struct TContent {
-    std::multimap<std::string, std::string> Live;
-    int Deleted = 0;
-    bool Sound = false;
+struct Content {
+    std::multimap<std::string, std::string> live;
+    int deleted = 0;
+    bool sound = false;
 };
 
-TContent ContentOf(const std::string& path)
+Content contentOf(const std::string& path)
 {
-    TContent c;
-    TSilentFeedback quiet;
-    THogFile hog(quiet);
-    if (!hog.OpenHog(path))
+    Content c;
+    SilentFeedback quiet;
+    HogArchive hog(quiet);
+    if (!hog.openHog(path))
         return c;
-    const std::string bytes = ReadFile(path);
-    for (int i = 1; i <= hog.Count; ++i) {
-        const THogSubFile& e = hog.Entry(i);
-        if (!e.Name.empty() && e.Name[0] == StaleMarker)
-            ++c.Deleted;
+    const std::string bytes = readFile(path);
+    for (int i = 1; i <= hog.count; ++i) {
+        const HogEntry& e = hog.entry(i);
+        if (!e.name.empty() && e.name[0] == StaleMarker)
+            ++c.deleted;
         else
-            c.Live.emplace(e.Name, bytes.substr(static_cast<size_t>(e.Offset), static_cast<size_t>(e.Size)));
+            c.live.emplace(e.name, bytes.substr(static_cast<size_t>(e.offset), static_cast<size_t>(e.size)));
     }
-    c.Sound = CheckArchive(path).Sound();
+    c.sound = checkArchive(path).sound();
     return c;
 }
 
-std::vector<TEntrySpec> Entries(const std::string& prefix, int n, size_t size)
+std::vector<EntrySpec> Entries(const std::string& prefix, int n, size_t size)
 {
-    std::vector<TEntrySpec> out;
+    std::vector<EntrySpec> out;
     for (int i = 1; i <= n; ++i)
         out.push_back({prefix + std::to_string(i) + ".TXT", std::string(size, static_cast<char>('a' + i % 26))});
     out.push_back({"?" + prefix + "OLD.TXT", "deleted"});
     return out;
 }
 
-std::multimap<std::string, std::string> LiveOf(const std::vector<TEntrySpec>& entries)
+std::multimap<std::string, std::string> liveOf(const std::vector<EntrySpec>& entries)
 {
     std::multimap<std::string, std::string> live;
     for (const auto& e : entries)
-        if (e.Name[0] != StaleMarker)
-            live.emplace(e.Name, e.Data);
+        if (e.name[0] != StaleMarker)
+            live.emplace(e.name, e.data);
     return live;
 }
 
 TEST(ArchiveSafetyCli, TwoProgramsAtOnceLoseNothing)
 {
     struct Case {
-        const char* What;
+        const char* what;
         // Runs the two programs on fresh files in dir; returns what each archive must then hold.
-        std::function<void(TTempDir& dir)> Run;
+        std::function<void(TempDir& dir)> Run;
     };
     const Case cases[] = {
         {"two re-writes in one folder",
-         [](TTempDir& dir) {
+         [](TempDir& dir) {
              const auto a = Entries("A", 30, 4000), b = Entries("B", 30, 4000);
-             WriteFile(dir.File("a.hog"), HogBytes(a));
-             WriteFile(dir.File("b.hog"), HogBytes(b));
-             auto [ra, rb] = RunTogether({"rewrite", dir.File("a.hog")}, {"rewrite", dir.File("b.hog")});
-             EXPECT_EQ(ra.Code, 0) << ra.Err;
-             EXPECT_EQ(rb.Code, 0) << rb.Err;
-             const TContent ca = ContentOf(dir.File("a.hog")), cb = ContentOf(dir.File("b.hog"));
-             EXPECT_EQ(ca.Live, LiveOf(a));
-             EXPECT_EQ(cb.Live, LiveOf(b));
-             EXPECT_EQ(ca.Deleted + cb.Deleted, 0);
+             writeFile(dir.file("a.hog"), hogBytes(a));
+             writeFile(dir.file("b.hog"), hogBytes(b));
+             auto [ra, rb] = runTogether({"rewrite", dir.file("a.hog")}, {"rewrite", dir.file("b.hog")});
+             EXPECT_EQ(ra.code, 0) << ra.err;
+             EXPECT_EQ(rb.code, 0) << rb.err;
+             const Content ca = contentOf(dir.file("a.hog")), cb = contentOf(dir.file("b.hog"));
+             EXPECT_EQ(ca.live, liveOf(a));
+             EXPECT_EQ(cb.live, liveOf(b));
+             EXPECT_EQ(ca.deleted + cb.deleted, 0);
          }},
         {"add during a re-write",
-         [](TTempDir& dir) {
+         [](TempDir& dir) {
              const auto a = Entries("A", 40, 20000);
-             WriteFile(dir.File("a.hog"), HogBytes(a));
-             WriteFile(dir.File("new.bin"), std::string(300000, 'n'));
-             auto [ra, rb] = RunTogether({"rewrite", dir.File("a.hog")}, {"add", dir.File("a.hog"), dir.File("new.bin")});
-             EXPECT_EQ(ra.Code, 0) << ra.Err;
-             EXPECT_EQ(rb.Code, 0) << rb.Err;
-             auto want = LiveOf(a);
+             writeFile(dir.file("a.hog"), hogBytes(a));
+             writeFile(dir.file("new.bin"), std::string(300000, 'n'));
+             auto [ra, rb] = runTogether({"rewrite", dir.file("a.hog")}, {"add", dir.file("a.hog"), dir.file("new.bin")});
+             EXPECT_EQ(ra.code, 0) << ra.err;
+             EXPECT_EQ(rb.code, 0) << rb.err;
+             auto want = liveOf(a);
              want.emplace("new.bin", std::string(300000, 'n'));
-             const TContent c = ContentOf(dir.File("a.hog"));
-             EXPECT_EQ(c.Live, want);
-             EXPECT_EQ(c.Deleted, 0);
-             EXPECT_TRUE(c.Sound);
+             const Content c = contentOf(dir.file("a.hog"));
+             EXPECT_EQ(c.live, want);
+             EXPECT_EQ(c.deleted, 0);
+             EXPECT_TRUE(c.sound);
          }},
         {"two adds",
-         [](TTempDir& dir) {
+         [](TempDir& dir) {
              const auto a = Entries("A", 5, 100);
-             WriteFile(dir.File("a.hog"), HogBytes(a));
-             WriteFile(dir.File("one.bin"), std::string(2000000, '1'));
-             WriteFile(dir.File("two.bin"), std::string(2000000, '2'));
-             auto [ra, rb] = RunTogether({"add", dir.File("a.hog"), dir.File("one.bin")},
-                                         {"add", dir.File("a.hog"), dir.File("two.bin")});
-             EXPECT_EQ(ra.Code, 0) << ra.Err;
-             EXPECT_EQ(rb.Code, 0) << rb.Err;
-             auto want = LiveOf(a);
+             writeFile(dir.file("a.hog"), hogBytes(a));
+             writeFile(dir.file("one.bin"), std::string(2000000, '1'));
+             writeFile(dir.file("two.bin"), std::string(2000000, '2'));
+             auto [ra, rb] = runTogether({"add", dir.file("a.hog"), dir.file("one.bin")},
+                                         {"add", dir.file("a.hog"), dir.file("two.bin")});
+             EXPECT_EQ(ra.code, 0) << ra.err;
+             EXPECT_EQ(rb.code, 0) << rb.err;
+             auto want = liveOf(a);
              want.emplace("one.bin", std::string(2000000, '1'));
              want.emplace("two.bin", std::string(2000000, '2'));
-             const TContent c = ContentOf(dir.File("a.hog"));
-             EXPECT_TRUE(c.Live == want);
-             EXPECT_TRUE(c.Sound);
+             const Content c = contentOf(dir.file("a.hog"));
+             EXPECT_TRUE(c.live == want);
+             EXPECT_TRUE(c.sound);
          }},
         {"delete during a re-write",
-         [](TTempDir& dir) {
+         [](TempDir& dir) {
              const auto a = Entries("A", 40, 20000);
-             WriteFile(dir.File("a.hog"), HogBytes(a));
-             auto [ra, rb] = RunTogether({"rewrite", dir.File("a.hog")}, {"delete", dir.File("a.hog"), "A7.TXT"});
-             EXPECT_EQ(ra.Code, 0) << ra.Err;
-             EXPECT_EQ(rb.Code, 0) << rb.Err;
-             auto want = LiveOf(a);
+             writeFile(dir.file("a.hog"), hogBytes(a));
+             auto [ra, rb] = runTogether({"rewrite", dir.file("a.hog")}, {"delete", dir.file("a.hog"), "A7.TXT"});
+             EXPECT_EQ(ra.code, 0) << ra.err;
+             EXPECT_EQ(rb.code, 0) << rb.err;
+             auto want = liveOf(a);
              want.erase("A7.TXT");
-             const TContent c = ContentOf(dir.File("a.hog"));
-             EXPECT_EQ(c.Live, want);
-             EXPECT_LE(c.Deleted, 1);
-             EXPECT_TRUE(c.Sound);
+             const Content c = contentOf(dir.file("a.hog"));
+             EXPECT_EQ(c.live, want);
+             EXPECT_LE(c.deleted, 1);
+             EXPECT_TRUE(c.sound);
          }},
     };
     for (const Case& c : cases) {
         for (int round = 0; round < 8; ++round) {
-            SCOPED_TRACE(std::string(c.What) + ", round " + std::to_string(round));
-            TTempDir dir;
+            SCOPED_TRACE(std::string(c.what) + ", round " + std::to_string(round));
+            TempDir dir;
             c.Run(dir);
             // Nothing left behind in the folder but the archives and the files added.
-            for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
                 EXPECT_EQ(entry.path().filename().string().find("$$TEMPAF"), std::string::npos);
         }
     }
@@ -160,83 +160,83 @@ TEST(ArchiveSafetyCli, TwoProgramsAtOnceLoseNothing)
 
 TEST(ArchiveSafetyCli, ASecondWriterGivesUpWithAClearMessage)
 {
-    TTempDir dir;
-    const std::string hog = dir.File("a.hog");
-    WriteFile(hog, HogBytes({{"A.TXB", "alpha"}}));
-    WriteFile(dir.File("x.txt"), "x");
+    TempDir dir;
+    const std::string hog = dir.file("a.hog");
+    writeFile(hog, hogBytes({{"A.TXB", "alpha"}}));
+    writeFile(dir.file("x.txt"), "x");
     const int held = ::open(hog.c_str(), O_RDONLY);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    auto r = RunTool({"add", hog, dir.File("x.txt")});
+    auto r = runTool({"add", hog, dir.file("x.txt")});
     ::close(held);
-    EXPECT_EQ(r.Code, 1);
-    EXPECT_NE(r.Err.find("is being changed by another program"), std::string::npos) << r.Err;
-    EXPECT_EQ(ReadFile(hog), HogBytes({{"A.TXB", "alpha"}}));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("is being changed by another program"), std::string::npos) << r.err;
+    EXPECT_EQ(readFile(hog), hogBytes({{"A.TXB", "alpha"}}));
 }
 
 TEST(ArchiveSafetyCli, AReadErrorFailsTheCommandAndWritesNothing)
 {
-    TTempDir dir;
-    const std::string hog = dir.File("a.hog");
-    std::vector<TEntrySpec> seven;
+    TempDir dir;
+    const std::string hog = dir.file("a.hog");
+    std::vector<EntrySpec> seven;
     for (int i = 1; i <= 7; ++i)
         seven.push_back({"E" + std::to_string(i) + ".TXT", std::string(100, static_cast<char>('a' + i))});
-    seven[1].Name = "?E2.TXT";
-    const std::string bytes = HogBytes(seven);
-    WriteFile(hog, bytes);
-    std::filesystem::create_directory(dir.Path() / "out");
+    seven[1].name = "?E2.TXT";
+    const std::string bytes = hogBytes(seven);
+    writeFile(hog, bytes);
+    std::filesystem::create_directory(dir.path() / "out");
     // The disk fails where the fourth entry's header lies.
     const int64_t bad = 3 + 3 * (HeaderSize + 100);
-    SetReadFault([&](const std::string& p, int64_t offset, size_t n) {
+    setReadFault([&](const std::string& p, int64_t offset, size_t n) {
         return p == hog && offset <= bad && bad < offset + static_cast<int64_t>(n) ? EIO : 0;
     });
     for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
-             {"list", hog}, {"rewrite", hog}, {"extract", hog, "-C", dir.File("out")}, {"test", hog},
+             {"list", hog}, {"rewrite", hog}, {"extract", hog, "-C", dir.file("out")}, {"test", hog},
              {"delete", hog, "E1.TXT"}, {"repair", hog}}) {
         std::vector<std::string> argv{"tarkun-cli"};
         argv.insert(argv.end(), command.begin(), command.end());
-        EXPECT_EQ(cli::RunCli(argv), 1) << command[0];
-        EXPECT_EQ(ReadFile(hog), bytes) << command[0];
+        EXPECT_EQ(cli::runCli(argv), 1) << command[0];
+        EXPECT_EQ(readFile(hog), bytes) << command[0];
     }
-    SetReadFault(nullptr);
-    EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "out"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
+    setReadFault(nullptr);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "out"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
 }
 
 TEST(ArchiveSafetyCli, AFifoIsNoArchive)
 {
-    TTempDir dir;
-    const std::string fifo = dir.File("pipe.hog");
+    TempDir dir;
+    const std::string fifo = dir.file("pipe.hog");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const char* command : {"rewrite", "list", "test", "repair"}) {
-        auto r = RunTool({command, fifo});
-        EXPECT_EQ(r.Code, 1) << command;
-        EXPECT_NE(r.Err.find("not a regular file") == std::string::npos ? r.Out.find("not a regular file")
-                                                                        : r.Err.find("not a regular file"),
+        auto r = runTool({command, fifo});
+        EXPECT_EQ(r.code, 1) << command;
+        EXPECT_NE(r.err.find("not a regular file") == std::string::npos ? r.out.find("not a regular file")
+                                                                        : r.err.find("not a regular file"),
                   std::string::npos)
-            << command << r.Err;
+            << command << r.err;
         struct stat st {};
         ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
         EXPECT_TRUE(S_ISFIFO(st.st_mode));
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 TEST(ArchiveSafetyCli, ExtractionNeverWritesThroughWhatIsPlantedAtTheTarget)
 {
     struct Case {
-        const char* What;
-        std::function<void(const std::string& target, const std::string& victim)> Plant;
-        bool Force;
-        int Code;
-        bool RegularAfter; // the target is then a regular file with the entry's bytes
+        const char* what;
+        std::function<void(const std::string& target, const std::string& victim)> plant;
+        bool force;
+        int code;
+        bool regularAfter; // the target is then a regular file with the entry's bytes
     };
     auto link = [](const std::string& target, const std::string& victim) {
         std::filesystem::create_symlink(victim, target);
     };
     auto fifo = [](const std::string& target, const std::string&) { ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0); };
     auto folder = [](const std::string& target, const std::string&) { std::filesystem::create_directory(target); };
-    auto file = [](const std::string& target, const std::string&) { WriteFile(target, "old file"); };
+    auto file = [](const std::string& target, const std::string&) { writeFile(target, "old file"); };
     const Case cases[] = {
         {"link, asked without a terminal", link, false, 1, false},
         {"link, --force", link, true, 0, true},
@@ -245,41 +245,41 @@ TEST(ArchiveSafetyCli, ExtractionNeverWritesThroughWhatIsPlantedAtTheTarget)
         {"regular file, --force", file, true, 0, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.What);
-        TTempDir dir;
-        const std::string hog = dir.File("a.hog");
-        WriteFile(hog, HogBytes({{"LEVEL.RL2", "level bytes"}, {"B.TXB", "bee"}}));
-        std::filesystem::create_directory(dir.Path() / "out");
-        const std::string victim = dir.File("victim");
-        WriteFile(victim, "keep me");
-        const std::string target = dir.File("out/level.rl2");
-        c.Plant(target, victim);
-        std::vector<std::string> args{"extract", hog, "-C", dir.File("out")};
-        if (c.Force)
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string hog = dir.file("a.hog");
+        writeFile(hog, hogBytes({{"LEVEL.RL2", "level bytes"}, {"B.TXB", "bee"}}));
+        std::filesystem::create_directory(dir.path() / "out");
+        const std::string victim = dir.file("victim");
+        writeFile(victim, "keep me");
+        const std::string target = dir.file("out/level.rl2");
+        c.plant(target, victim);
+        std::vector<std::string> args{"extract", hog, "-C", dir.file("out")};
+        if (c.force)
             args.push_back("--force");
-        auto r = RunTool(args);
-        EXPECT_EQ(r.Code, c.Code) << r.Err;
-        EXPECT_EQ(ReadFile(victim), "keep me");
-        EXPECT_EQ(ReadFile(dir.File("out/b.txb")), "bee");
+        auto r = runTool(args);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        EXPECT_EQ(readFile(victim), "keep me");
+        EXPECT_EQ(readFile(dir.file("out/b.txb")), "bee");
         struct stat st {};
         ASSERT_EQ(::lstat(target.c_str(), &st), 0);
-        if (c.RegularAfter) {
+        if (c.regularAfter) {
             EXPECT_TRUE(S_ISREG(st.st_mode));
-            EXPECT_EQ(ReadFile(target), "level bytes");
+            EXPECT_EQ(readFile(target), "level bytes");
         } else {
             EXPECT_FALSE(S_ISREG(st.st_mode));
         }
         // No work file is left beside the targets.
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path() / "out"), {}), 2);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "out"), {}), 2);
     }
 }
 
 TEST(ArchiveSafetyCli, AFullDiskLeavesNoFileBehind)
 {
-    TTempDir dir;
-    const std::string hog = dir.File("a.hog");
-    WriteFile(hog, HogBytes({{"SMALL.TXT", "s"}, {"BIG.BIN", std::string(300000, 'b')}}));
-    std::filesystem::create_directory(dir.Path() / "out");
+    TempDir dir;
+    const std::string hog = dir.file("a.hog");
+    writeFile(hog, hogBytes({{"SMALL.TXT", "s"}, {"BIG.BIN", std::string(300000, 'b')}}));
+    std::filesystem::create_directory(dir.path() / "out");
     std::fflush(nullptr);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -288,152 +288,152 @@ TEST(ArchiveSafetyCli, AFullDiskLeavesNoFileBehind)
         ::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{100000, 100000};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        ::_exit(cli::RunCli({"tarkun-cli", "extract", hog, "-C", dir.File("out")}));
+        ::_exit(cli::runCli({"tarkun-cli", "extract", hog, "-C", dir.file("out")}));
     }
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(ReadFile(dir.File("out/small.txt")), "s");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path() / "out"), {}), 1);
+    EXPECT_EQ(readFile(dir.file("out/small.txt")), "s");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "out"), {}), 1);
 }
 
 TEST(ArchiveSafetyCli, AKillDuringAddIsFoundByTestAndMendedByRepair)
 {
-    TTempDir dir;
-    const std::string hog = dir.File("m.hog");
-    const std::vector<TEntrySpec> before = {{"LEVEL01.RL2", std::string(5000, 'L')}, {"M.TXB", "briefing"}};
-    WriteFile(hog, HogBytes(before));
-    const std::string big = dir.File("big.bin");
-    WriteFile(big, std::string(3 << 20, 'B'));
+    TempDir dir;
+    const std::string hog = dir.file("m.hog");
+    const std::vector<EntrySpec> before = {{"LEVEL01.RL2", std::string(5000, 'L')}, {"M.TXB", "briefing"}};
+    writeFile(hog, hogBytes(before));
+    const std::string big = dir.file("big.bin");
+    writeFile(big, std::string(3 << 20, 'B'));
     std::fflush(nullptr);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         // Killed once the first megabyte of the file is in the archive.
-        SetReadFault([&](const std::string& p, int64_t offset, size_t) {
+        setReadFault([&](const std::string& p, int64_t offset, size_t) {
             if (p == big && offset >= (1 << 20))
                 ::kill(::getpid(), SIGKILL);
             return 0;
         });
-        ::_exit(cli::RunCli({"tarkun-cli", "add", hog, big}));
+        ::_exit(cli::runCli({"tarkun-cli", "add", hog, big}));
     }
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_GT(std::filesystem::file_size(hog), HogBytes(before).size() + (1u << 20));
+    ASSERT_GT(std::filesystem::file_size(hog), hogBytes(before).size() + (1u << 20));
 
-    auto r = RunTool({"test", hog});
-    EXPECT_EQ(r.Code, 1);
-    EXPECT_NE(r.Out.find("The entry big.bin (offset 5045) is cut off: the file ends after 1048576 of its 3145728 bytes."),
+    auto r = runTool({"test", hog});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("The entry big.bin (offset 5045) is cut off: the file ends after 1048576 of its 3145728 bytes."),
               std::string::npos)
-        << r.Out;
-    r = RunTool({"list", hog});
-    EXPECT_EQ(r.Code, 1);
-    EXPECT_NE(r.Out.find("big.bin          3145728  BIN file  (cut off: 1048576 of 3145728 bytes)"), std::string::npos)
-        << r.Out;
-    EXPECT_NE(r.Err.find("its last entry, big.bin, is cut off"), std::string::npos) << r.Err;
-    WriteFile(dir.File("x.txt"), "x");
-    r = RunTool({"add", hog, dir.File("x.txt")});
-    EXPECT_EQ(r.Code, 1);
-    EXPECT_NE(r.Err.find("Repair the HOG file first"), std::string::npos) << r.Err;
-    r = RunTool({"rewrite", hog});
-    EXPECT_EQ(r.Code, 1);
-    EXPECT_NE(r.Err.find("the entry big.bin cannot be read"), std::string::npos) << r.Err;
-    std::filesystem::create_directory(dir.Path() / "out");
-    r = RunTool({"extract", hog, "-C", dir.File("out")});
-    EXPECT_EQ(r.Code, 1);
-    EXPECT_FALSE(FileExists(dir.File("out/big.bin"))); // no partial file
-    EXPECT_EQ(ReadFile(dir.File("out/m.txb")), "briefing");
+        << r.out;
+    r = runTool({"list", hog});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("big.bin          3145728  BIN file  (cut off: 1048576 of 3145728 bytes)"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.err.find("its last entry, big.bin, is cut off"), std::string::npos) << r.err;
+    writeFile(dir.file("x.txt"), "x");
+    r = runTool({"add", hog, dir.file("x.txt")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("Repair the HOG file first"), std::string::npos) << r.err;
+    r = runTool({"rewrite", hog});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("the entry big.bin cannot be read"), std::string::npos) << r.err;
+    std::filesystem::create_directory(dir.path() / "out");
+    r = runTool({"extract", hog, "-C", dir.file("out")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_FALSE(fileExists(dir.file("out/big.bin"))); // no partial file
+    EXPECT_EQ(readFile(dir.file("out/m.txb")), "briefing");
 
-    r = RunTool({"repair", hog});
-    EXPECT_EQ(r.Code, 0) << r.Err;
-    EXPECT_NE(r.Err.find("the cut entry big.bin (1048593 bytes with its header) is lost"), std::string::npos) << r.Err;
-    EXPECT_NE(r.Err.find("repairing " + hog + ": cutting it to 5045 bytes."), std::string::npos) << r.Err;
-    EXPECT_EQ(ReadFile(hog), HogBytes(before));
-    r = RunTool({"test", hog});
-    EXPECT_EQ(r.Code, 0) << r.Out;
-    EXPECT_NE(r.Out.find("2 entries (0 deleted), 5045 bytes: sound."), std::string::npos) << r.Out;
-    r = RunTool({"repair", hog});
-    EXPECT_EQ(r.Code, 0);
-    EXPECT_NE(r.Out.find("not damaged"), std::string::npos);
-    r = RunTool({"add", hog, dir.File("x.txt")});
-    EXPECT_EQ(r.Code, 0) << r.Err;
+    r = runTool({"repair", hog});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("the cut entry big.bin (1048593 bytes with its header) is lost"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("repairing " + hog + ": cutting it to 5045 bytes."), std::string::npos) << r.err;
+    EXPECT_EQ(readFile(hog), hogBytes(before));
+    r = runTool({"test", hog});
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("2 entries (0 deleted), 5045 bytes: sound."), std::string::npos) << r.out;
+    r = runTool({"repair", hog});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("not damaged"), std::string::npos);
+    r = runTool({"add", hog, dir.file("x.txt")});
+    EXPECT_EQ(r.code, 0) << r.err;
 }
 
 TEST(ArchiveSafetyCli, AWarningFromReadingDoesNotFailARenameOrDelete)
 {
-    TTempDir dir;
-    const std::string hog = dir.File("a.hog");
-    WriteFile(hog, HogBytes({{"A.TXB", "alpha"}, {"B.TXB", "bravo"}}) + "cut hdr");
-    auto r = RunTool({"rename", hog, "a.txb", "Z.TXB"});
-    EXPECT_EQ(r.Code, 0) << r.Err;
-    EXPECT_NE(r.Err.find("warning: Reader error: read too few bytes."), std::string::npos) << r.Err;
-    r = RunTool({"delete", hog, "b.txb"});
-    EXPECT_EQ(r.Code, 0) << r.Err;
-    EXPECT_EQ(ReadFile(hog), HogBytes({{"Z.TXB", "alpha"}, {"?.TXB", "bravo"}}) + "cut hdr");
+    TempDir dir;
+    const std::string hog = dir.file("a.hog");
+    writeFile(hog, hogBytes({{"A.TXB", "alpha"}, {"B.TXB", "bravo"}}) + "cut hdr");
+    auto r = runTool({"rename", hog, "a.txb", "Z.TXB"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("warning: Reader error: read too few bytes."), std::string::npos) << r.err;
+    r = runTool({"delete", hog, "b.txb"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readFile(hog), hogBytes({{"Z.TXB", "alpha"}, {"?.TXB", "bravo"}}) + "cut hdr");
     // Listing and testing a damaged archive still say it is damaged.
-    EXPECT_EQ(RunTool({"list", hog}).Code, 1);
-    r = RunTool({"test", hog});
-    EXPECT_EQ(r.Code, 1);
-    EXPECT_NE(r.Out.find("The last 7 bytes (from offset 47) are a cut-off entry header."), std::string::npos) << r.Out;
+    EXPECT_EQ(runTool({"list", hog}).code, 1);
+    r = runTool({"test", hog});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("The last 7 bytes (from offset 47) are a cut-off entry header."), std::string::npos) << r.out;
     // A re-write drops the cut-off header and succeeds.
-    r = RunTool({"rewrite", hog, "--sort", "none"});
-    EXPECT_EQ(r.Code, 0) << r.Err;
-    EXPECT_EQ(ReadFile(hog), HogBytes({{"Z.TXB", "alpha"}}));
+    r = runTool({"rewrite", hog, "--sort", "none"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readFile(hog), hogBytes({{"Z.TXB", "alpha"}}));
 }
 
 TEST(ArchiveSafetyCli, ARewriteDropsNoEntryItCannotReadAndRepairSaysWhatIsLost)
 {
-    TTempDir dir;
-    const std::string hog = dir.File("a.hog");
+    TempDir dir;
+    const std::string hog = dir.file("a.hog");
     // A's header gives a negative size: B and C after it cannot be found.
-    std::string bytes = HogBytes({{"A.TXB", "alpha"}, {"B.TXB", "bravo"}, {"C.TXB", "charlie"}});
+    std::string bytes = hogBytes({{"A.TXB", "alpha"}, {"B.TXB", "bravo"}, {"C.TXB", "charlie"}});
     bytes.replace(3 + 13, 4, std::string("\xff\xff\xff\xff", 4));
-    WriteFile(hog, bytes);
-    auto r = RunTool({"rewrite", hog});
-    EXPECT_EQ(r.Code, 1);
-    EXPECT_NE(r.Err.find("the entries after offset 3 cannot be read"), std::string::npos) << r.Err;
-    EXPECT_NE(r.Err.find("the entry header at offset 3 (A.TXB) gives a negative size"), std::string::npos) << r.Err;
-    EXPECT_EQ(ReadFile(hog), bytes);
-    r = RunTool({"repair", hog});
-    EXPECT_EQ(r.Code, 0) << r.Err;
-    EXPECT_NE(r.Err.find("those 68 bytes, with any entries they hold, are lost"), std::string::npos) << r.Err;
-    EXPECT_NE(r.Out.find("repaired: 0 entries, 3 bytes."), std::string::npos) << r.Out;
+    writeFile(hog, bytes);
+    auto r = runTool({"rewrite", hog});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("the entries after offset 3 cannot be read"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("the entry header at offset 3 (A.TXB) gives a negative size"), std::string::npos) << r.err;
+    EXPECT_EQ(readFile(hog), bytes);
+    r = runTool({"repair", hog});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("those 68 bytes, with any entries they hold, are lost"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("repaired: 0 entries, 3 bytes."), std::string::npos) << r.out;
 
     // A cut-off header: the repair says what it cuts; counts of one read as such.
-    WriteFile(hog, HogBytes({{"A.TXB", "alpha"}}) + "X");
-    r = RunTool({"test", hog});
-    EXPECT_NE(r.Out.find("The last byte (at offset 25) is a cut-off entry header."), std::string::npos) << r.Out;
-    EXPECT_NE(r.Out.find(": 1 entry (0 deleted), 26 bytes: damaged."), std::string::npos) << r.Out;
-    r = RunTool({"repair", hog});
-    EXPECT_EQ(r.Code, 0) << r.Err;
-    EXPECT_NE(r.Err.find("(offset 25): that byte is lost; every whole entry stays."), std::string::npos) << r.Err;
-    EXPECT_NE(r.Out.find("repaired: 1 entry, 25 bytes."), std::string::npos) << r.Out;
+    writeFile(hog, hogBytes({{"A.TXB", "alpha"}}) + "X");
+    r = runTool({"test", hog});
+    EXPECT_NE(r.out.find("The last byte (at offset 25) is a cut-off entry header."), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(": 1 entry (0 deleted), 26 bytes: damaged."), std::string::npos) << r.out;
+    r = runTool({"repair", hog});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("(offset 25): that byte is lost; every whole entry stays."), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("repaired: 1 entry, 25 bytes."), std::string::npos) << r.out;
 }
 
 TEST(ArchiveSafetyCli, CatWritesNoBytesOfAFilePutInPlaceAfterTheDirectoryWasRead)
 {
-    TTempDir dir;
-    const std::string hog = dir.File("a.hog");
-    const std::string first = HogBytes({{"A.TXT", "alpha"}, {"B.TXT", "bravo"}});
-    WriteFile(hog, first);
+    TempDir dir;
+    const std::string hog = dir.file("a.hog");
+    const std::string first = hogBytes({{"A.TXT", "alpha"}, {"B.TXT", "bravo"}});
+    writeFile(hog, first);
     // A re-write in the other order takes the archive's place once its directory is read.
     bool replaced = false;
-    SetReadFault([&](const std::string& path, int64_t offset, size_t) {
+    setReadFault([&](const std::string& path, int64_t offset, size_t) {
         if (!replaced && path == hog && offset == 3 + 17 + 5) {
             replaced = true;
-            WriteFile(dir.File("new"), HogBytes({{"B.TXT", "bravo"}, {"A.TXT", "alpha"}}));
-            std::filesystem::rename(dir.File("new"), hog);
+            writeFile(dir.file("new"), hogBytes({{"B.TXT", "bravo"}, {"A.TXT", "alpha"}}));
+            std::filesystem::rename(dir.file("new"), hog);
         }
         return 0;
     });
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
-    const int code = cli::RunCli({"tarkun-cli", "cat", hog, "a.txt"});
+    const int code = cli::runCli({"tarkun-cli", "cat", hog, "a.txt"});
     const std::string out = ::testing::internal::GetCapturedStdout();
     const std::string err = ::testing::internal::GetCapturedStderr();
-    SetReadFault(nullptr);
+    setReadFault(nullptr);
     ASSERT_TRUE(replaced);
     EXPECT_EQ(code, 1);
     EXPECT_EQ(out, ""); // not "bravo", what the new file holds at A.TXT's old place
@@ -442,22 +442,22 @@ TEST(ArchiveSafetyCli, CatWritesNoBytesOfAFilePutInPlaceAfterTheDirectoryWasRead
 
 TEST(ArchiveSafetyCli, EntriesPastTheFiveHundredthAreExtracted)
 {
-    TTempDir dir;
-    const std::string hog = dir.File("big.hog");
-    std::vector<TEntrySpec> entries;
+    TempDir dir;
+    const std::string hog = dir.file("big.hog");
+    std::vector<EntrySpec> entries;
     for (int i = 0; i < 520; ++i)
         entries.push_back({"F" + std::to_string(i) + ".TXT", "data" + std::to_string(i)});
-    entries[510].Name = "?DELETED.TXT";
-    WriteFile(hog, HogBytes(entries));
-    std::filesystem::create_directory(dir.Path() / "out");
-    auto r = RunTool({"extract", hog, "-C", dir.File("out")});
-    EXPECT_EQ(r.Code, 0) << r.Err;
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path() / "out"), {}), 519);
-    EXPECT_EQ(ReadFile(dir.File("out/f519.txt")), "data519");
-    EXPECT_FALSE(FileExists(dir.File("out/?deleted.txt")));
-    r = RunTool({"test", hog});
-    EXPECT_EQ(r.Code, 0);
-    EXPECT_NE(r.Out.find("note: 20 entries lie beyond the 500th"), std::string::npos) << r.Out;
+    entries[510].name = "?DELETED.TXT";
+    writeFile(hog, hogBytes(entries));
+    std::filesystem::create_directory(dir.path() / "out");
+    auto r = runTool({"extract", hog, "-C", dir.file("out")});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "out"), {}), 519);
+    EXPECT_EQ(readFile(dir.file("out/f519.txt")), "data519");
+    EXPECT_FALSE(fileExists(dir.file("out/?deleted.txt")));
+    r = runTool({"test", hog});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("note: 20 entries lie beyond the 500th"), std::string::npos) << r.out;
 }
 
 } // namespace

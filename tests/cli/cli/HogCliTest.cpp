@@ -1,6 +1,6 @@
 // tarkun-cli's archive commands, run as the built program with stdin not a terminal.
 
-#include "common/TFile.h"
+#include "common/File.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,51 +15,51 @@ const std::string Cli = std::string(TARKUN_BIN_DIR) + "/tarkun-cli";
 
 TEST(HogCli, NewAddListExtractRoundTrip)
 {
-    TTempDir dir;
-    const std::string hog = dir.File("m.hog");
-    WriteFile(dir.File("my level.rl2"), std::string(3000, 'L'));
-    WriteFile(dir.File("brief.txb"), "briefing");
+    TempDir dir;
+    const std::string hog = dir.file("m.hog");
+    writeFile(dir.file("my level.rl2"), std::string(3000, 'L'));
+    writeFile(dir.file("brief.txb"), "briefing");
 
-    auto r = RunTool({"new", hog});
-    EXPECT_EQ(r.Code, 0) << r.Err;
-    EXPECT_EQ(ReadFile(hog), "DHF");
-    r = RunTool({"add", hog, dir.File("my level.rl2"), dir.File("brief.txb")});
-    EXPECT_EQ(r.Code, 0) << r.Err;
-    EXPECT_EQ(r.Out, "");
-    EXPECT_EQ(r.Err, ""); // no progress without a terminal
-    EXPECT_EQ(ReadFile(hog), HogBytes({{"my_level.rl2", std::string(3000, 'L')}, {"brief.txb", "briefing"}}));
+    auto r = runTool({"new", hog});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readFile(hog), "DHF");
+    r = runTool({"add", hog, dir.file("my level.rl2"), dir.file("brief.txb")});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, ""); // no progress without a terminal
+    EXPECT_EQ(readFile(hog), hogBytes({{"my_level.rl2", std::string(3000, 'L')}, {"brief.txb", "briefing"}}));
 
-    r = RunTool({"list", hog});
-    EXPECT_EQ(r.Code, 0);
-    EXPECT_EQ(r.Out, "my_level.rl2        3000  Descent II level\n"
+    r = runTool({"list", hog});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "my_level.rl2        3000  Descent II level\n"
                      "brief.txb              8  Briefing file\n");
-    EXPECT_EQ(r.Err, "");
+    EXPECT_EQ(r.err, "");
 
-    std::filesystem::create_directory(dir.Path() / "out");
-    r = RunTool({"extract", hog, "-C", dir.File("out")});
-    EXPECT_EQ(r.Code, 0) << r.Err;
-    EXPECT_EQ(ReadFile(dir.File("out/my_level.rl2")), std::string(3000, 'L'));
-    EXPECT_EQ(ReadFile(dir.File("out/brief.txb")), "briefing");
+    std::filesystem::create_directory(dir.path() / "out");
+    r = runTool({"extract", hog, "-C", dir.file("out")});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readFile(dir.file("out/my_level.rl2")), std::string(3000, 'L'));
+    EXPECT_EQ(readFile(dir.file("out/brief.txb")), "briefing");
 
     // Named extraction into the current folder, names matched without case.
-    std::filesystem::create_directory(dir.Path() / "cwd");
-    r = RunTool({"extract", hog, "BRIEF.TXB"}, dir.File("cwd"));
-    EXPECT_EQ(r.Code, 0) << r.Err;
-    EXPECT_EQ(ReadFile(dir.File("cwd/brief.txb")), "briefing");
-    EXPECT_FALSE(FileExists(dir.File("cwd/my_level.rl2")));
+    std::filesystem::create_directory(dir.path() / "cwd");
+    r = runTool({"extract", hog, "BRIEF.TXB"}, dir.file("cwd"));
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readFile(dir.file("cwd/brief.txb")), "briefing");
+    EXPECT_FALSE(fileExists(dir.file("cwd/my_level.rl2")));
 }
 
 TEST(HogCli, JsonListing)
 {
-    TTempDir dir;
-    const std::string hog = dir.File("j.hog");
-    WriteFile(hog, HogBytes({{"A.TXB", "12"},
+    TempDir dir;
+    const std::string hog = dir.file("j.hog");
+    writeFile(hog, hogBytes({{"A.TXB", "12"},
                              {"?OLD.RL2", "x"},
                              {std::string("q\"b\\c\x01\t.x"), ""},
                              {"caf\xe9\x80\x81.pcx", "p"}}));
-    auto r = RunTool({"list", hog, "--json"});
-    EXPECT_EQ(r.Code, 0) << r.Err;
-    EXPECT_EQ(r.Out,
+    auto r = runTool({"list", hog, "--json"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
               "[\n"
               "  {\"index\": 1, \"name\": \"A.TXB\", \"size\": 2, \"offset\": 20, \"type\": \"Briefing file\", "
               "\"code\": 2, \"deleted\": false},\n"
@@ -68,27 +68,27 @@ TEST(HogCli, JsonListing)
               "  {\"index\": 4, \"name\": \"caf\xc3\xa9\xe2\x82\xac\\u0081.pcx\", \"size\": 1, \"offset\": 74, "
               "\"type\": \"Picture file\", \"code\": 3, \"deleted\": false}\n"
               "]\n");
-    r = RunTool({"list", hog, "--json", "--all"});
-    EXPECT_NE(r.Out.find("{\"index\": 2, \"name\": \"?OLD.RL2\", \"size\": 1, \"offset\": 39, \"type\": "
+    r = runTool({"list", hog, "--json", "--all"});
+    EXPECT_NE(r.out.find("{\"index\": 2, \"name\": \"?OLD.RL2\", \"size\": 1, \"offset\": 39, \"type\": "
                          "\"Descent II level\", \"code\": 0, \"deleted\": true}"),
               std::string::npos)
-        << r.Out;
+        << r.out;
 
-    WriteFile(hog, "DHF");
-    r = RunTool({"list", hog, "--json"});
-    EXPECT_EQ(r.Out, "[]\n");
+    writeFile(hog, "DHF");
+    r = runTool({"list", hog, "--json"});
+    EXPECT_EQ(r.out, "[]\n");
 }
 
 TEST(HogCli, ExitCodesAndMessages)
 {
-    TTempDir dir;
-    const std::string hog = dir.File("e.hog");
-    WriteFile(hog, HogBytes({{"A.TXB", "a"}}));
-    WriteFile(dir.File("zip.hog"), "PK\3\4");
+    TempDir dir;
+    const std::string hog = dir.file("e.hog");
+    writeFile(hog, hogBytes({{"A.TXB", "a"}}));
+    writeFile(dir.file("zip.hog"), "PK\3\4");
     struct Case {
-        std::vector<std::string> Args;
-        int Code;
-        std::string ErrHas;
+        std::vector<std::string> args;
+        int code;
+        std::string errHas;
     };
     const Case cases[] = {
         {{}, 2, "Usage: tarkun-cli COMMAND"},
@@ -98,124 +98,124 @@ TEST(HogCli, ExitCodesAndMessages)
         {{"rewrite", hog, "--sort", "colour"}, 2, "--sort takes name, type, size or none"},
         {{"rewrite", hog, "--order", "up"}, 2, "--order takes asc or desc"},
         {{"rename", hog, "A.TXB"}, 2, "too few arguments"},
-        {{"list", dir.File("none.hog")}, 1, "Hog file " + dir.File("none.hog") + " does not exist."},
-        {{"list", dir.File("zip.hog")}, 1, "Not a HOG file. (PK\\003 != DHF)"},
+        {{"list", dir.file("none.hog")}, 1, "Hog file " + dir.file("none.hog") + " does not exist."},
+        {{"list", dir.file("zip.hog")}, 1, "Not a HOG file. (PK\\003 != DHF)"},
         {{"rename", hog, "B.TXB", "C.TXB"}, 1, "No entry named B.TXB"},
         {{"delete", hog, "B.TXB"}, 1, "No entry named B.TXB"},
         {{"undelete", hog, "?.TXB", "A.TXB"}, 1, "It holds no deleted entries."},
-        {{"extract", hog, "B.TXB", "-C", dir.File("")}, 1, "No entry named B.TXB"},
-        {{"add", hog, dir.File("missing.txt")}, 1, "Cannot open file " + dir.File("missing.txt")},
+        {{"extract", hog, "B.TXB", "-C", dir.file("")}, 1, "No entry named B.TXB"},
+        {{"add", hog, dir.file("missing.txt")}, 1, "Cannot open file " + dir.file("missing.txt")},
         {{"extract", hog, "-C", hog + "/sub"}, 1, "Cannot create the folder " + hog + "/sub"},
     };
-    const std::string before = ReadFile(hog);
+    const std::string before = readFile(hog);
     for (const auto& c : cases) {
-        auto r = RunTool(c.Args);
-        std::string what = c.Args.empty() ? "(none)" : c.Args[0];
-        EXPECT_EQ(r.Code, c.Code) << what << ": " << r.Err;
-        EXPECT_NE(r.Err.find(c.ErrHas), std::string::npos) << what << ": " << r.Err;
-        EXPECT_EQ(r.Out, "") << what;
+        auto r = runTool(c.args);
+        std::string what = c.args.empty() ? "(none)" : c.args[0];
+        EXPECT_EQ(r.code, c.code) << what << ": " << r.err;
+        EXPECT_NE(r.err.find(c.errHas), std::string::npos) << what << ": " << r.err;
+        EXPECT_EQ(r.out, "") << what;
     }
-    EXPECT_EQ(ReadFile(hog), before);
+    EXPECT_EQ(readFile(hog), before);
 
     // A damaged archive is listed as far as it goes, and the listing fails.
-    WriteFile(hog, before + "cut");
-    auto r = RunTool({"list", hog});
-    EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(r.Out, "A.TXB                  1  Briefing file\n");
-    EXPECT_NE(r.Err.find("Reader error: read too few bytes.\nTHogFile.Analyse"), std::string::npos);
+    writeFile(hog, before + "cut");
+    auto r = runTool({"list", hog});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "A.TXB                  1  Briefing file\n");
+    EXPECT_NE(r.err.find("Reader error: read too few bytes.\nTHogFile.Analyse"), std::string::npos);
 }
 
 TEST(HogCli, ExistingFilesAreReplacedOnlyWithForce)
 {
-    TTempDir dir;
-    const std::string hog = dir.File("f.hog");
-    WriteFile(hog, HogBytes({{"A.TXB", "new"}}));
-    WriteFile(dir.File("a.txb"), "mine");
+    TempDir dir;
+    const std::string hog = dir.file("f.hog");
+    writeFile(hog, hogBytes({{"A.TXB", "new"}}));
+    writeFile(dir.file("a.txb"), "mine");
 
-    auto r = RunTool({"extract", hog, "-C", dir.File("")});
-    EXPECT_EQ(r.Code, 1);
-    EXPECT_NE(r.Err.find("already exists.  Do you want to overwrite it?"), std::string::npos);
-    EXPECT_EQ(ReadFile(dir.File("a.txb")), "mine");
-    r = RunTool({"extract", hog, "--force", "-C", dir.File("")});
-    EXPECT_EQ(r.Code, 0) << r.Err;
-    EXPECT_EQ(ReadFile(dir.File("a.txb")), "new");
+    auto r = runTool({"extract", hog, "-C", dir.file("")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("already exists.  Do you want to overwrite it?"), std::string::npos);
+    EXPECT_EQ(readFile(dir.file("a.txb")), "mine");
+    r = runTool({"extract", hog, "--force", "-C", dir.file("")});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readFile(dir.file("a.txb")), "new");
 
-    r = RunTool({"new", hog});
-    EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(ReadFile(hog), HogBytes({{"A.TXB", "new"}}));
-    r = RunTool({"new", hog, "--force"});
-    EXPECT_EQ(r.Code, 0);
-    EXPECT_EQ(ReadFile(hog), "DHF");
+    r = runTool({"new", hog});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(readFile(hog), hogBytes({{"A.TXB", "new"}}));
+    r = runTool({"new", hog, "--force"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(readFile(hog), "DHF");
 }
 
 TEST(HogCli, UnsafeEntryNamesAreNotExtracted)
 {
-    TTempDir dir;
-    const std::string hog = dir.File("u.hog");
-    WriteFile(hog, HogBytes({{"..", "dots"},
+    TempDir dir;
+    const std::string hog = dir.file("u.hog");
+    writeFile(hog, hogBytes({{"..", "dots"},
                              {"../evil.txt", "up"},
                              {"sub\\x.txt", "back"},
                              {"", "empty"},
                              {"good.txt", "good"}}));
-    std::filesystem::create_directory(dir.Path() / "out");
-    auto r = RunTool({"extract", hog, "-C", dir.File("out")});
-    EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(ReadFile(dir.File("out/good.txt")), "good");
-    EXPECT_FALSE(FileExists(dir.File("evil.txt")));
+    std::filesystem::create_directory(dir.path() / "out");
+    auto r = runTool({"extract", hog, "-C", dir.file("out")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(readFile(dir.file("out/good.txt")), "good");
+    EXPECT_FALSE(fileExists(dir.file("evil.txt")));
     size_t listed = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dir.Path() / "out"))
+    for (const auto& e : std::filesystem::directory_iterator(dir.path() / "out"))
         listed += e.path().filename() == "good.txt" ? 1 : 100;
     EXPECT_EQ(listed, 1u);
     for (const char* name : {"\"..\"", "\"../evil.txt\"", "\"sub\\x.txt\"", "\"\""})
-        EXPECT_NE(r.Err.find(std::string("The entry name ") + name), std::string::npos) << name << "\n" << r.Err;
+        EXPECT_NE(r.err.find(std::string("The entry name ") + name), std::string::npos) << name << "\n" << r.err;
 }
 
 TEST(HogCli, DeleteUndeleteAndRewrite)
 {
-    TTempDir dir;
-    const std::string hog = dir.File("d.hog");
-    WriteFile(hog, HogBytes({{"B.RL2", "bb"}, {"A.TXB", "a"}, {"C.PCX", "ccc"}, {"OLD.TXT", "old"}}));
+    TempDir dir;
+    const std::string hog = dir.file("d.hog");
+    writeFile(hog, hogBytes({{"B.RL2", "bb"}, {"A.TXB", "a"}, {"C.PCX", "ccc"}, {"OLD.TXT", "old"}}));
 
-    auto r = RunTool({"delete", hog, "old.txt", "c.pcx"});
-    EXPECT_EQ(r.Code, 0) << r.Err;
-    r = RunTool({"list", hog});
-    EXPECT_EQ(r.Out, "B.RL2                  2  Descent II level\nA.TXB                  1  Briefing file\n");
-    r = RunTool({"list", hog, "--all"});
-    EXPECT_NE(r.Out.find("?.PCX                  3  Picture file  (deleted)\n"), std::string::npos) << r.Out;
+    auto r = runTool({"delete", hog, "old.txt", "c.pcx"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    r = runTool({"list", hog});
+    EXPECT_EQ(r.out, "B.RL2                  2  Descent II level\nA.TXB                  1  Briefing file\n");
+    r = runTool({"list", hog, "--all"});
+    EXPECT_NE(r.out.find("?.PCX                  3  Picture file  (deleted)\n"), std::string::npos) << r.out;
 
     // A name another live entry bears would hide one of the two: refused, nothing written.
-    const std::string before = ReadFile(hog);
-    r = RunTool({"undelete", hog, "?.pcx", "a.txb"});
-    EXPECT_EQ(r.Code, 1);
-    EXPECT_NE(r.Err.find("already holds an entry named A.TXB"), std::string::npos) << r.Err;
-    r = RunTool({"rename", hog, "b.rl2", "A.TXB"});
-    EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(ReadFile(hog), before);
-    r = RunTool({"rename", hog, "a.txb", "a.txb"}); // its own name, in another case
-    EXPECT_EQ(r.Code, 0) << r.Err;
-    r = RunTool({"rename", hog, "a.txb", "A.TXB"});
-    EXPECT_EQ(r.Code, 0) << r.Err;
+    const std::string before = readFile(hog);
+    r = runTool({"undelete", hog, "?.pcx", "a.txb"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("already holds an entry named A.TXB"), std::string::npos) << r.err;
+    r = runTool({"rename", hog, "b.rl2", "A.TXB"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(readFile(hog), before);
+    r = runTool({"rename", hog, "a.txb", "a.txb"}); // its own name, in another case
+    EXPECT_EQ(r.code, 0) << r.err;
+    r = runTool({"rename", hog, "a.txb", "A.TXB"});
+    EXPECT_EQ(r.code, 0) << r.err;
 
-    r = RunTool({"undelete", hog, "?.pcx", "C.PCX"});
-    EXPECT_EQ(r.Code, 0) << r.Err;
-    r = RunTool({"rename", hog, "b.rl2", "Z.RL2"});
-    EXPECT_EQ(r.Code, 0) << r.Err;
+    r = runTool({"undelete", hog, "?.pcx", "C.PCX"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    r = runTool({"rename", hog, "b.rl2", "Z.RL2"});
+    EXPECT_EQ(r.code, 0) << r.err;
 
     // The deleted OLD.TXT does not stop the re-write and is dropped.
-    r = RunTool({"rewrite", hog, "--sort", "type", "--order", "desc"});
-    EXPECT_EQ(r.Code, 0) << r.Err;
-    EXPECT_EQ(r.Err, "");
-    EXPECT_EQ(ReadFile(hog), HogBytes({{"A.TXB", "a"}, {"Z.RL2", "bb"}, {"C.PCX", "ccc"}}));
-    r = RunTool({"rewrite", hog});
-    EXPECT_EQ(r.Code, 0);
-    EXPECT_EQ(ReadFile(hog), HogBytes({{"A.TXB", "a"}, {"C.PCX", "ccc"}, {"Z.RL2", "bb"}}));
+    r = runTool({"rewrite", hog, "--sort", "type", "--order", "desc"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(readFile(hog), hogBytes({{"A.TXB", "a"}, {"Z.RL2", "bb"}, {"C.PCX", "ccc"}}));
+    r = runTool({"rewrite", hog});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(readFile(hog), hogBytes({{"A.TXB", "a"}, {"C.PCX", "ccc"}, {"Z.RL2", "bb"}}));
 }
 
 TEST(HogCli, ProgressOnlyOnATerminal)
 {
-    TTempDir dir;
-    const std::string hog = dir.File("p.hog");
-    WriteFile(hog, HogBytes({{"B.TXB", "b"}, {"A.TXB", "a"}}));
+    TempDir dir;
+    const std::string hog = dir.file("p.hog");
+    writeFile(hog, hogBytes({{"B.TXB", "b"}, {"A.TXB", "a"}}));
     // stderr (and stdin) on a pseudo terminal, stdout on a pipe.
     int out[2];
     ASSERT_EQ(::pipe(out), 0);
@@ -242,36 +242,36 @@ TEST(HogCli, ProgressOnlyOnATerminal)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_NE(terminal.find("Re-Writing A.TXB, 0/2"), std::string::npos) << terminal;
     EXPECT_EQ(stdoutText, "");
-    EXPECT_EQ(ReadFile(hog), HogBytes({{"A.TXB", "a"}, {"B.TXB", "b"}}));
+    EXPECT_EQ(readFile(hog), hogBytes({{"A.TXB", "a"}, {"B.TXB", "b"}}));
 }
 
 TEST(HogCli, HelpForEveryCommand)
 {
     for (const char* command : {"list", "new", "add", "extract", "rename", "delete", "undelete", "rewrite", "cat",
                                 "txb", "props", "check", "mission", "doctor", "render"}) {
-        auto r = RunTool({command, "--help"});
-        EXPECT_EQ(r.Code, 0) << command;
-        EXPECT_EQ(r.Out.rfind(std::string("Usage: tarkun-cli ") + command, 0), 0u) << r.Out;
-        EXPECT_EQ(RunTool({"help", command}).Out, r.Out) << command;
-        const size_t examples = r.Out.find("Example");
+        auto r = runTool({command, "--help"});
+        EXPECT_EQ(r.code, 0) << command;
+        EXPECT_EQ(r.out.rfind(std::string("Usage: tarkun-cli ") + command, 0), 0u) << r.out;
+        EXPECT_EQ(runTool({"help", command}).out, r.out) << command;
+        const size_t examples = r.out.find("Example");
         ASSERT_NE(examples, std::string::npos) << command;
         // Examples are typed as they stand: no wildcard outside quotes.
         bool quoted = false;
-        for (char c : r.Out.substr(examples)) {
+        for (char c : r.out.substr(examples)) {
             if (c == '\'')
                 quoted = !quoted;
-            EXPECT_FALSE(!quoted && (c == '*' || c == '?' || c == '[')) << command << ": " << r.Out;
+            EXPECT_FALSE(!quoted && (c == '*' || c == '?' || c == '[')) << command << ": " << r.out;
         }
     }
-    auto unknown = RunTool({"help", "frobnicate"});
-    EXPECT_EQ(unknown.Code, 2);
-    EXPECT_NE(unknown.Err.find("unknown command 'frobnicate'"), std::string::npos);
-    auto r = RunTool({"--help"});
-    EXPECT_EQ(r.Code, 0);
-    EXPECT_NE(r.Out.find("extract ARCHIVE [NAME...] [-C DIR] [--force]"), std::string::npos);
-    r = RunTool({"--version"});
-    EXPECT_EQ(r.Code, 0);
-    EXPECT_EQ(r.Out.rfind("tarkun-cli ", 0), 0u);
+    auto unknown = runTool({"help", "frobnicate"});
+    EXPECT_EQ(unknown.code, 2);
+    EXPECT_NE(unknown.err.find("unknown command 'frobnicate'"), std::string::npos);
+    auto r = runTool({"--help"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("extract ARCHIVE [NAME...] [-C DIR] [--force]"), std::string::npos);
+    r = runTool({"--version"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out.rfind("tarkun-cli ", 0), 0u);
 }
 
 } // namespace

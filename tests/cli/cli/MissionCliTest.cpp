@@ -6,23 +6,23 @@
 namespace tarkun {
 namespace {
 
-using test::HogBytes;
-using test::TTempDir;
-using test::WriteFile;
+using test::hogBytes;
+using test::TempDir;
+using test::writeFile;
 
-struct TRun {
-    int Code;
-    std::string Out;
-    std::string Err;
+struct CliRun {
+    int code;
+    std::string out;
+    std::string err;
 };
 
-TRun RunMission(const std::vector<std::string>& args)
+CliRun runMission(const std::vector<std::string>& args)
 {
     std::vector<std::string> argv{"tarkun-cli", "mission"};
     argv.insert(argv.end(), args.begin(), args.end());
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
-    int code = cli::RunCli(argv);
+    int code = cli::runCli(argv);
     std::string out = ::testing::internal::GetCapturedStdout();
     std::string err = ::testing::internal::GetCapturedStderr();
     return {code, out, err};
@@ -34,59 +34,59 @@ const std::string MissionText = "name = Big Trip\r\ntype = anarchy\r\nnum_levels
 
 TEST(MissionCli, PrintsTheFileBesideTheArchive)
 {
-    TTempDir dir;
-    WriteFile(dir.File("trip.hog"), HogBytes({{"L1.RL2", "x"}, {"TRIP.MN2", "name = inside\r\n"}}));
-    WriteFile(dir.File("TRIP.MSN"), MissionText);
-    TRun r = RunMission({dir.File("trip.hog")});
-    EXPECT_EQ(r.Code, 0) << r.Err;
-    EXPECT_NE(r.Out.find("Mission file: " + dir.File("TRIP.MSN") + " (beside the archive)\n"), std::string::npos);
+    TempDir dir;
+    writeFile(dir.file("trip.hog"), hogBytes({{"L1.RL2", "x"}, {"TRIP.MN2", "name = inside\r\n"}}));
+    writeFile(dir.file("TRIP.MSN"), MissionText);
+    CliRun r = runMission({dir.file("trip.hog")});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("Mission file: " + dir.file("TRIP.MSN") + " (beside the archive)\n"), std::string::npos);
     for (const char* line : {"Version: Descent I\n", "Name: Big Trip\n", "Type: anarchy\n", "Author: Jos\xc3\xa9\n",
                              "Co-op supported: yes\n", "Flag games supported: yes\n",
                              "Intended for: Single player, Hoard\n", "Comments:\n  first\n",
                              "Other lines:\n  custom = 1\n"})
-        EXPECT_NE(r.Out.find(line), std::string::npos) << line << "\n" << r.Out;
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
 }
 
 TEST(MissionCli, JsonForTheCopyInside)
 {
-    TTempDir dir;
-    WriteFile(dir.File("TRIP.HOG"), HogBytes({{"L1.RL2", "x"}, {"trip.mn2", MissionText}}));
-    TRun r = RunMission({dir.File("TRIP.HOG"), "--json"});
-    EXPECT_EQ(r.Code, 0) << r.Err;
+    TempDir dir;
+    writeFile(dir.file("TRIP.HOG"), hogBytes({{"L1.RL2", "x"}, {"trip.mn2", MissionText}}));
+    CliRun r = runMission({dir.file("TRIP.HOG"), "--json"});
+    EXPECT_EQ(r.code, 0) << r.err;
     for (const char* part : {"\"found\": true", "\"location\": \"inside\", \"entry\": \"trip.mn2\"",
                              "\"version\": \"Descent II\"", "\"name\": \"Big Trip\"", "\"author\": \"Jos\xc3\xa9\"",
                              "\"coopSupported\": true", "\"hoard\": true", "\"teamHoard\": false",
                              "\"comments\": [\"first\"]", "\"otherLines\": [\"custom = 1\"]"})
-        EXPECT_NE(r.Out.find(part), std::string::npos) << part << "\n" << r.Out;
-    EXPECT_EQ(r.Out.back(), '\n');
+        EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
+    EXPECT_EQ(r.out.back(), '\n');
 }
 
 TEST(MissionCli, NoMissionFileAndBadArchives)
 {
-    TTempDir dir;
-    WriteFile(dir.File("plain.hog"), HogBytes({{"L1.RL2", "x"}}));
-    TRun none = RunMission({dir.File("plain.hog"), "--json"});
-    EXPECT_EQ(none.Code, 0);
-    EXPECT_NE(none.Out.find("\"found\": false"), std::string::npos);
+    TempDir dir;
+    writeFile(dir.file("plain.hog"), hogBytes({{"L1.RL2", "x"}}));
+    CliRun none = runMission({dir.file("plain.hog"), "--json"});
+    EXPECT_EQ(none.code, 0);
+    EXPECT_NE(none.out.find("\"found\": false"), std::string::npos);
 
-    TRun missing = RunMission({dir.File("gone.hog")});
-    EXPECT_EQ(missing.Code, 1);
-    EXPECT_TRUE(missing.Out.empty());
-    EXPECT_NE(missing.Err.find("gone.hog"), std::string::npos);
+    CliRun missing = runMission({dir.file("gone.hog")});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_TRUE(missing.out.empty());
+    EXPECT_NE(missing.err.find("gone.hog"), std::string::npos);
 
-    EXPECT_EQ(RunMission({}).Code, 2);
-    EXPECT_EQ(RunMission({dir.File("plain.hog"), "--bogus"}).Code, 2);
+    EXPECT_EQ(runMission({}).code, 2);
+    EXPECT_EQ(runMission({dir.file("plain.hog"), "--bogus"}).code, 2);
 }
 
 TEST(MissionCli, UnrecognisedTypeIsReportedOnStderr)
 {
-    TTempDir dir;
-    WriteFile(dir.File("t.hog"), HogBytes({}));
-    WriteFile(dir.File("t.mn2"), "name = T\r\ntype = weird\r\n");
-    TRun r = RunMission({dir.File("t.hog")});
-    EXPECT_EQ(r.Code, 0);
-    EXPECT_NE(r.Err.find("weird not recognized as a valid level type."), std::string::npos);
-    EXPECT_NE(r.Out.find("Type: normal\n"), std::string::npos);
+    TempDir dir;
+    writeFile(dir.file("t.hog"), hogBytes({}));
+    writeFile(dir.file("t.mn2"), "name = T\r\ntype = weird\r\n");
+    CliRun r = runMission({dir.file("t.hog")});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.err.find("weird not recognized as a valid level type."), std::string::npos);
+    EXPECT_NE(r.out.find("Type: normal\n"), std::string::npos);
 }
 
 } // namespace

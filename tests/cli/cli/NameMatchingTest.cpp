@@ -10,9 +10,9 @@ namespace {
 TEST(NameMatching, Patterns)
 {
     struct Case {
-        const char* Pattern;
-        const char* Name;
-        bool Matches;
+        const char* pattern;
+        const char* name;
+        bool matches;
     } const cases[] = {
         {"*.rl2", "LEVEL01.RL2", true},   {"*.rl2", "level01.rl2x", false},
         {"level0?.RL2", "level07.rl2", true}, {"level0?.rl2", "level10.rl2", false},
@@ -26,7 +26,7 @@ TEST(NameMatching, Patterns)
         {"caf\xe9*", "CAF\xe9.TXT", true}, {"CAF\xc9*", "caf\xe9.txt", false}, // ASCII letters only
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WildcardMatch(c.Pattern, c.Name), c.Matches) << c.Pattern << " ~ " << c.Name;
+        EXPECT_EQ(wildcardMatch(c.pattern, c.name), c.matches) << c.pattern << " ~ " << c.name;
 }
 
 } // namespace

@@ -16,54 +16,54 @@
 namespace tarkun {
 namespace {
 
-using test::HogBytes;
-using test::ReadFile;
-using test::TTempDir;
-using test::WriteFile;
+using test::hogBytes;
+using test::readFile;
+using test::TempDir;
+using test::writeFile;
 
-struct TResult {
-    int Code;
-    std::string Out, Err;
+struct CommandResult {
+    int code;
+    std::string out, err;
 };
 
-TResult RunCommand(const std::vector<std::string>& args)
+CommandResult runCommand(const std::vector<std::string>& args)
 {
     std::vector<std::string> argv{"tarkun-cli"};
     argv.insert(argv.end(), args.begin(), args.end());
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
-    const int code = cli::RunCli(argv);
+    const int code = cli::runCli(argv);
     std::string out = ::testing::internal::GetCapturedStdout();
     return {code, out, ::testing::internal::GetCapturedStderr()};
 }
 
 TEST(TxbStreamCli, ALargeTextGoesInAndComesBackWhole)
 {
-    TTempDir dir;
-    const std::string hog = dir.File("big.hog");
-    WriteFile(hog, "DHF");
+    TempDir dir;
+    const std::string hog = dir.file("big.hog");
+    writeFile(hog, "DHF");
     std::string text;
     for (int i = 0; text.size() < 1500 * 1024; ++i)
         text += "$C1Line " + std::to_string(i) + (i % 7 ? "\r\n" : "\n");
-    WriteFile(dir.File("in.txt"), text);
-    TResult r = RunCommand({"txb", "encode", hog, "BIG.TXB", dir.File("in.txt")});
-    ASSERT_EQ(r.Code, 0) << r.Err;
-    EXPECT_EQ(ReadFile(hog).substr(3 + 17), EncodeTXB(text));
-    const std::string back = DecodeTXB(EncodeTXB(text));
-    r = RunCommand({"txb", "decode", hog, "big.txb", "-o", dir.File("out.txt")});
-    ASSERT_EQ(r.Code, 0) << r.Err;
-    EXPECT_EQ(ReadFile(dir.File("out.txt")), back);
-    r = RunCommand({"txb", "decode", hog, "big.txb"});
-    EXPECT_EQ(r.Code, 0) << r.Err;
-    EXPECT_EQ(r.Out, back);
+    writeFile(dir.file("in.txt"), text);
+    CommandResult r = runCommand({"txb", "encode", hog, "BIG.TXB", dir.file("in.txt")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readFile(hog).substr(3 + 17), encodeTXB(text));
+    const std::string back = decodeTXB(encodeTXB(text));
+    r = runCommand({"txb", "decode", hog, "big.txb", "-o", dir.file("out.txt")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readFile(dir.file("out.txt")), back);
+    r = runCommand({"txb", "decode", hog, "big.txb"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, back);
 }
 
 TEST(TxbStreamCli, AnEncodedPipeIsStoredWhole)
 {
-    TTempDir dir;
-    const std::string hog = dir.File("pipe.hog");
-    WriteFile(hog, "DHF");
-    const std::string fifo = dir.File("text.fifo");
+    TempDir dir;
+    const std::string hog = dir.file("pipe.hog");
+    writeFile(hog, "DHF");
+    const std::string fifo = dir.file("text.fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::string text;
     for (int i = 0; text.size() < 300 * 1024; ++i)
@@ -83,30 +83,30 @@ TEST(TxbStreamCli, AnEncodedPipeIsStoredWhole)
         }
         ::close(end);
     });
-    TResult r = RunCommand({"txb", "encode", hog, "P.TXB", fifo});
+    CommandResult r = runCommand({"txb", "encode", hog, "P.TXB", fifo});
     returned = true;
     writer.join();
-    ASSERT_EQ(r.Code, 0) << r.Err;
-    EXPECT_EQ(ReadFile(hog), HogBytes({{"P.TXB", EncodeTXB(text)}}));
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readFile(hog), hogBytes({{"P.TXB", encodeTXB(text)}}));
 }
 
 TEST(TxbStreamCli, ADamagedEntryWritesNothing)
 {
-    TTempDir dir;
-    const std::string hog = dir.File("cut.hog");
+    TempDir dir;
+    const std::string hog = dir.file("cut.hog");
     // The entry says 500 bytes; the file holds 3 of them.
-    std::string bytes = HogBytes({{"CUT.TXB", EncodeTXB("abc")}});
+    std::string bytes = hogBytes({{"CUT.TXB", encodeTXB("abc")}});
     bytes[3 + 13] = static_cast<char>(0xF4);
     bytes[3 + 14] = 0x01;
-    WriteFile(hog, bytes);
-    WriteFile(dir.File("out.txt"), "keep me");
-    TResult r = RunCommand({"txb", "decode", hog, "cut.txb", "-o", dir.File("out.txt")});
-    EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(ReadFile(dir.File("out.txt")), "keep me");
-    r = RunCommand({"txb", "decode", hog, "cut.txb"});
-    EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(r.Out, "");
-    EXPECT_EQ(ReadFile(hog), bytes);
+    writeFile(hog, bytes);
+    writeFile(dir.file("out.txt"), "keep me");
+    CommandResult r = runCommand({"txb", "decode", hog, "cut.txb", "-o", dir.file("out.txt")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(readFile(dir.file("out.txt")), "keep me");
+    r = runCommand({"txb", "decode", hog, "cut.txb"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(readFile(hog), bytes);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 namespace tarkun {
 namespace {
 
-using C = TCodeColour;
+using C = CodeColour;
 
 // Types text through the rule; returns the colour of each inserted character.
 std::string Colours(std::string_view text, bool& tilde)
@@ -14,9 +14,9 @@ std::string Colours(std::string_view text, bool& tilde)
     C colour = C::Black;
     std::string out;
     for (char c : text) {
-        const TTypedChar t = TypeRule(c, colour, tilde);
-        colour = t.Colour;
-        if (t.Insert)
+        const TypedChar t = typeRule(c, colour, tilde);
+        colour = t.colour;
+        if (t.insert)
             out += "KRBG"[static_cast<int>(colour)];
     }
     return out;
@@ -48,7 +48,7 @@ TEST(ReadSectionNumber, ReadsUpToThreeCharactersAsASignedNumber)
         {"-", std::nullopt}, {"1 ", std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ReadSectionNumber(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(readSectionNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(CountSections, CountsTheLinesAboveTheCaret)
@@ -63,99 +63,99 @@ TEST(CountSections, CountsTheLinesAboveTheCaret)
         {6, 12, 1}, // lower case counts
     };
     for (const auto& c : cases) {
-        const TNavigatorCount n = CountSections(text, c.caretLine);
-        EXPECT_EQ(n.Section, c.section) << c.caretLine;
-        EXPECT_EQ(n.Page, c.page) << c.caretLine;
+        const NavigatorCount n = countSections(text, c.caretLine);
+        EXPECT_EQ(n.section, c.section) << c.caretLine;
+        EXPECT_EQ(n.page, c.page) << c.caretLine;
     }
 }
 
 TEST(CountSections, SectionLinesThatAreNoNumberAndMarks)
 {
-    const auto at = [](std::vector<std::string> lines) { return CountSections(lines, static_cast<int>(lines.size())); };
-    EXPECT_EQ(at({"$S1000"}).Section, 100);
-    EXPECT_EQ(at({"$S3", "$S1 x"}).Section, 3);
-    EXPECT_EQ(at({"$S3", "$SAB"}).Section, 3);
-    EXPECT_EQ(at({"$S3", "$S-1"}).Section, 3);
-    EXPECT_EQ(at({"$S3", "$S-2"}).Section, -2);
-    EXPECT_EQ(at({"$\xB6S\xB6" "7"}).Section, 7); // pilcrow marks are ignored
+    const auto at = [](std::vector<std::string> lines) { return countSections(lines, static_cast<int>(lines.size())); };
+    EXPECT_EQ(at({"$S1000"}).section, 100);
+    EXPECT_EQ(at({"$S3", "$S1 x"}).section, 3);
+    EXPECT_EQ(at({"$S3", "$SAB"}).section, 3);
+    EXPECT_EQ(at({"$S3", "$S-1"}).section, 3);
+    EXPECT_EQ(at({"$S3", "$S-2"}).section, -2);
+    EXPECT_EQ(at({"$\xB6S\xB6" "7"}).section, 7); // pilcrow marks are ignored
     // Section and page on one line: the section is read first, then the page counted.
-    const TNavigatorCount same = at({"$S1", "$P", "$P $S2"});
-    EXPECT_EQ(same.Section, 2);
-    EXPECT_EQ(same.Page, 2);
+    const NavigatorCount same = at({"$S1", "$P", "$P $S2"});
+    EXPECT_EQ(same.section, 2);
+    EXPECT_EQ(same.page, 2);
     // Here the three characters after "$S" are "2 $": no section, only a page.
-    const TNavigatorCount noNumber = at({"$S1", "$P", "$S2 $P"});
-    EXPECT_EQ(noNumber.Section, 1);
-    EXPECT_EQ(noNumber.Page, 3);
+    const NavigatorCount noNumber = at({"$S1", "$P", "$S2 $P"});
+    EXPECT_EQ(noNumber.section, 1);
+    EXPECT_EQ(noNumber.page, 3);
 }
 
 TEST(ObjectCodeKeys, ValueLineBreaksAndLeadingBreak)
 {
-    EXPECT_EQ(ObjectCodeKeys("$C#", "12", 2), "\r$C12\r");
+    EXPECT_EQ(objectCodeKeys("$C#", "12", 2), "\r$C12\r");
     // At the start of a line (or before the column is known) no blank line is made.
-    EXPECT_EQ(ObjectCodeKeys("$C#", "12", 1), "$C12\r");
-    EXPECT_EQ(ObjectCodeKeys("$C#", "12", 0), "$C12\r");
-    EXPECT_EQ(ObjectCodeKeys("$S#\n$Zx", "3", 4), "\r$S3\r$Zx\r");
-    EXPECT_EQ(ObjectCodeKeys("", "1", 2), "\r\r");
-    EXPECT_EQ(BlockKeys(SectionBlock(3)), "\r$S4\r$D1 end01.pcx 0 3 20 22 257 177\r$Zend01.pcx\r");
+    EXPECT_EQ(objectCodeKeys("$C#", "12", 1), "$C12\r");
+    EXPECT_EQ(objectCodeKeys("$C#", "12", 0), "$C12\r");
+    EXPECT_EQ(objectCodeKeys("$S#\n$Zx", "3", 4), "\r$S3\r$Zx\r");
+    EXPECT_EQ(objectCodeKeys("", "1", 2), "\r\r");
+    EXPECT_EQ(blockKeys(sectionBlock(3)), "\r$S4\r$D1 end01.pcx 0 3 20 22 257 177\r$Zend01.pcx\r");
 }
 
 TEST(EditorText, StoredLinesAndDecodedLines)
 {
-    EXPECT_EQ(EditorTextToStore({"a", "b", ""}, false), "a\r\nb\r\n");
-    EXPECT_EQ(EditorTextToStore({"a", "b"}, false), "a\r\nb\r\n");
-    EXPECT_EQ(EditorTextToStore({"a", "", ""}, false), "a\r\n\r\n");
-    EXPECT_EQ(EditorTextToStore({""}, false), "");
-    EXPECT_EQ(EditorTextToStore({"$S1\xB6", "x\xB6y"}, true), "$S1\r\nxy\r\n");
-    EXPECT_EQ(EditorTextToStore({"x\xB6y"}, false), "x\xB6y\r\n");
+    EXPECT_EQ(editorTextToStore({"a", "b", ""}, false), "a\r\nb\r\n");
+    EXPECT_EQ(editorTextToStore({"a", "b"}, false), "a\r\nb\r\n");
+    EXPECT_EQ(editorTextToStore({"a", "", ""}, false), "a\r\n\r\n");
+    EXPECT_EQ(editorTextToStore({""}, false), "");
+    EXPECT_EQ(editorTextToStore({"$S1\xB6", "x\xB6y"}, true), "$S1\r\nxy\r\n");
+    EXPECT_EQ(editorTextToStore({"x\xB6y"}, false), "x\xB6y\r\n");
 
     using L = std::vector<std::string>;
-    EXPECT_EQ(DecodedLines("a\r\nb\r\n"), (L{"a", "b"}));
-    EXPECT_EQ(DecodedLines("a\r\nb"), (L{"a", "b"}));
-    EXPECT_EQ(DecodedLines("a\r\n\r\n"), (L{"a", ""}));
-    EXPECT_EQ(DecodedLines("a\rb\n"), (L{"a", "b"})); // a lone carriage return ends a line
-    EXPECT_EQ(DecodedLines(""), L{});
+    EXPECT_EQ(decodedLines("a\r\nb\r\n"), (L{"a", "b"}));
+    EXPECT_EQ(decodedLines("a\r\nb"), (L{"a", "b"}));
+    EXPECT_EQ(decodedLines("a\r\n\r\n"), (L{"a", ""}));
+    EXPECT_EQ(decodedLines("a\rb\n"), (L{"a", "b"})); // a lone carriage return ends a line
+    EXPECT_EQ(decodedLines(""), L{});
     // Lines come back as they were stored.
     for (std::string text : {"$S1\r\nhi\r\n\r\n$S50\r\n", "x\r\n", ""})
-        EXPECT_EQ(EditorTextToStore(DecodedLines(text), false), text);
+        EXPECT_EQ(editorTextToStore(decodedLines(text), false), text);
 }
 
 TEST(NewBriefingName, ArchiveBaseNameThenUnnamedN)
 {
-    test::TRecordingFeedback feedback;
-    THogFile hog(feedback);
-    hog.FileName = "/somewhere/MYMSN.HOG";
-    EXPECT_EQ(NewBriefingName(hog), "MYMSN.txb");
-    hog.AddEntry("mymsn.TXB", 1, 20);
-    EXPECT_EQ(NewBriefingName(hog), "Unnamed1.txb");
-    hog.AddEntry("UNNAMED1.TXB", 1, 40);
-    hog.AddEntry("Unnamed3.txb", 1, 60);
-    EXPECT_EQ(NewBriefingName(hog), "Unnamed2.txb");
+    test::RecordingFeedback feedback;
+    HogArchive hog(feedback);
+    hog.fileName = "/somewhere/MYMSN.HOG";
+    EXPECT_EQ(newBriefingName(hog), "MYMSN.txb");
+    hog.addEntry("mymsn.TXB", 1, 20);
+    EXPECT_EQ(newBriefingName(hog), "Unnamed1.txb");
+    hog.addEntry("UNNAMED1.TXB", 1, 40);
+    hog.addEntry("Unnamed3.txb", 1, 60);
+    EXPECT_EQ(newBriefingName(hog), "Unnamed2.txb");
 
     // A long base name gives the name the games load: its first 8 characters and ".txb",
     // never a 13-character name the games' reader would cut.
-    hog.Clear();
-    hog.FileName = "/somewhere/MYLONGMISSION.HOG";
-    EXPECT_EQ(NewBriefingName(hog), "MYLONGMI.txb");
-    hog.FileName = "/somewhere/NINECHARS.HOG";
-    EXPECT_EQ(NewBriefingName(hog), "NINECHAR.txb");
-    hog.AddEntry("NINECHAR.TXB", 1, 20);
+    hog.clear();
+    hog.fileName = "/somewhere/MYLONGMISSION.HOG";
+    EXPECT_EQ(newBriefingName(hog), "MYLONGMI.txb");
+    hog.fileName = "/somewhere/NINECHARS.HOG";
+    EXPECT_EQ(newBriefingName(hog), "NINECHAR.txb");
+    hog.addEntry("NINECHAR.TXB", 1, 20);
     for (int n = 1; n <= 9; ++n)
-        hog.AddEntry("Unnamed" + std::to_string(n) + ".txb", 1, 20);
-    EXPECT_EQ(NewBriefingName(hog), "Unname10.txb");
+        hog.addEntry("Unnamed" + std::to_string(n) + ".txb", 1, 20);
+    EXPECT_EQ(newBriefingName(hog), "Unname10.txb");
     for (int n = 10; n < 100; ++n)
-        hog.AddEntry("Unname" + std::to_string(n) + ".txb", 1, 20);
-    EXPECT_EQ(NewBriefingName(hog), "Unnam100.txb");
+        hog.addEntry("Unname" + std::to_string(n) + ".txb", 1, 20);
+    EXPECT_EQ(newBriefingName(hog), "Unnam100.txb");
 }
 
 TEST(DefaultBriefingLines, OnlyTheFirstPlaceholderIsPlain)
 {
-    const auto& lines = DefaultBriefingLines();
+    const auto& lines = defaultBriefingLines();
     ASSERT_EQ(lines.size(), 16u);
-    for (const TDefaultLine& l : lines) {
-        const bool code = LineNeedsTyping(l.Text);
-        EXPECT_EQ(code, l.Kind != TDefaultLineKind::Added) << l.Text;
+    for (const DefaultLine& l : lines) {
+        const bool code = lineNeedsTyping(l.text);
+        EXPECT_EQ(code, l.kind != DefaultLineKind::Added) << l.text;
     }
-    EXPECT_EQ(lines[5].Kind, TDefaultLineKind::Plain);
+    EXPECT_EQ(lines[5].kind, DefaultLineKind::Plain);
 }
 
 } // namespace

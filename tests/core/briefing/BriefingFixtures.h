@@ -1,9 +1,9 @@
 #pragma once
-// Fixtures for briefing and properties tests: a private temporary folder for MakeTempFile
-// and an archive on disk opened into a THogFile.
+// Fixtures for briefing and properties tests: a private temporary folder for makeTempFile
+// and an archive on disk opened into a HogArchive.
 
 #include "briefing/TXBCodec.h"
-#include "hog/THogFile.h"
+#include "hog/HogArchive.h"
 #include "support/TestSupport.h"
 
 #include <cstdlib>
@@ -15,75 +15,75 @@
 namespace tarkun::test {
 
 // Points TMPDIR at a fresh folder while it lives, so tests can see leftovers.
-class TScopedTempFolder {
+class ScopedTempFolder {
 public:
-    TScopedTempFolder()
+    ScopedTempFolder()
     {
         if (const char* old = std::getenv("TMPDIR"))
             old_ = old;
-        ::setenv("TMPDIR", dir_.Path().c_str(), 1);
+        ::setenv("TMPDIR", dir_.path().c_str(), 1);
     }
-    ~TScopedTempFolder()
+    ~ScopedTempFolder()
     {
         if (old_)
             ::setenv("TMPDIR", old_->c_str(), 1);
         else
             ::unsetenv("TMPDIR");
     }
-    TScopedTempFolder(const TScopedTempFolder&) = delete;
-    TScopedTempFolder& operator=(const TScopedTempFolder&) = delete;
+    ScopedTempFolder(const ScopedTempFolder&) = delete;
+    ScopedTempFolder& operator=(const ScopedTempFolder&) = delete;
 
-    size_t FileCount() const
+    size_t fileCount() const
     {
         size_t n = 0;
-        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir_.Path()))
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir_.path()))
             ++n;
         return n;
     }
 
 private:
-    TTempDir dir_;
+    TempDir dir_;
     std::optional<std::string> old_;
 };
 
 // An archive file in its own folder, read into Hog with a recording feedback.
-struct TArchiveFixture {
-    TTempDir Dir;
-    TRecordingFeedback Feedback;
-    THogFile Hog{Feedback};
-    std::string Path = Dir.File("test.hog");
+struct ArchiveFixture {
+    TempDir dir;
+    RecordingFeedback feedback;
+    HogArchive hog{feedback};
+    std::string path = dir.file("test.hog");
 
-    TArchiveFixture(std::initializer_list<TEntrySpec> entries) : TArchiveFixture(std::vector<TEntrySpec>(entries)) {}
-    explicit TArchiveFixture(const std::vector<TEntrySpec>& entries)
+    ArchiveFixture(std::initializer_list<EntrySpec> entries) : ArchiveFixture(std::vector<EntrySpec>(entries)) {}
+    explicit ArchiveFixture(const std::vector<EntrySpec>& entries)
     {
-        WriteFile(Path, HogBytes(entries));
-        Hog.Clear();
-        Hog.FileName = Path;
-        Hog.Analyse();
-        Feedback = TRecordingFeedback();
+        writeFile(path, hogBytes(entries));
+        hog.clear();
+        hog.fileName = path;
+        hog.analyse();
+        feedback = RecordingFeedback();
     }
     // Cuts the file's last bytes off (what a write broken off leaves) and reads it again.
-    void CutTail(uintmax_t bytes)
+    void cutTail(uintmax_t bytes)
     {
-        std::filesystem::resize_file(Path, std::filesystem::file_size(Path) - bytes);
-        Hog.Clear();
-        Hog.FileName = Path;
-        Hog.Analyse();
-        Feedback = TRecordingFeedback();
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) - bytes);
+        hog.clear();
+        hog.fileName = path;
+        hog.analyse();
+        feedback = RecordingFeedback();
     }
     // Reads the file again into a fresh directory.
-    std::unique_ptr<THogFile> Reread()
+    std::unique_ptr<HogArchive> reread()
     {
-        auto fresh = std::make_unique<THogFile>(Feedback);
-        fresh->FileName = Path;
-        fresh->Analyse();
+        auto fresh = std::make_unique<HogArchive>(feedback);
+        fresh->fileName = path;
+        fresh->analyse();
         return fresh;
     }
 };
 
 inline std::string Encoded(const std::string& plain)
 {
-    return EncodeTXB(plain);
+    return encodeTXB(plain);
 }
 
 } // namespace tarkun::test

@@ -1,5 +1,5 @@
 #include "briefing/ObjectCodes.h"
-#include "briefing/TTXBConverter.h"
+#include "briefing/TXBConverter.h"
 #include "briefing/TXBCodec.h"
 #include "support/TestSupport.h"
 
@@ -20,19 +20,19 @@ std::string Bytes(std::initializer_list<int> values)
 }
 
 // The byte-at-a-time forms the block code must match.
-std::string EncodeOneByOne(const std::string& plain)
+std::string encodeOneByOne(const std::string& plain)
 {
     std::string out;
     for (unsigned char c : plain)
-        out += TXBEncodeChar(c);
+        out += txbEncodeChar(c);
     return out;
 }
 
-std::string DecodeOneByOne(const std::string& encoded)
+std::string decodeOneByOne(const std::string& encoded)
 {
     std::string out;
     for (unsigned char c : encoded) {
-        const uint8_t d = TXBDecodeChar(c);
+        const uint8_t d = txbDecodeChar(c);
         if (d == 0x0A)
             out.push_back('\r');
         out.push_back(static_cast<char>(d));
@@ -41,7 +41,7 @@ std::string DecodeOneByOne(const std::string& encoded)
 }
 
 // Gauge values the byte-at-a-time loop shows, consecutive repeats folded.
-std::vector<int> ProgressOneByOne(int64_t first, int64_t last, int64_t total)
+std::vector<int> progressOneByOne(int64_t first, int64_t last, int64_t total)
 {
     std::vector<int> values;
     for (int64_t k = first; k <= last; ++k) {
@@ -52,7 +52,7 @@ std::vector<int> ProgressOneByOne(int64_t first, int64_t last, int64_t total)
     return values;
 }
 
-std::string RandomBytes(size_t n, uint32_t seed, bool manySpecials)
+std::string randomBytes(size_t n, uint32_t seed, bool manySpecials)
 {
     std::mt19937 gen(seed);
     std::string s(n, '\0');
@@ -95,8 +95,8 @@ TEST(TXBCodec, EncodesTheDocumentedExamples)
         {"", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(EncodeTXB(c.plain), c.encoded) << c.plain;
-        EXPECT_EQ(EncodeOneByOne(c.plain), c.encoded) << c.plain;
+        EXPECT_EQ(encodeTXB(c.plain), c.encoded) << c.plain;
+        EXPECT_EQ(encodeOneByOne(c.plain), c.encoded) << c.plain;
     }
 }
 
@@ -110,14 +110,14 @@ TEST(TXBCodec, DecodesTheIrregularValuesBySearchOrder)
         {0xE9, std::string(1, '\0')}, {0xB9, "A"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DecodeTXB(Bytes({c.encoded})), c.plain) << c.encoded;
-    EXPECT_EQ(TXBDecodeChar(0x00), 0x0D);
-    EXPECT_EQ(TXBDecodeChar(0x0A), 0x0A);
+        EXPECT_EQ(decodeTXB(Bytes({c.encoded})), c.plain) << c.encoded;
+    EXPECT_EQ(txbDecodeChar(0x00), 0x0D);
+    EXPECT_EQ(txbDecodeChar(0x0A), 0x0A);
 
     // 0x8F comes back as a line break; 0xA7 as a lone carriage return that encoding drops.
-    EXPECT_EQ(DecodeTXB(EncodeTXB(Bytes({0x8F}))), "\r\n");
-    EXPECT_EQ(DecodeTXB(EncodeTXB(Bytes({0xA7}))), "\r");
-    EXPECT_EQ(EncodeTXB(DecodeTXB(EncodeTXB(Bytes({0xA7})))), "");
+    EXPECT_EQ(decodeTXB(encodeTXB(Bytes({0x8F}))), "\r\n");
+    EXPECT_EQ(decodeTXB(encodeTXB(Bytes({0xA7}))), "\r");
+    EXPECT_EQ(encodeTXB(decodeTXB(encodeTXB(Bytes({0xA7})))), "");
 }
 
 TEST(TXBCodec, EveryEncodedByteOutsideTheIrregularOnesSurvivesARoundTrip)
@@ -125,27 +125,27 @@ TEST(TXBCodec, EveryEncodedByteOutsideTheIrregularOnesSurvivesARoundTrip)
     for (int b = 0; b < 256; ++b) {
         const std::string one = Bytes({b});
         if (b == 0x00 || b == 0x6B || b == 0xAA) {
-            EXPECT_NE(EncodeTXB(DecodeTXB(one)), one) << b;
+            EXPECT_NE(encodeTXB(decodeTXB(one)), one) << b;
             continue;
         }
-        EXPECT_EQ(EncodeTXB(DecodeTXB(one)), one) << b;
+        EXPECT_EQ(encodeTXB(decodeTXB(one)), one) << b;
     }
     // A long entry free of the three irregular bytes comes back byte for byte.
-    std::string entry = RandomBytes(300000, 7, true);
+    std::string entry = randomBytes(300000, 7, true);
     for (auto& c : entry)
         if (c == '\0' || c == '\x6B' || c == '\xAA')
             c = 'x';
-    EXPECT_EQ(EncodeTXB(DecodeTXB(entry)), entry);
+    EXPECT_EQ(encodeTXB(decodeTXB(entry)), entry);
 }
 
 TEST(TXBCodec, BlocksMatchTheByteAtATimeFormAtEveryLengthAndAlignment)
 {
-    const std::string data = RandomBytes(4096, 11, true);
+    const std::string data = randomBytes(4096, 11, true);
     for (size_t offset = 0; offset < 17; ++offset) {
         for (size_t length : {0u, 1u, 15u, 16u, 17u, 31u, 32u, 33u, 100u, 1000u}) {
             const std::string slice = data.substr(offset, length);
-            ASSERT_EQ(EncodeTXB(slice), EncodeOneByOne(slice)) << offset << "+" << length;
-            ASSERT_EQ(DecodeTXB(slice), DecodeOneByOne(slice)) << offset << "+" << length;
+            ASSERT_EQ(encodeTXB(slice), encodeOneByOne(slice)) << offset << "+" << length;
+            ASSERT_EQ(decodeTXB(slice), decodeOneByOne(slice)) << offset << "+" << length;
         }
     }
     // Line breaks packed densely: several to a 16-byte chunk, runs of them, and none.
@@ -156,13 +156,13 @@ TEST(TXBCodec, BlocksMatchTheByteAtATimeFormAtEveryLengthAndAlignment)
     for (size_t offset : {0u, 3u, 16u})
         for (size_t length : {32u, 33u, 48u, 4000u}) {
             const std::string slice = dense.substr(offset, length);
-            EXPECT_EQ(EncodeTXB(slice), EncodeOneByOne(slice)) << offset << "+" << length;
-            EXPECT_EQ(DecodeTXB(slice), DecodeOneByOne(slice)) << offset << "+" << length;
+            EXPECT_EQ(encodeTXB(slice), encodeOneByOne(slice)) << offset << "+" << length;
+            EXPECT_EQ(decodeTXB(slice), decodeOneByOne(slice)) << offset << "+" << length;
         }
     for (bool specials : {false, true}) {
-        const std::string big = RandomBytes(1 << 20, specials ? 3 : 5, specials);
-        EXPECT_EQ(EncodeTXB(big), EncodeOneByOne(big));
-        EXPECT_EQ(DecodeTXB(big), DecodeOneByOne(big));
+        const std::string big = randomBytes(1 << 20, specials ? 3 : 5, specials);
+        EXPECT_EQ(encodeTXB(big), encodeOneByOne(big));
+        EXPECT_EQ(decodeTXB(big), decodeOneByOne(big));
     }
 }
 
@@ -174,43 +174,43 @@ TEST(TXBCodec, StripMarksRemovesOnlyPilcrows)
 
 class TXBStreamTest : public ::testing::Test {
 protected:
-    test::TTempDir dir;
+    test::TempDir dir;
     // A source file with `before` filler bytes ahead of data, positioned at the data.
-    TFile Source(const std::string& data, size_t before = 0)
+    File source(const std::string& data, size_t before = 0)
     {
-        const std::string path = dir.File("source");
-        test::WriteFile(path, std::string(before, 'z') + data + "TAIL");
-        TFile f(path, TFile::Mode::Read);
-        f.Seek(static_cast<int64_t>(before));
+        const std::string path = dir.file("source");
+        test::writeFile(path, std::string(before, 'z') + data + "TAIL");
+        File f(path, File::Mode::Read);
+        f.seek(static_cast<int64_t>(before));
         return f;
     }
-    TFile Dest(const std::string& existing = "")
+    File dest(const std::string& existing = "")
     {
-        const std::string path = dir.File("dest");
-        test::WriteFile(path, existing);
-        TFile f(path, TFile::Mode::ReadWrite);
-        f.SeekEnd();
+        const std::string path = dir.file("dest");
+        test::writeFile(path, existing);
+        File f(path, File::Mode::ReadWrite);
+        f.seekEnd();
         return f;
     }
-    std::string DestBytes() { return test::ReadFile(dir.File("dest")); }
+    std::string destBytes() { return test::readFile(dir.file("dest")); }
 };
 
 TEST_F(TXBStreamTest, DecodeConsumesCountBytesAndReportsTheByteAtATimeProgress)
 {
     for (size_t count : {0u, 1u, 3u, 8u, 199u, 200u, 70001u, 300017u}) {
-        const std::string data = RandomBytes(count, static_cast<uint32_t>(count), true);
-        TFile source = Source(data, 5);
-        TFile dest = Dest("kept");
-        test::TRecordingFeedback feedback;
-        DecodeTXBStream(source, dest, static_cast<int64_t>(count), feedback);
+        const std::string data = randomBytes(count, static_cast<uint32_t>(count), true);
+        File source = this->source(data, 5);
+        File dest = this->dest("kept");
+        test::RecordingFeedback feedback;
+        decodeTXBStream(source, dest, static_cast<int64_t>(count), feedback);
         EXPECT_EQ(source.Position(), static_cast<int64_t>(5 + count));
-        EXPECT_EQ(dest.Position(), dest.Size());
-        dest.Close();
-        EXPECT_EQ(DestBytes(), "kept" + DecodeOneByOne(data)) << count;
-        EXPECT_EQ(feedback.GaugePositions, ProgressOneByOne(1, static_cast<int64_t>(count), static_cast<int64_t>(count)))
+        EXPECT_EQ(dest.Position(), dest.size());
+        dest.close();
+        EXPECT_EQ(destBytes(), "kept" + decodeOneByOne(data)) << count;
+        EXPECT_EQ(feedback.gaugePositions, progressOneByOne(1, static_cast<int64_t>(count), static_cast<int64_t>(count)))
             << count;
-        EXPECT_EQ(feedback.GaugeShown, (std::vector<bool>{true, false}));
-        EXPECT_EQ(feedback.EventRuns, 1);
+        EXPECT_EQ(feedback.gaugeShown, (std::vector<bool>{true, false}));
+        EXPECT_EQ(feedback.eventRuns, 1);
     }
 }
 
@@ -218,76 +218,76 @@ TEST_F(TXBStreamTest, EncodeProgressIsTheSourcePositionOverItsEnd)
 {
     for (size_t before : {0u, 40u}) {
         for (size_t count : {0u, 1u, 8u, 333u, 140000u}) {
-            const std::string data = RandomBytes(count, static_cast<uint32_t>(count + before), true);
-            TFile source = Source(data, before);
-            TFile dest = Dest();
-            test::TRecordingFeedback gauge;
-            EncodeTXBStream(source, dest, static_cast<int64_t>(count), &gauge);
+            const std::string data = randomBytes(count, static_cast<uint32_t>(count + before), true);
+            File source = this->source(data, before);
+            File dest = this->dest();
+            test::RecordingFeedback gauge;
+            encodeTXBStream(source, dest, static_cast<int64_t>(count), &gauge);
             EXPECT_EQ(source.Position(), static_cast<int64_t>(before + count));
-            dest.Close();
-            EXPECT_EQ(DestBytes(), EncodeOneByOne(data));
+            dest.close();
+            EXPECT_EQ(destBytes(), encodeOneByOne(data));
             const auto end = static_cast<int64_t>(before + count);
-            EXPECT_EQ(gauge.GaugePositions, ProgressOneByOne(static_cast<int64_t>(before) + 1, end, end))
+            EXPECT_EQ(gauge.gaugePositions, progressOneByOne(static_cast<int64_t>(before) + 1, end, end))
                 << before << "+" << count;
-            EXPECT_TRUE(gauge.GaugeShown.empty()); // never shows or hides the panel
+            EXPECT_TRUE(gauge.gaugeShown.empty()); // never shows or hides the panel
         }
     }
     // Without a shown gauge nothing is reported.
-    TFile source = Source("abc");
-    TFile dest = Dest();
-    EncodeTXBStream(source, dest, 3, nullptr);
-    dest.Close();
-    EXPECT_EQ(DestBytes(), Bytes({0xB1, 0x71, 0x31}));
+    File source = this->source("abc");
+    File dest = this->dest();
+    encodeTXBStream(source, dest, 3, nullptr);
+    dest.close();
+    EXPECT_EQ(destBytes(), Bytes({0xB1, 0x71, 0x31}));
 }
 
 TEST_F(TXBStreamTest, ShortSourceKeepsWhatWasThereFailsAndHidesTheGauge)
 {
-    TFile source = Source("");
-    source.SeekEnd();
-    source.Seek(source.Size() - 4); // "TAIL" is all that is left
-    TFile dest = Dest();
-    test::TRecordingFeedback feedback;
-    EXPECT_THROW(DecodeTXBStream(source, dest, 100, feedback), TFileError);
-    EXPECT_EQ(feedback.GaugeShown, (std::vector<bool>{true, false}));
-    dest.Close();
-    EXPECT_EQ(DestBytes(), DecodeOneByOne("TAIL"));
+    File source = this->source("");
+    source.seekEnd();
+    source.seek(source.size() - 4); // "TAIL" is all that is left
+    File dest = this->dest();
+    test::RecordingFeedback feedback;
+    EXPECT_THROW(decodeTXBStream(source, dest, 100, feedback), FileError);
+    EXPECT_EQ(feedback.gaugeShown, (std::vector<bool>{true, false}));
+    dest.close();
+    EXPECT_EQ(destBytes(), decodeOneByOne("TAIL"));
 
-    TFile source2 = Source("ab");
-    TFile dest2 = Dest();
-    EXPECT_THROW(EncodeTXBStream(source2, dest2, 100, nullptr), TFileError);
+    File source2 = this->source("ab");
+    File dest2 = this->dest();
+    EXPECT_THROW(encodeTXBStream(source2, dest2, 100, nullptr), FileError);
 }
 
 TEST_F(TXBStreamTest, ConverterMovesOnlyTheGivenProgress)
 {
-    struct Bar : TProgressSink {
-        std::vector<int> Positions;
-        void SetPosition(int p) override { Positions.push_back(p); }
+    struct Bar : ProgressSink {
+        std::vector<int> positions;
+        void setPosition(int p) override { positions.push_back(p); }
     } bar;
-    const std::string data = RandomBytes(1000, 9, true);
-    TFile source = Source(data);
+    const std::string data = randomBytes(1000, 9, true);
+    File source = this->source(data);
     std::string text = "x";
-    TTXBConverter().Decode(source, text, &bar, 1000);
-    EXPECT_EQ(text, "x" + DecodeOneByOne(data));
-    EXPECT_EQ(bar.Positions, ProgressOneByOne(1, 1000, 1000));
+    TXBConverter().Decode(source, text, &bar, 1000);
+    EXPECT_EQ(text, "x" + decodeOneByOne(data));
+    EXPECT_EQ(bar.positions, progressOneByOne(1, 1000, 1000));
 
-    TFile source2 = Source(data);
-    TFile dest = Dest();
-    TTXBConverter().Decode(source2, dest, nullptr, 10);
-    dest.Close();
-    EXPECT_EQ(DestBytes(), DecodeOneByOne(data.substr(0, 10)));
+    File source2 = this->source(data);
+    File dest = this->dest();
+    TXBConverter().Decode(source2, dest, nullptr, 10);
+    dest.close();
+    EXPECT_EQ(destBytes(), decodeOneByOne(data.substr(0, 10)));
 }
 
 TEST(ObjectCodes, HoldTheFortyRowsInPaletteOrder)
 {
     ASSERT_EQ(ObjectCodes.size(), 40u);
-    EXPECT_EQ(ObjectCodes[0].Description, "Animation of exit door opening");
-    EXPECT_EQ(ObjectCodes[0].Code, "$Ndoor13");
-    EXPECT_EQ(ObjectCodes[10].Code, "$S#\n$D1 end01.pcx 0 3 20 22 257 177\n$Zend01.pcx");
-    EXPECT_EQ(ObjectCodes[15].Description, "");
-    EXPECT_EQ(ObjectCodes[16].Description, "Descent II robots:");
-    EXPECT_EQ(ObjectCodes[16].Code, "");
-    EXPECT_EQ(ObjectCodes[39].Description, "Spider Spawn");
-    EXPECT_EQ(ObjectCodes[39].Code, "$RQ");
+    EXPECT_EQ(ObjectCodes[0].description, "Animation of exit door opening");
+    EXPECT_EQ(ObjectCodes[0].code, "$Ndoor13");
+    EXPECT_EQ(ObjectCodes[10].code, "$S#\n$D1 end01.pcx 0 3 20 22 257 177\n$Zend01.pcx");
+    EXPECT_EQ(ObjectCodes[15].description, "");
+    EXPECT_EQ(ObjectCodes[16].description, "Descent II robots:");
+    EXPECT_EQ(ObjectCodes[16].code, "");
+    EXPECT_EQ(ObjectCodes[39].description, "Spider Spawn");
+    EXPECT_EQ(ObjectCodes[39].code, "$RQ");
 }
 
 } // namespace

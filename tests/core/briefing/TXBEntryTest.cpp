@@ -7,91 +7,91 @@ namespace tarkun {
 namespace {
 
 using test::Encoded;
-using test::TArchiveFixture;
-using test::TScopedTempFolder;
+using test::ArchiveFixture;
+using test::ScopedTempFolder;
 
 TEST(ReadTXBEntryText, DecodesTheEntryWithCrLfAndMovesTheMainGauge)
 {
-    TArchiveFixture a({{"A.TXT", "hello"}, {"BRIEF.TXB", Encoded("$S1\r\nHi there\r\n")}, {"Z.PCX", "zz"}});
-    const auto text = ReadTXBEntryText(a.Hog, 2);
+    ArchiveFixture a({{"A.TXT", "hello"}, {"BRIEF.TXB", Encoded("$S1\r\nHi there\r\n")}, {"Z.PCX", "zz"}});
+    const auto text = readTXBEntryText(a.hog, 2);
     ASSERT_TRUE(text);
     EXPECT_EQ(*text, "$S1\r\nHi there\r\n");
-    EXPECT_EQ(a.Feedback.GaugeShown, (std::vector<bool>{true, false}));
-    EXPECT_EQ(a.Feedback.GaugePositions.back(), 100);
+    EXPECT_EQ(a.feedback.gaugeShown, (std::vector<bool>{true, false}));
+    EXPECT_EQ(a.feedback.gaugePositions.back(), 100);
 
     // With a progress of the caller's, the main gauge stays untouched.
-    a.Feedback = test::TRecordingFeedback();
-    EXPECT_EQ(ReadTXBEntryText(a.Hog, 2, nullptr), text);
-    EXPECT_TRUE(a.Feedback.GaugeShown.empty());
+    a.feedback = test::RecordingFeedback();
+    EXPECT_EQ(readTXBEntryText(a.hog, 2, nullptr), text);
+    EXPECT_TRUE(a.feedback.gaugeShown.empty());
 }
 
 TEST(ReadTXBEntryText, FailuresAreShownAndGiveNoText)
 {
     {   // stated size runs past the end of the archive
-        TArchiveFixture a({{"BRIEF.TXB", Encoded("abc")}});
-        a.CutTail(1);
-        EXPECT_FALSE(ReadTXBEntryText(a.Hog, 1));
-        ASSERT_EQ(a.Feedback.Messages.size(), 1u);
-        EXPECT_NE(a.Feedback.Messages[0].find("The entry BRIEF.TXB is cut off"), std::string::npos);
-        EXPECT_TRUE(a.Feedback.GaugeShown.empty() || !a.Feedback.GaugeShown.back());
+        ArchiveFixture a({{"BRIEF.TXB", Encoded("abc")}});
+        a.cutTail(1);
+        EXPECT_FALSE(readTXBEntryText(a.hog, 1));
+        ASSERT_EQ(a.feedback.messages.size(), 1u);
+        EXPECT_NE(a.feedback.messages[0].find("The entry BRIEF.TXB is cut off"), std::string::npos);
+        EXPECT_TRUE(a.feedback.gaugeShown.empty() || !a.feedback.gaugeShown.back());
     }
     {   // the archive has gone
-        TArchiveFixture a({{"BRIEF.TXB", Encoded("abc")}});
-        RemoveFile(a.Path);
-        EXPECT_FALSE(ReadTXBEntryText(a.Hog, 1));
-        ASSERT_EQ(a.Feedback.Messages.size(), 1u);
-        EXPECT_EQ(a.Feedback.Messages[0], "File " + a.Path + " does not exist.\nTHogFile.Open");
+        ArchiveFixture a({{"BRIEF.TXB", Encoded("abc")}});
+        removeFile(a.path);
+        EXPECT_FALSE(readTXBEntryText(a.hog, 1));
+        ASSERT_EQ(a.feedback.messages.size(), 1u);
+        EXPECT_EQ(a.feedback.messages[0], "File " + a.path + " does not exist.\nTHogFile.Open");
     }
     {   // an index outside the directory
-        TArchiveFixture a({{"BRIEF.TXB", ""}});
-        EXPECT_FALSE(ReadTXBEntryText(a.Hog, 0));
-        EXPECT_FALSE(ReadTXBEntryText(a.Hog, 2));
-        EXPECT_EQ(ReadTXBEntryText(a.Hog, 1), std::string());
+        ArchiveFixture a({{"BRIEF.TXB", ""}});
+        EXPECT_FALSE(readTXBEntryText(a.hog, 0));
+        EXPECT_FALSE(readTXBEntryText(a.hog, 2));
+        EXPECT_EQ(readTXBEntryText(a.hog, 1), std::string());
     }
 }
 
 TEST(StoreTXBText, AddsANewBriefingUnderItsName)
 {
-    TArchiveFixture a({{"LEVEL01.RL2", "level"}});
-    TScopedTempFolder temp;
-    ASSERT_TRUE(StoreTXBText(a.Hog, "mymiss.txb", "$S1\r\nHello\r\n"));
-    EXPECT_EQ(temp.FileCount(), 0u);
-    auto disk = a.Reread();
-    ASSERT_EQ(disk->Count, 2);
-    EXPECT_EQ(disk->Entry(2).Name, "mymiss.txb");
-    EXPECT_EQ(test::ReadFile(a.Path).substr(static_cast<size_t>(disk->Entry(2).Offset)), Encoded("$S1\nHello\n"));
-    EXPECT_EQ(ReadTXBEntryText(*disk, 2), "$S1\r\nHello\r\n");
+    ArchiveFixture a({{"LEVEL01.RL2", "level"}});
+    ScopedTempFolder temp;
+    ASSERT_TRUE(storeTXBText(a.hog, "mymiss.txb", "$S1\r\nHello\r\n"));
+    EXPECT_EQ(temp.fileCount(), 0u);
+    auto disk = a.reread();
+    ASSERT_EQ(disk->count, 2);
+    EXPECT_EQ(disk->entry(2).name, "mymiss.txb");
+    EXPECT_EQ(test::readFile(a.path).substr(static_cast<size_t>(disk->entry(2).offset)), Encoded("$S1\nHello\n"));
+    EXPECT_EQ(readTXBEntryText(*disk, 2), "$S1\r\nHello\r\n");
 }
 
 TEST(StoreTXBText, ReplacesTheExistingEntryByAddDeleteRename)
 {
-    TArchiveFixture a({{"BRIEF.TXB", Encoded("old\r\n")}, {"A.PCX", "p"}});
-    TScopedTempFolder temp;
-    test::TRecordingFeedback gauge;
-    ASSERT_TRUE(StoreTXBText(a.Hog, "BRIEF.TXB", "new text\r\n", &gauge));
-    EXPECT_EQ(gauge.GaugePositions.back(), 100);
-    EXPECT_TRUE(a.Feedback.Messages.empty());
-    EXPECT_EQ(temp.FileCount(), 0u);
+    ArchiveFixture a({{"BRIEF.TXB", Encoded("old\r\n")}, {"A.PCX", "p"}});
+    ScopedTempFolder temp;
+    test::RecordingFeedback gauge;
+    ASSERT_TRUE(storeTXBText(a.hog, "BRIEF.TXB", "new text\r\n", &gauge));
+    EXPECT_EQ(gauge.gaugePositions.back(), 100);
+    EXPECT_TRUE(a.feedback.messages.empty());
+    EXPECT_EQ(temp.fileCount(), 0u);
 
-    const auto disk = a.Reread();
-    for (THogFile* hog : {&a.Hog, disk.get()}) {
-        ASSERT_EQ(hog->Count, 3);
-        EXPECT_EQ(hog->Entry(1).Name, "?RIEF.TXB"); // the replaced copy stays until a re-write
-        EXPECT_EQ(hog->Entry(3).Name, "BRIEF.TXB");
-        EXPECT_EQ(hog->IndexOf("brief.txb"), 3);
-        EXPECT_EQ(ReadTXBEntryText(*hog, 3), "new text\r\n");
+    const auto disk = a.reread();
+    for (HogArchive* hog : {&a.hog, disk.get()}) {
+        ASSERT_EQ(hog->count, 3);
+        EXPECT_EQ(hog->entry(1).name, "?RIEF.TXB"); // the replaced copy stays until a re-write
+        EXPECT_EQ(hog->entry(3).name, "BRIEF.TXB");
+        EXPECT_EQ(hog->indexOf("brief.txb"), 3);
+        EXPECT_EQ(readTXBEntryText(*hog, 3), "new text\r\n");
     }
 }
 
 TEST(StoreTXBText, AFailureIsShownAndLeavesNoTemporaryFile)
 {
-    TArchiveFixture a({{"BRIEF.TXB", Encoded("old")}});
-    TScopedTempFolder temp;
-    RemoveFile(a.Path);
-    EXPECT_FALSE(StoreTXBText(a.Hog, "BRIEF.TXB", "new"));
-    EXPECT_EQ(a.Feedback.Messages.size(), 1u);
-    EXPECT_EQ(temp.FileCount(), 0u);
-    EXPECT_EQ(a.Hog.Entry(1).Name, "BRIEF.TXB");
+    ArchiveFixture a({{"BRIEF.TXB", Encoded("old")}});
+    ScopedTempFolder temp;
+    removeFile(a.path);
+    EXPECT_FALSE(storeTXBText(a.hog, "BRIEF.TXB", "new"));
+    EXPECT_EQ(a.feedback.messages.size(), 1u);
+    EXPECT_EQ(temp.fileCount(), 0u);
+    EXPECT_EQ(a.hog.entry(1).name, "BRIEF.TXB");
 }
 
 TEST(SplitTextLines, SplitsAsATextAreaLoads)
@@ -108,7 +108,7 @@ TEST(SplitTextLines, SplitsAsATextAreaLoads)
         {"\r\n", {""}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SplitTextLines(c.text), c.lines) << c.text;
+        EXPECT_EQ(splitTextLines(c.text), c.lines) << c.text;
 }
 
 } // namespace

@@ -12,12 +12,12 @@ namespace tarkun {
 namespace {
 
 using test::Encoded;
-using test::TArchiveFixture;
-using test::TScopedTempFolder;
+using test::ArchiveFixture;
+using test::ScopedTempFolder;
 
 // A few hundred KB of briefing-like text: CR LF line ends, some lone carriage returns and
 // line feeds, and every byte value somewhere.
-std::string LongText()
+std::string longText()
 {
     std::mt19937 gen(7);
     std::string text;
@@ -37,92 +37,92 @@ std::string LongText()
 
 TEST(StoreTXBFile, StoresTheEncodedFileAsStoreTXBTextDoes)
 {
-    const std::string text = LongText();
-    TArchiveFixture fromFile({{"BRIEF.TXB", Encoded("old\r\n")}, {"A.PCX", "p"}});
-    TArchiveFixture fromText({{"BRIEF.TXB", Encoded("old\r\n")}, {"A.PCX", "p"}});
-    TScopedTempFolder temp;
-    const std::string path = fromFile.Dir.File("brief.txt");
-    test::WriteFile(path, text);
+    const std::string text = longText();
+    ArchiveFixture fromFile({{"BRIEF.TXB", Encoded("old\r\n")}, {"A.PCX", "p"}});
+    ArchiveFixture fromText({{"BRIEF.TXB", Encoded("old\r\n")}, {"A.PCX", "p"}});
+    ScopedTempFolder temp;
+    const std::string path = fromFile.dir.file("brief.txt");
+    test::writeFile(path, text);
 
-    test::TRecordingFeedback gauge;
-    ASSERT_TRUE(StoreTXBFile(fromFile.Hog, "BRIEF.TXB", TFile(path, TFile::Mode::Read), &gauge));
-    ASSERT_TRUE(StoreTXBText(fromText.Hog, "BRIEF.TXB", text));
-    EXPECT_TRUE(fromFile.Feedback.Messages.empty());
-    EXPECT_EQ(temp.FileCount(), 0u); // no temporary files at all
-    EXPECT_EQ(test::ReadFile(fromFile.Path), test::ReadFile(fromText.Path));
-    EXPECT_EQ(test::ReadFile(path), text);
+    test::RecordingFeedback gauge;
+    ASSERT_TRUE(storeTXBFile(fromFile.hog, "BRIEF.TXB", File(path, File::Mode::Read), &gauge));
+    ASSERT_TRUE(storeTXBText(fromText.hog, "BRIEF.TXB", text));
+    EXPECT_TRUE(fromFile.feedback.messages.empty());
+    EXPECT_EQ(temp.fileCount(), 0u); // no temporary files at all
+    EXPECT_EQ(test::readFile(fromFile.path), test::readFile(fromText.path));
+    EXPECT_EQ(test::readFile(path), text);
 
-    const auto disk = fromFile.Reread();
-    ASSERT_EQ(disk->Count, 3);
-    EXPECT_EQ(disk->Entry(1).Name, "?RIEF.TXB");
-    EXPECT_EQ(disk->Entry(3).Name, "BRIEF.TXB");
-    EXPECT_EQ(test::ReadFile(fromFile.Path).substr(static_cast<size_t>(disk->Entry(3).Offset)), EncodeTXB(text));
+    const auto disk = fromFile.reread();
+    ASSERT_EQ(disk->count, 3);
+    EXPECT_EQ(disk->entry(1).name, "?RIEF.TXB");
+    EXPECT_EQ(disk->entry(3).name, "BRIEF.TXB");
+    EXPECT_EQ(test::readFile(fromFile.path).substr(static_cast<size_t>(disk->entry(3).offset)), encodeTXB(text));
 
     // The gauge shows the byte-at-a-time values: rising, each once, ending at 100.
-    ASSERT_FALSE(gauge.GaugePositions.empty());
-    for (size_t k = 1; k < gauge.GaugePositions.size(); ++k)
-        EXPECT_LT(gauge.GaugePositions[k - 1], gauge.GaugePositions[k]);
-    EXPECT_EQ(gauge.GaugePositions.back(), 100);
+    ASSERT_FALSE(gauge.gaugePositions.empty());
+    for (size_t k = 1; k < gauge.gaugePositions.size(); ++k)
+        EXPECT_LT(gauge.gaugePositions[k - 1], gauge.gaugePositions[k]);
+    EXPECT_EQ(gauge.gaugePositions.back(), 100);
 }
 
 TEST(StoreTXBFile, TheInterimNameIsOneTheArchiveDoesNotHold)
 {
-    TArchiveFixture a({{"TKM1.TMP", "mine"}, {"TKM2.TMP", "mine too"}});
-    ASSERT_TRUE(StoreTXBText(a.Hog, "B.TXB", "hello\r\n"));
-    const auto disk = a.Reread();
-    ASSERT_EQ(disk->Count, 3);
-    EXPECT_EQ(disk->Entry(1).Name, "TKM1.TMP");
-    EXPECT_EQ(disk->Entry(2).Name, "TKM2.TMP");
-    EXPECT_EQ(disk->Entry(3).Name, "B.TXB");
-    EXPECT_EQ(test::ReadFile(a.Path), test::HogBytes({{"TKM1.TMP", "mine"},
+    ArchiveFixture a({{"TKM1.TMP", "mine"}, {"TKM2.TMP", "mine too"}});
+    ASSERT_TRUE(storeTXBText(a.hog, "B.TXB", "hello\r\n"));
+    const auto disk = a.reread();
+    ASSERT_EQ(disk->count, 3);
+    EXPECT_EQ(disk->entry(1).name, "TKM1.TMP");
+    EXPECT_EQ(disk->entry(2).name, "TKM2.TMP");
+    EXPECT_EQ(disk->entry(3).name, "B.TXB");
+    EXPECT_EQ(test::readFile(a.path), test::hogBytes({{"TKM1.TMP", "mine"},
                                                       {"TKM2.TMP", "mine too"},
-                                                      {"B.TXB", EncodeTXB("hello\n")}}));
+                                                      {"B.TXB", encodeTXB("hello\n")}}));
 }
 
 TEST(StoreTXBFile, AFailureLeavesTheArchiveAsItWas)
 {
-    TArchiveFixture a({{"BRIEF.TXB", Encoded("old")}});
-    const std::string path = a.Dir.File("brief.txt");
-    test::WriteFile(path, "text\r\n");
-    RemoveFile(a.Path);
-    EXPECT_FALSE(StoreTXBFile(a.Hog, "BRIEF.TXB", TFile(path, TFile::Mode::Read)));
-    EXPECT_EQ(a.Feedback.Messages.size(), 1u);
-    EXPECT_EQ(a.Hog.Count, 1);
-    EXPECT_EQ(a.Hog.Entry(1).Name, "BRIEF.TXB");
+    ArchiveFixture a({{"BRIEF.TXB", Encoded("old")}});
+    const std::string path = a.dir.file("brief.txt");
+    test::writeFile(path, "text\r\n");
+    removeFile(a.path);
+    EXPECT_FALSE(storeTXBFile(a.hog, "BRIEF.TXB", File(path, File::Mode::Read)));
+    EXPECT_EQ(a.feedback.messages.size(), 1u);
+    EXPECT_EQ(a.hog.count, 1);
+    EXPECT_EQ(a.hog.entry(1).name, "BRIEF.TXB");
 }
 
 TEST(DecodeTXBEntry, WritesTheDecodedTextBlockByBlock)
 {
-    const std::string text = LongText();
-    TArchiveFixture a({{"A.TXT", "x"}, {"BRIEF.TXB", EncodeTXB(text)}});
-    const std::string out = a.Dir.File("out.txt");
+    const std::string text = longText();
+    ArchiveFixture a({{"A.TXT", "x"}, {"BRIEF.TXB", encodeTXB(text)}});
+    const std::string out = a.dir.file("out.txt");
     {
-        TFile dest(out, TFile::Mode::Create);
-        ASSERT_TRUE(DecodeTXBEntry(a.Hog, 2, dest));
+        File dest(out, File::Mode::Create);
+        ASSERT_TRUE(decodeTXBEntry(a.hog, 2, dest));
     }
-    EXPECT_EQ(test::ReadFile(out), DecodeTXB(EncodeTXB(text)));
-    EXPECT_EQ(a.Feedback.GaugeShown, (std::vector<bool>{true, false}));
-    EXPECT_EQ(a.Feedback.GaugePositions.back(), 100);
+    EXPECT_EQ(test::readFile(out), decodeTXB(encodeTXB(text)));
+    EXPECT_EQ(a.feedback.gaugeShown, (std::vector<bool>{true, false}));
+    EXPECT_EQ(a.feedback.gaugePositions.back(), 100);
 
     size_t calls = 0, bytes = 0;
-    ASSERT_TRUE(DecodeTXBEntry(a.Hog, 2, [&](const uint8_t*, size_t n) {
+    ASSERT_TRUE(decodeTXBEntry(a.hog, 2, [&](const uint8_t*, size_t n) {
         ++calls;
         bytes += n;
     }));
-    EXPECT_EQ(bytes, DecodeTXB(EncodeTXB(text)).size());
+    EXPECT_EQ(bytes, decodeTXB(encodeTXB(text)).size());
     EXPECT_GT(calls, 1u); // never the whole text at once
 }
 
 TEST(DecodeTXBEntry, AnEntryThatRunsPastTheEndWritesNothing)
 {
-    TArchiveFixture a({{"BRIEF.TXB", Encoded("abc")}});
-    a.CutTail(1);
+    ArchiveFixture a({{"BRIEF.TXB", Encoded("abc")}});
+    a.cutTail(1);
     size_t bytes = 0;
-    EXPECT_FALSE(DecodeTXBEntry(a.Hog, 1, [&](const uint8_t*, size_t n) { bytes += n; }));
+    EXPECT_FALSE(decodeTXBEntry(a.hog, 1, [&](const uint8_t*, size_t n) { bytes += n; }));
     EXPECT_EQ(bytes, 0u);
-    ASSERT_EQ(a.Feedback.Messages.size(), 1u);
-    EXPECT_NE(a.Feedback.Messages[0].find("The entry BRIEF.TXB is cut off"), std::string::npos);
-    EXPECT_FALSE(DecodeTXBEntry(a.Hog, 2, [](const uint8_t*, size_t) {}));
+    ASSERT_EQ(a.feedback.messages.size(), 1u);
+    EXPECT_NE(a.feedback.messages[0].find("The entry BRIEF.TXB is cut off"), std::string::npos);
+    EXPECT_FALSE(decodeTXBEntry(a.hog, 2, [](const uint8_t*, size_t) {}));
 }
 
 } // namespace

@@ -10,8 +10,8 @@ namespace {
 TEST(NameCodec, FileNamesToStoredEntryNames)
 {
     struct Case {
-        std::string File;  // UTF-8 path as the user gives it
-        std::string Entry; // the stored Windows-1252 name
+        std::string file;  // UTF-8 path as the user gives it
+        std::string entry; // the stored Windows-1252 name
     } const cases[] = {
         {"level01.rl2", "level01.rl2"},
         {"caf\xc3\xa9.txt", "caf\xe9.txt"},                    // é is in the code page
@@ -26,26 +26,26 @@ TEST(NameCodec, FileNamesToStoredEntryNames)
          "\xe9\xe9\xe9\xe9\xe9\xe9\xe9\xe9\xe9\xe9.r"},          // cut by characters, not UTF-8 bytes
     };
     for (const auto& c : cases)
-        EXPECT_EQ(AddedEntryName(c.File), c.Entry) << c.File;
+        EXPECT_EQ(addedEntryName(c.file), c.entry) << c.file;
     // Before adding turns spaces into "_" and cuts, the window compares the whole name.
-    EXPECT_EQ(EntryNameForFile("/x/my briefing no1.txb"), "my briefing no1.txb");
+    EXPECT_EQ(entryNameForFile("/x/my briefing no1.txb"), "my briefing no1.txb");
 }
 
 TEST(NameCodec, EntryNamesToFileNamesAndBack)
 {
     // Extraction: ASCII letters in lower case, the rest as the window shows it.
-    EXPECT_EQ(FileNameForEntry("CAF\xc9.TXT"), "caf\xc3\x89.txt");
-    EXPECT_EQ(FileNameForEntry("\x80" "X\x81"), "\xe2\x82\xac" "x\xc2\x81");
+    EXPECT_EQ(fileNameForEntry("CAF\xc9.TXT"), "caf\xc3\x89.txt");
+    EXPECT_EQ(fileNameForEntry("\x80" "X\x81"), "\xe2\x82\xac" "x\xc2\x81");
     // Every byte survives the way to UTF-8 and back, the five unassigned ones included.
     for (int b = 1; b < 256; ++b) {
         const std::string one(1, static_cast<char>(b));
-        EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(one)), one) << b;
+        EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(one)), one) << b;
     }
     // Not UTF-8: overlong forms, surrogates, cut sequences.
     for (const std::string bad : {"\xc0\xaf", "\xed\xa0\x80", "\xe2\x82", "\xf4\x90\x80\x80"})
-        EXPECT_EQ(Utf8ToCp1252(bad, '_'), std::string(bad.size(), '_')) << bad;
-    EXPECT_EQ(Utf8ToCp1252("\xe2\x84\xa2\xe2\x80\x94", '_'), "\x99\x97"); // ™ and —
-    EXPECT_EQ(EntryNameForLookup("\xe6\x97\xa5.txt"), "_.txt");
+        EXPECT_EQ(utf8ToCp1252(bad, '_'), std::string(bad.size(), '_')) << bad;
+    EXPECT_EQ(utf8ToCp1252("\xe2\x84\xa2\xe2\x80\x94", '_'), "\x99\x97"); // ™ and —
+    EXPECT_EQ(entryNameForLookup("\xe6\x97\xa5.txt"), "_.txt");
 }
 
 } // namespace

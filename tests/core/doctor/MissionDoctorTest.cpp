@@ -12,31 +12,31 @@ namespace {
 
 const std::string Level = "LVLP\x01\x00\x00\x00 level";
 
-struct TMission {
-    std::vector<TEntrySpec> Entries;
-    std::optional<std::string> Beside; // the mission file beside the archive
-    std::string BesideName = "TRIP.MN2";
-    std::string ArchiveName = "TRIP.HOG";
-    std::string Tail; // bytes after the last entry (a damaged archive)
+struct MissionCase {
+    std::vector<EntrySpec> Entries;
+    std::optional<std::string> beside; // the mission file beside the archive
+    std::string besideName = "TRIP.MN2";
+    std::string archiveName = "TRIP.HOG";
+    std::string tail; // bytes after the last entry (a damaged archive)
 
-    TEntrySpec* Entry(const std::string& name)
+    EntrySpec* entry(const std::string& name)
     {
-        for (TEntrySpec& e : Entries)
-            if (e.Name == name)
+        for (EntrySpec& e : Entries)
+            if (e.name == name)
                 return &e;
         return nullptr;
     }
-    void Remove(const std::string& name)
+    void remove(const std::string& name)
     {
-        std::erase_if(Entries, [&](const TEntrySpec& e) { return e.Name == name; });
+        std::erase_if(Entries, [&](const EntrySpec& e) { return e.name == name; });
     }
     // Sets the mission text beside the archive and inside it alike.
-    void SetMission(const std::string& text)
+    void setMission(const std::string& text)
     {
-        Beside = text;
-        Entry("TRIP.MN2")->Data = text;
+        beside = text;
+        entry("TRIP.MN2")->data = text;
     }
-    void SetBriefing(const std::string& plain) { Entry("TRIP.TXB")->Data = EncodeTXB(plain); }
+    void setBriefing(const std::string& plain) { entry("TRIP.TXB")->data = encodeTXB(plain); }
 };
 
 const std::string SoundMissionText = "name = The Trip ; a remark\r\ntype = normal\r\nnum_levels = 2\r\nLEVEL01.RL2\r\n"
@@ -44,69 +44,69 @@ const std::string SoundMissionText = "name = The Trip ; a remark\r\ntype = norma
 const std::string SoundBriefing = "; comment\n$S1\n$D1 sky.pcx 0 3 20 22 257 177\n$Zsky.pcx\n$T 70\nWelcome.\n$P\n"
                                   "More.\n$S2\n$Zsky.pcx\nOn.\n";
 
-TMission SoundMission()
+MissionCase soundMission()
 {
-    TMission m;
+    MissionCase m;
     m.Entries = {{"LEVEL01.RL2", Level}, {"LEVEL02.RL2", Level}, {"SECRET.RL2", Level},
-                 {"TRIP.MN2", SoundMissionText}, {"TRIP.TXB", EncodeTXB(SoundBriefing)},
+                 {"TRIP.MN2", SoundMissionText}, {"TRIP.TXB", encodeTXB(SoundBriefing)},
                  {"SKY.PCX", "p"},       {"SKYB.PCX", "P"}};
-    m.Beside = SoundMissionText;
+    m.beside = SoundMissionText;
     return m;
 }
 
-std::vector<TFinding> Check(const TMission& m, TTempDir& dir)
+std::vector<Finding> Check(const MissionCase& m, TempDir& dir)
 {
-    WriteFile(dir.File(m.ArchiveName), HogBytes(m.Entries) + m.Tail);
-    if (m.Beside)
-        WriteFile(dir.File(m.BesideName), *m.Beside);
-    TRecordingFeedback feedback;
-    THogFile hog(feedback);
-    EXPECT_TRUE(hog.OpenHog(dir.File(m.ArchiveName)));
-    std::optional<std::vector<TFinding>> findings = CheckMission(hog);
+    writeFile(dir.file(m.archiveName), hogBytes(m.Entries) + m.tail);
+    if (m.beside)
+        writeFile(dir.file(m.besideName), *m.beside);
+    RecordingFeedback feedback;
+    HogArchive hog(feedback);
+    EXPECT_TRUE(hog.openHog(dir.file(m.archiveName)));
+    std::optional<std::vector<Finding>> findings = checkMission(hog);
     EXPECT_TRUE(findings.has_value());
-    EXPECT_EQ(feedback.Messages.empty(), m.Tail.empty()); // damage is also told on reading
-    return findings.value_or(std::vector<TFinding>{});
+    EXPECT_EQ(feedback.messages.empty(), m.tail.empty()); // damage is also told on reading
+    return findings.value_or(std::vector<Finding>{});
 }
 
-std::string Describe(const std::vector<TFinding>& findings)
+std::string describe(const std::vector<Finding>& findings)
 {
     std::string out;
-    for (const TFinding& f : findings)
-        out += std::string(SeverityName(f.Severity)) + " " + f.Code + " [" + f.Entry + "|" + f.File + ":" +
-               std::to_string(f.Line) + "] " + f.Message + " / " + f.Advice + "\n";
+    for (const Finding& f : findings)
+        out += std::string(severityName(f.severity)) + " " + f.code + " [" + f.entry + "|" + f.file + ":" +
+               std::to_string(f.line) + "] " + f.message + " / " + f.advice + "\n";
     return out;
 }
 
 TEST(MissionDoctor, SoundMissionHasNoFindings)
 {
-    TTempDir dir;
-    std::vector<TFinding> findings = Check(SoundMission(), dir);
-    EXPECT_TRUE(findings.empty()) << Describe(findings);
+    TempDir dir;
+    std::vector<Finding> findings = Check(soundMission(), dir);
+    EXPECT_TRUE(findings.empty()) << describe(findings);
 }
 
-struct TFault {
-    const char* Name;
-    std::function<void(TMission&)> Break;
-    TSeverity Severity;
-    const char* Code;
-    const char* Entry; // the entry named, "" for none
-    const char* File;
-    int Line;
-    const char* Mentions; // a text the message or advice holds
+struct FaultCase {
+    const char* name;
+    std::function<void(MissionCase&)> Break;
+    Severity severity;
+    const char* code;
+    const char* entry; // the entry named, "" for none
+    const char* file;
+    int line;
+    const char* mentions; // a text the message or advice holds
 };
 
-std::vector<TFault> Faults()
+std::vector<FaultCase> faults()
 {
-    using S = TSeverity;
-    auto mission = [](std::string text) { return [text](TMission& m) { m.SetMission(text); }; };
-    auto briefing = [](std::string text) { return [text](TMission& m) { m.SetBriefing(text); }; };
+    using S = Severity;
+    auto mission = [](std::string text) { return [text](MissionCase& m) { m.setMission(text); }; };
+    auto briefing = [](std::string text) { return [text](MissionCase& m) { m.setBriefing(text); }; };
     const std::string head = "name = The Trip\r\ntype = normal\r\n";
     return {
-        {"no mission file", [](TMission& m) { m.Beside.reset(); m.Remove("TRIP.MN2"); }, S::Error, "mission.missing",
+        {"no mission file", [](MissionCase& m) { m.beside.reset(); m.remove("TRIP.MN2"); }, S::Error, "mission.missing",
          "", "", 0, "Mission Wizard"},
-        {"only inside", [](TMission& m) { m.Beside.reset(); }, S::Warning, "mission.inside-only", "TRIP.MN2",
+        {"only inside", [](MissionCase& m) { m.beside.reset(); }, S::Warning, "mission.inside-only", "TRIP.MN2",
          "TRIP.MN2", 0, "beside"},
-        {"beside differs", [](TMission& m) { m.Entry("TRIP.MN2")->Data += ";old\r\n"; }, S::Warning,
+        {"beside differs", [](MissionCase& m) { m.entry("TRIP.MN2")->data += ";old\r\n"; }, S::Warning,
          "mission.differs", "TRIP.MN2", "TRIP.MN2", 0, "differs"},
         {"first line", mission("title = x\r\n" + SoundMissionText), S::Error, "mission.first-line", "", "TRIP.MN2",
          1, "do not list"},
@@ -129,28 +129,28 @@ std::vector<TFault> Faults()
         {"secret line without comma",
          mission(head + "num_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\nnum_secrets = 1\r\nSECRET.RL2\r\n"),
          S::Error, "mission.secret-format", "", "TRIP.MN2", 7, "comma"},
-        {"missing level", [](TMission& m) { m.Remove("LEVEL02.RL2"); }, S::Error, "level.missing", "", "TRIP.MN2",
+        {"missing level", [](MissionCase& m) { m.remove("LEVEL02.RL2"); }, S::Error, "level.missing", "", "TRIP.MN2",
          5, "LEVEL02.RL2"},
-        {"missing secret level", [](TMission& m) { m.Remove("SECRET.RL2"); }, S::Error, "level.missing", "",
+        {"missing secret level", [](MissionCase& m) { m.remove("SECRET.RL2"); }, S::Error, "level.missing", "",
          "TRIP.MN2", 7, "secret level SECRET.RL2"},
-        {"not a level", [](TMission& m) { m.Entry("LEVEL02.RL2")->Data = "junk"; }, S::Error, "level.signature",
+        {"not a level", [](MissionCase& m) { m.entry("LEVEL02.RL2")->data = "junk"; }, S::Error, "level.signature",
          "LEVEL02.RL2", "TRIP.MN2", 5, "LVLP"},
         {"Descent I level in a Descent II mission",
-         [](TMission& m) {
-             m.Entry("LEVEL02.RL2")->Name = "level02.rdl";
-             m.SetMission("name = The Trip\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RDL\r\n");
+         [](MissionCase& m) {
+             m.entry("LEVEL02.RL2")->name = "level02.rdl";
+             m.setMission("name = The Trip\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RDL\r\n");
          },
          S::Error, "level.kind", "level02.rdl", "TRIP.MN2", 4, ".rl2"},
-        {"briefing under another name", [](TMission& m) { m.Entry("TRIP.TXB")->Name = "TRIPBRF.TXB"; }, S::Warning,
+        {"briefing under another name", [](MissionCase& m) { m.entry("TRIP.TXB")->name = "TRIPBRF.TXB"; }, S::Warning,
          "briefing.missing", "TRIPBRF.TXB", "", 0, "Rename TRIPBRF.TXB to TRIP.txb"},
         {"two other briefings, one named like the archive",
-         [](TMission& m) {
-             m.Entry("TRIP.TXB")->Name = "ENDING.TXB";
-             m.Entries.push_back({"trip2.txb", EncodeTXB(SoundBriefing)});
+         [](MissionCase& m) {
+             m.entry("TRIP.TXB")->name = "ENDING.TXB";
+             m.Entries.push_back({"trip2.txb", encodeTXB(SoundBriefing)});
          },
          S::Warning, "briefing.missing", "trip2.txb", "", 0, "Rename trip2.txb to TRIP.txb"},
-        {"two other briefings", [](TMission& m) {
-             m.Entry("TRIP.TXB")->Name = "ENDING.TXB";
+        {"two other briefings", [](MissionCase& m) {
+             m.entry("TRIP.TXB")->name = "ENDING.TXB";
              m.Entries.push_back({"OTHER.TXB", "x"});
          },
          S::Warning, "briefing.missing", "", "", 0, "Briefing Wizard"},
@@ -160,7 +160,7 @@ std::vector<TFault> Faults()
          "TRIP.TXB", 2, "CAVEB.PCX"},
         {"background without extension", briefing("$S1\n$Zcave\nText\n"), S::Error, "briefing.background-name",
          "TRIP.TXB", "TRIP.TXB", 2, "extension"},
-        {"high-res twin missing", [](TMission& m) { m.Remove("SKYB.PCX"); }, S::Warning,
+        {"high-res twin missing", [](MissionCase& m) { m.remove("SKYB.PCX"); }, S::Warning,
          "briefing.background-hires", "SKY.PCX", "TRIP.TXB", 3, "SKYB.PCX"},
         {"games' own picture", briefing("$S1\n$Zmoon01.pcx\nText\n"), S::Warning, "briefing.stock-background", "",
          "TRIP.TXB", 2, "moon01.pcx"},
@@ -171,156 +171,156 @@ std::vector<TFault> Faults()
         {"character outside the font", briefing("$S1\n$Zsky.pcx\nCaf\xe9\n"), S::Warning, "briefing.font",
          "TRIP.TXB", "TRIP.TXB", 3, "0xE9"},
         {"plain-text briefing with carriage returns",
-         [](TMission& m) { m.Entries.push_back({"trip.tex", "$S1\r\n$Zsky.pcx\r\nText\r\n"}); }, S::Warning,
+         [](MissionCase& m) { m.Entries.push_back({"trip.tex", "$S1\r\n$Zsky.pcx\r\nText\r\n"}); }, S::Warning,
          "briefing.cr", "trip.tex", "trip.tex", 1, "carriage-return"},
-        {"13-character name", [](TMission& m) { m.Entries.push_back({"README123.TXT", "x"}); }, S::Warning,
+        {"13-character name", [](MissionCase& m) { m.Entries.push_back({"README123.TXT", "x"}); }, S::Warning,
          "archive.name-13", "README123.TXT", "README123.TXT", 0, "12 characters"},
-        {"names differing in case", [](TMission& m) { m.Entries.push_back({"sky.pcx", "q"}); }, S::Warning,
+        {"names differing in case", [](MissionCase& m) { m.Entries.push_back({"sky.pcx", "q"}); }, S::Warning,
          "archive.duplicate", "sky.pcx", "sky.pcx", 0, "SKY.PCX"},
-        {"deleted entry", [](TMission& m) { m.Entries.push_back({"?LD.TXT", "12345"}); }, S::Warning,
+        {"deleted entry", [](MissionCase& m) { m.Entries.push_back({"?LD.TXT", "12345"}); }, S::Warning,
          "archive.deleted", "", "", 0, "22 bytes"},
         {"entries past the 500th",
-         [](TMission& m) {
+         [](MissionCase& m) {
              for (int i = 0; m.Entries.size() < 502; ++i)
                  m.Entries.push_back({"F" + std::to_string(i) + ".TXT", "x"});
          },
          S::Warning, "archive.over-500", "", "", 0, "2 entries"},
-        {"last entry cut off", [](TMission& m) { m.Tail = std::string("CUT.TXT\0\0\0\0\0\0\x64\0\0\0abc", 20); },
+        {"last entry cut off", [](MissionCase& m) { m.tail = std::string("CUT.TXT\0\0\0\0\0\0\x64\0\0\0abc", 20); },
          S::Error, "archive.damaged", "CUT.TXT", "CUT.TXT", 0, "the file ends after 3 of its 100 bytes"},
-        {"name with two dots", [](TMission& m) { m.ArchiveName = "TRIP.V2.HOG"; m.BesideName = "TRIP.V2.MN2"; },
+        {"name with two dots", [](MissionCase& m) { m.archiveName = "TRIP.V2.HOG"; m.besideName = "TRIP.V2.MN2"; },
          S::Warning, "archive.name-dots", "", "TRIP.V2.HOG", 0, "TRIP.hog"},
     };
 }
 
 TEST(MissionDoctor, EachFaultIsNamedWithWhatToDo)
 {
-    for (const TFault& fault : Faults()) {
-        SCOPED_TRACE(fault.Name);
-        TTempDir dir;
-        TMission m = SoundMission();
+    for (const FaultCase& fault : faults()) {
+        SCOPED_TRACE(fault.name);
+        TempDir dir;
+        MissionCase m = soundMission();
         fault.Break(m);
-        const std::vector<TFinding> findings = Check(m, dir);
+        const std::vector<Finding> findings = Check(m, dir);
         ASSERT_FALSE(findings.empty());
-        auto it = std::find_if(findings.begin(), findings.end(), [&](const TFinding& f) { return f.Code == fault.Code; });
-        ASSERT_NE(it, findings.end()) << Describe(findings);
-        EXPECT_EQ(it->Severity, fault.Severity) << Describe(findings);
-        EXPECT_EQ(it->Entry, fault.Entry);
-        EXPECT_EQ(it->File, fault.File);
-        EXPECT_EQ(it->Line, fault.Line);
-        EXPECT_NE((it->Message + " " + it->Advice).find(fault.Mentions), std::string::npos) << Describe(findings);
-        EXPECT_FALSE(it->Advice.empty());
+        auto it = std::find_if(findings.begin(), findings.end(), [&](const Finding& f) { return f.code == fault.code; });
+        ASSERT_NE(it, findings.end()) << describe(findings);
+        EXPECT_EQ(it->severity, fault.severity) << describe(findings);
+        EXPECT_EQ(it->entry, fault.entry);
+        EXPECT_EQ(it->file, fault.file);
+        EXPECT_EQ(it->line, fault.line);
+        EXPECT_NE((it->message + " " + it->advice).find(fault.mentions), std::string::npos) << describe(findings);
+        EXPECT_FALSE(it->advice.empty());
         // One fault, one finding: nothing else is blamed for it.
-        EXPECT_EQ(findings.size(), 1u) << Describe(findings);
+        EXPECT_EQ(findings.size(), 1u) << describe(findings);
     }
 }
 
 TEST(MissionDoctor, DescentIMissionFileTakesOnlyName)
 {
-    TTempDir dir;
-    TMission m = SoundMission();
-    m.Remove("TRIP.MN2");
-    m.BesideName = "TRIP.MSN";
-    m.Beside = "xname = Old\r\nnum_levels = 1\r\nlevel01.rdl\r\n";
-    m.Entries = {{"LEVEL01.RDL", Level}, {"TRIP.TXB", EncodeTXB(SoundBriefing)}, {"SKY.PCX", "p"}, {"SKYB.PCX", "P"}};
-    std::vector<TFinding> findings = Check(m, dir);
-    ASSERT_EQ(findings.size(), 1u) << Describe(findings);
-    EXPECT_EQ(findings[0].Code, "mission.first-line");
-    EXPECT_NE(findings[0].Message.find("Descent I"), std::string::npos);
+    TempDir dir;
+    MissionCase m = soundMission();
+    m.remove("TRIP.MN2");
+    m.besideName = "TRIP.MSN";
+    m.beside = "xname = Old\r\nnum_levels = 1\r\nlevel01.rdl\r\n";
+    m.Entries = {{"LEVEL01.RDL", Level}, {"TRIP.TXB", encodeTXB(SoundBriefing)}, {"SKY.PCX", "p"}, {"SKYB.PCX", "P"}};
+    std::vector<Finding> findings = Check(m, dir);
+    ASSERT_EQ(findings.size(), 1u) << describe(findings);
+    EXPECT_EQ(findings[0].code, "mission.first-line");
+    EXPECT_NE(findings[0].message.find("Descent I"), std::string::npos);
 
     // A Descent I briefing needs no $Z: its sections show the games' own screens.
-    m.Beside = "name = Old\r\nnum_levels = 1\r\nlevel01.rdl\r\n";
-    m.Entries[1].Data = EncodeTXB("$S1\nWelcome.\n");
+    m.beside = "name = Old\r\nnum_levels = 1\r\nlevel01.rdl\r\n";
+    m.Entries[1].data = encodeTXB("$S1\nWelcome.\n");
     findings = Check(m, dir);
-    EXPECT_TRUE(findings.empty()) << Describe(findings);
+    EXPECT_TRUE(findings.empty()) << describe(findings);
 }
 
 TEST(MissionDoctor, ErrorsComeFirst)
 {
-    TTempDir dir;
-    TMission m = SoundMission();
+    TempDir dir;
+    MissionCase m = soundMission();
     m.Entries.push_back({"?LD.TXT", "x"});
-    m.Remove("LEVEL02.RL2");
-    const std::vector<TFinding> findings = Check(m, dir);
-    ASSERT_EQ(findings.size(), 2u) << Describe(findings);
-    EXPECT_EQ(findings[0].Code, "level.missing");
-    EXPECT_EQ(findings[1].Code, "archive.deleted");
+    m.remove("LEVEL02.RL2");
+    const std::vector<Finding> findings = Check(m, dir);
+    ASSERT_EQ(findings.size(), 2u) << describe(findings);
+    EXPECT_EQ(findings[0].code, "level.missing");
+    EXPECT_EQ(findings[1].code, "archive.deleted");
 }
 
 TEST(MissionDoctor, FileNamesBesideTheArchiveAreTextOfTheCodePageAsEntryNamesAre)
 {
     // Findings are Windows-1252 text: the UTF-8 "é" of a file name is converted, not taken
     // byte for byte (which would show "cafÃ©").
-    TTempDir dir;
-    TMission m = SoundMission();
-    m.ArchiveName = "caf\xc3\xa9.hog";
-    m.BesideName = "caf\xc3\xa9.mn2";
-    m.SetMission("name = The Trip\r\nnum_levels = 1\r\nLEVEL09.RL2\r\n");
-    const std::vector<TFinding> findings = Check(m, dir);
-    auto it = std::find_if(findings.begin(), findings.end(), [](const TFinding& f) { return f.Code == "level.missing"; });
-    ASSERT_NE(it, findings.end()) << Describe(findings);
-    EXPECT_EQ(it->File, "caf\xe9.mn2");
-    for (const TFinding& f : findings)
-        EXPECT_EQ(f.Message.find("\xc3"), std::string::npos) << Describe(findings);
+    TempDir dir;
+    MissionCase m = soundMission();
+    m.archiveName = "caf\xc3\xa9.hog";
+    m.besideName = "caf\xc3\xa9.mn2";
+    m.setMission("name = The Trip\r\nnum_levels = 1\r\nLEVEL09.RL2\r\n");
+    const std::vector<Finding> findings = Check(m, dir);
+    auto it = std::find_if(findings.begin(), findings.end(), [](const Finding& f) { return f.code == "level.missing"; });
+    ASSERT_NE(it, findings.end()) << describe(findings);
+    EXPECT_EQ(it->file, "caf\xe9.mn2");
+    for (const Finding& f : findings)
+        EXPECT_EQ(f.message.find("\xc3"), std::string::npos) << describe(findings);
 }
 
 TEST(MissionDoctor, AnArchiveReplacedSinceItWasReadIsNotCheckedFromItsOldDirectory)
 {
-    TTempDir dir;
-    TMission m = SoundMission();
-    WriteFile(dir.File(m.ArchiveName), HogBytes(m.Entries));
-    WriteFile(dir.File(m.BesideName), *m.Beside);
-    TRecordingFeedback feedback;
-    THogFile hog(feedback);
-    ASSERT_TRUE(hog.OpenHog(dir.File(m.ArchiveName)));
+    TempDir dir;
+    MissionCase m = soundMission();
+    writeFile(dir.file(m.archiveName), hogBytes(m.Entries));
+    writeFile(dir.file(m.besideName), *m.beside);
+    RecordingFeedback feedback;
+    HogArchive hog(feedback);
+    ASSERT_TRUE(hog.openHog(dir.file(m.archiveName)));
     // Another program re-writes it in another order: the old offsets now hold other bytes.
     std::reverse(m.Entries.begin(), m.Entries.end());
-    WriteFile(dir.File("new.hog"), HogBytes(m.Entries));
-    std::filesystem::rename(dir.File("new.hog"), dir.File(m.ArchiveName));
-    EXPECT_FALSE(CheckMission(hog).has_value());
-    ASSERT_EQ(feedback.Messages.size(), 1u);
-    EXPECT_NE(feedback.Messages[0].find("was changed by another program"), std::string::npos);
+    writeFile(dir.file("new.hog"), hogBytes(m.Entries));
+    std::filesystem::rename(dir.file("new.hog"), dir.file(m.archiveName));
+    EXPECT_FALSE(checkMission(hog).has_value());
+    ASSERT_EQ(feedback.messages.size(), 1u);
+    EXPECT_NE(feedback.messages[0].find("was changed by another program"), std::string::npos);
 }
 
 TEST(MissionDoctor, FixesTheSafeFaultsAndSaysSo)
 {
-    TTempDir dir;
-    TMission m = SoundMission();
-    m.Beside.reset();
-    m.Entry("TRIP.TXB")->Name = "TRIPBRF.TXB";
+    TempDir dir;
+    MissionCase m = soundMission();
+    m.beside.reset();
+    m.entry("TRIP.TXB")->name = "TRIPBRF.TXB";
     m.Entries.push_back({"?LD.TXT", "12345"});
-    WriteFile(dir.File("TRIP.HOG"), HogBytes(m.Entries));
-    TRecordingFeedback feedback;
-    THogFile hog(feedback);
-    ASSERT_TRUE(hog.OpenHog(dir.File("TRIP.HOG")));
+    writeFile(dir.file("TRIP.HOG"), hogBytes(m.Entries));
+    RecordingFeedback feedback;
+    HogArchive hog(feedback);
+    ASSERT_TRUE(hog.openHog(dir.file("TRIP.HOG")));
     std::vector<std::string> said;
     bool ok = false;
-    const std::vector<std::string> done = FixMission(hog, ok, [&](const std::string& s) { said.push_back(s); });
+    const std::vector<std::string> done = fixMission(hog, ok, [&](const std::string& s) { said.push_back(s); });
     EXPECT_TRUE(ok);
-    EXPECT_TRUE(feedback.Messages.empty());
+    EXPECT_TRUE(feedback.messages.empty());
     ASSERT_EQ(done.size(), 3u);
     EXPECT_EQ(done, said);
     EXPECT_EQ(done[0], "Renamed TRIPBRF.TXB to TRIP.txb, the name the games load the briefing by.");
     EXPECT_NE(done[1].find("TRIP.MN2"), std::string::npos);
     EXPECT_EQ(done[2], "Re-wrote the archive without its 1 deleted entry.");
 
-    EXPECT_EQ(ReadFile(dir.File("TRIP.MN2")), SoundMissionText);
-    std::optional<std::vector<TFinding>> after = CheckMission(hog);
+    EXPECT_EQ(readFile(dir.file("TRIP.MN2")), SoundMissionText);
+    std::optional<std::vector<Finding>> after = checkMission(hog);
     ASSERT_TRUE(after);
-    EXPECT_TRUE(after->empty()) << Describe(*after);
-    EXPECT_EQ(hog.Count, 7);
+    EXPECT_TRUE(after->empty()) << describe(*after);
+    EXPECT_EQ(hog.count, 7);
 
     // Nothing left to fix: nothing is done.
-    EXPECT_TRUE(FixMission(hog, ok).empty());
+    EXPECT_TRUE(fixMission(hog, ok).empty());
     EXPECT_TRUE(ok);
 }
 
 TEST(MissionDoctor, BriefingNameIsTheFirstEightCharacters)
 {
-    EXPECT_EQ(BriefingNameFor("/m/LONGMISSION.HOG", ".txb"), "LONGMISS.txb");
-    EXPECT_EQ(BriefingNameFor("/m/trip.hog", ".tex"), "trip.tex");
-    EXPECT_TRUE(IsStockBackground("end01.PCX"));
-    EXPECT_TRUE(IsStockBackground("Moon01.pcx"));
-    EXPECT_FALSE(IsStockBackground("sky.pcx"));
+    EXPECT_EQ(briefingNameFor("/m/LONGMISSION.HOG", ".txb"), "LONGMISS.txb");
+    EXPECT_EQ(briefingNameFor("/m/trip.hog", ".tex"), "trip.tex");
+    EXPECT_TRUE(isStockBackground("end01.PCX"));
+    EXPECT_TRUE(isStockBackground("Moon01.pcx"));
+    EXPECT_FALSE(isStockBackground("sky.pcx"));
 }
 
 } // namespace

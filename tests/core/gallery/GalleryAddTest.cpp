@@ -22,9 +22,9 @@ protected:
     {
         const char* old = std::getenv("TMPDIR");
         oldTmp = old ? std::optional<std::string>(old) : std::nullopt;
-        ::setenv("TMPDIR", temp.Path().c_str(), 1);
-        path = dir.File("pics.tkg");
-        ASSERT_TRUE(hog.CreateNew(path));
+        ::setenv("TMPDIR", temp.path().c_str(), 1);
+        path = dir.file("pics.tkg");
+        ASSERT_TRUE(hog.createNew(path));
     }
     void TearDown() override
     {
@@ -33,63 +33,63 @@ protected:
         else
             ::unsetenv("TMPDIR");
     }
-    std::string Loose(const std::string& name, const std::string& bytes)
+    std::string loose(const std::string& name, const std::string& bytes)
     {
-        std::string p = files.File(name);
-        WriteFile(p, bytes);
+        std::string p = files.file(name);
+        writeFile(p, bytes);
         return p;
     }
-    bool TempFolderEmpty() const { return std::filesystem::is_empty(temp.Path()); }
+    bool tempFolderEmpty() const { return std::filesystem::is_empty(temp.path()); }
 
-    TTempDir dir, files, temp;
+    TempDir dir, files, temp;
     std::optional<std::string> oldTmp;
     std::string path;
-    TRecordingFeedback feedback;
-    THogFile hog{feedback};
+    RecordingFeedback feedback;
+    HogArchive hog{feedback};
 };
 
 TEST_F(GalleryAdd, StoresDescriptorAndPicturesUnderTheBackgroundsNames)
 {
-    TNewBackground b{"Jane", "Red Sky", "RedSky", "", Loose("low.pcx", "LOW"), Loose("high.pcx", "HIGH")};
-    ASSERT_TRUE(AddBackground(hog, b));
-    EXPECT_EQ(ReadFile(path), HogBytes({{"RedSky.GDX", "name = Jane\r\nbackground_name = Red Sky\r\n"},
+    NewBackground b{"Jane", "Red Sky", "RedSky", "", loose("low.pcx", "LOW"), loose("high.pcx", "HIGH")};
+    ASSERT_TRUE(addBackground(hog, b));
+    EXPECT_EQ(readFile(path), hogBytes({{"RedSky.GDX", "name = Jane\r\nbackground_name = Red Sky\r\n"},
                                         {"RedSky.PCX", "LOW"},
                                         {"RedSkyB.PCX", "HIGH"}}));
-    EXPECT_TRUE(TempFolderEmpty());
+    EXPECT_TRUE(tempFolderEmpty());
 
-    b.ShortName = "MOON";
-    b.Creator = "Bo";
-    b.Preview = Loose("moon.bmp", "BMP");
-    ASSERT_TRUE(AddBackground(hog, b));
-    EXPECT_EQ(hog.Count, 7);
-    EXPECT_EQ(hog.Entry(4).Name, "MOON.GDX");
-    EXPECT_EQ(hog.Entry(5).Name, "MOON.BMP");
-    EXPECT_TRUE(feedback.Messages.empty());
+    b.shortName = "MOON";
+    b.creator = "Bo";
+    b.preview = loose("moon.bmp", "BMP");
+    ASSERT_TRUE(addBackground(hog, b));
+    EXPECT_EQ(hog.count, 7);
+    EXPECT_EQ(hog.entry(4).name, "MOON.GDX");
+    EXPECT_EQ(hog.entry(5).name, "MOON.BMP");
+    EXPECT_TRUE(feedback.messages.empty());
 
     // The scan of the next start sees both, with their names and pictures.
-    TBackGrounds backgrounds;
-    LoadGalleries(backgrounds, {dir.Path().string()}, feedback);
-    ASSERT_EQ(backgrounds.BackgroundCount, 2);
-    TBackgroundView moon = DescribeBackground(backgrounds, 2, feedback);
-    EXPECT_EQ(moon.Name, " Bo");
+    BackgroundGallery backgrounds;
+    LoadGalleries(backgrounds, {dir.path().string()}, feedback);
+    ASSERT_EQ(backgrounds.backgroundCount, 2);
+    BackgroundView moon = describeBackground(backgrounds, 2, feedback);
+    EXPECT_EQ(moon.name, " Bo");
     EXPECT_EQ(moon.Title, " Red Sky");
-    EXPECT_EQ(moon.Previews, std::vector<std::string>{"BMP"});
-    EXPECT_EQ(backgrounds.ReadEntry(*backgrounds.FindBackFile(1, BackHighRes)), "HIGH");
+    EXPECT_EQ(moon.previews, std::vector<std::string>{"BMP"});
+    EXPECT_EQ(backgrounds.readEntry(*backgrounds.findBackFile(1, BackHighRes)), "HIGH");
 }
 
 TEST_F(GalleryAdd, TheEntryJustAddedIsTheOneRenamed)
 {
     // An older entry with the picture's name stays as it is; a file name with blanks or
     // longer than an entry name still ends up as the background's picture.
-    WriteFile(path, HogBytes({{"low.pcx", "OLD"}}));
-    hog.Clear();
-    hog.FileName = path;
-    ASSERT_TRUE(hog.Analyse());
-    TNewBackground b{"J", "L", "SKY", Loose("my preview picture.bmp", "P"), Loose("low.pcx", "NEW"),
-                     Loose("very long high name.pcx", "H")};
-    ASSERT_TRUE(AddBackground(hog, b));
-    EXPECT_EQ(ReadFile(path), HogBytes({{"low.pcx", "OLD"},
-                                        {"SKY.GDX", DescriptorText("J", "L")},
+    writeFile(path, hogBytes({{"low.pcx", "OLD"}}));
+    hog.clear();
+    hog.fileName = path;
+    ASSERT_TRUE(hog.analyse());
+    NewBackground b{"J", "L", "SKY", loose("my preview picture.bmp", "P"), loose("low.pcx", "NEW"),
+                     loose("very long high name.pcx", "H")};
+    ASSERT_TRUE(addBackground(hog, b));
+    EXPECT_EQ(readFile(path), hogBytes({{"low.pcx", "OLD"},
+                                        {"SKY.GDX", descriptorText("J", "L")},
                                         {"SKY.BMP", "P"},
                                         {"SKY.PCX", "NEW"},
                                         {"SKYB.PCX", "H"}}));
@@ -97,37 +97,37 @@ TEST_F(GalleryAdd, TheEntryJustAddedIsTheOneRenamed)
 
 TEST_F(GalleryAdd, AMissingPictureChangesNothing)
 {
-    const std::string before = ReadFile(path);
-    std::filesystem::create_directory(files.File("folder.bmp"));
-    for (const std::string& preview : {files.File("typed by hand.bmp"), files.File("folder.bmp")}) {
-        feedback.Messages.clear();
-        TNewBackground b{"J", "L", "SKY", preview, Loose("low.pcx", "L"), Loose("h.pcx", "H")};
-        EXPECT_FALSE(AddBackground(hog, b));
-        ASSERT_EQ(feedback.Messages.size(), 1u) << preview;
-        EXPECT_NE(feedback.Messages[0].find(preview), std::string::npos);
-        EXPECT_EQ(ReadFile(path), before);
-        EXPECT_EQ(hog.Count, 0);
-        EXPECT_TRUE(TempFolderEmpty());
+    const std::string before = readFile(path);
+    std::filesystem::create_directory(files.file("folder.bmp"));
+    for (const std::string& preview : {files.file("typed by hand.bmp"), files.file("folder.bmp")}) {
+        feedback.messages.clear();
+        NewBackground b{"J", "L", "SKY", preview, loose("low.pcx", "L"), loose("h.pcx", "H")};
+        EXPECT_FALSE(addBackground(hog, b));
+        ASSERT_EQ(feedback.messages.size(), 1u) << preview;
+        EXPECT_NE(feedback.messages[0].find(preview), std::string::npos);
+        EXPECT_EQ(readFile(path), before);
+        EXPECT_EQ(hog.count, 0);
+        EXPECT_TRUE(tempFolderEmpty());
     }
 }
 
 TEST_F(GalleryAdd, AFailedDescriptorAddLeavesNoTemporaryFile)
 {
     std::filesystem::remove(path); // the archive went away after it was opened
-    TNewBackground b{"J", "L", "SKY", "", Loose("low.pcx", "L"), Loose("h.pcx", "H")};
-    EXPECT_FALSE(AddBackground(hog, b));
-    EXPECT_EQ(feedback.Messages.size(), 1u);
-    EXPECT_TRUE(TempFolderEmpty());
+    NewBackground b{"J", "L", "SKY", "", loose("low.pcx", "L"), loose("h.pcx", "H")};
+    EXPECT_FALSE(addBackground(hog, b));
+    EXPECT_EQ(feedback.messages.size(), 1u);
+    EXPECT_TRUE(tempFolderEmpty());
 }
 
 TEST_F(GalleryAdd, OkNeedsTextsAndExistingPictures)
 {
-    const std::string low = Loose("l.pcx", "l"), high = Loose("h.pcx", "h"), gone = files.File("gone.pcx");
-    const std::string folder = files.File("folder.pcx");
+    const std::string low = loose("l.pcx", "l"), high = loose("h.pcx", "h"), gone = files.file("gone.pcx");
+    const std::string folder = files.file("folder.pcx");
     std::filesystem::create_directory(folder);
     struct Case {
-        TNewBackground B;
-        bool Ok;
+        NewBackground B;
+        bool ok;
     };
     const Case cases[] = {
         {{"J", "L", "S", "", low, high}, true},
@@ -141,19 +141,19 @@ TEST_F(GalleryAdd, OkNeedsTextsAndExistingPictures)
         {{"J", "L", "S", "", low, folder}, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BackgroundComplete(c.B), c.Ok) << c.B.Creator << "|" << c.B.LongName << "|" << c.B.ShortName
-                                                 << "|" << c.B.LowRes << "|" << c.B.HighRes;
+        EXPECT_EQ(backgroundComplete(c.B), c.ok) << c.B.creator << "|" << c.B.longName << "|" << c.B.shortName
+                                                 << "|" << c.B.lowRes << "|" << c.B.highRes;
 }
 
-TIndexedImage TestImage(int w, int h)
+IndexedImage testImage(int w, int h)
 {
-    TIndexedImage image;
-    image.Width = w;
-    image.Height = h;
+    IndexedImage image;
+    image.width = w;
+    image.height = h;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             // long runs (more than 63), values that need a run byte, and single values
-            image.Pixels.push_back(static_cast<uint8_t>(x < 70 ? 0xC5 : (x * 7 + y) & 0xFF));
+            image.pixels.push_back(static_cast<uint8_t>(x < 70 ? 0xC5 : (x * 7 + y) & 0xFF));
     for (size_t i = 0; i < image.Palette.size(); ++i)
         image.Palette[i] = static_cast<uint8_t>(255 - i % 256);
     return image;
@@ -162,29 +162,29 @@ TIndexedImage TestImage(int w, int h)
 TEST(IndexedPictures, PcxRoundTripAndDamage)
 {
     for (auto [w, h] : {std::pair{101, 3}, std::pair{64, 40}, std::pair{1, 1}}) {
-        const TIndexedImage image = TestImage(w, h);
-        const std::string pcx = EncodePcx(image);
+        const IndexedImage image = testImage(w, h);
+        const std::string pcx = encodePcx(image);
         EXPECT_EQ(pcx[pcx.size() - 769], 12);
-        std::optional<TIndexedImage> back = DecodePcx(pcx);
+        std::optional<IndexedImage> back = decodePcx(pcx);
         ASSERT_TRUE(back) << w << "x" << h;
         EXPECT_TRUE(*back == image) << w << "x" << h;
     }
-    const std::string pcx = EncodePcx(TestImage(101, 3));
-    EXPECT_FALSE(DecodePcx(pcx.substr(0, 128 + 769)));          // no picture data
-    EXPECT_FALSE(DecodePcx(pcx.substr(0, pcx.size() - 1)));      // palette cut
-    EXPECT_FALSE(DecodePcx(std::string(2000, '\0')));            // not a PCX
+    const std::string pcx = encodePcx(testImage(101, 3));
+    EXPECT_FALSE(decodePcx(pcx.substr(0, 128 + 769)));          // no picture data
+    EXPECT_FALSE(decodePcx(pcx.substr(0, pcx.size() - 1)));      // palette cut
+    EXPECT_FALSE(decodePcx(std::string(2000, '\0')));            // not a PCX
 }
 
 TEST(IndexedPictures, BmpLayout)
 {
-    const TIndexedImage image = TestImage(5, 2);
-    const std::string bmp = EncodeBmp(image);
+    const IndexedImage image = testImage(5, 2);
+    const std::string bmp = encodeBmp(image);
     ASSERT_EQ(bmp.size(), 14u + 40 + 1024 + 8 * 2); // rows padded to 4 bytes
     EXPECT_EQ(bmp.substr(0, 2), "BM");
     EXPECT_EQ(static_cast<uint8_t>(bmp[28]), 8);
     // Bottom row first.
-    EXPECT_EQ(static_cast<uint8_t>(bmp[1078]), image.Pixels[5]);
-    EXPECT_EQ(static_cast<uint8_t>(bmp[1086]), image.Pixels[0]);
+    EXPECT_EQ(static_cast<uint8_t>(bmp[1078]), image.pixels[5]);
+    EXPECT_EQ(static_cast<uint8_t>(bmp[1086]), image.pixels[0]);
 }
 
 } // namespace

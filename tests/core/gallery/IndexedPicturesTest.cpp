@@ -8,7 +8,7 @@ namespace tarkun {
 namespace {
 
 // A 128-byte header for an 8-bit picture of width x height, lines of bytesPerLine bytes.
-std::string PcxHeader(int width, int height, int bytesPerLine)
+std::string pcxHeader(int width, int height, int bytesPerLine)
 {
     std::string h(128, '\0');
     h[0] = 10;
@@ -30,8 +30,8 @@ std::string Palette() { return std::string(1, '\x0C') + std::string(768, '\x07')
 TEST(IndexedPictures, PictureLargerThanItsDataIsRejected)
 {
     // Five bytes wide, 2307 lines of 44806 bytes, from a few dozen data bytes.
-    std::string pcx = PcxHeader(5, 2307, 44806) + std::string(40, '\xC0') + Palette();
-    EXPECT_FALSE(DecodePcx(pcx));
+    std::string pcx = pcxHeader(5, 2307, 44806) + std::string(40, '\xC0') + Palette();
+    EXPECT_FALSE(decodePcx(pcx));
 }
 
 TEST(IndexedPictures, PictureOfFullRunsStillDecodes)
@@ -40,18 +40,18 @@ TEST(IndexedPictures, PictureOfFullRunsStillDecodes)
     std::string data;
     for (int i = 0; i < 3; ++i)
         data += std::string("\xFF\x05", 2);
-    const std::string exact = PcxHeader(63, 3, 63) + data + Palette();
-    const std::optional<TIndexedImage> image = DecodePcx(exact);
+    const std::string exact = pcxHeader(63, 3, 63) + data + Palette();
+    const std::optional<IndexedImage> image = decodePcx(exact);
     ASSERT_TRUE(image);
-    EXPECT_EQ(image->Pixels, std::vector<uint8_t>(63 * 3, 5));
+    EXPECT_EQ(image->pixels, std::vector<uint8_t>(63 * 3, 5));
 
-    const std::string withLiteral = PcxHeader(190, 1, 190) + data + "\x09" + Palette();
-    const std::optional<TIndexedImage> line = DecodePcx(withLiteral);
+    const std::string withLiteral = pcxHeader(190, 1, 190) + data + "\x09" + Palette();
+    const std::optional<IndexedImage> line = decodePcx(withLiteral);
     ASSERT_TRUE(line);
-    EXPECT_EQ(line->Pixels.back(), 9);
+    EXPECT_EQ(line->pixels.back(), 9);
 
-    const std::string oneShort = PcxHeader(191, 1, 191) + data + "\x09" + Palette();
-    EXPECT_FALSE(DecodePcx(oneShort));
+    const std::string oneShort = pcxHeader(191, 1, 191) + data + "\x09" + Palette();
+    EXPECT_FALSE(decodePcx(oneShort));
 }
 
 } // namespace

@@ -13,10 +13,10 @@ namespace {
 
 // Feedback that kills the process when its k-th event run comes: between entries, before
 // and after the rename.
-class TKillingFeedback : public TSilentFeedback {
+class KillingFeedback : public SilentFeedback {
 public:
-    explicit TKillingFeedback(int killAt) : killAt_(killAt) {}
-    void ProcessEvents() override
+    explicit KillingFeedback(int killAt) : killAt_(killAt) {}
+    void processEvents() override
     {
         if (++runs_ == killAt_)
             ::raise(SIGKILL);
@@ -27,9 +27,9 @@ private:
     int runs_ = 0;
 };
 
-std::vector<TEntrySpec> Fixture()
+std::vector<EntrySpec> fixture()
 {
-    std::vector<TEntrySpec> entries;
+    std::vector<EntrySpec> entries;
     for (int i = 0; i < 24; ++i) {
         std::string name = (i % 5 == 0 ? "?" : "") + std::string(1, static_cast<char>('A' + (i * 7) % 26)) +
                            std::to_string(i) + (i % 2 ? ".RL2" : ".TXB");
@@ -39,7 +39,7 @@ std::vector<TEntrySpec> Fixture()
 }
 
 // Runs a re-write in a child process that dies on the way; returns how it ended.
-int KilledReWrite(const std::string& path, rlim_t sizeLimit, int killAt)
+int killedReWrite(const std::string& path, rlim_t sizeLimit, int killAt)
 {
     std::fflush(nullptr);
     pid_t child = ::fork();
@@ -49,11 +49,11 @@ int KilledReWrite(const std::string& path, rlim_t sizeLimit, int killAt)
             struct rlimit lim {sizeLimit, sizeLimit};
             ::setrlimit(RLIMIT_FSIZE, &lim);
         }
-        TKillingFeedback fb(killAt);
-        THogFile hog(fb);
-        hog.FileName = path;
-        hog.Analyse();
-        hog.ReWriteHog(TSortKey::ByName, TSortOrder::Descending);
+        KillingFeedback fb(killAt);
+        HogArchive hog(fb);
+        hog.fileName = path;
+        hog.analyse();
+        hog.reWriteHog(SortKey::ByName, SortOrder::Descending);
         ::_exit(0);
     }
     int status = 0;
@@ -65,73 +65,73 @@ class HogCrash : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        oldBytes = HogBytes(Fixture());
+        oldBytes = hogBytes(fixture());
         // The complete new file, made once without interruption.
-        std::string path = dir.File("reference.hog");
-        WriteFile(path, oldBytes);
-        TSilentFeedback fb;
-        THogFile hog(fb);
-        hog.FileName = path;
-        hog.Analyse();
-        ASSERT_TRUE(hog.ReWriteHog(TSortKey::ByName, TSortOrder::Descending));
-        newBytes = ReadFile(path);
+        std::string path = dir.file("reference.hog");
+        writeFile(path, oldBytes);
+        SilentFeedback fb;
+        HogArchive hog(fb);
+        hog.fileName = path;
+        hog.analyse();
+        ASSERT_TRUE(hog.reWriteHog(SortKey::ByName, SortOrder::Descending));
+        newBytes = readFile(path);
         ASSERT_LT(newBytes.size(), oldBytes.size());
     }
 
     // The archive is the old one or the new one, and reads without a message.
-    void ExpectOldOrNew(const std::string& path, const std::string& what)
+    void expectOldOrNew(const std::string& path, const std::string& what)
     {
-        std::string now = ReadFile(path);
+        std::string now = readFile(path);
         EXPECT_TRUE(now == oldBytes || now == newBytes) << what << ": " << now.size() << " bytes";
-        TRecordingFeedback fb;
-        THogFile hog(fb);
-        hog.FileName = path;
-        EXPECT_TRUE(hog.Analyse()) << what;
-        EXPECT_TRUE(fb.Messages.empty()) << what;
+        RecordingFeedback fb;
+        HogArchive hog(fb);
+        hog.fileName = path;
+        EXPECT_TRUE(hog.analyse()) << what;
+        EXPECT_TRUE(fb.messages.empty()) << what;
     }
 
-    TTempDir dir;
+    TempDir dir;
     std::string oldBytes, newBytes;
 };
 
 TEST_F(HogCrash, KilledByTheFileSizeLimitInsideAnyWrite)
 {
-    std::string path = dir.File("crash.hog");
+    std::string path = dir.file("crash.hog");
     int killed = 0;
     for (rlim_t limit = 1; limit <= newBytes.size() + 1; limit += 89) {
-        WriteFile(path, oldBytes);
-        int status = KilledReWrite(path, limit, 0);
+        writeFile(path, oldBytes);
+        int status = killedReWrite(path, limit, 0);
         killed += WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
-        ExpectOldOrNew(path, "limit " + std::to_string(limit));
+        expectOldOrNew(path, "limit " + std::to_string(limit));
     }
     EXPECT_GT(killed, 10); // the limit really cut the copies short
 }
 
 TEST_F(HogCrash, KilledBetweenAnySteps)
 {
-    std::string path = dir.File("crash.hog");
+    std::string path = dir.file("crash.hog");
     bool sawOld = false, sawNew = false;
     for (int k = 1; k <= 40; ++k) {
-        WriteFile(path, oldBytes);
-        int status = KilledReWrite(path, 0, k);
+        writeFile(path, oldBytes);
+        int status = killedReWrite(path, 0, k);
         if (!WIFSIGNALED(status))
             break; // ran to the end: every step has been tried
-        ExpectOldOrNew(path, "event run " + std::to_string(k));
-        std::string now = ReadFile(path);
+        expectOldOrNew(path, "event run " + std::to_string(k));
+        std::string now = readFile(path);
         sawOld = sawOld || now == oldBytes;
         sawNew = sawNew || now == newBytes;
     }
     EXPECT_TRUE(sawOld);
     EXPECT_TRUE(sawNew); // killed after the rename, while reading the result again
     // A temporary file left by a killed run does not stop the next re-write.
-    WriteFile(dir.File("$$TEMPAF.TKH"), "left over");
-    WriteFile(path, oldBytes);
-    TSilentFeedback fb;
-    THogFile hog(fb);
-    hog.FileName = path;
-    hog.Analyse();
-    EXPECT_TRUE(hog.ReWriteHog(TSortKey::ByName, TSortOrder::Descending));
-    EXPECT_EQ(ReadFile(path), newBytes);
+    writeFile(dir.file("$$TEMPAF.TKH"), "left over");
+    writeFile(path, oldBytes);
+    SilentFeedback fb;
+    HogArchive hog(fb);
+    hog.fileName = path;
+    hog.analyse();
+    EXPECT_TRUE(hog.reWriteHog(SortKey::ByName, SortOrder::Descending));
+    EXPECT_EQ(readFile(path), newBytes);
 }
 
 } // namespace

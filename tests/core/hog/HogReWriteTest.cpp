@@ -6,19 +6,19 @@
 namespace tarkun::test {
 namespace {
 
-std::vector<std::string> OrderNames(const THogFile& hog, TSortKey key, TSortOrder order)
+std::vector<std::string> orderNames(const HogArchive& hog, SortKey key, SortOrder order)
 {
-    TSilentFeedback silent;
+    SilentFeedback silent;
     std::vector<std::string> out;
-    for (int i : ReWriteOrder(hog, key, order, silent))
-        out.push_back(hog.Entry(i).Name);
+    for (int i : reWriteOrder(hog, key, order, silent))
+        out.push_back(hog.entry(i).name);
     return out;
 }
 
 TEST(HogReWrite, OrderLists)
 {
-    THogFixture f;
-    f.Make({{"b.txb", "12345"},
+    HogFixture f;
+    f.make({{"b.txb", "12345"},
             {"A.TXB", "1"},
             {"README", "123"},
             {"PAL.256", "12345"},
@@ -28,52 +28,52 @@ TEST(HogReWrite, OrderLists)
             {"PIC.PCX", "1234"}});
     using V = std::vector<std::string>;
     struct Case {
-        TSortKey Key;
-        TSortOrder Order;
-        V Names;
+        SortKey key;
+        SortOrder order;
+        V names;
     };
     const Case cases[] = {
-        {TSortKey::ByName, TSortOrder::Ascending,
+        {SortKey::ByName, SortOrder::Ascending,
          V{"a.txb", "A.TXB", "b.txb", "LEVEL.RL2", "PAL.256", "PIC.PCX", "README", "SONG.MID"}},
-        {TSortKey::ByName, TSortOrder::Descending,
+        {SortKey::ByName, SortOrder::Descending,
          V{"SONG.MID", "README", "PIC.PCX", "PAL.256", "LEVEL.RL2", "b.txb", "A.TXB", "a.txb"}},
-        {TSortKey::ByType, TSortOrder::Ascending,
+        {SortKey::ByType, SortOrder::Ascending,
          V{"PAL.256", "SONG.MID", "PIC.PCX", "README", "LEVEL.RL2", "a.txb", "A.TXB", "b.txb"}},
-        {TSortKey::BySize, TSortOrder::Ascending,
+        {SortKey::BySize, SortOrder::Ascending,
          V{"SONG.MID", "A.TXB", "LEVEL.RL2", "a.txb", "README", "PIC.PCX", "b.txb", "PAL.256"}},
-        {TSortKey::BySize, TSortOrder::Descending,
+        {SortKey::BySize, SortOrder::Descending,
          V{"PAL.256", "b.txb", "PIC.PCX", "README", "a.txb", "LEVEL.RL2", "A.TXB", "SONG.MID"}},
-        {TSortKey::None, TSortOrder::Descending,
+        {SortKey::None, SortOrder::Descending,
          V{"b.txb", "A.TXB", "README", "PAL.256", "a.txb", "SONG.MID", "LEVEL.RL2", "PIC.PCX"}},
-        {TSortKey::None, TSortOrder::Ascending,
+        {SortKey::None, SortOrder::Ascending,
          V{"b.txb", "A.TXB", "README", "PAL.256", "a.txb", "SONG.MID", "LEVEL.RL2", "PIC.PCX"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(OrderNames(f.Hog, c.Key, c.Order), c.Names)
-            << static_cast<int>(c.Key) << "/" << static_cast<int>(c.Order);
+        EXPECT_EQ(orderNames(f.hog, c.key, c.order), c.names)
+            << static_cast<int>(c.key) << "/" << static_cast<int>(c.order);
 }
 
 TEST(HogReWrite, NamesCompareByUpperCaseBytesShorterFirst)
 {
-    THogFixture f;
-    f.Make({{"AB", ""}, {"A", ""}, {"a_", ""}, {"A\xe9", ""}, {"aZ", ""}});
-    EXPECT_EQ(OrderNames(f.Hog, TSortKey::ByName, TSortOrder::Ascending),
+    HogFixture f;
+    f.make({{"AB", ""}, {"A", ""}, {"a_", ""}, {"A\xe9", ""}, {"aZ", ""}});
+    EXPECT_EQ(orderNames(f.hog, SortKey::ByName, SortOrder::Ascending),
               (std::vector<std::string>{"A", "AB", "aZ", "a_", "A\xe9"}));
 }
 
 TEST(HogReWrite, WritesLiveEntriesInOrderAndReadsTheResult)
 {
-    THogFixture f;
-    std::string path = f.Make({{"B.TXB", "bee"}, {"?ELETED.RL2", "gone"}, {"A.TXB", "a"}, {"A.TXB", "second"}});
+    HogFixture f;
+    std::string path = f.make({{"B.TXB", "bee"}, {"?ELETED.RL2", "gone"}, {"A.TXB", "a"}, {"A.TXB", "second"}});
     ::chmod(path.c_str(), 0640);
-    ASSERT_TRUE(f.Hog.ReWriteHog(TSortKey::ByName, TSortOrder::Ascending));
+    ASSERT_TRUE(f.hog.reWriteHog(SortKey::ByName, SortOrder::Ascending));
     // Equal names keep directory order in the descending list, so ascending reverses them.
-    EXPECT_EQ(ReadFile(path), HogBytes({{"A.TXB", "second"}, {"A.TXB", "a"}, {"B.TXB", "bee"}}));
-    EXPECT_EQ(f.Hog.Count, 3);
-    EXPECT_EQ(f.Hog.FileName, path);
-    EXPECT_TRUE(DeletedEntryNames(f.Hog).empty());
-    EXPECT_TRUE(f.Feedback.Messages.empty());
-    EXPECT_FALSE(FileExists(f.Dir.File("$$TEMPAF.TKH")));
+    EXPECT_EQ(readFile(path), hogBytes({{"A.TXB", "second"}, {"A.TXB", "a"}, {"B.TXB", "bee"}}));
+    EXPECT_EQ(f.hog.count, 3);
+    EXPECT_EQ(f.hog.fileName, path);
+    EXPECT_TRUE(deletedEntryNames(f.hog).empty());
+    EXPECT_TRUE(f.feedback.messages.empty());
+    EXPECT_FALSE(fileExists(f.dir.file("$$TEMPAF.TKH")));
     struct stat st {};
     ::stat(path.c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -87,136 +87,136 @@ TEST(HogReWrite, WritesLiveEntriesInOrderAndReadsTheResult)
                                         "Re-Writing B.TXB, 3/4",
                                         "Re-Assessing HOG file...",
                                         ""};
-    EXPECT_EQ(f.Feedback.Statuses, want);
-    EXPECT_FALSE(f.Feedback.GaugeShown.back());
+    EXPECT_EQ(f.feedback.statuses, want);
+    EXPECT_FALSE(f.feedback.gaugeShown.back());
 }
 
 TEST(HogReWrite, UnchangedArchiveWithoutOrderIsIdenticalButForTrailingBytes)
 {
-    THogFixture f;
-    const std::string bytes = HogBytes({{"Z.TXT", "zz"}, {"ABCDEFGHIJKLM", "13"}, {"", "noname"}});
-    std::string path = f.Dir.File("t.hog");
-    WriteFile(path, bytes + "cut hdr");
-    f.Hog.FileName = path;
-    f.Hog.Analyse();
-    ASSERT_TRUE(f.Hog.ReWriteHog(TSortKey::None, TSortOrder::Descending));
-    EXPECT_EQ(ReadFile(path), bytes);
+    HogFixture f;
+    const std::string bytes = hogBytes({{"Z.TXT", "zz"}, {"ABCDEFGHIJKLM", "13"}, {"", "noname"}});
+    std::string path = f.dir.file("t.hog");
+    writeFile(path, bytes + "cut hdr");
+    f.hog.fileName = path;
+    f.hog.analyse();
+    ASSERT_TRUE(f.hog.reWriteHog(SortKey::None, SortOrder::Descending));
+    EXPECT_EQ(readFile(path), bytes);
 
-    f.Make({});
-    ASSERT_TRUE(f.Hog.ReWriteHog(TSortKey::ByType, TSortOrder::Ascending));
-    EXPECT_EQ(ReadFile(f.Hog.FileName), "DHF");
+    f.make({});
+    ASSERT_TRUE(f.hog.reWriteHog(SortKey::ByType, SortOrder::Ascending));
+    EXPECT_EQ(readFile(f.hog.fileName), "DHF");
 }
 
 TEST(HogReWrite, EntriesBeyondTheDirectoryAreCarriedOverWithoutTheDeletedOnes)
 {
-    std::vector<TEntrySpec> entries;
+    std::vector<EntrySpec> entries;
     for (int i = 0; i < 520; ++i)
         entries.push_back({"F" + std::to_string(519 - i) + ".TXT", "data" + std::to_string(i)});
-    entries[510].Name = "?DELETED.TXT"; // dropped, as a deleted entry within the 500 is
-    THogFixture f;
-    std::string path = f.Make(entries);
-    ASSERT_EQ(f.Hog.Overflow, 20);
-    ASSERT_TRUE(f.Hog.ReWriteHog(TSortKey::ByName, TSortOrder::Ascending));
-    const std::string out = ReadFile(path);
-    std::vector<TEntrySpec> tail(entries.begin() + 500, entries.end());
+    entries[510].name = "?DELETED.TXT"; // dropped, as a deleted entry within the 500 is
+    HogFixture f;
+    std::string path = f.make(entries);
+    ASSERT_EQ(f.hog.overflow, 20);
+    ASSERT_TRUE(f.hog.reWriteHog(SortKey::ByName, SortOrder::Ascending));
+    const std::string out = readFile(path);
+    std::vector<EntrySpec> tail(entries.begin() + 500, entries.end());
     tail.erase(tail.begin() + 10);
-    const std::string tailBytes = HogBytes(tail).substr(3);
+    const std::string tailBytes = hogBytes(tail).substr(3);
     ASSERT_GE(out.size(), tailBytes.size());
     EXPECT_EQ(out.substr(out.size() - tailBytes.size()), tailBytes);
-    EXPECT_EQ(out.size(), HogBytes(entries).size() - HeaderSize - 7);
-    EXPECT_EQ(f.Hog.Overflow, 19);
+    EXPECT_EQ(out.size(), hogBytes(entries).size() - HeaderSize - 7);
+    EXPECT_EQ(f.hog.overflow, 19);
 }
 
 TEST(HogReWrite, FailureLeavesTheArchiveAndRemovesTheTemporaryFile)
 {
-    THogFixture f;
-    std::string path = f.Dir.File("t.hog");
-    const std::string bytes = HogBytes({{"A.TXB", "alpha"}}) + std::string("CUT.TXT\0\0\0\0\0\0", 13) +
+    HogFixture f;
+    std::string path = f.dir.file("t.hog");
+    const std::string bytes = hogBytes({{"A.TXB", "alpha"}}) + std::string("CUT.TXT\0\0\0\0\0\0", 13) +
                               std::string("\x10\0\0\0", 4) + "short";
-    WriteFile(path, bytes);
-    f.Hog.FileName = path;
-    f.Hog.Analyse();
-    f.Feedback.Messages.clear(); // reading names the damage
-    EXPECT_FALSE(f.Hog.ReWriteHog(TSortKey::None, TSortOrder::Ascending));
-    ASSERT_EQ(f.Feedback.Messages.size(), 1u);
+    writeFile(path, bytes);
+    f.hog.fileName = path;
+    f.hog.analyse();
+    f.feedback.messages.clear(); // reading names the damage
+    EXPECT_FALSE(f.hog.reWriteHog(SortKey::None, SortOrder::Ascending));
+    ASSERT_EQ(f.feedback.messages.size(), 1u);
     // The refusal names the entry that cannot be read.
-    EXPECT_EQ(f.Feedback.Messages[0].rfind("Cannot re-write " + path + ": the entry CUT.TXT cannot be read", 0), 0u)
-        << f.Feedback.Messages[0];
-    EXPECT_EQ(ReadFile(path), bytes);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.Dir.Path()), {}), 1);
-    EXPECT_EQ(f.Hog.Count, 2);
-    EXPECT_TRUE(f.Feedback.Statuses.empty()); // refused before it began
+    EXPECT_EQ(f.feedback.messages[0].rfind("Cannot re-write " + path + ": the entry CUT.TXT cannot be read", 0), 0u)
+        << f.feedback.messages[0];
+    EXPECT_EQ(readFile(path), bytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.dir.path()), {}), 1);
+    EXPECT_EQ(f.hog.count, 2);
+    EXPECT_TRUE(f.feedback.statuses.empty()); // refused before it began
 }
 
 TEST(HogReWrite, LinksAreNeitherFollowedAtTheTemporaryNameNorReplaced)
 {
-    THogFixture f;
-    std::string real = f.Make({{"?X.TXB", "x"}, {"A.TXB", "a"}}, "real.hog");
+    HogFixture f;
+    std::string real = f.make({{"?X.TXB", "x"}, {"A.TXB", "a"}}, "real.hog");
     // A link planted at the temporary name must not redirect the write.
-    std::string victim = f.Dir.File("victim");
-    WriteFile(victim, "keep me");
-    std::filesystem::create_symlink(victim, f.Dir.File("$$TEMPAF.TKH"));
+    std::string victim = f.dir.file("victim");
+    writeFile(victim, "keep me");
+    std::filesystem::create_symlink(victim, f.dir.file("$$TEMPAF.TKH"));
     // The archive opened through a link: the link stays, its target is re-written.
-    std::string link = f.Dir.File("link.hog");
+    std::string link = f.dir.file("link.hog");
     std::filesystem::create_symlink(real, link);
-    f.Hog.Clear();
-    f.Hog.FileName = link;
-    f.Hog.Analyse();
-    ASSERT_TRUE(f.Hog.ReWriteHog(TSortKey::None, TSortOrder::Ascending));
-    EXPECT_EQ(ReadFile(victim), "keep me");
+    f.hog.clear();
+    f.hog.fileName = link;
+    f.hog.analyse();
+    ASSERT_TRUE(f.hog.reWriteHog(SortKey::None, SortOrder::Ascending));
+    EXPECT_EQ(readFile(victim), "keep me");
     EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(ReadFile(real), HogBytes({{"A.TXB", "a"}}));
+    EXPECT_EQ(readFile(real), hogBytes({{"A.TXB", "a"}}));
     // A file of another's making at the name is neither used nor removed.
-    EXPECT_TRUE(std::filesystem::is_symlink(f.Dir.File("$$TEMPAF.TKH")));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.Dir.Path()), {}), 4);
+    EXPECT_TRUE(std::filesystem::is_symlink(f.dir.file("$$TEMPAF.TKH")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.dir.path()), {}), 4);
 }
 
 TEST(HogReWrite, MissingArchiveStopsBeforeWriting)
 {
-    THogFixture f;
-    std::string path = f.Make({{"A.TXB", "a"}});
+    HogFixture f;
+    std::string path = f.make({{"A.TXB", "a"}});
     std::remove(path.c_str());
-    EXPECT_FALSE(f.Hog.ReWriteHog(TSortKey::ByName, TSortOrder::Ascending));
-    EXPECT_EQ(f.Feedback.Messages, (std::vector<std::string>{"File " + path + " does not exist.\nTHogFile.Open"}));
-    EXPECT_FALSE(FileExists(f.Dir.File("$$TEMPAF.TKH")));
-    EXPECT_FALSE(FileExists(path));
+    EXPECT_FALSE(f.hog.reWriteHog(SortKey::ByName, SortOrder::Ascending));
+    EXPECT_EQ(f.feedback.messages, (std::vector<std::string>{"File " + path + " does not exist.\nTHogFile.Open"}));
+    EXPECT_FALSE(fileExists(f.dir.file("$$TEMPAF.TKH")));
+    EXPECT_FALSE(fileExists(path));
 }
 
 TEST(HogReWrite, ReadOnlyFolderReportsAndKeepsTheArchive)
 {
-    THogFixture f;
-    std::filesystem::create_directories(f.Dir.Path() / "ro");
-    std::string path = f.Make({{"?X.TXB", "x"}, {"A.TXB", "a"}}, "ro/t.hog");
-    const std::string before = ReadFile(path);
-    ::chmod(f.Dir.Path().c_str(), 0755);
-    ::chmod((f.Dir.Path() / "ro").c_str(), 0555);
+    HogFixture f;
+    std::filesystem::create_directories(f.dir.path() / "ro");
+    std::string path = f.make({{"?X.TXB", "x"}, {"A.TXB", "a"}}, "ro/t.hog");
+    const std::string before = readFile(path);
+    ::chmod(f.dir.path().c_str(), 0755);
+    ::chmod((f.dir.path() / "ro").c_str(), 0555);
     ::chmod(path.c_str(), 0666);
-    int result = RunUnprivileged([&] {
-        TRecordingFeedback fb;
-        THogFile hog(fb);
-        hog.FileName = path;
-        hog.Analyse();
-        if (hog.ReWriteHog(TSortKey::None, TSortOrder::Ascending) || fb.Messages.size() != 1)
+    int result = runUnprivileged([&] {
+        RecordingFeedback fb;
+        HogArchive hog(fb);
+        hog.fileName = path;
+        hog.analyse();
+        if (hog.reWriteHog(SortKey::None, SortOrder::Ascending) || fb.messages.size() != 1)
             return 1;
-        if (fb.Messages[0].rfind("Cannot create file", 0) != 0) {
-            std::fprintf(stderr, "message: %s\n", fb.Messages[0].c_str());
+        if (fb.messages[0].rfind("Cannot create file", 0) != 0) {
+            std::fprintf(stderr, "message: %s\n", fb.messages[0].c_str());
             return 2;
         }
-        return hog.Count == 2 ? 0 : 3;
+        return hog.count == 2 ? 0 : 3;
     });
-    ::chmod((f.Dir.Path() / "ro").c_str(), 0755);
+    ::chmod((f.dir.path() / "ro").c_str(), 0755);
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(readFile(path), before);
 }
 
 TEST(HogReWrite, GaugeStepsOfTheWritingLoop)
 {
-    THogFixture f;
-    f.Make({{"A", ""}, {"B", ""}, {"C", ""}});
-    f.Feedback.GaugePositions.clear();
-    ASSERT_TRUE(f.Hog.ReWriteHog(TSortKey::None, TSortOrder::Ascending));
+    HogFixture f;
+    f.make({{"A", ""}, {"B", ""}, {"C", ""}});
+    f.feedback.gaugePositions.clear();
+    ASSERT_TRUE(f.hog.reWriteHog(SortKey::None, SortOrder::Ascending));
     // 0, then the loop's 0, 33, 67, then 0 before re-reading.
-    const auto& g = f.Feedback.GaugePositions;
+    const auto& g = f.feedback.gaugePositions;
     std::vector<int> loop(g.begin() + 1, g.begin() + 5);
     EXPECT_EQ(loop, (std::vector<int>{0, 33, 67, 0}));
 }

@@ -1,7 +1,7 @@
 // The re-write's orders against a plain reference that compares the names themselves at
 // every step, over names that stress the precomputed keys: case, bytes above 127, no dot,
 // several dots, 13 characters, a dot at either end, duplicates.
-#include "hog/THogFile.h"
+#include "hog/HogArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ int Compare(const std::string& a, const std::string& b)
     return ua.size() == ub.size() ? 0 : ua.size() < ub.size() ? -1 : 1;
 }
 
-int CompareType(const std::string& a, const std::string& b)
+int compareType(const std::string& a, const std::string& b)
 {
     auto ext = [](const std::string& n) {
         const size_t dot = n.find('.');
@@ -44,30 +44,30 @@ int CompareType(const std::string& a, const std::string& b)
     return c != 0 ? c : Compare(stem(a), stem(b));
 }
 
-std::vector<int> Reference(const THogFile& hog, TSortKey key)
+std::vector<int> reference(const HogArchive& hog, SortKey key)
 {
     std::vector<int> list;
     auto insert = [&](auto smaller) {
-        for (int a = 1; a <= hog.Count; ++a) {
+        for (int a = 1; a <= hog.count; ++a) {
             auto at = list.begin();
             while (at != list.end() && !smaller(*at, a))
                 ++at;
             list.insert(at, a);
         }
     };
-    auto name = [&](int i) -> const std::string& { return hog.Entry(i).Name; };
-    if (key == TSortKey::BySize) {
+    auto name = [&](int i) -> const std::string& { return hog.entry(i).name; };
+    if (key == SortKey::BySize) {
         insert([&](int l, int e) {
-            const auto ls = static_cast<uint32_t>(hog.Entry(l).Size), es = static_cast<uint32_t>(hog.Entry(e).Size);
+            const auto ls = static_cast<uint32_t>(hog.entry(l).size), es = static_cast<uint32_t>(hog.entry(e).size);
             return ls != es ? ls < es : Compare(name(l), name(e)) < 0;
         });
     } else {
         insert([&](int l, int e) { return Compare(name(l), name(e)) < 0; });
     }
-    if (key == TSortKey::ByType)
+    if (key == SortKey::ByType)
         for (size_t i = 0; i < list.size(); ++i)
             for (size_t j = 0; j < list.size(); ++j)
-                if (CompareType(name(list[i]), name(list[j])) > 0)
+                if (compareType(name(list[i]), name(list[j])) > 0)
                     std::swap(list[i], list[j]);
     return list;
 }
@@ -77,8 +77,8 @@ TEST(HogSortKeys, OrdersMatchComparingTheNamesThemselves)
     std::mt19937 gen(3);
     const std::string alphabet = "aAbBzZ._09~\x7f\x80\xe9\xff";
     for (int round = 0; round < 20; ++round) {
-        TSilentFeedback silent;
-        THogFile hog(silent);
+        SilentFeedback silent;
+        HogArchive hog(silent);
         const int n = 1 + static_cast<int>(gen() % 120);
         std::vector<std::string> made;
         for (int i = 0; i < n; ++i) {
@@ -93,14 +93,14 @@ TEST(HogSortKeys, OrdersMatchComparingTheNamesThemselves)
                     name += alphabet[gen() % alphabet.size()];
             }
             made.push_back(name);
-            hog.AddEntry(name, static_cast<int32_t>(gen() % 4) - 1, 20 + i * 30);
+            hog.addEntry(name, static_cast<int32_t>(gen() % 4) - 1, 20 + i * 30);
         }
-        for (TSortKey key : {TSortKey::ByName, TSortKey::ByType, TSortKey::BySize}) {
-            std::vector<int> expected = Reference(hog, key);
-            EXPECT_EQ(ReWriteOrder(hog, key, TSortOrder::Descending, silent), expected)
+        for (SortKey key : {SortKey::ByName, SortKey::ByType, SortKey::BySize}) {
+            std::vector<int> expected = reference(hog, key);
+            EXPECT_EQ(reWriteOrder(hog, key, SortOrder::Descending, silent), expected)
                 << "round " << round << " key " << static_cast<int>(key);
             std::reverse(expected.begin(), expected.end());
-            EXPECT_EQ(ReWriteOrder(hog, key, TSortOrder::Ascending, silent), expected)
+            EXPECT_EQ(reWriteOrder(hog, key, SortOrder::Ascending, silent), expected)
                 << "round " << round << " key " << static_cast<int>(key);
         }
     }

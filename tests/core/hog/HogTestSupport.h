@@ -1,7 +1,7 @@
 #pragma once
 // Shared pieces of the archive tests: a recorder-backed archive on a fixture file.
 
-#include "hog/THogFile.h"
+#include "hog/HogArchive.h"
 #include "support/TestSupport.h"
 
 #include <string>
@@ -9,26 +9,26 @@
 
 namespace tarkun::test {
 
-struct THogFixture {
-    TTempDir Dir;
-    TRecordingFeedback Feedback;
-    THogFile Hog{Feedback};
+struct HogFixture {
+    TempDir dir;
+    RecordingFeedback feedback;
+    HogArchive hog{feedback};
 
     // Writes the archive bytes and reads them with Analyse.
-    std::string Make(const std::vector<TEntrySpec>& entries, const std::string& name = "test.hog")
+    std::string make(const std::vector<EntrySpec>& entries, const std::string& name = "test.hog")
     {
-        std::string path = Dir.File(name);
-        WriteFile(path, HogBytes(entries));
-        Hog.Clear();
-        Hog.FileName = path;
-        Hog.Analyse();
+        std::string path = dir.file(name);
+        writeFile(path, hogBytes(entries));
+        hog.clear();
+        hog.fileName = path;
+        hog.analyse();
         return path;
     }
-    std::vector<std::string> Names() const
+    std::vector<std::string> names() const
     {
         std::vector<std::string> out;
-        for (int i = 1; i <= Hog.Count; ++i)
-            out.push_back(Hog.Entry(i).Name);
+        for (int i = 1; i <= hog.count; ++i)
+            out.push_back(hog.entry(i).name);
         return out;
     }
 };

@@ -11,9 +11,9 @@ namespace {
 TEST(FileTypes, CodeAndDescriptionByExtension)
 {
     struct Case {
-        const char* Name;
-        int Code;
-        const char* Description;
+        const char* name;
+        int code;
+        const char* description;
     };
     const Case cases[] = {
         {"level01.rl2", 0, "Descent II level"},
@@ -41,8 +41,8 @@ TEST(FileTypes, CodeAndDescriptionByExtension)
         {"dir.rl2/name", 8, " file"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FileTypeCode(c.Name), c.Code) << c.Name;
-        EXPECT_EQ(FileTypeName(c.Name), c.Description) << c.Name;
+        EXPECT_EQ(fileTypeCode(c.name), c.code) << c.name;
+        EXPECT_EQ(fileTypeName(c.name), c.description) << c.name;
     }
 }
 
@@ -51,7 +51,7 @@ TEST(NameHelpers, SameName)
     struct Case {
         const char* A;
         const char* B;
-        bool Same;
+        bool same;
     };
     const Case cases[] = {
         {"  level01.rl2\t", "LEVEL01.RL2", true},
@@ -63,16 +63,16 @@ TEST(NameHelpers, SameName)
         {"\xe9.txb", "\xc9.TXB", false}, // only ASCII letters fold
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SameName(c.A, c.B), c.Same) << c.A << " / " << c.B;
+        EXPECT_EQ(sameName(c.A, c.B), c.same) << c.A << " / " << c.B;
 }
 
 TEST(NameHelpers, PathHelpers)
 {
-    EXPECT_EQ(SpacesToUnderscores("my level.rl2"), "my_level.rl2");
+    EXPECT_EQ(spacesToUnderscores("my level.rl2"), "my_level.rl2");
     struct Case {
-        const char* Path;
-        const char* Base;
-        const char* Part;
+        const char* path;
+        const char* base;
+        const char* part;
         const char* Folder;
     };
     const Case cases[] = {
@@ -84,31 +84,31 @@ TEST(NameHelpers, PathHelpers)
         {"plain.hog", "plain", "plain.hog", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(HogBaseName(c.Path), c.Base) << c.Path;
-        EXPECT_EQ(FileNamePart(c.Path), c.Part) << c.Path;
-        EXPECT_EQ(FolderPart(c.Path), c.Folder) << c.Path;
+        EXPECT_EQ(hogBaseName(c.path), c.base) << c.path;
+        EXPECT_EQ(fileNamePart(c.path), c.part) << c.path;
+        EXPECT_EQ(folderPart(c.path), c.Folder) << c.path;
     }
-    EXPECT_EQ(BeforeSemicolon("value ;comment"), "value ");
-    EXPECT_EQ(BeforeSemicolon(";comment"), "");
-    EXPECT_EQ(BeforeSemicolon("no comment"), "no comment");
+    EXPECT_EQ(beforeSemicolon("value ;comment"), "value ");
+    EXPECT_EQ(beforeSemicolon(";comment"), "");
+    EXPECT_EQ(beforeSemicolon("no comment"), "no comment");
 }
 
 TEST(NameHelpers, SafeEntryFileNames)
 {
     for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b", "/etc", "\\"})
-        EXPECT_FALSE(IsSafeEntryFileName(bad)) << bad;
+        EXPECT_FALSE(isSafeEntryFileName(bad)) << bad;
     for (const char* good : {"level01.rl2", "...", ".x", "a..b", "?eleted.txb", "a:b"})
-        EXPECT_TRUE(IsSafeEntryFileName(good)) << good;
+        EXPECT_TRUE(isSafeEntryFileName(good)) << good;
 }
 
 TEST(NameHelpers, MakeTempFileIsExclusiveOwnerOnlyAndFitsANameField)
 {
-    test::TTempDir dir;
+    test::TempDir dir;
     std::string old = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
-    ::setenv("TMPDIR", dir.Path().c_str(), 1);
+    ::setenv("TMPDIR", dir.path().c_str(), 1);
     std::vector<std::string> made;
     for (int i = 0; i < 20; ++i)
-        made.push_back(MakeTempFile());
+        made.push_back(makeTempFile());
     if (old.empty())
         ::unsetenv("TMPDIR");
     else
@@ -117,8 +117,8 @@ TEST(NameHelpers, MakeTempFileIsExclusiveOwnerOnlyAndFitsANameField)
     std::sort(made.begin(), made.end());
     EXPECT_EQ(std::unique(made.begin(), made.end()), made.end());
     for (const auto& path : made) {
-        EXPECT_EQ(FolderPart(path), dir.Path().string() + "/");
-        std::string name = FileNamePart(path);
+        EXPECT_EQ(folderPart(path), dir.path().string() + "/");
+        std::string name = fileNamePart(path);
         EXPECT_EQ(name.size(), 12u) << name;
         EXPECT_EQ(name.substr(0, 3), "TKM");
         EXPECT_EQ(name.substr(name.size() - 4), ".TMP");

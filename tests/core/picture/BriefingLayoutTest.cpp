@@ -11,33 +11,33 @@ namespace tarkun {
 namespace {
 
 // Fixed width 4: every character, and a blank, moves the pen 4 pixels.
-TGameFont FixedFont()
+GameFont fixedFont()
 {
-    TGameFont f;
-    f.Width = 4;
-    f.Height = 5;
-    f.MinChar = '!';
-    f.MaxChar = '~';
-    for (int c = f.MinChar; c <= f.MaxChar; ++c) {
-        f.Widths.push_back(4);
-        f.Glyphs.emplace_back(20, 1);
+    GameFont f;
+    f.width = 4;
+    f.height = 5;
+    f.minChar = '!';
+    f.maxChar = '~';
+    for (int c = f.minChar; c <= f.maxChar; ++c) {
+        f.widths.push_back(4);
+        f.glyphs.emplace_back(20, 1);
     }
     return f;
 }
 
 // "S1: p1 bg box x,y,w,h [x,y,cN:text] ..." per page; "!" marks overflow, "*" a default background.
-std::string Describe(const TBriefingLayout& layout)
+std::string describe(const BriefingLayout& layout)
 {
     std::string out;
-    for (const TBriefingSection& s : layout.Sections) {
+    for (const BriefingSection& s : layout.sections) {
         out += "S" + std::to_string(s.Number) + ":";
-        for (const TBriefingPage& p : s.Pages) {
-            out += " p" + std::to_string(p.Number) + (p.Overflow ? "!" : "") + " " + p.Background +
-                   (p.DefaultBackground ? "*" : "") + " " + std::to_string(p.Box.X) + "," + std::to_string(p.Box.Y) +
-                   "," + std::to_string(p.Box.Width) + "," + std::to_string(p.Box.Height);
-            for (const TGlyphRun& r : p.Runs)
-                out += " [" + std::to_string(r.X) + "," + std::to_string(r.Y) + ",c" + std::to_string(r.Colour) +
-                       (r.Overflow ? "!" : "") + ":" + r.Text + "]";
+        for (const BriefingPage& p : s.pages) {
+            out += " p" + std::to_string(p.Number) + (p.overflow ? "!" : "") + " " + p.Background +
+                   (p.defaultBackground ? "*" : "") + " " + std::to_string(p.box.X) + "," + std::to_string(p.box.Y) +
+                   "," + std::to_string(p.box.width) + "," + std::to_string(p.box.height);
+            for (const GlyphRun& r : p.runs)
+                out += " [" + std::to_string(r.X) + "," + std::to_string(r.Y) + ",c" + std::to_string(r.colour) +
+                       (r.overflow ? "!" : "") + ":" + r.text + "]";
         }
         out += "\n";
     }
@@ -47,9 +47,9 @@ std::string Describe(const TBriefingLayout& layout)
 TEST(BriefingLayout, PagesAsTheGameLaysThemOut)
 {
     struct Case {
-        const char* What;
-        std::string Text;
-        std::string Expected;
+        const char* what;
+        std::string text;
+        std::string expected;
     };
     const Case cases[] = {
         {"a section as the editor writes it: $D box, $Z background, an empty line",
@@ -80,19 +80,19 @@ TEST(BriefingLayout, PagesAsTheGameLaysThemOut)
         {"section numbers as the game reads them; an unknown code letter is dropped; text after a NUL is not there",
          std::string("$S12 ;x\nA\n$s3\n$S\nB\0$S9\n", 23), "S12: p1 end01.pcx* 8,8,257,177 [8,0,c0:A] [8,8,c0:3]\nS0: p1 end01.pcx* 8,8,257,177 [8,0,c0:B]\n"},
     };
-    const TGameFont font = FixedFont();
+    const GameFont font = fixedFont();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.What);
-        EXPECT_EQ(Describe(LayOutBriefing(c.Text, font)), c.Expected);
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(describe(layOutBriefing(c.text, font)), c.expected);
     }
 }
 
 TEST(BriefingLayout, DescentOneShowsSectionsOverItsOwnScreens)
 {
     struct Case {
-        const char* What;
-        std::string Text;
-        std::string Expected;
+        const char* what;
+        std::string text;
+        std::string expected;
     };
     const Case cases[] = {
         {"section 5 is level 1's screen; $Z and $D are text to it; the pen starts at the box's top",
@@ -102,77 +102,77 @@ TEST(BriefingLayout, DescentOneShowsSectionsOverItsOwnScreens)
         {"a number without a screen of its own", "$S99\nA\n", "S99: p1  8,8,257,177 [8,8,c0:A]\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.What);
-        const TBriefingLayout layout = LayOutBriefing(c.Text, FixedFont(), TBriefingGame::Descent1);
-        EXPECT_EQ(Describe(layout), c.Expected);
-        EXPECT_EQ(layout.Sections[0].Shown, c.Text.rfind("$S99", 0) != 0);
+        SCOPED_TRACE(c.what);
+        const BriefingLayout layout = layOutBriefing(c.text, fixedFont(), BriefingGame::Descent1);
+        EXPECT_EQ(describe(layout), c.expected);
+        EXPECT_EQ(layout.sections[0].Shown, c.text.rfind("$S99", 0) != 0);
     }
     // The same red text is "$C3" in Descent I, light blue in Descent II.
-    EXPECT_EQ(BriefingTextColoursOf(TBriefingGame::Descent1)[2], (std::array<uint8_t, 3>{63, 0, 0}));
-    EXPECT_EQ(BriefingTextColoursOf(TBriefingGame::Descent2)[2], (std::array<uint8_t, 3>{8, 31, 54}));
+    EXPECT_EQ(briefingTextColoursOf(BriefingGame::Descent1)[2], (std::array<uint8_t, 3>{63, 0, 0}));
+    EXPECT_EQ(briefingTextColoursOf(BriefingGame::Descent2)[2], (std::array<uint8_t, 3>{8, 31, 54}));
 }
 
 TEST(BriefingLayout, PageAtALine)
 {
-    const TBriefingLayout layout = LayOutBriefing("intro\n$S1\n$Zb\nA\n$P\nB\n$S2\nC\n", FixedFont());
-    EXPECT_EQ(layout.PageAt(0), std::make_pair(0, 0));
-    EXPECT_EQ(layout.PageAt(1), std::make_pair(1, 1));
-    EXPECT_EQ(layout.PageAt(3), std::make_pair(1, 1));
-    EXPECT_EQ(layout.PageAt(5), std::make_pair(1, 2));
-    EXPECT_EQ(layout.PageAt(7), std::make_pair(2, 1));
+    const BriefingLayout layout = layOutBriefing("intro\n$S1\n$Zb\nA\n$P\nB\n$S2\nC\n", fixedFont());
+    EXPECT_EQ(layout.pageAt(0), std::make_pair(0, 0));
+    EXPECT_EQ(layout.pageAt(1), std::make_pair(1, 1));
+    EXPECT_EQ(layout.pageAt(3), std::make_pair(1, 1));
+    EXPECT_EQ(layout.pageAt(5), std::make_pair(1, 2));
+    EXPECT_EQ(layout.pageAt(7), std::make_pair(2, 1));
 }
 
 TEST(BriefingLayout, PageKeepsAtMost2048Characters)
 {
-    const TBriefingLayout layout = LayOutBriefing("$S1\n$D1 b 0 0 0 0 5000 5000\n$Zb\n" + std::string(3000, 'A'), FixedFont());
+    const BriefingLayout layout = layOutBriefing("$S1\n$D1 b 0 0 0 0 5000 5000\n$Zb\n" + std::string(3000, 'A'), fixedFont());
     size_t drawn = 0;
-    for (const TGlyphRun& r : layout.Sections[0].Pages[0].Runs)
-        drawn += r.Text.size();
+    for (const GlyphRun& r : layout.sections[0].pages[0].runs)
+        drawn += r.text.size();
     EXPECT_EQ(drawn, BriefingPageCharacters);
 }
 
 TEST(BriefingRender, BackgroundTextAndPlaceholder)
 {
-    const TGameFont font = FixedFont();
-    const TBriefingLayout layout = LayOutBriefing("$S1\n$Zmissing.pcx\n\nA\n", font);
-    const TBriefingPage& page = layout.Sections[0].Pages[0];
-    const TBriefingBackground missing = ResolveBriefingBackground(page.Background, [](const std::string&) {
+    const GameFont font = fixedFont();
+    const BriefingLayout layout = layOutBriefing("$S1\n$Zmissing.pcx\n\nA\n", font);
+    const BriefingPage& page = layout.sections[0].pages[0];
+    const BriefingBackground missing = resolveBriefingBackground(page.Background, [](const std::string&) {
         return std::optional<std::string>();
     });
-    EXPECT_FALSE(missing.Image);
-    EXPECT_EQ(missing.Note, "MISSING.PCX is not in this archive; unless the game has it, it stops with an error here");
-    const TRgbaImage image = RenderBriefingPage(page, missing, font);
-    EXPECT_EQ(image.Width, 320);
-    EXPECT_EQ(image.Height, 200);
-    EXPECT_EQ(image.At(0, 0), 0x202030FFu); // the placeholder's ground
+    EXPECT_FALSE(missing.image);
+    EXPECT_EQ(missing.note, "MISSING.PCX is not in this archive; unless the game has it, it stops with an error here");
+    const RgbaImage image = renderBriefingPage(page, missing, font);
+    EXPECT_EQ(image.width, 320);
+    EXPECT_EQ(image.height, 200);
+    EXPECT_EQ(image.at(0, 0), 0x202030FFu); // the placeholder's ground
     // "A" at the pen (8, 8) drawn one pixel right, in colour 1's exact VGA value (no palette).
-    EXPECT_EQ(image.At(9, 8), (uint32_t{Vga6To8(40)} << 16) | 0xFFu);
+    EXPECT_EQ(image.at(9, 8), (uint32_t{vga6To8(40)} << 16) | 0xFFu);
     // The box outline lies under the text and within the screen: a "$D" box reaching the
     // bottom row keeps its bottom side, and the character at its top left keeps its top row.
-    const TBriefingPage boxed = LayOutBriefing("$S1\n$D1 x.pcx 0 3 20 22 257 177\nA\n", font).Sections[0].Pages[0];
-    ASSERT_EQ(boxed.Box, (TBriefingBox{20, 22, 257, 177}));
-    TBriefingRenderOptions box;
-    box.ShowBox = true;
-    const TRgbaImage outlined = RenderBriefingPage(boxed, missing, font, box);
+    const BriefingPage boxed = layOutBriefing("$S1\n$D1 x.pcx 0 3 20 22 257 177\nA\n", font).sections[0].pages[0];
+    ASSERT_EQ(boxed.box, (BriefingBox{20, 22, 257, 177}));
+    BriefingRenderOptions box;
+    box.showBox = true;
+    const RgbaImage outlined = renderBriefingPage(boxed, missing, font, box);
     const uint32_t yellow = 0xFFFF60FFu;
-    EXPECT_EQ(outlined.At(21, 22), (uint32_t{Vga6To8(40)} << 16) | 0xFFu); // "A" at the pen (20, 22)
-    EXPECT_EQ(outlined.At(22, 22), (uint32_t{Vga6To8(40)} << 16) | 0xFFu);
-    EXPECT_EQ(outlined.At(22, 21), yellow);   // the top side, above the text
-    EXPECT_EQ(outlined.At(20, 199), yellow);  // the bottom corners, on the last row
-    EXPECT_EQ(outlined.At(22, 199), yellow);
-    EXPECT_EQ(outlined.At(277, 199), yellow);
-    EXPECT_EQ(ResolveBriefingBackground("end01.pcx", [](const std::string&) { return std::optional<std::string>(); }).Note,
+    EXPECT_EQ(outlined.at(21, 22), (uint32_t{vga6To8(40)} << 16) | 0xFFu); // "A" at the pen (20, 22)
+    EXPECT_EQ(outlined.at(22, 22), (uint32_t{vga6To8(40)} << 16) | 0xFFu);
+    EXPECT_EQ(outlined.at(22, 21), yellow);   // the top side, above the text
+    EXPECT_EQ(outlined.at(20, 199), yellow);  // the bottom corners, on the last row
+    EXPECT_EQ(outlined.at(22, 199), yellow);
+    EXPECT_EQ(outlined.at(277, 199), yellow);
+    EXPECT_EQ(resolveBriefingBackground("end01.pcx", [](const std::string&) { return std::optional<std::string>(); }).note,
               "END01.PCX is one of the game's own pictures, not in this archive");
-    EXPECT_EQ(HighResTwin("brief01.pcx"), "brief01b.pcx");
+    EXPECT_EQ(highResTwin("brief01.pcx"), "brief01b.pcx");
 }
 
 TEST(BriefingRender, BackgroundsTheGameCannotRead)
 {
-    TIndexedImage small;
-    small.Width = 4;
-    small.Height = 2;
-    small.Pixels = {1, 2, 3, 4, 5, 6, 7, 8};
-    const std::string good = EncodePcx(small);
+    IndexedImage small;
+    small.width = 4;
+    small.height = 2;
+    small.pixels = {1, 2, 3, 4, 5, 6, 7, 8};
+    const std::string good = encodePcx(small);
     std::string version3 = good, uncompressed = good, trueColour = good;
     version3[1] = 3;
     uncompressed[2] = 0; // its bytes are all literals, so they read the same
@@ -185,15 +185,15 @@ TEST(BriefingRender, BackgroundsTheGameCannotRead)
                      "stops with an error here"},
     };
     for (const auto& [bytes, note] : cases) {
-        const TBriefingBackground bg =
-            ResolveBriefingBackground("bg.pcx", [&](const std::string&) { return std::optional<std::string>(bytes); });
-        EXPECT_FALSE(bg.Image) << note;
-        EXPECT_EQ(bg.Note.rfind(note, 0), 0u) << bg.Note;
+        const BriefingBackground bg =
+            resolveBriefingBackground("bg.pcx", [&](const std::string&) { return std::optional<std::string>(bytes); });
+        EXPECT_FALSE(bg.image) << note;
+        EXPECT_EQ(bg.note.rfind(note, 0), 0u) << bg.note;
     }
-    const TBriefingBackground shown =
-        ResolveBriefingBackground("bg.pcx", [&](const std::string&) { return std::optional<std::string>(good); });
-    ASSERT_TRUE(shown.Image) << shown.Note;
-    EXPECT_EQ(shown.Note, "BG.PCX");
+    const BriefingBackground shown =
+        resolveBriefingBackground("bg.pcx", [&](const std::string&) { return std::optional<std::string>(good); });
+    ASSERT_TRUE(shown.image) << shown.note;
+    EXPECT_EQ(shown.note, "BG.PCX");
 }
 
 } // namespace

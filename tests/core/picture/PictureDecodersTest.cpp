@@ -6,7 +6,7 @@
 #include "picture/PcxPicture.h"
 #include "picture/VgaPalette.h"
 
-#include "common/TFile.h"
+#include "common/File.h"
 #include "hog/NameHelpers.h"
 #include "support/TestSupport.h"
 
@@ -19,24 +19,24 @@
 namespace tarkun {
 namespace {
 
-void Put16(std::string& s, size_t at, int v)
+void put16(std::string& s, size_t at, int v)
 {
     s[at] = static_cast<char>(v & 0xFF);
     s[at + 1] = static_cast<char>((v >> 8) & 0xFF);
 }
 
 // A PCX header for width x height, bits per pixel in planes, lines of bytesPerLine bytes.
-std::string PcxHeader(int width, int height, int bits, int planes, int bytesPerLine)
+std::string pcxHeader(int width, int height, int bits, int planes, int bytesPerLine)
 {
     std::string h(128, '\0');
     h[0] = 10;
     h[1] = 5;
     h[2] = 1;
     h[3] = static_cast<char>(bits);
-    Put16(h, 8, width - 1);
-    Put16(h, 10, height - 1);
+    put16(h, 8, width - 1);
+    put16(h, 10, height - 1);
     h[65] = static_cast<char>(planes);
-    Put16(h, 66, bytesPerLine);
+    put16(h, 66, bytesPerLine);
     for (int i = 0; i < 16; ++i) { // header palette: colour i = (i*16, 255 - i*16, i*8)
         h[static_cast<size_t>(16 + i * 3)] = static_cast<char>(i * 16);
         h[static_cast<size_t>(17 + i * 3)] = static_cast<char>(255 - i * 16);
@@ -45,7 +45,7 @@ std::string PcxHeader(int width, int height, int bits, int planes, int bytesPerL
     return h;
 }
 
-std::string EndPalette()
+std::string endPalette()
 {
     std::string p(1, '\x0C');
     for (int i = 0; i < 256; ++i)
@@ -54,7 +54,7 @@ std::string EndPalette()
 }
 
 // Run-length encodes one stream of bytes, PCX style (runs do not cross what they are given).
-std::string PcxRle(const std::vector<uint8_t>& raw)
+std::string pcxRle(const std::vector<uint8_t>& raw)
 {
     std::string out;
     for (size_t x = 0; x < raw.size();) {
@@ -72,10 +72,10 @@ std::string PcxRle(const std::vector<uint8_t>& raw)
 TEST(PcxPicture, RunLengthEdgeCases)
 {
     struct Case {
-        const char* What;
-        int Width, Height, BytesPerLine;
-        std::string Data;
-        std::vector<uint8_t> Pixels;
+        const char* what;
+        int width, height, bytesPerLine;
+        std::string data;
+        std::vector<uint8_t> pixels;
     };
     const std::vector<Case> cases = {
         {"a run crosses the line end", 4, 2, 4, std::string("\xC6\x05\xC1\xC5\x07", 5), {5, 5, 5, 5, 5, 5, 0xC5, 7}},
@@ -85,18 +85,18 @@ TEST(PcxPicture, RunLengthEdgeCases)
          {1, 2, 3, 4, 5, 6}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.What);
-        const TPictureResult r = ReadPcx(PcxHeader(c.Width, c.Height, 8, 1, c.BytesPerLine) + c.Data + EndPalette());
-        ASSERT_TRUE(r) << r.Error;
-        ASSERT_TRUE(r.Indexed);
-        std::vector<uint8_t> expected = c.Pixels;
+        SCOPED_TRACE(c.what);
+        const PictureResult r = readPcx(pcxHeader(c.width, c.height, 8, 1, c.bytesPerLine) + c.data + endPalette());
+        ASSERT_TRUE(r) << r.error;
+        ASSERT_TRUE(r.indexed);
+        std::vector<uint8_t> expected = c.pixels;
         if (expected.empty()) {
             expected.assign(63, 9);
             expected.push_back(3);
         }
-        EXPECT_EQ(r.Indexed->Pixels, expected);
+        EXPECT_EQ(r.indexed->pixels, expected);
         // The palette comes from the end of the file.
-        EXPECT_EQ(r.Image->At(0, 0), static_cast<uint32_t>(expected[0]) << 24 | (255u - expected[0]) << 16 |
+        EXPECT_EQ(r.image->at(0, 0), static_cast<uint32_t>(expected[0]) << 24 | (255u - expected[0]) << 16 |
                                          static_cast<uint32_t>(expected[0] / 2) << 8 | 0xFF);
     }
 }
@@ -104,7 +104,7 @@ TEST(PcxPicture, RunLengthEdgeCases)
 TEST(PcxPicture, OtherKinds)
 {
     // 16 colours in four bit planes: pixel x has colour x (planes hold bits 0..3).
-    std::string planar = PcxHeader(8, 1, 1, 4, 2);
+    std::string planar = pcxHeader(8, 1, 1, 4, 2);
     std::vector<uint8_t> planes;
     for (int p = 0; p < 4; ++p) {
         uint8_t bitsByte = 0;
@@ -114,76 +114,76 @@ TEST(PcxPicture, OtherKinds)
         planes.push_back(bitsByte);
         planes.push_back(0);
     }
-    const TPictureResult ega = ReadPcx(planar + PcxRle(planes));
-    ASSERT_TRUE(ega) << ega.Error;
+    const PictureResult ega = readPcx(planar + pcxRle(planes));
+    ASSERT_TRUE(ega) << ega.error;
     for (int x = 0; x < 8; ++x)
-        EXPECT_EQ(ega.Indexed->Pixels[static_cast<size_t>(x)], x);
-    EXPECT_EQ(ega.Image->At(3, 0), 0x30CF18FFu); // header colour 3
+        EXPECT_EQ(ega.indexed->pixels[static_cast<size_t>(x)], x);
+    EXPECT_EQ(ega.image->at(3, 0), 0x30CF18FFu); // header colour 3
 
     // True colour: three planes of red, green and blue per line.
     const std::vector<uint8_t> rgb = {10, 20, 30, 40, 50, 60};
-    const TPictureResult tc = ReadPcx(PcxHeader(2, 1, 8, 3, 2) + PcxRle(rgb));
-    ASSERT_TRUE(tc) << tc.Error;
-    EXPECT_EQ(tc.Image->At(0, 0), 0x0A1E32FFu);
-    EXPECT_EQ(tc.Image->At(1, 0), 0x14283CFFu);
+    const PictureResult tc = readPcx(pcxHeader(2, 1, 8, 3, 2) + pcxRle(rgb));
+    ASSERT_TRUE(tc) << tc.error;
+    EXPECT_EQ(tc.image->at(0, 0), 0x0A1E32FFu);
+    EXPECT_EQ(tc.image->at(1, 0), 0x14283CFFu);
 
     // The palette right after the picture data when the file goes on after it.
-    const TPictureResult padded = ReadPcx(PcxHeader(2, 1, 8, 1, 2) + PcxRle({3, 4}) + EndPalette() + "\x0C\x01");
-    ASSERT_TRUE(padded) << padded.Error;
-    EXPECT_EQ(padded.Image->At(1, 0), 0x04FB02FFu);
+    const PictureResult padded = readPcx(pcxHeader(2, 1, 8, 1, 2) + pcxRle({3, 4}) + endPalette() + "\x0C\x01");
+    ASSERT_TRUE(padded) << padded.error;
+    EXPECT_EQ(padded.image->at(1, 0), 0x04FB02FFu);
 
     // Two colours: those of the header (colour 1 is (16, 239, 8)); black and white when the
     // header holds one colour twice, as monochrome writers leave it.
-    const TPictureResult twoColours = ReadPcx(PcxHeader(8, 1, 1, 1, 2) + PcxRle({0xA0, 0}));
-    ASSERT_TRUE(twoColours) << twoColours.Error;
-    EXPECT_EQ(twoColours.Image->At(0, 0), 0x10EF08FFu);
-    EXPECT_EQ(twoColours.Image->At(1, 0), 0x00FF00FFu);
-    std::string monoHeader = PcxHeader(8, 1, 1, 1, 2);
+    const PictureResult twoColours = readPcx(pcxHeader(8, 1, 1, 1, 2) + pcxRle({0xA0, 0}));
+    ASSERT_TRUE(twoColours) << twoColours.error;
+    EXPECT_EQ(twoColours.image->at(0, 0), 0x10EF08FFu);
+    EXPECT_EQ(twoColours.image->at(1, 0), 0x00FF00FFu);
+    std::string monoHeader = pcxHeader(8, 1, 1, 1, 2);
     std::fill(monoHeader.begin() + 16, monoHeader.begin() + 64, '\0');
-    const TPictureResult mono = ReadPcx(monoHeader + PcxRle({0xA0, 0}));
-    ASSERT_TRUE(mono) << mono.Error;
-    EXPECT_EQ(mono.Image->At(0, 0), 0xFFFFFFFFu);
-    EXPECT_EQ(mono.Image->At(1, 0), 0x000000FFu);
+    const PictureResult mono = readPcx(monoHeader + pcxRle({0xA0, 0}));
+    ASSERT_TRUE(mono) << mono.error;
+    EXPECT_EQ(mono.image->at(0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(mono.image->at(1, 0), 0x000000FFu);
 }
 
 TEST(PcxPicture, DamagedFilesGiveMessages)
 {
-    const std::string good = PcxHeader(4, 2, 8, 1, 4) + std::string("\xC8\x05", 2) + EndPalette();
+    const std::string good = pcxHeader(4, 2, 8, 1, 4) + std::string("\xC8\x05", 2) + endPalette();
     std::string noPalette = good;
     noPalette[noPalette.size() - 769] = 0;
-    std::string wide = PcxHeader(5, 2307, 8, 1, 44806) + std::string(40, '\xC0') + EndPalette();
+    std::string wide = pcxHeader(5, 2307, 8, 1, 44806) + std::string(40, '\xC0') + endPalette();
     const std::pair<std::string, std::string> cases[] = {
         {"", "shorter than the 128-byte header"},
         {std::string(200, 'A'), "PCX mark"},
         {noPalette, "palette is missing"},
         {wide, "more than its 40 bytes of data can hold"},
-        {PcxHeader(4, 3, 8, 1, 4) + std::string("\xC8\x05", 2) + EndPalette(), "ends early"},
-        {PcxHeader(4, 2, 2, 3, 4) + std::string(10, '\0'), "Unsupported PCX kind"},
-        {PcxHeader(40, 2, 8, 1, 4) + std::string(10, '\0') + EndPalette(), "cannot hold 40 pixels"},
+        {pcxHeader(4, 3, 8, 1, 4) + std::string("\xC8\x05", 2) + endPalette(), "ends early"},
+        {pcxHeader(4, 2, 2, 3, 4) + std::string(10, '\0'), "Unsupported PCX kind"},
+        {pcxHeader(40, 2, 8, 1, 4) + std::string(10, '\0') + endPalette(), "cannot hold 40 pixels"},
     };
     for (const auto& [bytes, message] : cases) {
-        const TPictureResult r = ReadPcx(bytes);
+        const PictureResult r = readPcx(bytes);
         EXPECT_FALSE(r);
-        EXPECT_NE(r.Error.find(message), std::string::npos) << r.Error;
+        EXPECT_NE(r.error.find(message), std::string::npos) << r.error;
     }
 }
 
 // ---- IFF ----------------------------------------------------------------------------
 
-std::string Be32(uint32_t v)
+std::string be32(uint32_t v)
 {
     return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
 }
 
-std::string Chunk(const std::string& id, const std::string& data)
+std::string chunk(const std::string& id, const std::string& data)
 {
-    std::string c = id + Be32(static_cast<uint32_t>(data.size())) + data;
+    std::string c = id + be32(static_cast<uint32_t>(data.size())) + data;
     if (data.size() & 1)
         c += '\0';
     return c;
 }
 
-std::string Bmhd(int w, int h, int planes, int masking, int compression, int transparent = 0)
+std::string bmhd(int w, int h, int planes, int masking, int compression, int transparent = 0)
 {
     std::string b(20, '\0');
     b[0] = static_cast<char>(w >> 8);
@@ -210,11 +210,11 @@ std::string Cmap(int colours)
 
 std::string Form(const std::string& type, const std::string& chunks)
 {
-    return "FORM" + Be32(static_cast<uint32_t>(chunks.size() + 4)) + type + chunks;
+    return "FORM" + be32(static_cast<uint32_t>(chunks.size() + 4)) + type + chunks;
 }
 
-// ByteRun1, one row-plane at a time: repeats of 3 or more as runs, the rest as literals.
-std::string ByteRun1(const std::vector<uint8_t>& row)
+// byteRun1, one row-plane at a time: repeats of 3 or more as runs, the rest as literals.
+std::string byteRun1(const std::vector<uint8_t>& row)
 {
     std::string out;
     for (size_t i = 0; i < row.size();) {
@@ -239,7 +239,7 @@ std::string ByteRun1(const std::vector<uint8_t>& row)
 }
 
 // An ILBM body of the picture index(x, y) in planes bit planes, optionally with a mask plane.
-std::string IlbmBody(int w, int h, int planes, bool compress, const std::function<int(int, int)>& index,
+std::string ilbmBody(int w, int h, int planes, bool compress, const std::function<int(int, int)>& index,
                      const std::function<bool(int, int)>& mask = {})
 {
     const size_t planeBytes = static_cast<size_t>((w + 15) / 16 * 2);
@@ -252,7 +252,7 @@ std::string IlbmBody(int w, int h, int planes, bool compress, const std::functio
                 if (on)
                     row[static_cast<size_t>(x / 8)] |= static_cast<uint8_t>(0x80 >> (x % 8));
             }
-            body += compress ? ByteRun1(row) : std::string(row.begin(), row.end());
+            body += compress ? byteRun1(row) : std::string(row.begin(), row.end());
         }
     return body;
 }
@@ -263,78 +263,78 @@ TEST(IffPicture, IlbmPlanesAndByteRun1)
     for (bool compress : {false, true}) {
         SCOPED_TRACE(compress ? "ByteRun1" : "raw");
         const std::string iff =
-            Form("ILBM", Chunk("BMHD", Bmhd(21, 3, 3, 0, compress ? 1 : 0)) + Chunk("CMAP", Cmap(8)) +
-                             Chunk("BODY", IlbmBody(21, 3, 3, compress, index)));
-        const TPictureResult r = ReadIff(iff);
-        ASSERT_TRUE(r) << r.Error;
+            Form("ILBM", chunk("BMHD", bmhd(21, 3, 3, 0, compress ? 1 : 0)) + chunk("CMAP", Cmap(8)) +
+                             chunk("BODY", ilbmBody(21, 3, 3, compress, index)));
+        const PictureResult r = readIff(iff);
+        ASSERT_TRUE(r) << r.error;
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 21; ++x)
-                ASSERT_EQ(r.Indexed->Pixels[static_cast<size_t>(y * 21 + x)], index(x, y)) << x << "," << y;
-        EXPECT_EQ(r.Image->At(1, 0), (7u << 24) | (199u << 16) | (3u << 8) | 0xFF);
+                ASSERT_EQ(r.indexed->pixels[static_cast<size_t>(y * 21 + x)], index(x, y)) << x << "," << y;
+        EXPECT_EQ(r.image->at(1, 0), (7u << 24) | (199u << 16) | (3u << 8) | 0xFF);
     }
 }
 
 TEST(IffPicture, PbmMaskPlaneAndTransparentColour)
 {
-    // PBM: a byte a pixel, odd-width rows padded to even; runs of ByteRun1 across the padding.
+    // PBM: a byte a pixel, odd-width rows padded to even; runs of byteRun1 across the padding.
     // Rows 4 4 4 (pad 9) and 1 2 0 (pad 0); the literal run crosses the row end.
     const std::string body = std::string("\xFE\x04", 2) + std::string("\x04\x09\x01\x02\x00\x00", 6);
-    const TPictureResult pbm =
-        ReadIff(Form("PBM ", Chunk("BMHD", Bmhd(3, 2, 8, 2, 1, 4)) + Chunk("CMAP", Cmap(256)) + Chunk("BODY", body)));
-    ASSERT_TRUE(pbm) << pbm.Error;
-    EXPECT_EQ(pbm.Indexed->Pixels, (std::vector<uint8_t>{4, 4, 4, 1, 2, 0}));
-    EXPECT_EQ(pbm.Image->At(0, 0) & 0xFF, 0u);    // colour 4 is transparent
-    EXPECT_EQ(pbm.Image->At(0, 1) & 0xFF, 0xFFu);
+    const PictureResult pbm =
+        readIff(Form("PBM ", chunk("BMHD", bmhd(3, 2, 8, 2, 1, 4)) + chunk("CMAP", Cmap(256)) + chunk("BODY", body)));
+    ASSERT_TRUE(pbm) << pbm.error;
+    EXPECT_EQ(pbm.indexed->pixels, (std::vector<uint8_t>{4, 4, 4, 1, 2, 0}));
+    EXPECT_EQ(pbm.image->at(0, 0) & 0xFF, 0u);    // colour 4 is transparent
+    EXPECT_EQ(pbm.image->at(0, 1) & 0xFF, 0xFFu);
 
-    const std::string masked = Form("ILBM", Chunk("BMHD", Bmhd(4, 1, 2, 1, 1)) + Chunk("CMAP", Cmap(4)) +
-                                                Chunk("BODY", IlbmBody(4, 1, 2, true, [](int x, int) { return x; },
+    const std::string masked = Form("ILBM", chunk("BMHD", bmhd(4, 1, 2, 1, 1)) + chunk("CMAP", Cmap(4)) +
+                                                chunk("BODY", ilbmBody(4, 1, 2, true, [](int x, int) { return x; },
                                                                        [](int x, int) { return x != 2; })));
-    const TPictureResult m = ReadIff(masked);
-    ASSERT_TRUE(m) << m.Error;
-    EXPECT_EQ(m.Indexed->Pixels, (std::vector<uint8_t>{0, 1, 2, 3}));
-    EXPECT_EQ(m.Image->At(2, 0) & 0xFF, 0u);
-    EXPECT_EQ(m.Image->At(3, 0) & 0xFF, 0xFFu);
+    const PictureResult m = readIff(masked);
+    ASSERT_TRUE(m) << m.error;
+    EXPECT_EQ(m.indexed->pixels, (std::vector<uint8_t>{0, 1, 2, 3}));
+    EXPECT_EQ(m.image->at(2, 0) & 0xFF, 0u);
+    EXPECT_EQ(m.image->at(3, 0) & 0xFF, 0xFFu);
 }
 
 TEST(IffPicture, PaletteWithoutAPicture)
 {
     // As ppmtoilbm -cmaponly writes it: a BMHD of 0 x 0 pixels and a CMAP, no BODY.
-    const TPictureResult two = ReadIff(Form("ILBM", Chunk("BMHD", Bmhd(0, 0, 1, 0, 0)) + Chunk("CMAP", Cmap(2))));
-    ASSERT_TRUE(two) << two.Error;
-    EXPECT_EQ(two.Description, "IFF palette, 2 colours (no picture)");
-    EXPECT_EQ(two.Image->Width, 256);
-    EXPECT_EQ(two.Image->Height, 16);
-    EXPECT_EQ(two.Image->At(16 + 5, 5), 0x07C703FFu); // colour 1: 7, 199, 3
-    EXPECT_EQ(two.Image->At(40, 5) & 0xFF, 0u); // no colour there
+    const PictureResult two = readIff(Form("ILBM", chunk("BMHD", bmhd(0, 0, 1, 0, 0)) + chunk("CMAP", Cmap(2))));
+    ASSERT_TRUE(two) << two.error;
+    EXPECT_EQ(two.description, "IFF palette, 2 colours (no picture)");
+    EXPECT_EQ(two.image->width, 256);
+    EXPECT_EQ(two.image->height, 16);
+    EXPECT_EQ(two.image->at(16 + 5, 5), 0x07C703FFu); // colour 1: 7, 199, 3
+    EXPECT_EQ(two.image->at(40, 5) & 0xFF, 0u); // no colour there
     // Seventeen colours take a second row; a CMAP alone is a palette too.
-    const TPictureResult more = ReadIff(Form("ILBM", Chunk("CMAP", Cmap(17))));
-    ASSERT_TRUE(more) << more.Error;
-    EXPECT_EQ(more.Image->Height, 32);
-    EXPECT_EQ(more.Image->At(5, 16 + 5) & 0xFF, 0xFFu);
-    EXPECT_EQ(more.Image->At(16 + 5, 16 + 5) & 0xFF, 0u);
+    const PictureResult more = readIff(Form("ILBM", chunk("CMAP", Cmap(17))));
+    ASSERT_TRUE(more) << more.error;
+    EXPECT_EQ(more.image->height, 32);
+    EXPECT_EQ(more.image->at(5, 16 + 5) & 0xFF, 0xFFu);
+    EXPECT_EQ(more.image->at(16 + 5, 16 + 5) & 0xFF, 0u);
 }
 
 TEST(IffPicture, DamagedFilesGiveMessages)
 {
-    const std::string header = Chunk("BMHD", Bmhd(4000, 4000, 8, 0, 1));
+    const std::string header = chunk("BMHD", bmhd(4000, 4000, 8, 0, 1));
     const std::pair<std::string, std::string> cases[] = {
         {"FORM", "does not start with FORM"},
         {Form("8SVX", ""), "not ILBM or PBM"},
-        {Form("ILBM", Chunk("CMAP", Cmap(2)) + Chunk("BODY", "xx")), "no BMHD"},
-        {Form("ILBM", Chunk("BMHD", Bmhd(4, 4, 2, 0, 0))), "no BODY"},
-        {Form("ILBM", header + Chunk("BODY", std::string(10, '\x81'))), "more than its 10 bytes"},
-        {Form("ILBM", Chunk("BMHD", Bmhd(16, 2, 1, 0, 1)) + Chunk("BODY", std::string("\x05\x01", 2))),
+        {Form("ILBM", chunk("CMAP", Cmap(2)) + chunk("BODY", "xx")), "no BMHD"},
+        {Form("ILBM", chunk("BMHD", bmhd(4, 4, 2, 0, 0))), "no BODY"},
+        {Form("ILBM", header + chunk("BODY", std::string(10, '\x81'))), "more than its 10 bytes"},
+        {Form("ILBM", chunk("BMHD", bmhd(16, 2, 1, 0, 1)) + chunk("BODY", std::string("\x05\x01", 2))),
          "ends inside a run of literal"},
-        {Form("ILBM", Chunk("BMHD", Bmhd(16, 1, 1, 0, 0)) + "BODY" + Be32(1000) + "xx"), "its \"BODY\" chunk runs past"},
+        {Form("ILBM", chunk("BMHD", bmhd(16, 1, 1, 0, 0)) + "BODY" + be32(1000) + "xx"), "its \"BODY\" chunk runs past"},
         // A damaged name is shown in hex, not as control bytes.
-        {Form("ILBM", std::string("\x1B[2J", 4) + Be32(1000)), "its 0x1B5B324A chunk runs past the end"},
+        {Form("ILBM", std::string("\x1B[2J", 4) + be32(1000)), "its 0x1B5B324A chunk runs past the end"},
         {Form(std::string("IL\x07M", 4), ""), "holds 0x494C074D, not ILBM"},
-        {Form("ILBM", Chunk("BMHD", Bmhd(16, 1, 12, 0, 0)) + Chunk("BODY", std::string(24, '\0'))), "12 planes"},
+        {Form("ILBM", chunk("BMHD", bmhd(16, 1, 12, 0, 0)) + chunk("BODY", std::string(24, '\0'))), "12 planes"},
     };
     for (const auto& [bytes, message] : cases) {
-        const TPictureResult r = ReadIff(bytes);
+        const PictureResult r = readIff(bytes);
         EXPECT_FALSE(r);
-        EXPECT_NE(r.Error.find(message), std::string::npos) << r.Error;
+        EXPECT_NE(r.error.find(message), std::string::npos) << r.error;
     }
 }
 
@@ -348,17 +348,17 @@ TEST(VgaPalette, SwatchesAndDamage)
         pal[static_cast<size_t>(i * 3 + 1)] = 63;
         pal[static_cast<size_t>(i * 3 + 2)] = 0;
     }
-    const TPictureResult r = ReadVgaPalette(pal + std::string(34 * 256, '\0'), 4);
-    ASSERT_TRUE(r) << r.Error;
-    EXPECT_EQ(r.Image->Width, 64);
-    EXPECT_EQ(r.Description, "VGA palette, 256 colours, with 34 fade tables");
+    const PictureResult r = readVgaPalette(pal + std::string(34 * 256, '\0'), 4);
+    ASSERT_TRUE(r) << r.error;
+    EXPECT_EQ(r.image->width, 64);
+    EXPECT_EQ(r.description, "VGA palette, 256 colours, with 34 fade tables");
     // Colour 17 sits in row 1, column 1; 6-bit 17 is 8-bit 69, 63 is 255.
-    EXPECT_EQ(r.Image->At(4 + 2, 4 + 3), (69u << 24) | (255u << 16) | 0xFFu);
-    EXPECT_EQ(r.Image->At(63, 63), (255u << 24) | (255u << 16) | 0xFFu);
+    EXPECT_EQ(r.image->at(4 + 2, 4 + 3), (69u << 24) | (255u << 16) | 0xFFu);
+    EXPECT_EQ(r.image->at(63, 63), (255u << 24) | (255u << 16) | 0xFFu);
 
     pal[100] = 64;
-    EXPECT_NE(ReadVgaPalette(pal).Error.find("colour 33 holds the value 64"), std::string::npos);
-    EXPECT_NE(ReadVgaPalette(std::string(767, '\0')).Error.find("767 bytes"), std::string::npos);
+    EXPECT_NE(readVgaPalette(pal).error.find("colour 33 holds the value 64"), std::string::npos);
+    EXPECT_NE(readVgaPalette(std::string(767, '\0')).error.find("767 bytes"), std::string::npos);
 }
 
 // ---- entries read for a preview ------------------------------------------------------
@@ -367,29 +367,29 @@ TEST(PictureFile, ReadsOnlyFromTheArchiveThatWasRead)
 {
     // Another program re-writes the archive with the entries swapped: the offset of the
     // first entry now holds the second's data, which a preview must never show as the first's.
-    test::TTempDir dir;
-    const std::string path = dir.File("pics.hog");
-    test::WriteFile(path, test::HogBytes({{"A.256", "aaaa"}, {"B.256", "bbbb"}}));
-    test::TRecordingFeedback feedback;
-    THogFile hog(feedback);
-    hog.FileName = path;
-    ASSERT_TRUE(hog.Analyse());
+    test::TempDir dir;
+    const std::string path = dir.file("pics.hog");
+    test::writeFile(path, test::hogBytes({{"A.256", "aaaa"}, {"B.256", "bbbb"}}));
+    test::RecordingFeedback feedback;
+    HogArchive hog(feedback);
+    hog.fileName = path;
+    ASSERT_TRUE(hog.analyse());
     std::string error;
-    EXPECT_EQ(ReadEntryBytes(hog, 1, error), std::optional<std::string>("aaaa")) << error;
+    EXPECT_EQ(readEntryBytes(hog, 1, error), std::optional<std::string>("aaaa")) << error;
 
-    test::WriteFile(path, test::HogBytes({{"B.256", "bbbb"}, {"A.256", "aaaa"}}));
-    const std::optional<std::string> bytes = ReadEntryBytes(hog, 1, error);
+    test::writeFile(path, test::hogBytes({{"B.256", "bbbb"}, {"A.256", "aaaa"}}));
+    const std::optional<std::string> bytes = readEntryBytes(hog, 1, error);
     EXPECT_FALSE(bytes) << *bytes;
     EXPECT_NE(error.find("A.256"), std::string::npos) << error;
-    EXPECT_TRUE(hog.ChangedOutside);
+    EXPECT_TRUE(hog.changedOutside);
     // The directory is the file's again, and reads go where they should.
-    ASSERT_EQ(hog.Entry(1).Name, "B.256");
-    EXPECT_EQ(ReadEntryBytes(hog, 1, error), std::optional<std::string>("bbbb")) << error;
+    ASSERT_EQ(hog.entry(1).name, "B.256");
+    EXPECT_EQ(readEntryBytes(hog, 1, error), std::optional<std::string>("bbbb")) << error;
 }
 
 // ---- independent decoders -------------------------------------------------------------
 
-std::optional<std::string> RunTool(const std::string& command)
+std::optional<std::string> runTool(const std::string& command)
 {
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
@@ -402,13 +402,13 @@ std::optional<std::string> RunTool(const std::string& command)
     return ::pclose(pipe) == 0 ? std::optional<std::string>(out) : std::nullopt;
 }
 
-bool HaveTool(const std::string& name)
+bool haveTool(const std::string& name)
 {
     return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 // A binary PPM (P6, maxval 255) as RGBA with opaque alpha.
-std::optional<TRgbaImage> ParsePpm(const std::string& ppm)
+std::optional<RgbaImage> parsePpm(const std::string& ppm)
 {
     size_t pos = 0;
     auto word = [&]() {
@@ -432,46 +432,46 @@ std::optional<TRgbaImage> ParsePpm(const std::string& ppm)
     ++pos;
     if (ppm.size() - pos < static_cast<size_t>(w * h * 3))
         return std::nullopt;
-    TRgbaImage image(w, h);
+    RgbaImage image(w, h);
     for (int i = 0; i < w * h; ++i)
-        image.Set(i % w, i / w,
+        image.set(i % w, i / w,
                   static_cast<uint32_t>(static_cast<uint8_t>(ppm[pos + static_cast<size_t>(i) * 3])) << 24 |
                       static_cast<uint32_t>(static_cast<uint8_t>(ppm[pos + static_cast<size_t>(i) * 3 + 1])) << 16 |
                       static_cast<uint32_t>(static_cast<uint8_t>(ppm[pos + static_cast<size_t>(i) * 3 + 2])) << 8 | 0xFF);
     return image;
 }
 
-void ExpectSameRgb(const TRgbaImage& ours, const TRgbaImage& theirs)
+void expectSameRgb(const RgbaImage& ours, const RgbaImage& theirs)
 {
-    ASSERT_EQ(ours.Width, theirs.Width);
-    ASSERT_EQ(ours.Height, theirs.Height);
-    for (int y = 0; y < ours.Height; ++y)
-        for (int x = 0; x < ours.Width; ++x)
-            ASSERT_EQ(ours.At(x, y) | 0xFF, theirs.At(x, y)) << "at " << x << "," << y;
+    ASSERT_EQ(ours.width, theirs.width);
+    ASSERT_EQ(ours.height, theirs.height);
+    for (int y = 0; y < ours.height; ++y)
+        for (int x = 0; x < ours.width; ++x)
+            ASSERT_EQ(ours.at(x, y) | 0xFF, theirs.at(x, y)) << "at " << x << "," << y;
 }
 
-struct TPeerCase {
-    const char* What;
-    const char* Extension;
+struct PeerCase {
+    const char* what;
+    const char* extension;
     std::string Bytes;
-    bool Magick = true; // ImageMagick 6 shows two-colour PCX pictures in black and white, inverted
+    bool magick = true; // ImageMagick 6 shows two-colour PCX pictures in black and white, inverted
 };
 
-std::vector<TPeerCase> PeerCases()
+std::vector<PeerCase> peerCases()
 {
-    std::vector<TPeerCase> cases;
+    std::vector<PeerCase> cases;
     {
-        TIndexedImage image;
-        image.Width = 37;
-        image.Height = 11;
-        for (int y = 0; y < image.Height; ++y)
-            for (int x = 0; x < image.Width; ++x)
-                image.Pixels.push_back(static_cast<uint8_t>(x < 20 ? 0xC7 : (x * 7 + y * 13) % 256));
+        IndexedImage image;
+        image.width = 37;
+        image.height = 11;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                image.pixels.push_back(static_cast<uint8_t>(x < 20 ? 0xC7 : (x * 7 + y * 13) % 256));
         for (size_t i = 0; i < 768; ++i)
             image.Palette[i] = static_cast<uint8_t>(i * 37 % 256);
-        cases.push_back({"8-bit PCX", "pcx", EncodePcx(image)});
+        cases.push_back({"8-bit PCX", "pcx", encodePcx(image)});
         // Some writers pad the file: the palette then follows the picture data, not the end.
-        cases.push_back({"8-bit PCX with bytes after its palette", "pcx", EncodePcx(image) + std::string(37, '\0')});
+        cases.push_back({"8-bit PCX with bytes after its palette", "pcx", encodePcx(image) + std::string(37, '\0')});
     }
     {
         std::vector<uint8_t> raw;
@@ -479,7 +479,7 @@ std::vector<TPeerCase> PeerCases()
             for (int p = 0; p < 3; ++p)
                 for (int x = 0; x < 10; ++x)
                     raw.push_back(static_cast<uint8_t>(x < 9 ? p * 80 + x * 17 + y : 0));
-        cases.push_back({"24-bit PCX", "pcx", PcxHeader(9, 5, 8, 3, 10) + PcxRle(raw)});
+        cases.push_back({"24-bit PCX", "pcx", pcxHeader(9, 5, 8, 3, 10) + pcxRle(raw)});
     }
     {
         std::vector<uint8_t> raw;
@@ -487,29 +487,29 @@ std::vector<TPeerCase> PeerCases()
             for (int p = 0; p < 4; ++p)
                 for (int b = 0; b < 2; ++b)
                     raw.push_back(static_cast<uint8_t>((0x5A >> p) ^ (y * 0x11) ^ b));
-        std::string pcx = PcxHeader(16, 4, 1, 4, 2);
+        std::string pcx = pcxHeader(16, 4, 1, 4, 2);
         pcx[1] = 2;
-        cases.push_back({"16-colour planar PCX", "pcx", pcx + PcxRle(raw)});
+        cases.push_back({"16-colour planar PCX", "pcx", pcx + pcxRle(raw)});
     }
     {
         // Two colours of the header's (as netpbm writes a two-colour picture); 13 pixels in
         // lines of 2 bytes, a run crossing each line end.
-        std::string pcx = PcxHeader(13, 3, 1, 1, 2);
+        std::string pcx = pcxHeader(13, 3, 1, 1, 2);
         cases.push_back({"two-colour PCX", "pcx", pcx + std::string("\xC3\xA5\x5A\xC2\x0F", 5), false});
     }
     {
         auto index = [](int x, int y) { return (x * x + y * 5) % 32; };
         cases.push_back({"ILBM, 5 planes, ByteRun1", "lbm",
-                         Form("ILBM", Chunk("BMHD", Bmhd(29, 7, 5, 0, 1)) + Chunk("CMAP", Cmap(32)) +
-                                          Chunk("BODY", IlbmBody(29, 7, 5, true, index)))});
+                         Form("ILBM", chunk("BMHD", bmhd(29, 7, 5, 0, 1)) + chunk("CMAP", Cmap(32)) +
+                                          chunk("BODY", ilbmBody(29, 7, 5, true, index)))});
         auto deep = [](int x, int y) { return (x * 40503 + y * 977) & 0xFFFFFF; };
         cases.push_back({"ILBM, 24 planes, 21 pixels a row", "lbm",
-                         Form("ILBM", Chunk("BMHD", Bmhd(21, 5, 24, 0, 1)) +
-                                          Chunk("BODY", IlbmBody(21, 5, 24, true, deep)))});
+                         Form("ILBM", chunk("BMHD", bmhd(21, 5, 24, 0, 1)) +
+                                          chunk("BODY", ilbmBody(21, 5, 24, true, deep)))});
         auto wide = [](int x, int y) { return (x * 3 + y * 11) % 256; };
         cases.push_back({"ILBM, 8 planes with a mask plane", "bbm",
-                         Form("ILBM", Chunk("BMHD", Bmhd(19, 4, 8, 1, 1)) + Chunk("CMAP", Cmap(256)) +
-                                          Chunk("BODY", IlbmBody(19, 4, 8, true, wide,
+                         Form("ILBM", chunk("BMHD", bmhd(19, 4, 8, 1, 1)) + chunk("CMAP", Cmap(256)) +
+                                          chunk("BODY", ilbmBody(19, 4, 8, true, wide,
                                                                  [](int x, int) { return x % 3 != 0; })))});
     }
     return cases;
@@ -517,32 +517,32 @@ std::vector<TPeerCase> PeerCases()
 
 TEST(PictureDecoders, PixelExactAgainstNetpbmAndImageMagick)
 {
-    const bool netpbm = HaveTool("pcxtoppm") && HaveTool("ilbmtoppm");
-    const bool magick = HaveTool("convert");
+    const bool netpbm = haveTool("pcxtoppm") && haveTool("ilbmtoppm");
+    const bool magick = haveTool("convert");
     if (!netpbm && !magick)
         GTEST_SKIP() << "neither netpbm nor ImageMagick is installed";
-    const std::string folder = TempFolder();
-    for (const TPeerCase& c : PeerCases()) {
-        SCOPED_TRACE(c.What);
-        const bool pcx = std::string(c.Extension) == "pcx";
-        const TPictureResult ours = pcx ? ReadPcx(c.Bytes) : ReadIff(c.Bytes);
-        ASSERT_TRUE(ours) << ours.Error;
-        const std::string path = folder + "tarkun-peer-" + std::to_string(::getpid()) + "." + c.Extension;
-        WriteFileAtomically(path, c.Bytes);
+    const std::string folder = tempFolder();
+    for (const PeerCase& c : peerCases()) {
+        SCOPED_TRACE(c.what);
+        const bool pcx = std::string(c.extension) == "pcx";
+        const PictureResult ours = pcx ? readPcx(c.Bytes) : readIff(c.Bytes);
+        ASSERT_TRUE(ours) << ours.error;
+        const std::string path = folder + "tarkun-peer-" + std::to_string(::getpid()) + "." + c.extension;
+        writeFileAtomically(path, c.Bytes);
         std::vector<std::string> commands;
         if (netpbm)
             commands.push_back(std::string(pcx ? "pcxtoppm " : "ilbmtoppm ") + path + " 2>/dev/null");
-        if (magick && pcx && c.Magick)
+        if (magick && pcx && c.magick)
             commands.push_back("convert " + path + " -depth 8 ppm:- 2>/dev/null");
         for (const std::string& command : commands) {
             SCOPED_TRACE(command);
-            const std::optional<std::string> out = RunTool(command);
+            const std::optional<std::string> out = runTool(command);
             ASSERT_TRUE(out);
-            const std::optional<TRgbaImage> theirs = ParsePpm(*out);
+            const std::optional<RgbaImage> theirs = parsePpm(*out);
             ASSERT_TRUE(theirs);
-            ExpectSameRgb(*ours.Image, *theirs);
+            expectSameRgb(*ours.image, *theirs);
         }
-        RemoveFile(path);
+        removeFile(path);
     }
 }
 

@@ -6,7 +6,7 @@
 
 namespace tarkun::test {
 
-inline QApplication& TestApp()
+inline QApplication& testApp()
 {
     static int argc = 1;
     static char name[] = "test_gui_eyecandy";

@@ -7,10 +7,10 @@
 namespace tarkun::test {
 namespace {
 
-using gui::BesideOuter;
-using gui::ClientForOuter;
-using gui::PulledOntoScreens;
-using gui::StoredOuterPlace;
+using gui::besideOuter;
+using gui::clientForOuter;
+using gui::pulledOntoScreens;
+using gui::storedOuterPlace;
 
 const QRect kScreen(0, 0, 1280, 1024);
 const QRect kRight(1280, 0, 1024, 768); // a second screen to the right, shorter
@@ -18,15 +18,15 @@ const QMargins kOpenbox(1, 20, 1, 1);   // title bar and borders
 
 TEST(Placement, StoredPlacesArePulledOntoAScreen)
 {
-    struct TCase {
-        const char* What;
-        std::array<int, 4> Stored;
-        QRect Current;
-        QList<QRect> Screens;
-        QRect Outer;
+    struct StateCase {
+        const char* what;
+        std::array<int, 4> stored;
+        QRect current;
+        QList<QRect> screens;
+        QRect outer;
     };
     const QRect current(300, 200, 400, 300);
-    const TCase cases[] = {
+    const StateCase cases[] = {
         {"on the screen: unchanged", {138, 114, 314, 327}, current, {kScreen}, {138, 114, 314, 327}},
         {"-1 keeps the current corner", {-1, -1, 559, 310}, current, {kScreen}, {300, 200, 559, 310}},
         {"-1 for left only", {-1, 50, 559, 310}, current, {kScreen}, {300, 50, 559, 310}},
@@ -42,22 +42,22 @@ TEST(Placement, StoredPlacesArePulledOntoAScreen)
         {"no screens known", {5000, 5000, 300, 200}, current, {}, {5000, 5000, 300, 200}},
         {"zero size", {10, 10, 0, 0}, current, {kScreen}, {10, 10, 1, 1}},
     };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.What);
-        EXPECT_EQ(StoredOuterPlace(c.Stored, c.Current, c.Screens), c.Outer);
+    for (const StateCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(storedOuterPlace(c.stored, c.current, c.screens), c.outer);
     }
 }
 
 TEST(Placement, AWindowOpensBesideItsOpener)
 {
-    struct TCase {
-        const char* What;
-        QSize Outer;
-        QRect Opener;
-        QList<QRect> Screens;
-        std::optional<QRect> Place;
+    struct StateCase {
+        const char* what;
+        QSize outer;
+        QRect opener;
+        QList<QRect> screens;
+        std::optional<QRect> place;
     };
-    const TCase cases[] = {
+    const StateCase cases[] = {
         {"room on the right", {500, 400}, {100, 100, 600, 500}, {kScreen}, QRect(700, 100, 500, 400)},
         {"room on the left only", {500, 400}, {600, 100, 600, 500}, {kScreen}, QRect(100, 100, 500, 400)},
         {"no room on either side", {700, 400}, {300, 100, 600, 500}, {kScreen}, std::nullopt},
@@ -66,27 +66,27 @@ TEST(Placement, AWindowOpensBesideItsOpener)
         {"on the opener's screen", {500, 400}, {1300, 50, 400, 300}, {kScreen, kRight}, QRect(1700, 50, 500, 400)},
         {"no screens known", {500, 400}, {100, 100, 600, 500}, {}, std::nullopt},
     };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.What);
-        EXPECT_EQ(BesideOuter(c.Outer, c.Opener, c.Screens), c.Place);
+    for (const StateCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(besideOuter(c.outer, c.opener, c.screens), c.place);
     }
 }
 
 TEST(Placement, TheClientRectangleLiesInsideTheFrame)
 {
-    struct TCase {
-        QRect Outer;
-        QMargins Frame;
-        QRect Client;
+    struct StateCase {
+        QRect outer;
+        QMargins frame;
+        QRect client;
     };
-    const TCase cases[] = {
+    const StateCase cases[] = {
         {{138, 114, 314, 327}, {}, {138, 114, 314, 327}},
         {{138, 114, 314, 327}, kOpenbox, {139, 134, 312, 306}},
         {{0, 0, 559, 310}, {2, 2, 2, 2}, {2, 2, 555, 306}},
         {{0, 0, 10, 10}, {20, 20, 20, 20}, {20, 20, 1, 1}}, // never less than a pixel
     };
-    for (const TCase& c : cases)
-        EXPECT_EQ(ClientForOuter(c.Outer, c.Frame), c.Client) << c.Outer.x() << "," << c.Frame.top();
+    for (const StateCase& c : cases)
+        EXPECT_EQ(clientForOuter(c.outer, c.frame), c.client) << c.outer.x() << "," << c.frame.top();
 }
 
 TEST(Placement, AStoredFramePlaceComesBackAsTheSameFramePlace)
@@ -96,7 +96,7 @@ TEST(Placement, AStoredFramePlaceComesBackAsTheSameFramePlace)
     for (const QMargins frame : {QMargins(), kOpenbox, QMargins(4, 30, 4, 4)}) {
         QRect outer(138, 114, 314, 327);
         for (int run = 0; run < 5; ++run) {
-            const QRect client = ClientForOuter(StoredOuterPlace({outer.x(), outer.y(), outer.width(), outer.height()},
+            const QRect client = clientForOuter(storedOuterPlace({outer.x(), outer.y(), outer.width(), outer.height()},
                                                                  outer, {kScreen}),
                                                 frame);
             outer = client.marginsAdded(frame);

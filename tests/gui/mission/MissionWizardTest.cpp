@@ -1,9 +1,9 @@
-#include "gui/main/MainFormFixture.h"
-#include "gui/mission/TMissionMan.h"
-#include "gui/mission/TRadioGroup.h"
-#include "gui/mission/TUpDown.h"
+#include "gui/main/MainWindowFixture.h"
+#include "gui/mission/MissionWizard.h"
+#include "gui/mission/RadioGroup.h"
+#include "gui/mission/UpDownButtons.h"
 #include "hog/NameHelpers.h"
-#include "mission/TMissionInfo.h"
+#include "mission/MissionInfo.h"
 #include "support/FakeMainServices.h"
 
 #include <QApplication>
@@ -22,17 +22,17 @@
 namespace tarkun {
 namespace {
 
-using gui::TMissionMan;
-using test::HogBytes;
-using test::ReadFile;
-using test::TEntrySpec;
-using test::TTempDir;
-using test::WriteFile;
+using gui::MissionWizard;
+using test::hogBytes;
+using test::readFile;
+using test::EntrySpec;
+using test::TempDir;
+using test::writeFile;
 
 // The one application object, shared with the main window tests of this program.
 QApplication& App()
 {
-    return test::GuiApp();
+    return test::guiApp();
 }
 
 QStringList Texts(const QListWidget* list)
@@ -44,12 +44,12 @@ QStringList Texts(const QListWidget* list)
 }
 
 // Records what the Briefing Wizard would see when the hand-off reaches it.
-struct TServices : test::TFakeMainServices {
-    std::vector<TBriefingRequest> Seen;
-    void RunBriefingWizard() override
+struct RecordingServices : test::FakeMainServices {
+    std::vector<BriefingRequest> Seen;
+    void runBriefingWizard() override
     {
-        TFakeMainServices::RunBriefingWizard();
-        Seen.push_back(MissionAnswers.Briefing);
+        FakeMainServices::runBriefingWizard();
+        Seen.push_back(session.briefing);
     }
 };
 
@@ -57,27 +57,27 @@ class MissionWizardTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { App(); }
 
-    TTempDir dir;
-    TServices svc;
-    TMissionMan wizard{svc, &svc.Parent};
+    TempDir dir;
+    RecordingServices svc;
+    MissionWizard wizard{svc, &svc.parent};
 
-    void SetUp() override { MissionWritten = false; }
+    void SetUp() override { svc.session.missionWritten = false; }
 
-    void OpenArchive(const std::vector<TEntrySpec>& entries, const std::string& name = "MYMSN.HOG")
+    void openArchiveFile(const std::vector<EntrySpec>& entries, const std::string& name = "MYMSN.HOG")
     {
-        WriteFile(dir.File(name), HogBytes(entries));
-        ASSERT_TRUE(svc.Archive.OpenHog(dir.File(name)));
+        writeFile(dir.file(name), hogBytes(entries));
+        ASSERT_TRUE(svc.archive.openHog(dir.file(name)));
     }
 
     // Runs the main window's command; script drives the open wizard, whose result is returned.
-    void Run(const std::function<void(TMissionMan&)>& script)
+    void Run(const std::function<void(MissionWizard&)>& script)
     {
-        svc.Scripted.ExecHandlers[QStringLiteral("MissionMan")] = [&](QDialog& d) {
+        svc.scripted.execHandlers[QStringLiteral("MissionMan")] = [&](QDialog& d) {
             d.setResult(-1);
-            script(static_cast<TMissionMan&>(d));
+            script(static_cast<MissionWizard&>(d));
             return d.result();
         };
-        wizard.RunWizard();
+        wizard.runWizard();
     }
 
     template <class T>
@@ -87,32 +87,32 @@ protected:
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    void Click(const char* name) { W<QAbstractButton>(name)->click(); }
-    int Page() { return W<QStackedWidget>("Pages")->currentIndex(); }
-    void Select(const char* list, int row) { W<QListWidget>(list)->setCurrentRow(row); }
-    void GoTo(int page)
+    void click(const char* name) { W<QAbstractButton>(name)->click(); }
+    int page() { return W<QStackedWidget>("Pages")->currentIndex(); }
+    void select(const char* list, int row) { W<QListWidget>(list)->setCurrentRow(row); }
+    void goTo(int page)
     {
-        while (Page() < page && W<QPushButton>("NextBtn")->isEnabled())
-            Click("NextBtn");
-        ASSERT_EQ(Page(), page);
+        while (this->page() < page && W<QPushButton>("NextBtn")->isEnabled())
+            click("NextBtn");
+        ASSERT_EQ(this->page(), page);
     }
-    std::string MissionText(const std::string& name = "MYMSN.MN2") { return ReadFile(dir.File(name)); }
-    std::string EntryData(const std::string& name)
+    std::string missionText(const std::string& name = "MYMSN.MN2") { return readFile(dir.file(name)); }
+    std::string entryData(const std::string& name)
     {
-        std::string out = dir.File("entry.out");
-        EXPECT_TRUE(svc.Archive.ExtractFile(name, out, false));
-        return ReadFile(out);
+        std::string out = dir.file("entry.out");
+        EXPECT_TRUE(svc.archive.extractFile(name, out, false));
+        return readFile(out);
     }
 };
 
 TEST_F(MissionWizardTest, OpensResetWithTheArchivesLevels)
 {
-    OpenArchive({{"L1.RL2", "a"}, {"README.TXT", "t"}, {"?OLD.RL2", "d"}, {"l2.rdl", "b"}, {"?X.RDL", "e"}});
-    Run([&](TMissionMan& w) {
+    openArchiveFile({{"L1.RL2", "a"}, {"README.TXT", "t"}, {"?OLD.RL2", "d"}, {"l2.rdl", "b"}, {"?X.RDL", "e"}});
+    Run([&](MissionWizard& w) {
         EXPECT_EQ(w.windowTitle(), "Mission Wizard!");
-        EXPECT_EQ(Page(), 0);
-        EXPECT_EQ(W<gui::TRadioGroup>("DescentVersion")->ItemIndex(), 1);
-        EXPECT_EQ(W<gui::TRadioGroup>("MsnType")->ItemIndex(), 0);
+        EXPECT_EQ(page(), 0);
+        EXPECT_EQ(W<gui::RadioGroup>("DescentVersion")->itemIndex(), 1);
+        EXPECT_EQ(W<gui::RadioGroup>("MsnType")->itemIndex(), 0);
         EXPECT_EQ(W<QLineEdit>("MsnLongName")->text(), "MYMSN mission");
         EXPECT_EQ(W<QLineEdit>("EditorsBox")->text(), "Tarkun 2.0.0");
         EXPECT_TRUE(W<QCheckBox>("RFCBox")->isChecked());
@@ -127,163 +127,163 @@ TEST_F(MissionWizardTest, OpensResetWithTheArchivesLevels)
         EXPECT_FALSE(W<QCheckBox>("HoardBox")->isEnabled());
         EXPECT_FALSE(W<QCheckBox>("CoOpBox")->isEnabled());
         EXPECT_TRUE(W<QCheckBox>("AnarchyBox")->isEnabled());
-        Click("HelpBtn");
-        Click("CancelBtn");
+        click("HelpBtn");
+        click("CancelBtn");
     });
-    EXPECT_EQ(svc.Scripted.ExecLog, QStringList{"MissionMan"});
-    EXPECT_EQ(svc.HelpTopics, std::vector<int>{4000});
+    EXPECT_EQ(svc.scripted.execLog, QStringList{"MissionMan"});
+    EXPECT_EQ(svc.helpTopics, std::vector<int>{4000});
     EXPECT_EQ(wizard.result(), QDialog::Rejected);
-    EXPECT_FALSE(std::filesystem::exists(dir.File("MYMSN.MN2")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("MYMSN.MN2")));
 }
 
 TEST_F(MissionWizardTest, PagesSkipTheLinkingPageWithoutSecretLevels)
 {
-    OpenArchive({{"L1.RL2", "a"}, {"L2.RL2", "b"}});
-    Run([&](TMissionMan&) {
-        Click("NextBtn");
-        EXPECT_EQ(Page(), 1);
+    openArchiveFile({{"L1.RL2", "a"}, {"L2.RL2", "b"}});
+    Run([&](MissionWizard&) {
+        click("NextBtn");
+        EXPECT_EQ(page(), 1);
         EXPECT_TRUE(W<QPushButton>("BackBtn")->isEnabled());
-        Click("NextBtn");
-        EXPECT_EQ(Page(), 3);
-        Click("BackBtn");
-        EXPECT_EQ(Page(), 1);
-        Click("BackBtn");
-        EXPECT_EQ(Page(), 0);
+        click("NextBtn");
+        EXPECT_EQ(page(), 3);
+        click("BackBtn");
+        EXPECT_EQ(page(), 1);
+        click("BackBtn");
+        EXPECT_EQ(page(), 0);
         EXPECT_FALSE(W<QPushButton>("BackBtn")->isEnabled());
-        GoTo(5);
+        goTo(5);
         EXPECT_FALSE(W<QPushButton>("NextBtn")->isEnabled());
         EXPECT_TRUE(W<QPushButton>("FinishBtn")->isEnabled());
-        Click("BackBtn");
-        EXPECT_EQ(Page(), 4);
+        click("BackBtn");
+        EXPECT_EQ(page(), 4);
         EXPECT_FALSE(W<QPushButton>("FinishBtn")->isEnabled());
         EXPECT_TRUE(W<QPushButton>("NextBtn")->isEnabled());
-        Click("CancelBtn");
+        click("CancelBtn");
     });
 }
 
 TEST_F(MissionWizardTest, LevelsPageMovesAndOrdersLevels)
 {
-    OpenArchive({{"L1.RL2", ""}, {"L2.RL2", ""}, {"sb.rl2", ""}, {"SA.RL2", ""}, {"L3.RL2", ""}});
-    Run([&](TMissionMan&) {
-        GoTo(1);
+    openArchiveFile({{"L1.RL2", ""}, {"L2.RL2", ""}, {"sb.rl2", ""}, {"SA.RL2", ""}, {"L3.RL2", ""}});
+    Run([&](MissionWizard&) {
+        goTo(1);
         auto* regular = W<QListWidget>("RegularList");
         auto* secret = W<QListWidget>("SecretList");
-        Select("RegularList", 2); // sb.rl2
+        select("RegularList", 2); // sb.rl2
         EXPECT_TRUE(W<QPushButton>("MakeSecret")->isEnabled());
-        Click("MakeSecret");
+        click("MakeSecret");
         EXPECT_FALSE(W<QPushButton>("MakeSecret")->isEnabled());
-        Select("RegularList", 2); // SA.RL2
-        Click("MakeSecret");
+        select("RegularList", 2); // SA.RL2
+        click("MakeSecret");
         EXPECT_EQ(Texts(secret), QStringList({"SA.RL2", "sb.rl2"})); // sorted, case ignored
         EXPECT_EQ(Texts(regular), QStringList({"L1.RL2", "L2.RL2", "L3.RL2"}));
 
         // Moving a secret level back puts it at the end.
-        Select("SecretList", 0);
+        select("SecretList", 0);
         EXPECT_TRUE(W<QPushButton>("NotASecret")->isEnabled());
-        Click("NotASecret");
+        click("NotASecret");
         EXPECT_FALSE(W<QPushButton>("NotASecret")->isEnabled());
         EXPECT_EQ(Texts(regular), QStringList({"L1.RL2", "L2.RL2", "L3.RL2", "SA.RL2"}));
 
         // Up and down move the selected level; the ends and no selection do nothing.
-        auto* spin = W<gui::TUpDown>("SpinButton1");
-        Select("RegularList", 3);
-        spin->UpButton()->click();
-        spin->UpButton()->click();
+        auto* spin = W<gui::UpDownButtons>("SpinButton1");
+        select("RegularList", 3);
+        spin->upButton()->click();
+        spin->upButton()->click();
         EXPECT_EQ(Texts(regular), QStringList({"L1.RL2", "SA.RL2", "L2.RL2", "L3.RL2"}));
         EXPECT_EQ(regular->currentRow(), 1);
-        spin->UpButton()->click();
-        spin->UpButton()->click();
+        spin->upButton()->click();
+        spin->upButton()->click();
         EXPECT_EQ(Texts(regular), QStringList({"SA.RL2", "L1.RL2", "L2.RL2", "L3.RL2"}));
-        Select("RegularList", 3);
-        spin->DownButton()->click();
+        select("RegularList", 3);
+        spin->downButton()->click();
         EXPECT_EQ(Texts(regular), QStringList({"SA.RL2", "L1.RL2", "L2.RL2", "L3.RL2"}));
         regular->clearSelection();
-        spin->UpButton()->click();
+        spin->upButton()->click();
         EXPECT_EQ(Texts(regular), QStringList({"SA.RL2", "L1.RL2", "L2.RL2", "L3.RL2"}));
-        Click("CancelBtn");
+        click("CancelBtn");
     });
     // Cancel keeps the answers for the Briefing Wizard.
-    EXPECT_EQ(MissionAnswers.Info.LongName, "MYMSN mission");
+    EXPECT_EQ(svc.session.info.longName, "MYMSN mission");
 }
 
 TEST_F(MissionWizardTest, LinkingPageLinksAndKeepsLinksOnReentry)
 {
-    OpenArchive({{"L1.RL2", ""}, {"L2.RL2", ""}, {"S1.RL2", ""}, {"S2.RL2", ""}});
-    Run([&](TMissionMan&) {
-        GoTo(1);
-        Select("RegularList", 3);
-        Click("MakeSecret");
-        Select("RegularList", 2);
-        Click("MakeSecret");
-        Click("NextBtn");
-        ASSERT_EQ(Page(), 2);
+    openArchiveFile({{"L1.RL2", ""}, {"L2.RL2", ""}, {"S1.RL2", ""}, {"S2.RL2", ""}});
+    Run([&](MissionWizard&) {
+        goTo(1);
+        select("RegularList", 3);
+        click("MakeSecret");
+        select("RegularList", 2);
+        click("MakeSecret");
+        click("NextBtn");
+        ASSERT_EQ(page(), 2);
         auto* links = W<QListWidget>("RegularList2");
         EXPECT_EQ(Texts(links), QStringList({"L1.RL2", "L2.RL2"}));
         EXPECT_EQ(Texts(W<QListWidget>("SecretCombo")), QStringList({"S1.RL2", "S2.RL2"}));
 
-        Click("SetBtn"); // no level selected: nothing
+        click("SetBtn"); // no level selected: nothing
         EXPECT_EQ(Texts(links), QStringList({"L1.RL2", "L2.RL2"}));
-        Select("RegularList2", 0);
-        Select("SecretCombo", 1);
-        Click("SetBtn");
-        Select("RegularList2", 1);
+        select("RegularList2", 0);
+        select("SecretCombo", 1);
+        click("SetBtn");
+        select("RegularList2", 1);
         W<QListWidget>("SecretCombo")->clearSelection();
-        Click("SetBtn");
+        click("SetBtn");
         EXPECT_EQ(Texts(links), QStringList({"L1.RL2 -> 2", "L2.RL2 -> 0"}));
 
         // Back to page 2 keeps the links, and so does re-entry by Next: a link set stays
         // while both its levels are where they were; a cleared one is gone.
-        Click("NextBtn");
-        Click("BackBtn");
+        click("NextBtn");
+        click("BackBtn");
         EXPECT_EQ(Texts(links), QStringList({"L1.RL2 -> 2", "L2.RL2 -> 0"}));
-        Click("BackBtn");
-        Click("NextBtn");
+        click("BackBtn");
+        click("NextBtn");
         EXPECT_EQ(Texts(links), QStringList({"L1.RL2 -> 2", "L2.RL2"}));
         // S2 back to the normal levels: L1's link to it goes.
-        Click("BackBtn");
-        Select("SecretList", 1);
-        Click("NotASecret");
-        Click("NextBtn");
+        click("BackBtn");
+        select("SecretList", 1);
+        click("NotASecret");
+        click("NextBtn");
         EXPECT_EQ(Texts(links), QStringList({"L1.RL2", "L2.RL2", "S2.RL2"}));
-        Click("BackBtn");
-        Select("RegularList", 2);
-        Click("MakeSecret");
-        Click("NextBtn");
+        click("BackBtn");
+        select("RegularList", 2);
+        click("MakeSecret");
+        click("NextBtn");
         EXPECT_EQ(Texts(links), QStringList({"L1.RL2", "L2.RL2"}));
 
-        Select("RegularList2", 1);
-        Select("SecretCombo", 0);
-        Click("SetBtn");
-        Select("RegularList2", 0);
-        Click("SetBtn"); // S1 still selected: both link to it
-        GoTo(5);
-        Click("FinishBtn");
+        select("RegularList2", 1);
+        select("SecretCombo", 0);
+        click("SetBtn");
+        select("RegularList2", 0);
+        click("SetBtn"); // S1 still selected: both link to it
+        goTo(5);
+        click("FinishBtn");
     });
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
-    std::string text = MissionText();
+    std::string text = missionText();
     EXPECT_NE(text.find("num_levels = 2\r\nL1.RL2\r\nL2.RL2\r\nnum_secrets = 2\r\nS1.RL2,1\r\nS1.RL2,2\r\n\r\n"),
               std::string::npos)
         << text;
-    EXPECT_EQ(MissionAnswers.LevelTexts, (std::vector<std::string>{"L1.RL2 -> 1", "L2.RL2 -> 1"}));
+    EXPECT_EQ(svc.session.levelTexts, (std::vector<std::string>{"L1.RL2 -> 1", "L2.RL2 -> 1"}));
 }
 
 TEST_F(MissionWizardTest, ReopeningStartsFromTheMissionFilesLevelsSecretsAndLinks)
 {
-    OpenArchive({{"NEW.RL2", ""}, {"L2.RL2", ""}, {"S1.RL2", ""}, {"L1.RL2", ""}, {"S2.RL2", ""}});
-    WriteFile(dir.File("MYMSN.MN2"), "name = Tour\r\ntype = normal\r\nnum_levels = 3\r\nL1.RL2\r\nL2.RL2\r\n"
+    openArchiveFile({{"NEW.RL2", ""}, {"L2.RL2", ""}, {"S1.RL2", ""}, {"L1.RL2", ""}, {"S2.RL2", ""}});
+    writeFile(dir.file("MYMSN.MN2"), "name = Tour\r\ntype = normal\r\nnum_levels = 3\r\nL1.RL2\r\nL2.RL2\r\n"
                                      "GONE.RL2\r\nnum_secrets = 2\r\nS2.RL2,1\r\nS1.RL2,2\r\n");
-    Run([&](TMissionMan&) {
-        GoTo(1);
+    Run([&](MissionWizard&) {
+        goTo(1);
         // The file's order first, then the archive's other levels; its secrets as secrets.
         EXPECT_EQ(Texts(W<QListWidget>("RegularList")), QStringList({"L1.RL2", "L2.RL2", "NEW.RL2"}));
         EXPECT_EQ(Texts(W<QListWidget>("SecretList")), QStringList({"S1.RL2", "S2.RL2"}));
-        Click("NextBtn");
+        click("NextBtn");
         EXPECT_EQ(Texts(W<QListWidget>("RegularList2")), QStringList({"L1.RL2 -> 2", "L2.RL2 -> 1", "NEW.RL2"}));
-        GoTo(5);
-        Click("FinishBtn");
+        goTo(5);
+        click("FinishBtn");
     });
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
-    const std::string text = MissionText();
+    const std::string text = missionText();
     EXPECT_NE(text.find("num_levels = 3\r\nL1.RL2\r\nL2.RL2\r\nNEW.RL2\r\nnum_secrets = 2\r\nS2.RL2,1\r\nS1.RL2,2\r\n"),
               std::string::npos)
         << text;
@@ -291,34 +291,34 @@ TEST_F(MissionWizardTest, ReopeningStartsFromTheMissionFilesLevelsSecretsAndLink
 
 TEST_F(MissionWizardTest, ModeRulesFollowTheSupportedGames)
 {
-    OpenArchive({});
-    Run([&](TMissionMan&) {
-        GoTo(4);
-        Click("CanFlagBox");
+    openArchiveFile({});
+    Run([&](MissionWizard&) {
+        goTo(4);
+        click("CanFlagBox");
         for (const char* box : {"FlagBox", "HoardBox", "TeamHoardBox"})
             EXPECT_TRUE(W<QCheckBox>(box)->isEnabled()) << box;
-        Click("HoardBox");
-        Click("FlagBox");
-        Click("CanCoOpBox");
-        Click("CoOpBox");
+        click("HoardBox");
+        click("FlagBox");
+        click("CanCoOpBox");
+        click("CoOpBox");
         EXPECT_TRUE(W<QCheckBox>("CoOpBox")->isChecked());
-        Click("CanFlagBox");
+        click("CanFlagBox");
         for (const char* box : {"FlagBox", "HoardBox", "TeamHoardBox"}) {
             EXPECT_FALSE(W<QCheckBox>(box)->isEnabled()) << box;
             EXPECT_FALSE(W<QCheckBox>(box)->isChecked()) << box;
         }
         EXPECT_TRUE(W<QCheckBox>("CoOpBox")->isChecked());
-        Click("CanCoOpBox");
+        click("CanCoOpBox");
         EXPECT_FALSE(W<QCheckBox>("CoOpBox")->isEnabled());
         EXPECT_FALSE(W<QCheckBox>("CoOpBox")->isChecked());
-        Click("CanCoOpBox");
+        click("CanCoOpBox");
         EXPECT_TRUE(W<QCheckBox>("CoOpBox")->isEnabled());
         EXPECT_FALSE(W<QCheckBox>("CoOpBox")->isChecked());
-        Click("AnarchyBox");
-        GoTo(5);
-        Click("FinishBtn");
+        click("AnarchyBox");
+        goTo(5);
+        click("FinishBtn");
     });
-    std::string text = MissionText();
+    std::string text = missionText();
     EXPECT_NE(text.find("coop = no\r\nanarchy = yes\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("capture_flag = unsupported\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("num_levels = 0\r\n\r\nMNX = yes\r\n"), std::string::npos) << text;
@@ -327,19 +327,19 @@ TEST_F(MissionWizardTest, ModeRulesFollowTheSupportedGames)
 TEST_F(MissionWizardTest, ReadsTheMissionFileBesideTheArchive)
 {
     struct Case {
-        const char* Beside;
-        int Version;
+        const char* beside;
+        int version;
     } cases[] = {{"mymsn.msn", 0}, {"MYMSN.MN2", 1}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Beside);
-        TTempDir folder;
-        WriteFile(folder.File(c.Beside), "name = Old Run\r\ntype = anarchy\r\nauthor = Ann\r\ncoop = yes\r\n"
+        SCOPED_TRACE(c.beside);
+        TempDir folder;
+        writeFile(folder.file(c.beside), "name = Old Run\r\ntype = anarchy\r\nauthor = Ann\r\ncoop = yes\r\n"
                                          ";line one\r\n;\r\nfoo = bar\r\n");
-        WriteFile(folder.File("MYMSN.HOG"), HogBytes({{"MYMSN.MN2", "name = inside copy\r\ntype = normal\r\n"}}));
-        ASSERT_TRUE(svc.Archive.OpenHog(folder.File("MYMSN.HOG")));
-        Run([&](TMissionMan& w) {
-            EXPECT_EQ(W<gui::TRadioGroup>("DescentVersion")->ItemIndex(), c.Version);
-            EXPECT_EQ(W<gui::TRadioGroup>("MsnType")->ItemIndex(), 1);
+        writeFile(folder.file("MYMSN.HOG"), hogBytes({{"MYMSN.MN2", "name = inside copy\r\ntype = normal\r\n"}}));
+        ASSERT_TRUE(svc.archive.openHog(folder.file("MYMSN.HOG")));
+        Run([&](MissionWizard& w) {
+            EXPECT_EQ(W<gui::RadioGroup>("DescentVersion")->itemIndex(), c.version);
+            EXPECT_EQ(W<gui::RadioGroup>("MsnType")->itemIndex(), 1);
             EXPECT_EQ(W<QLineEdit>("MsnLongName")->text(), "Old Run");
             EXPECT_EQ(W<QLineEdit>("RealNameBox")->text(), "Ann");
             EXPECT_EQ(W<QPlainTextEdit>("CommentsBox")->toPlainText(), "line one\n\n");
@@ -348,31 +348,31 @@ TEST_F(MissionWizardTest, ReadsTheMissionFileBesideTheArchive)
             EXPECT_TRUE(W<QCheckBox>("CoOpBox")->isEnabled());
             EXPECT_FALSE(W<QCheckBox>("NormalBox")->isChecked());
             EXPECT_EQ(&w, &wizard);
-            GoTo(5);
-            Click("FinishBtn");
+            goTo(5);
+            click("FinishBtn");
         });
         // Written back under its own name: both comment lines and the unknown line kept.
-        const std::string text = ReadFile(folder.File(c.Beside));
+        const std::string text = readFile(folder.file(c.beside));
         EXPECT_EQ(text.rfind("name = Old Run\r\ntype = anarchy\r\n", 0), 0u) << text;
         EXPECT_NE(text.find("multi_author = no\r\n;line one\r\n;\r\n\r\nother_data = yes\r\nfoo = bar\r\n"),
                   std::string::npos)
             << text;
     }
-    EXPECT_TRUE(svc.Recorder.Messages.empty());
+    EXPECT_TRUE(svc.recorder.messages.empty());
 }
 
 TEST_F(MissionWizardTest, UnrecognisedTypeInTheArchivesCopyShowsTheMessage)
 {
-    OpenArchive({{"MYMSN.MSN", "name = Inner\r\ntype = sometimes\r\n"}});
-    Run([&](TMissionMan&) {
+    openArchiveFile({{"MYMSN.MSN", "name = Inner\r\ntype = sometimes\r\n"}});
+    Run([&](MissionWizard&) {
         EXPECT_EQ(W<QLineEdit>("MsnLongName")->text(), "Inner");
-        EXPECT_EQ(W<gui::TRadioGroup>("DescentVersion")->ItemIndex(), 0);
-        Click("CancelBtn");
+        EXPECT_EQ(W<gui::RadioGroup>("DescentVersion")->itemIndex(), 0);
+        click("CancelBtn");
     });
-    EXPECT_EQ(svc.Recorder.Messages, std::vector<std::string>{"sometimes not recognized as a valid level type."});
+    EXPECT_EQ(svc.recorder.messages, std::vector<std::string>{"sometimes not recognized as a valid level type."});
     // The extracted temporary copy is gone. Other programs' temporary files come and go
     // meanwhile: one that vanishes while it is looked at is not ours.
-    for (const auto& f : std::filesystem::directory_iterator(TempFolder())) {
+    for (const auto& f : std::filesystem::directory_iterator(tempFolder())) {
         if (f.path().filename().string().rfind("TKM", 0) != 0)
             continue;
         std::ifstream in(f.path(), std::ios::binary);
@@ -383,172 +383,172 @@ TEST_F(MissionWizardTest, UnrecognisedTypeInTheArchivesCopyShowsTheMessage)
 
 TEST_F(MissionWizardTest, VertigoFinishWithAutoSaveStoresTheCopyAndHandsOver)
 {
-    OpenArchive({{"L1.RL2", "lvl"}, {"SONG.HMP", "m"}});
-    Run([&](TMissionMan&) {
-        W<gui::TRadioGroup>("DescentVersion")->Button(2)->click();
+    openArchiveFile({{"L1.RL2", "lvl"}, {"SONG.HMP", "m"}});
+    Run([&](MissionWizard&) {
+        W<gui::RadioGroup>("DescentVersion")->button(2)->click();
         W<QLineEdit>("MsnLongName")->setText(QString::fromUtf8("Caf\xc3\xa9 run"));
-        GoTo(3);
+        goTo(3);
         W<QLineEdit>("RevisionBox")->setText("1.0");
         W<QPlainTextEdit>("CommentsBox")->setPlainText("first\nsecond");
-        GoTo(5);
-        Click("FinishBtn");
+        goTo(5);
+        click("FinishBtn");
     });
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
-    const std::string text = MissionText();
+    const std::string text = missionText();
     EXPECT_EQ(text.rfind("zname = Caf\xe9 run\r\ntype = normal\r\nnum_levels = 1\r\nL1.RL2\r\n\r\n", 0), 0u) << text;
     EXPECT_NE(text.find("date = 12/21/26\r\nrevision = 1.0\r\n"), std::string::npos);
     EXPECT_NE(text.find("custom_music = yes\r\n"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 17), ";first\r\n;second\r\n");
-    EXPECT_EQ(EntryData("MYMSN.MN2"), text);
-    EXPECT_GT(svc.DirectoryRefreshes, 0);
+    EXPECT_EQ(entryData("MYMSN.MN2"), text);
+    EXPECT_GT(svc.directoryRefreshes, 0);
     ASSERT_EQ(svc.Seen.size(), 1u);
-    EXPECT_TRUE(svc.Seen[0].Active);
-    EXPECT_EQ(svc.Seen[0].Name, "mymsn.txb");
-    EXPECT_TRUE(svc.Seen[0].ShowWizard);
-    EXPECT_FALSE(MissionAnswers.Briefing.Active);
-    EXPECT_EQ(svc.ReWrites, 1);
-    EXPECT_TRUE(MissionWritten);
-    EXPECT_EQ(MissionAnswers.Info.Revision, "1.0");
-    EXPECT_EQ(MissionAnswers.Info.Comments, (std::vector<std::string>{"first", "second"}));
+    EXPECT_TRUE(svc.Seen[0].active);
+    EXPECT_EQ(svc.Seen[0].name, "mymsn.txb");
+    EXPECT_TRUE(svc.Seen[0].showWizard);
+    EXPECT_FALSE(svc.session.briefing.active);
+    EXPECT_EQ(svc.reWrites, 1);
+    EXPECT_TRUE(svc.session.missionWritten);
+    EXPECT_EQ(svc.session.info.revision, "1.0");
+    EXPECT_EQ(svc.session.info.comments, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(MissionWizardTest, FinishRewritesTheFileBesideInItsOwnLetterCase)
 {
-    OpenArchive({});
-    WriteFile(dir.File("mymsn.mn2"), "name = Lower\r\ntype = normal\r\n");
-    Run([&](TMissionMan&) {
-        GoTo(5);
-        Click("FinishBtn");
+    openArchiveFile({});
+    writeFile(dir.file("mymsn.mn2"), "name = Lower\r\ntype = normal\r\n");
+    Run([&](MissionWizard&) {
+        goTo(5);
+        click("FinishBtn");
     });
-    EXPECT_FALSE(std::filesystem::exists(dir.File("MYMSN.MN2")));
-    EXPECT_EQ(MissionText("mymsn.mn2").rfind("name = Lower\r\n", 0), 0u);
-    EXPECT_GT(svc.Archive.IndexOf("mymsn.mn2"), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("MYMSN.MN2")));
+    EXPECT_EQ(missionText("mymsn.mn2").rfind("name = Lower\r\n", 0), 0u);
+    EXPECT_GT(svc.archive.indexOf("mymsn.mn2"), 0);
 }
 
 TEST_F(MissionWizardTest, OverwriteQuestionGuardsTheArchivesCopy)
 {
     for (bool yes : {false, true}) {
         SCOPED_TRACE(yes ? "Yes" : "No");
-        TTempDir folder;
-        WriteFile(folder.File("MYMSN.HOG"), HogBytes({{"MYMSN.MN2", "name = old\r\ntype = normal\r\n"}}));
-        ASSERT_TRUE(svc.Archive.OpenHog(folder.File("MYMSN.HOG")));
-        svc.Scripted.Answers = {yes};
-        svc.Scripted.Questions.clear();
-        svc.ReWrites = svc.BriefingHandOffs = 0;
-        MissionWritten = !yes;
-        Run([&](TMissionMan&) {
+        TempDir folder;
+        writeFile(folder.file("MYMSN.HOG"), hogBytes({{"MYMSN.MN2", "name = old\r\ntype = normal\r\n"}}));
+        ASSERT_TRUE(svc.archive.openHog(folder.file("MYMSN.HOG")));
+        svc.scripted.answers = {yes};
+        svc.scripted.questions.clear();
+        svc.reWrites = svc.briefingHandOffs = 0;
+        svc.session.missionWritten = !yes;
+        Run([&](MissionWizard&) {
             W<QLineEdit>("MsnLongName")->setText("new");
-            GoTo(5);
-            Click("FinishBtn");
+            goTo(5);
+            click("FinishBtn");
         });
-        EXPECT_EQ(svc.Scripted.Questions,
+        EXPECT_EQ(svc.scripted.questions,
                   QStringList{"You Allready have a mission file in your HOG.\nDo you want to overwrite it?"});
-        const std::string written = ReadFile(folder.File("MYMSN.MN2"));
+        const std::string written = readFile(folder.file("MYMSN.MN2"));
         EXPECT_EQ(written.rfind("name = new\r\n", 0), 0u);
-        std::string out = folder.File("copy.out");
-        ASSERT_TRUE(svc.Archive.ExtractFile("MYMSN.MN2", out, false));
-        EXPECT_EQ(ReadFile(out), yes ? written : "name = old\r\ntype = normal\r\n");
-        EXPECT_EQ(svc.Archive.Count, yes ? 2 : 1);
+        std::string out = folder.file("copy.out");
+        ASSERT_TRUE(svc.archive.extractFile("MYMSN.MN2", out, false));
+        EXPECT_EQ(readFile(out), yes ? written : "name = old\r\ntype = normal\r\n");
+        EXPECT_EQ(svc.archive.count, yes ? 2 : 1);
         if (yes) {
-            EXPECT_EQ(svc.Archive.Entry(1).Name[0], StaleMarker);
+            EXPECT_EQ(svc.archive.entry(1).name[0], StaleMarker);
         }
-        EXPECT_EQ(svc.ReWrites, yes ? 1 : 0);
-        EXPECT_EQ(svc.BriefingHandOffs, yes ? 1 : 0);
-        EXPECT_EQ(MissionWritten, yes);
+        EXPECT_EQ(svc.reWrites, yes ? 1 : 0);
+        EXPECT_EQ(svc.briefingHandOffs, yes ? 1 : 0);
+        EXPECT_EQ(svc.session.missionWritten, yes);
         EXPECT_EQ(wizard.result(), QDialog::Accepted);
     }
 }
 
 TEST_F(MissionWizardTest, SaveDialogWhenAutoSaveIsOff)
 {
-    OpenArchive({});
+    openArchiveFile({});
     // Cancelled: nothing written, no briefing, no re-write.
-    MissionWritten = true;
-    svc.Scripted.SaveAnswers = {std::nullopt};
-    Run([&](TMissionMan&) {
-        GoTo(5);
-        Click("AutosaveBox");
-        Click("FinishBtn");
+    svc.session.missionWritten = true;
+    svc.scripted.saveAnswers = {std::nullopt};
+    Run([&](MissionWizard&) {
+        goTo(5);
+        click("AutosaveBox");
+        click("FinishBtn");
     });
-    EXPECT_EQ(svc.Scripted.SaveFilters,
+    EXPECT_EQ(svc.scripted.saveFilters,
               QStringList({"Descent mission file (*.msn *.MSN)", "Descent II mission file (*.mn2 *.MN2)"}));
-    EXPECT_FALSE(std::filesystem::exists(dir.File("MYMSN.MN2")));
-    EXPECT_EQ(svc.ReWrites, 0);
-    EXPECT_FALSE(MissionWritten);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("MYMSN.MN2")));
+    EXPECT_EQ(svc.reWrites, 0);
+    EXPECT_FALSE(svc.session.missionWritten);
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
 
     // A chosen name without extension gets ".mn2"; an existing file is replaced only after Yes.
-    WriteFile(dir.File("other.mn2"), "keep");
-    gui::TSaveChoice taken{QString::fromStdString(dir.File("other.mn2")), 1};
-    gui::TSaveChoice fresh{QString::fromStdString(dir.File("fresh")), 1};
-    svc.Scripted.SaveAnswers = {taken, fresh};
-    svc.Scripted.Answers = {false};
-    Run([&](TMissionMan&) {
-        GoTo(5);
-        Click("AutosaveBox");
-        Click("FinishBtn");
+    writeFile(dir.file("other.mn2"), "keep");
+    gui::SaveChoice taken{QString::fromStdString(dir.file("other.mn2")), 1};
+    gui::SaveChoice fresh{QString::fromStdString(dir.file("fresh")), 1};
+    svc.scripted.saveAnswers = {taken, fresh};
+    svc.scripted.answers = {false};
+    Run([&](MissionWizard&) {
+        goTo(5);
+        click("AutosaveBox");
+        click("FinishBtn");
     });
-    EXPECT_EQ(ReadFile(dir.File("other.mn2")), "keep");
-    EXPECT_EQ(ReadFile(dir.File("fresh.mn2")).rfind("name = MYMSN mission\r\n", 0), 0u);
-    EXPECT_GT(svc.Archive.IndexOf("fresh.mn2"), 0);
-    EXPECT_TRUE(MissionWritten);
+    EXPECT_EQ(readFile(dir.file("other.mn2")), "keep");
+    EXPECT_EQ(readFile(dir.file("fresh.mn2")).rfind("name = MYMSN mission\r\n", 0), 0u);
+    EXPECT_GT(svc.archive.indexOf("fresh.mn2"), 0);
+    EXPECT_TRUE(svc.session.missionWritten);
 }
 
 TEST_F(MissionWizardTest, BriefingChoices)
 {
     struct Case {
-        const char* Name;
-        std::vector<const char*> Clicks; // on the finish page
-        int HandOffs;
-        bool ShowWizard;
+        const char* name;
+        std::vector<const char*> clicks; // on the finish page
+        int handOffs;
+        bool showWizard;
     } cases[] = {
         {"no briefing", {"MakeBriefingBox"}, 0, false},
         {"briefing without the wizard", {"UseBriefWizBox"}, 1, false},
         {"wizard off, then briefing off and on", {"UseBriefWizBox", "MakeBriefingBox", "MakeBriefingBox"}, 1, false},
     };
-    OpenArchive({});
+    openArchiveFile({});
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        svc.BriefingHandOffs = svc.ReWrites = 0;
+        SCOPED_TRACE(c.name);
+        svc.briefingHandOffs = svc.reWrites = 0;
         svc.Seen.clear();
-        svc.Scripted.Answers = {true}; // overwrite the copy of the previous round
-        Run([&](TMissionMan&) {
-            GoTo(5);
-            for (const char* box : c.Clicks)
-                Click(box);
+        svc.scripted.answers = {true}; // overwrite the copy of the previous round
+        Run([&](MissionWizard&) {
+            goTo(5);
+            for (const char* box : c.clicks)
+                click(box);
             if (!W<QCheckBox>("MakeBriefingBox")->isChecked()) {
                 EXPECT_FALSE(W<QCheckBox>("UseBriefWizBox")->isEnabled());
             }
-            Click("FinishBtn");
+            click("FinishBtn");
         });
-        ASSERT_EQ(svc.BriefingHandOffs, c.HandOffs);
-        if (c.HandOffs) {
-            EXPECT_EQ(svc.Seen[0].ShowWizard, c.ShowWizard);
+        ASSERT_EQ(svc.briefingHandOffs, c.handOffs);
+        if (c.handOffs) {
+            EXPECT_EQ(svc.Seen[0].showWizard, c.showWizard);
         }
-        EXPECT_EQ(svc.ReWrites, 1);
-        EXPECT_TRUE(MissionWritten);
+        EXPECT_EQ(svc.reWrites, 1);
+        EXPECT_TRUE(svc.session.missionWritten);
     }
 }
 
 TEST_F(MissionWizardTest, UnwritableMissionFileIsReported)
 {
-    OpenArchive({});
-    std::filesystem::create_directory(dir.File("MYMSN.MN2")); // a folder where the file should go
-    Run([&](TMissionMan&) {
-        GoTo(5);
-        Click("FinishBtn");
+    openArchiveFile({});
+    std::filesystem::create_directory(dir.file("MYMSN.MN2")); // a folder where the file should go
+    Run([&](MissionWizard&) {
+        goTo(5);
+        click("FinishBtn");
     });
-    ASSERT_EQ(svc.Scripted.Messages.size(), 1);
-    EXPECT_TRUE(svc.Scripted.Messages[0].contains("MYMSN.MN2"));
-    EXPECT_EQ(svc.Archive.Count, 0);
-    EXPECT_EQ(svc.ReWrites, 0);
-    EXPECT_FALSE(MissionWritten);
+    ASSERT_EQ(svc.scripted.messages.size(), 1);
+    EXPECT_TRUE(svc.scripted.messages[0].contains("MYMSN.MN2"));
+    EXPECT_EQ(svc.archive.count, 0);
+    EXPECT_EQ(svc.reWrites, 0);
+    EXPECT_FALSE(svc.session.missionWritten);
 }
 
 TEST(MissionBriefingName, FromTheMissionFile)
 {
-    EXPECT_EQ(TMissionMan::BriefingNameFor("/a/b/MYMSN.MN2"), "mymsn.txb");
-    EXPECT_EQ(TMissionMan::BriefingNameFor("/a.b/Level.msn"), "level.txb");
+    EXPECT_EQ(MissionWizard::briefingNameFor("/a/b/MYMSN.MN2"), "mymsn.txb");
+    EXPECT_EQ(MissionWizard::briefingNameFor("/a.b/Level.msn"), "level.txb");
 }
 
 } // namespace

@@ -3,13 +3,13 @@
 // checker and the briefing editor (live while editing).
 
 #include "briefing/TXBCodec.h"
-#include "gui/inspect/TPropf.h"
-#include "gui/main/MainFormFixture.h"
-#include "gui/preview/TBriefingPreview.h"
-#include "gui/preview/TEntryPreview.h"
-#include "gui/preview/TPictureView.h"
-#include "gui/txbedit/TTXBEdit.h"
-#include "gui/txbedit/TTXBEditor.h"
+#include "gui/inspect/PropertiesDialog.h"
+#include "gui/main/MainWindowFixture.h"
+#include "gui/preview/BriefingPreview.h"
+#include "gui/preview/EntryPreview.h"
+#include "gui/preview/PictureView.h"
+#include "gui/txbedit/BriefingTextEdit.h"
+#include "gui/txbedit/BriefingEditor.h"
 #include "picture/PcxPicture.h"
 #include "picture/PictureFile.h"
 
@@ -27,13 +27,13 @@
 namespace tarkun::test {
 namespace {
 
-TIndexedImage Picture(int w, int h)
+IndexedImage Picture(int w, int h)
 {
-    TIndexedImage image;
-    image.Width = w;
-    image.Height = h;
+    IndexedImage image;
+    image.width = w;
+    image.height = h;
     for (int i = 0; i < w * h; ++i)
-        image.Pixels.push_back(static_cast<uint8_t>(i % 7));
+        image.pixels.push_back(static_cast<uint8_t>(i % 7));
     for (size_t i = 0; i < 768; ++i)
         image.Palette[i] = static_cast<uint8_t>(i * 5);
     return image;
@@ -41,68 +41,68 @@ TIndexedImage Picture(int w, int h)
 
 const std::string Briefing = "$S1\r\n$ZBACK.PCX\r\nOne\r\n$P\r\nTwo\r\n$S2\r\n$Zgone.pcx\r\nThree\r\n$S50\r\n";
 
-class Previews : public MainFormTest {
+class Previews : public MainWindowTest {
 protected:
-    void OpenSample()
+    void openSample()
     {
-        Start();
-        Open(Archive("m.hog", {{"BACK.PCX", EncodePcx(Picture(320, 200))},
+        start();
+        open(archive("m.hog", {{"BACK.PCX", encodePcx(Picture(320, 200))},
                                {"GAME.256", std::string(768, '\x10')},
                                {"README.TXT", "hi\r\nthere\r\n"},
                                {"LEVEL.RL2", "level"},
                                {"BAD.PCX", "not a picture"},
-                               {"M.TXB", EncodeTXB(Briefing)}}));
+                               {"M.TXB", encodeTXB(Briefing)}}));
     }
-    gui::TBriefingPreview& Preview() { return *form->BriefingPreview(); }
+    gui::BriefingPreview& preview() { return *form->briefingPreview(); }
     // The page as the core draws it, with the box outline the window shows by default.
-    QImage Expected(int section, int page)
+    QImage expected(int section, int page)
     {
-        const TBriefingLayout layout = LayOutBriefing(Briefing, BuiltinFont());
-        const TBriefingPage& p = layout.Sections[static_cast<size_t>(section)].Pages[static_cast<size_t>(page)];
-        TBriefingRenderOptions options;
-        options.ShowBox = true;
-        return gui::ToQImage(
-            RenderBriefingPage(p, ResolveBriefingBackground(p.Background, ArchiveEntryReader(hog)), BuiltinFont(), options));
+        const BriefingLayout layout = layOutBriefing(Briefing, builtinFont());
+        const BriefingPage& p = layout.sections[static_cast<size_t>(section)].pages[static_cast<size_t>(page)];
+        BriefingRenderOptions options;
+        options.showBox = true;
+        return gui::toQImage(
+            renderBriefingPage(p, resolveBriefingBackground(p.Background, archiveEntryReader(hog)), builtinFont(), options));
     }
 };
 
 TEST_F(Previews, PaneShowsTheFocusedEntry)
 {
-    OpenSample();
+    openSample();
     const int listWidth = form->width();
-    Select({0});
+    select({0});
     // Opened with F3, the pane at once shows the entry already focused.
-    form->Action("PreviewPane1")->trigger();
-    ASSERT_TRUE(form->PreviewDock()->isVisible());
+    form->action("PreviewPane1")->trigger();
+    ASSERT_TRUE(form->previewDock()->isVisible());
     EXPECT_GE(form->width(), listWidth + 240); // the pane brings its own room
-    gui::TEntryPreview& pane = *form->EntryPreview();
-    ASSERT_EQ(pane.Pages->currentWidget(), pane.Picture);
-    EXPECT_EQ(pane.Description->text(), "PCX, 320 x 200, 256 colours");
-    EXPECT_EQ(pane.Picture->Image(), gui::ToQImage(ToRgba(Picture(320, 200))));
+    gui::EntryPreview& pane = *form->entryPreview();
+    ASSERT_EQ(pane.pages->currentWidget(), pane.Picture);
+    EXPECT_EQ(pane.description->text(), "PCX, 320 x 200, 256 colours");
+    EXPECT_EQ(pane.Picture->image(), gui::toQImage(toRgba(Picture(320, 200))));
 
-    Select({1});
-    EXPECT_EQ(pane.Picture->Image().size(), QSize(256, 256)); // 16 x 16 swatches
-    EXPECT_EQ(pane.Picture->Image().pixel(0, 0), qRgb(Vga6To8(16), Vga6To8(16), Vga6To8(16)));
+    select({1});
+    EXPECT_EQ(pane.Picture->image().size(), QSize(256, 256)); // 16 x 16 swatches
+    EXPECT_EQ(pane.Picture->image().pixel(0, 0), qRgb(vga6To8(16), vga6To8(16), vga6To8(16)));
 
-    Select({2});
-    ASSERT_EQ(pane.Pages->currentWidget(), pane.Text);
-    EXPECT_EQ(pane.Text->toPlainText(), "hi\nthere");
+    select({2});
+    ASSERT_EQ(pane.pages->currentWidget(), pane.text);
+    EXPECT_EQ(pane.text->toPlainText(), "hi\nthere");
 
-    Select({3});
-    ASSERT_EQ(pane.Pages->currentWidget(), pane.Message);
-    EXPECT_TRUE(pane.Message->text().startsWith("No preview for LEVEL.RL2")) << pane.Message->text().toStdString();
+    select({3});
+    ASSERT_EQ(pane.pages->currentWidget(), pane.message);
+    EXPECT_TRUE(pane.message->text().startsWith("No preview for LEVEL.RL2")) << pane.message->text().toStdString();
 
-    Select({4});
-    EXPECT_TRUE(pane.Message->text().contains("Not a PCX picture")) << pane.Message->text().toStdString();
+    select({4});
+    EXPECT_TRUE(pane.message->text().contains("Not a PCX picture")) << pane.message->text().toStdString();
 
-    Select({5}); // a briefing shows its first page and offers the window
-    EXPECT_EQ(pane.Picture->Image().size(), QSize(320, 200));
-    EXPECT_TRUE(pane.Description->text().startsWith("Briefing, 3 section(s), 4 page(s)"));
-    pane.BriefingButton->click();
-    EXPECT_TRUE(Preview().isVisible());
+    select({5}); // a briefing shows its first page and offers the window
+    EXPECT_EQ(pane.Picture->image().size(), QSize(320, 200));
+    EXPECT_TRUE(pane.description->text().startsWith("Briefing, 3 section(s), 4 page(s)"));
+    pane.briefingButton->click();
+    EXPECT_TRUE(preview().isVisible());
 
-    form->Action("PreviewPane1")->trigger();
-    EXPECT_FALSE(form->PreviewDock()->isVisible());
+    form->action("PreviewPane1")->trigger();
+    EXPECT_FALSE(form->previewDock()->isVisible());
     EXPECT_EQ(form->width(), listWidth);
 }
 
@@ -110,83 +110,83 @@ TEST_F(Previews, PaneShowsTheFocusedEntry)
 // next move.
 TEST_F(Previews, PaneOpenedOnAChosenRowShowsIt)
 {
-    OpenSample();
-    Select({0});
-    form->Action("PreviewPane1")->trigger();
-    gui::TEntryPreview& pane = *form->EntryPreview();
-    ASSERT_EQ(pane.Pages->currentWidget(), pane.Picture);
-    EXPECT_EQ(pane.Description->text(), "PCX, 320 x 200, 256 colours");
+    openSample();
+    select({0});
+    form->action("PreviewPane1")->trigger();
+    gui::EntryPreview& pane = *form->entryPreview();
+    ASSERT_EQ(pane.pages->currentWidget(), pane.Picture);
+    EXPECT_EQ(pane.description->text(), "PCX, 320 x 200, 256 colours");
 }
 
 TEST_F(Previews, PropertiesHaveAPreviewPageForWhatCanBeShown)
 {
-    OpenSample();
+    openSample();
     QStringList seen;
-    dialogs.ExecHandlers[QStringLiteral("Propf")] = [&](QDialog& d) {
-        auto& p = static_cast<gui::TPropf&>(d);
-        const bool visible = p.PageControl1->isTabVisible(p.PageControl1->indexOf(p.Preview));
-        seen << p.FileNameLabel->text() + ":" + (visible ? p.Preview->Description->text() : QStringLiteral("none"));
+    dialogs.execHandlers[QStringLiteral("Propf")] = [&](QDialog& d) {
+        auto& p = static_cast<gui::PropertiesDialog&>(d);
+        const bool visible = p.pageControl1->isTabVisible(p.pageControl1->indexOf(p.preview));
+        seen << p.fileNameLabel->text() + ":" + (visible ? p.preview->description->text() : QStringLiteral("none"));
         return int(QDialog::Accepted);
     };
     for (int row : {0, 3, 2}) {
-        Select({row});
-        form->Properties1Click();
+        select({row});
+        form->showProperties();
     }
     EXPECT_EQ(seen, (QStringList{"BACK.PCX:PCX, 320 x 200, 256 colours", "LEVEL.RL2:none", "README.TXT:Text, 2 line(s)"}));
 }
 
 TEST_F(Previews, BriefingWindowPagesThroughSectionsAsTheGameDoes)
 {
-    OpenSample();
-    Select({2});
-    form->UpdateMenuStates();
-    EXPECT_FALSE(Enabled("PreviewBriefing1"));
-    Select({5});
-    form->UpdateMenuStates();
-    ASSERT_TRUE(Enabled("PreviewBriefing1"));
-    EXPECT_TRUE(form->PopupMenu1()->actions().contains(form->Action("PreviewBriefing1")));
-    form->Action("PreviewBriefing1")->trigger();
+    openSample();
+    select({2});
+    form->updateMenuStates();
+    EXPECT_FALSE(enabled("PreviewBriefing1"));
+    select({5});
+    form->updateMenuStates();
+    ASSERT_TRUE(enabled("PreviewBriefing1"));
+    EXPECT_TRUE(form->popupMenu1()->actions().contains(form->action("PreviewBriefing1")));
+    form->action("PreviewBriefing1")->trigger();
 
-    gui::TBriefingPreview& w = Preview();
+    gui::BriefingPreview& w = preview();
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), "Briefing preview - M.TXB");
-    EXPECT_EQ(w.SectionBox->count(), 3);
-    EXPECT_EQ(w.PageLabel->text(), "Page 1 of 2");
-    EXPECT_FALSE(w.PrevButton->isEnabled());
-    EXPECT_EQ(w.Canvas->Image(), Expected(0, 0));
-    EXPECT_TRUE(w.Notes->text().startsWith("Background: BACK.PCX.")) << w.Notes->text().toStdString();
+    EXPECT_EQ(w.sectionBox->count(), 3);
+    EXPECT_EQ(w.pageLabel->text(), "Page 1 of 2");
+    EXPECT_FALSE(w.prevButton->isEnabled());
+    EXPECT_EQ(w.canvas->image(), expected(0, 0));
+    EXPECT_TRUE(w.notes->text().startsWith("Background: BACK.PCX.")) << w.notes->text().toStdString();
 
     QTest::keyClick(&w, Qt::Key_PageDown);
-    EXPECT_EQ(w.PageLabel->text(), "Page 2 of 2");
-    EXPECT_EQ(w.Canvas->Image(), Expected(0, 1));
-    w.NextButton->click(); // on into the next section
-    EXPECT_EQ(w.SectionIndex(), 1);
-    EXPECT_EQ(w.Canvas->Image(), Expected(1, 0));
-    EXPECT_TRUE(w.Notes->text().contains("GONE.PCX is not in this archive")) << w.Notes->text().toStdString();
+    EXPECT_EQ(w.pageLabel->text(), "Page 2 of 2");
+    EXPECT_EQ(w.canvas->image(), expected(0, 1));
+    w.nextButton->click(); // on into the next section
+    EXPECT_EQ(w.sectionIndex(), 1);
+    EXPECT_EQ(w.canvas->image(), expected(1, 0));
+    EXPECT_TRUE(w.notes->text().contains("GONE.PCX is not in this archive")) << w.notes->text().toStdString();
     // A picture added meanwhile is shown once the archive is read again.
-    WriteFile(dir.File("gone.pcx"), EncodePcx(Picture(320, 200)));
-    ASSERT_TRUE(hog.AddFile(dir.File("gone.pcx")));
-    form->ShowDirectory();
-    EXPECT_TRUE(w.Notes->text().startsWith("Background: GONE.PCX.")) << w.Notes->text().toStdString();
-    EXPECT_EQ(w.Canvas->Image(), Expected(1, 0));
-    w.PrevButton->click();
-    EXPECT_EQ(std::make_pair(w.SectionIndex(), w.PageIndex()), std::make_pair(0, 1));
-    w.BoxCheck->setChecked(false);
-    EXPECT_NE(w.Canvas->Image(), Expected(0, 1));
-    w.BoxCheck->setChecked(true);
+    writeFile(dir.file("gone.pcx"), encodePcx(Picture(320, 200)));
+    ASSERT_TRUE(hog.addFile(dir.file("gone.pcx")));
+    form->showDirectory();
+    EXPECT_TRUE(w.notes->text().startsWith("Background: GONE.PCX.")) << w.notes->text().toStdString();
+    EXPECT_EQ(w.canvas->image(), expected(1, 0));
+    w.prevButton->click();
+    EXPECT_EQ(std::make_pair(w.sectionIndex(), w.pageIndex()), std::make_pair(0, 1));
+    w.boxCheck->setChecked(false);
+    EXPECT_NE(w.canvas->image(), expected(0, 1));
+    w.boxCheck->setChecked(true);
 
     // Descent I lays the same text out over its own screen for section 1.
-    EXPECT_EQ(w.GameBox->currentText(), "Descent II");
-    w.GameBox->setCurrentIndex(1);
-    emit w.GameBox->activated(1);
-    EXPECT_EQ(w.Layout().Sections[0].Pages[0].Background, "brief01.pcx");
-    EXPECT_TRUE(w.Notes->text().contains("BRIEF01.PCX is one of the game's own pictures")) << w.Notes->text().toStdString();
-    w.GameBox->setCurrentIndex(0);
-    emit w.GameBox->activated(0);
+    EXPECT_EQ(w.gameBox->currentText(), "Descent II");
+    w.gameBox->setCurrentIndex(1);
+    emit w.gameBox->activated(1);
+    EXPECT_EQ(w.Layout().sections[0].pages[0].Background, "brief01.pcx");
+    EXPECT_TRUE(w.notes->text().contains("BRIEF01.PCX is one of the game's own pictures")) << w.notes->text().toStdString();
+    w.gameBox->setCurrentIndex(0);
+    emit w.gameBox->activated(0);
 
     // The checker's button opens the same window on the briefing it checked.
     w.hide();
-    form->Checkbriefingfile1Click();
+    form->checkBriefing();
     QWidget* checker = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == "TXBCheck")
@@ -194,42 +194,42 @@ TEST_F(Previews, BriefingWindowPagesThroughSectionsAsTheGameDoes)
     ASSERT_TRUE(checker);
     checker->findChild<QPushButton*>("PreviewButton")->click();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.PageIndex(), 0);
+    EXPECT_EQ(w.pageIndex(), 0);
     checker->close();
 }
 
 TEST_F(Previews, EditorPreviewFollowsTheTextAndTheCaret)
 {
-    OpenSample();
+    openSample();
     bool followed = false, sections = false, caret = false;
-    dialogs.ExecHandlers[QStringLiteral("TXBEditor")] = [&](QDialog& d) {
-        auto& editor = static_cast<gui::TTXBEditor&>(d);
+    dialogs.execHandlers[QStringLiteral("TXBEditor")] = [&](QDialog& d) {
+        auto& editor = static_cast<gui::BriefingEditor&>(d);
         editor.show();
         QApplication::processEvents();
-        editor.Preview1->trigger();
-        gui::TBriefingPreview& w = *editor.Preview;
-        followed = w.isVisible() && w.SectionBox->count() == 3;
-        editor.MainEdit->setPlainText("$S1\nA\n$S2\nB\n$S3\nC\n$S4\nD\n");
-        QTest::qWait(3 * gui::TBriefingPreview::FollowInterval);
-        sections = w.SectionBox->count() == 4;
-        QTextCursor c(editor.MainEdit->document()->findBlockByNumber(7));
-        editor.MainEdit->setTextCursor(c);
-        editor.UpdateCaretLine();
-        QTest::qWait(3 * gui::TBriefingPreview::FollowInterval);
-        caret = w.SectionIndex() == 3;
+        editor.preview1->trigger();
+        gui::BriefingPreview& w = *editor.preview;
+        followed = w.isVisible() && w.sectionBox->count() == 3;
+        editor.mainEdit->setPlainText("$S1\nA\n$S2\nB\n$S3\nC\n$S4\nD\n");
+        QTest::qWait(3 * gui::BriefingPreview::FollowInterval);
+        sections = w.sectionBox->count() == 4;
+        QTextCursor c(editor.mainEdit->document()->findBlockByNumber(7));
+        editor.mainEdit->setTextCursor(c);
+        editor.updateCaretLine();
+        QTest::qWait(3 * gui::BriefingPreview::FollowInterval);
+        caret = w.sectionIndex() == 3;
         editor.reject();
         return int(QDialog::Rejected);
     };
-    Select({5});
-    form->UpdateMenuStates();
-    form->EditTXBfile1Click();
+    select({5});
+    form->updateMenuStates();
+    form->editBriefing();
     EXPECT_TRUE(followed);
     EXPECT_TRUE(sections);
     EXPECT_TRUE(caret);
-    auto* editor = form->findChild<gui::TTXBEditor*>();
+    auto* editor = form->findChild<gui::BriefingEditor*>();
     ASSERT_TRUE(editor);
-    EXPECT_FALSE(editor->Preview->isVisible());
-    EXPECT_FALSE(editor->Preview->FollowTimer->isActive());
+    EXPECT_FALSE(editor->preview->isVisible());
+    EXPECT_FALSE(editor->preview->followTimer->isActive());
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 
 namespace tarkun::test {
 
-inline QApplication& ShellApp()
+inline QApplication& shellApp()
 {
     static QApplication* app = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

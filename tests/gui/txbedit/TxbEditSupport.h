@@ -1,7 +1,7 @@
 #pragma once
 // Shared pieces of the briefing editor tests: the application, and line colours as letters.
 
-#include "gui/txbedit/TTXBEdit.h"
+#include "gui/txbedit/BriefingTextEdit.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -11,7 +11,7 @@
 
 namespace tarkun::test {
 
-inline QApplication& TxbApp()
+inline QApplication& txbApp()
 {
     static int argc = 1;
     static char name[] = "test_gui_txbedit";
@@ -24,7 +24,7 @@ inline QApplication& TxbApp()
 }
 
 // One letter per character of line: K black, R red, B blue, G gray, ? anything else.
-inline std::string LineColours(const gui::TTXBEdit& edit, int line)
+inline std::string lineColours(const gui::BriefingTextEdit& edit, int line)
 {
     std::string out;
     const QTextBlock block = edit.document()->findBlockByNumber(line);

@@ -3,7 +3,7 @@
 // so those are left out here.)
 
 #include "hog/NameHelpers.h"
-#include "hog/THogFile.h"
+#include "hog/HogArchive.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 namespace tarkun::test {
 namespace {
 
-using TContents = std::map<std::string, std::string>;
+using ArchiveContents = std::map<std::string, std::string>;
 
 class PhysfsPeer : public ::testing::Test {
 protected:
@@ -21,9 +21,9 @@ protected:
     static void TearDownTestSuite() { PHYSFS_deinit(); }
 
     // Every file PhysicsFS sees in the archive; entries that are deleted ("?") left out.
-    static TContents ReadWithPhysfs(const std::string& path)
+    static ArchiveContents readWithPhysfs(const std::string& path)
     {
-        TContents out;
+        ArchiveContents out;
         EXPECT_NE(PHYSFS_mount(path.c_str(), nullptr, 0), 0)
             << PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode());
         char** names = PHYSFS_enumerateFiles("/");
@@ -46,21 +46,21 @@ protected:
     }
 
     // Live entries as the core reads them from disk, with their bytes.
-    static TContents ReadWithCore(const std::string& path)
+    static ArchiveContents readWithCore(const std::string& path)
     {
-        TRecordingFeedback fb;
-        THogFile hog(fb);
-        hog.FileName = path;
-        EXPECT_TRUE(hog.Analyse());
-        EXPECT_TRUE(fb.Messages.empty());
-        TContents out;
-        TTempDir dir;
-        for (int i = 1; i <= hog.Count; ++i) {
-            if (hog.Entry(i).Name[0] == StaleMarker)
+        RecordingFeedback fb;
+        HogArchive hog(fb);
+        hog.fileName = path;
+        EXPECT_TRUE(hog.analyse());
+        EXPECT_TRUE(fb.messages.empty());
+        ArchiveContents out;
+        TempDir dir;
+        for (int i = 1; i <= hog.count; ++i) {
+            if (hog.entry(i).name[0] == StaleMarker)
                 continue;
-            std::string file = dir.File("x");
-            EXPECT_TRUE(hog.ExtractIndex(i, file, false));
-            out[hog.Entry(i).Name] = ReadFile(file);
+            std::string file = dir.file("x");
+            EXPECT_TRUE(hog.extractIndex(i, file, false));
+            out[hog.entry(i).name] = readFile(file);
         }
         return out;
     }
@@ -68,13 +68,13 @@ protected:
 
 TEST_F(PhysfsPeer, CreateAddRenameDeleteReWrite)
 {
-    TTempDir dir;
-    TRecordingFeedback fb;
-    THogFile hog(fb);
-    const std::string path = dir.File("peer.hog");
-    ASSERT_TRUE(hog.CreateNew(path));
+    TempDir dir;
+    RecordingFeedback fb;
+    HogArchive hog(fb);
+    const std::string path = dir.file("peer.hog");
+    ASSERT_TRUE(hog.createNew(path));
 
-    TContents expected;
+    ArchiveContents expected;
     const std::vector<std::pair<std::string, std::string>> files{
         {"level01.rl2", std::string(70000, 'L') + "end"},
         {"empty.txt", ""},
@@ -85,29 +85,29 @@ TEST_F(PhysfsPeer, CreateAddRenameDeleteReWrite)
         {"big.ham", std::string(1 << 20, 'H')},
     };
     for (const auto& [name, data] : files) {
-        WriteFile(dir.File(name), data);
-        ASSERT_TRUE(hog.AddFile(dir.File(name)));
+        writeFile(dir.file(name), data);
+        ASSERT_TRUE(hog.addFile(dir.file(name)));
     }
     for (const auto& [name, data] : files)
-        expected[SpacesToUnderscores(name)] = data;
-    EXPECT_EQ(ReadWithPhysfs(path), expected);
+        expected[spacesToUnderscores(name)] = data;
+    EXPECT_EQ(readWithPhysfs(path), expected);
 
-    ASSERT_TRUE(hog.RenameEntry("song.mid", "GAME01.MID"));
+    ASSERT_TRUE(hog.renameEntry("song.mid", "GAME01.MID"));
     expected["GAME01.MID"] = expected["song.mid"];
     expected.erase("song.mid");
-    ASSERT_TRUE(hog.DeleteEntry("gone.pog"));
+    ASSERT_TRUE(hog.deleteEntry("gone.pog"));
     expected.erase("gone.pog");
-    EXPECT_EQ(ReadWithPhysfs(path), expected);
-    EXPECT_EQ(ReadWithCore(path), expected);
+    EXPECT_EQ(readWithPhysfs(path), expected);
+    EXPECT_EQ(readWithCore(path), expected);
 
-    for (auto key : {TSortKey::ByName, TSortKey::ByType, TSortKey::BySize, TSortKey::None}) {
-        for (auto order : {TSortOrder::Ascending, TSortOrder::Descending}) {
-            ASSERT_TRUE(hog.ReWriteHog(key, order));
-            EXPECT_EQ(ReadWithPhysfs(path), expected) << static_cast<int>(key);
-            EXPECT_EQ(ReadWithCore(path), expected);
+    for (auto key : {SortKey::ByName, SortKey::ByType, SortKey::BySize, SortKey::None}) {
+        for (auto order : {SortOrder::Ascending, SortOrder::Descending}) {
+            ASSERT_TRUE(hog.reWriteHog(key, order));
+            EXPECT_EQ(readWithPhysfs(path), expected) << static_cast<int>(key);
+            EXPECT_EQ(readWithCore(path), expected);
         }
     }
-    EXPECT_TRUE(fb.Messages.empty());
+    EXPECT_TRUE(fb.messages.empty());
 }
 
 } // namespace

@@ -1,0 +1,493 @@
+#include "common/File.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace tarkun {
+
+namespace {
+
+std::string Reason(int err)
+{
+    return std::strerror(err);
+}
+
+ReadFault& readFault()
+{
+    static ReadFault fault;
+    return fault;
+}
+
+int lockWaitMs = 3000;
+
+} // namespace
+
+void setReadFault(ReadFault fault)
+{
+    readFault() = std::move(fault);
+}
+
+void setLockWait(int milliseconds)
+{
+    lockWaitMs = milliseconds;
+}
+
+int lockWait()
+{
+    return lockWaitMs;
+}
+
+File::File(const std::string& path, Mode mode) : path_(path)
+{
+    int flags = O_CLOEXEC;
+    mode_t perms = 0666;
+    const char* what = "Cannot open file ";
+    // Opening an existing file never waits: a FIFO or device put at the path must not
+    // hang the program (the caller refuses what is not a regular file).
+    switch (mode) {
+    case Mode::Read: flags |= O_RDONLY | O_NONBLOCK; break;
+    case Mode::ReadWrite: flags |= O_RDWR | O_NONBLOCK; break;
+    case Mode::Create:
+        flags |= O_RDWR | O_CREAT | O_TRUNC;
+        what = "Cannot create file ";
+        break;
+    case Mode::CreateExclusive:
+        flags |= O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW;
+        perms = 0600;
+        what = "Cannot create file ";
+        break;
+    }
+    fd_ = ::open(path.c_str(), flags, perms);
+    if (fd_ < 0)
+        Fail(what + path, errno);
+    if (flags & O_NONBLOCK)
+        ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+}
+
+std::optional<File> File::createUnnamed(const std::string& folder, const std::string& shownPath)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return std::nullopt;
+    File file;
+    file.fd_ = fd;
+    file.path_ = shownPath;
+    return file;
+}
+
+bool File::linkAs(const std::string& path)
+{
+    // Through /proc, as any user may; AT_EMPTY_PATH needs a capability.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    return ::linkat(fd_, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+File::~File()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+File::File(File&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_))
+{
+    other.fd_ = -1;
+}
+
+File& File::operator=(File&& other) noexcept
+{
+    if (this != &other) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = other.fd_;
+        path_ = std::move(other.path_);
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+void File::Fail(const std::string& what, int err) const
+{
+    throw FileError(what + ".\n" + Reason(err), err);
+}
+
+int64_t File::size() const
+{
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0)
+        Fail("Cannot read file " + path_, errno);
+    return st.st_size;
+}
+
+int64_t File::Position() const
+{
+    off_t pos = ::lseek(fd_, 0, SEEK_CUR);
+    if (pos < 0)
+        Fail("Stream seek error in " + path_, errno);
+    return pos;
+}
+
+void File::seek(int64_t position)
+{
+    if (::lseek(fd_, position, SEEK_SET) < 0)
+        Fail("Stream seek error in " + path_, errno);
+}
+
+void File::seekEnd()
+{
+    if (::lseek(fd_, 0, SEEK_END) < 0)
+        Fail("Stream seek error in " + path_, errno);
+}
+
+size_t File::readSome(void* buffer, size_t n)
+{
+    if (readFault()) {
+        const off_t at = ::lseek(fd_, 0, SEEK_CUR);
+        if (int err = readFault()(path_, at, n))
+            Fail("Stream read error in " + path_, err);
+    }
+    for (;;) {
+        ssize_t got = ::read(fd_, buffer, n);
+        if (got >= 0)
+            return static_cast<size_t>(got);
+        if (errno != EINTR)
+            Fail("Stream read error in " + path_, errno);
+    }
+}
+
+size_t File::readAt(int64_t offset, void* buffer, size_t n)
+{
+    if (readFault())
+        if (int err = readFault()(path_, offset, n))
+            Fail("Stream read error in " + path_, err);
+    auto* p = static_cast<char*>(buffer);
+    size_t done = 0;
+    while (done < n) {
+        ssize_t got = ::pread(fd_, p + done, n - done, offset + static_cast<int64_t>(done));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            Fail("Stream read error in " + path_, errno);
+        }
+        if (got == 0)
+            break;
+        done += static_cast<size_t>(got);
+    }
+    return done;
+}
+
+void File::readExact(void* buffer, size_t n)
+{
+    auto* p = static_cast<char*>(buffer);
+    while (n > 0) {
+        size_t got = readSome(p, n);
+        if (got == 0)
+            throw FileError("Stream read error");
+        p += got;
+        n -= got;
+    }
+}
+
+void File::write(const void* buffer, size_t n)
+{
+    const auto* p = static_cast<const char*>(buffer);
+    while (n > 0) {
+        ssize_t put = ::write(fd_, p, n);
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            Fail("Stream write error in " + path_, errno);
+        }
+        p += put;
+        n -= static_cast<size_t>(put);
+    }
+}
+
+void File::copyFrom(File& source, int64_t n)
+{
+    // Let the kernel move the bytes where it can; fall back to a large buffer.
+    while (n > 0 && !readFault()) {
+        ssize_t moved = ::copy_file_range(source.fd_, nullptr, fd_, nullptr,
+                                          static_cast<size_t>(std::min<int64_t>(n, 1 << 30)), 0);
+        if (moved > 0) {
+            n -= moved;
+            continue;
+        }
+        if (moved == 0)
+            throw FileError("Stream read error");
+        if (errno == EINTR)
+            continue;
+        if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
+            break;
+        if (errno == ENOSPC || errno == EFBIG || errno == EDQUOT)
+            Fail("Stream write error in " + path_, errno);
+        Fail("Stream read error in " + source.path_, errno);
+    }
+    std::vector<char> buffer(static_cast<size_t>(std::min<int64_t>(std::max<int64_t>(n, 1), 1 << 20)));
+    while (n > 0) {
+        size_t want = static_cast<size_t>(std::min<int64_t>(n, static_cast<int64_t>(buffer.size())));
+        size_t got = source.readSome(buffer.data(), want);
+        if (got == 0)
+            throw FileError("Stream read error");
+        write(buffer.data(), got);
+        n -= static_cast<int64_t>(got);
+    }
+}
+
+void File::sync()
+{
+    if (::fsync(fd_) != 0)
+        Fail("Stream write error in " + path_, errno);
+}
+
+void File::startWriteback(int64_t offset, int64_t length)
+{
+    if (length > 0)
+        ::sync_file_range(fd_, offset, length, SYNC_FILE_RANGE_WRITE);
+}
+
+void File::truncate(int64_t length)
+{
+    if (::ftruncate(fd_, length) != 0)
+        Fail("Stream write error in " + path_, errno);
+}
+
+bool File::isRegular() const
+{
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0)
+        Fail("Cannot read file " + path_, errno);
+    return S_ISREG(st.st_mode);
+}
+
+void File::close()
+{
+    if (fd_ >= 0) {
+        int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0 && errno != EINTR)
+            Fail("Stream write error in " + path_, errno);
+    }
+}
+
+namespace {
+
+FileIdentity identityFromStat(const struct stat& st)
+{
+    FileIdentity id;
+    id.device = st.st_dev;
+    id.inode = st.st_ino;
+    id.size = st.st_size;
+    id.modifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return id;
+}
+
+} // namespace
+
+FileIdentity identityOf(const File& file)
+{
+    struct stat st {};
+    if (::fstat(file.descriptor(), &st) != 0) {
+        const int err = errno;
+        throw FileError("Cannot read file " + file.path() + ".\n" + Reason(err), err);
+    }
+    return identityFromStat(st);
+}
+
+std::optional<FileIdentity> identityOfPath(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return identityFromStat(st);
+}
+
+File createUniqueFile(const std::string& folder, const std::string& prefix, const std::string& suffix,
+                       std::string& path, int randomChars)
+{
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string dir = folder;
+    if (!dir.empty() && dir.back() != '/')
+        dir += '/';
+    for (int attempt = 0;; ++attempt) {
+        std::string name = prefix;
+        std::vector<unsigned char> noise(static_cast<size_t>(randomChars));
+        if (!noise.empty() && ::getrandom(noise.data(), noise.size(), 0) != static_cast<ssize_t>(noise.size())) {
+            // No random source: fall back on the clock and the process.
+            uint64_t x = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                         (static_cast<uint64_t>(::getpid()) << 32) ^ static_cast<uint64_t>(attempt) * 0x9E3779B97F4A7C15u;
+            for (auto& c : noise) {
+                x ^= x >> 33;
+                x *= 0xff51afd7ed558ccdu;
+                c = static_cast<unsigned char>(x >> 56);
+            }
+        }
+        for (unsigned char c : noise)
+            name += Letters[c % (sizeof Letters - 1)];
+        name += suffix;
+        path = dir + name;
+        try {
+            return File(path, File::Mode::CreateExclusive);
+        } catch (const FileError& e) {
+            if (e.code() != EEXIST || attempt >= 1000)
+                throw;
+        }
+    }
+}
+
+std::string busyMessage(const std::string& path)
+{
+    return "The file " + path + " is being changed by another program.\nNothing was done: try again when it has finished.";
+}
+
+void lockOpenFile(File& file, bool exclusive)
+{
+    if (::flock(file.descriptor(), (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+        const int err = errno;
+        throw FileError("Cannot lock file " + file.path() + ".\n" + Reason(err), err);
+    }
+}
+
+File openLocked(const std::string& path, File::Mode mode, bool exclusive, bool wait)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait ? lockWaitMs : 0);
+    for (;;) {
+        File file(path, mode);
+        bool locked = false;
+        for (;;) {
+            if (::flock(file.descriptor(), (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) {
+                locked = true;
+                break;
+            }
+            const int err = errno;
+            if (err == EINTR)
+                continue;
+            if (err != EWOULDBLOCK) {
+                // A file system without locks: go on unlocked rather than refuse all work.
+                if (err == ENOLCK || err == EOPNOTSUPP || err == ENOSYS)
+                    return file;
+                throw FileError("Cannot lock file " + path + ".\n" + Reason(err), err);
+            }
+            if (std::chrono::steady_clock::now() >= deadline)
+                throw FileError(busyMessage(path), EWOULDBLOCK);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        // The holder may have put a new file in this one's place: lock that instead.
+        const std::optional<FileIdentity> now = identityOfPath(path);
+        if (locked && now && now->sameFile(identityOf(file)))
+            return file;
+        if (!now)
+            throw FileError("Cannot open file " + path + ".\n" + Reason(ENOENT), ENOENT);
+        if (std::chrono::steady_clock::now() >= deadline)
+            throw FileError(busyMessage(path), EWOULDBLOCK);
+    }
+}
+
+bool fileExists(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string readWholeFile(const std::string& path)
+{
+    File file(path, File::Mode::Read);
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        size_t got = file.readSome(buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        bytes.append(buffer, got);
+    }
+    return bytes;
+}
+
+void writeFileAtomically(const std::string& path, const std::string& bytes)
+{
+    writeFileAtomically(path, [&](File& out) { out.write(bytes); });
+}
+
+void writeFileAtomically(const std::string& given, const std::function<void(File& out)>& write)
+{
+    // A file reached through a link is replaced where it lies; the link stays.
+    std::string path = given;
+    if (char* real = ::realpath(given.c_str(), nullptr)) {
+        path = real;
+        std::free(real);
+    }
+    // Only a regular file is ever replaced: a device (/dev/null), a FIFO or a folder at the
+    // path stays what it is.
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+        throw FileError("The file " + given + " is not a regular file (it is a folder, a FIFO or a device).\n"
+                         "It was not replaced.",
+                         EINVAL);
+    // A file that could not be written in place is not replaced either.
+    if (::stat(path.c_str(), &existing) == 0 && ::access(path.c_str(), W_OK) != 0) {
+        const int err = errno;
+        throw FileError("Cannot create file " + given + ".\n" + Reason(err), err);
+    }
+    std::string temp;
+    File out;
+    {
+        const size_t sep = path.find_last_of('/');
+        const std::string folder = sep == std::string::npos ? std::string() : path.substr(0, sep + 1);
+        const std::string name = sep == std::string::npos ? path : path.substr(sep + 1);
+        try {
+            out = createUniqueFile(folder, "." + name + ".", ".tmp", temp);
+        } catch (const FileError& e) {
+            throw FileError("Cannot create file " + given + ".\n" + Reason(e.code()), e.code());
+        }
+    }
+    try {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0) {
+            if (::fchown(out.descriptor(), st.st_uid, st.st_gid) != 0) {
+                // Not the owner: the new file stays ours, with the old file's mode.
+            }
+            ::fchmod(out.descriptor(), st.st_mode & 07777);
+        } else
+            ::fchmod(out.descriptor(), 0666 & ~[] { mode_t m = ::umask(0); ::umask(m); return m; }());
+        write(out);
+        out.sync();
+        out.close();
+        if (::rename(temp.c_str(), path.c_str()) != 0) {
+            const int err = errno;
+            throw FileError("Cannot create file " + given + ".\n" + Reason(err), err);
+        }
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
+    const size_t sep = path.find_last_of('/');
+    syncFolder(sep == std::string::npos ? std::string() : path.substr(0, sep + 1));
+}
+
+void removeFile(const std::string& path)
+{
+    ::unlink(path.c_str());
+}
+
+void syncFolder(const std::string& folder)
+{
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace tarkun

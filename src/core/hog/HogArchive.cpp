@@ -1,0 +1,1030 @@
+#include "hog/HogArchive.h"
+
+#include "common/NameCodec.h"
+#include "common/Random.h"
+#include "hog/FileTypes.h"
+#include "hog/NameHelpers.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tarkun {
+
+
+const char* const ReaderError = "Reader error: read too few bytes.\nTHogFile.Analyse";
+const char* const ChangedOutsideMessage = "The archive was changed by another program and has been read again.";
+
+std::string nameFromField(const char* field)
+{
+    size_t n = 0;
+    while (n < static_cast<size_t>(NameFieldSize) && field[n] != '\0')
+        ++n;
+    return std::string(field, n);
+}
+
+int32_t readInt32(const unsigned char* p)
+{
+    uint32_t v = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                 static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<int32_t>(v);
+}
+
+namespace {
+
+constexpr int64_t MaxArchiveSize = std::numeric_limits<int32_t>::max();
+
+// The 13-byte field of a name: its first 13 bytes, NUL-filled.
+std::string nameField(const std::string& name)
+{
+    std::string field = name.substr(0, NameFieldSize);
+    field.resize(NameFieldSize, '\0');
+    return field;
+}
+
+
+std::string int32Bytes(int32_t value)
+{
+    auto v = static_cast<uint32_t>(value);
+    std::string out(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        out[static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    return out;
+}
+
+} // namespace
+
+int gaugePercent(int64_t part, int64_t whole)
+{
+    if (whole <= 0)
+        return 0;
+    // Halves away from zero, in integers (the same as rounding part * 100.0 / whole).
+    if (part < 0)
+        return -gaugePercent(-part, whole);
+    return static_cast<int>((part * 200 + whole) / (2 * whole));
+}
+
+HogArchive::HogArchive(Feedback& feedback) : feedback_(&feedback) {}
+
+bool HogArchive::hasStaleEntries() const
+{
+    for (int i = 1; i <= count; ++i)
+        if (!entry(i).name.empty() && entry(i).name[0] == StaleMarker)
+            return true;
+    return false;
+}
+
+void HogArchive::clear()
+{
+    for (auto& e : Entries)
+        if (e.offset != 0 || e.size != 0 || e.typeCode != 0 || !e.name.empty() || !e.typeName.empty() ||
+            !e.storedName.empty())
+            e = HogEntry{};
+    count = 0;
+    overflow = 0;
+    overflowStart = overflowEnd = 0;
+    Seen = FileIdentity{};
+    fileSize = wholeEnd = 0;
+    cutEntry = 0;
+    cutEntryName.clear();
+    cutEntryHave = cutEntrySize = 0;
+    negativeSizeAt = 0;
+    negativeSizeName.clear();
+    fileName.clear();
+}
+
+namespace {
+
+std::string readOnlyHint(const FileError& e)
+{
+    if (e.code() == EACCES || e.code() == EPERM || e.code() == EROFS)
+        return std::string(e.what()) +
+               "\nHOG files are opened for reading and writing, so a read-only file "
+               "cannot be opened. Make it writable, or work on a copy.";
+    return e.what();
+}
+
+void refuseIrregular(const File& file)
+{
+    if (!file.isRegular())
+        throw FileError("The file " + file.path() +
+                             " is not a regular file (it is a folder, a FIFO or a device).\nIt is not used as a HOG file.",
+                         EINVAL);
+}
+
+} // namespace
+
+std::optional<File> HogArchive::open()
+{
+    if (!fileExists(fileName)) {
+        feedback().error("File " + fileName + " does not exist.\nTHogFile.Open");
+        return std::nullopt;
+    }
+    try {
+        File file(fileName, File::Mode::ReadWrite);
+        refuseIrregular(file);
+        return file;
+    } catch (const FileError& e) {
+        throw FileError(readOnlyHint(e), e.code());
+    }
+}
+
+std::optional<File> HogArchive::openForReading(File::Mode mode)
+{
+    if (!fileExists(fileName)) {
+        feedback().error("File " + fileName + " does not exist.\nTHogFile.Open");
+        return std::nullopt;
+    }
+    try {
+        // The write lock this object holds already keeps other writers out.
+        File file = lockDepth_ > 0 ? File(fileName, mode) : openLocked(fileName, mode, false);
+        refuseIrregular(file);
+        return file;
+    } catch (const FileError& e) {
+        throw FileError(readOnlyHint(e), e.code());
+    }
+}
+
+HogArchive::WriteLock::WriteLock(HogArchive& hog, bool check) : hog_(hog)
+{
+    if (hog_.lockDepth_ == 0) {
+        if (!fileExists(hog_.fileName)) {
+            hog_.feedback().error("File " + hog_.fileName + " does not exist.\nTHogFile.Open");
+            return;
+        }
+        try {
+            File file = openLocked(hog_.fileName, File::Mode::ReadWrite, true);
+            refuseIrregular(file);
+            hog_.locked_ = std::move(file);
+        } catch (const FileError& e) {
+            hog_.feedback().error(readOnlyHint(e));
+            return;
+        }
+    }
+    ++hog_.lockDepth_;
+    held_ = true;
+    if (!check || !hog_.Seen.known())
+        return;
+    bool same = false;
+    try {
+        same = identityOf(*hog_.locked_) == hog_.Seen;
+    } catch (const FileError& e) {
+        hog_.feedback().error(e.what());
+        same = false;
+    }
+    if (!same) {
+        hog_.readAgainChanged();
+        held_ = false;
+        if (--hog_.lockDepth_ == 0)
+            hog_.locked_.reset();
+    }
+}
+
+HogArchive::WriteLock::~WriteLock()
+{
+    if (held_ && --hog_.lockDepth_ == 0)
+        hog_.locked_.reset();
+}
+
+bool HogArchive::holdWriteLock()
+{
+    WriteLock lock(*this, false);
+    if (!lock)
+        return false;
+    ++lockDepth_; // kept past the guard's end until releaseWriteLock
+    return true;
+}
+
+void HogArchive::releaseWriteLock()
+{
+    if (lockDepth_ > 0 && --lockDepth_ == 0)
+        locked_.reset();
+}
+
+void HogArchive::recordWrite(File& file)
+{
+    const bool whole = wholeEnd == fileSize;
+    Seen = identityOf(file);
+    fileSize = Seen.size;
+    if (whole)
+        wholeEnd = fileSize;
+}
+
+void HogArchive::adoptReplacedFile()
+{
+    try {
+        if (lockDepth_ > 0)
+            locked_ = openLocked(fileName, File::Mode::ReadWrite, true, false);
+        if (std::optional<FileIdentity> now = identityOfPath(fileName)) {
+            Seen = *now;
+            fileSize = wholeEnd = now->size;
+            cutEntry = 0;
+        }
+    } catch (const FileError& e) {
+        feedback().error(e.what());
+    }
+}
+
+void HogArchive::readAgainChanged()
+{
+    const std::string path = fileName;
+    clear();
+    fileName = path;
+    analyse();
+    changedOutside = true;
+    feedback().warning(ChangedOutsideMessage);
+}
+
+bool entryHeaderMatches(File& file, const HogEntry& entry)
+{
+    unsigned char header[HeaderSize];
+    if (entry.offset < HeaderSize ||
+        file.readAt(entry.offset - HeaderSize, header, HeaderSize) < static_cast<size_t>(HeaderSize))
+        return false;
+    return nameFromField(reinterpret_cast<const char*>(header)) == entry.storedName &&
+           readInt32(header + NameFieldSize) == entry.size;
+}
+
+std::optional<File> HogArchive::openEntry(int index)
+{
+    if (index < 1 || index > count)
+        return std::nullopt;
+    return openEntry(entry(index));
+}
+
+std::optional<File> HogArchive::openEntry(const HogEntry& entry)
+{
+    const HogEntry e = entry; // a re-read below replaces the directory
+    try {
+        std::optional<File> file = openForReading(File::Mode::Read);
+        if (!file)
+            return std::nullopt;
+        if ((Seen.known() && identityOf(*file) != Seen) || !entryHeaderMatches(*file, e)) {
+            file.reset();
+            readAgainChanged();
+            return std::nullopt;
+        }
+        const int64_t have = std::max<int64_t>(0, file->size() - e.offset);
+        if (have < e.size) {
+            feedback().error("The entry " + e.name + " is cut off: the HOG file " + fileName + " ends after " +
+                             std::to_string(have) + " of its " + std::to_string(e.size) +
+                             " bytes.\nIt cannot be read.");
+            return std::nullopt;
+        }
+        file->seek(e.offset);
+        return file;
+    } catch (const FileError& err) {
+        feedback().error(err.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<HogEntry>> HogArchive::overflowEntries()
+{
+    std::vector<HogEntry> found;
+    if (overflow == 0)
+        return found;
+    try {
+        std::optional<File> file = openForReading(File::Mode::Read);
+        if (!file)
+            return std::nullopt;
+        if (Seen.known() && identityOf(*file) != Seen) {
+            file.reset();
+            readAgainChanged();
+            return std::nullopt;
+        }
+        int64_t pos = overflowStart;
+        const int64_t end = std::min<int64_t>(overflowEnd, fileSize);
+        while (pos + HeaderSize <= end) {
+            unsigned char header[HeaderSize];
+            if (file->readAt(pos, header, HeaderSize) < static_cast<size_t>(HeaderSize))
+                break;
+            HogEntry e;
+            e.storedName = e.name = nameFromField(reinterpret_cast<const char*>(header));
+            e.size = readInt32(header + NameFieldSize);
+            e.offset = static_cast<int32_t>(pos + HeaderSize);
+            e.typeName = fileTypeName(e.name);
+            e.typeCode = fileTypeCode(e.name);
+            if (e.size < 0)
+                break;
+            found.push_back(e);
+            pos = e.offset + static_cast<int64_t>(e.size);
+        }
+        return found;
+    } catch (const FileError& err) {
+        feedback().error(err.what());
+        return std::nullopt;
+    }
+}
+
+HogArchive::Recheck HogArchive::readAgainIfChanged()
+{
+    if (!isOpen() || lockDepth_ > 0 || !Seen.known())
+        return Recheck::Same;
+    const std::optional<FileIdentity> now = identityOfPath(fileName);
+    if (!now)
+        return Recheck::Busy; // being replaced, or gone: look again later
+    if (*now == Seen)
+        return Recheck::Same;
+    try {
+        openLocked(fileName, File::Mode::ReadWrite, false, false);
+    } catch (const FileError& e) {
+        if (e.code() == EWOULDBLOCK)
+            return Recheck::Busy;
+    }
+    const std::string path = fileName;
+    clear();
+    fileName = path;
+    return analyse() ? Recheck::ReadAgain : Recheck::Failed;
+}
+
+std::string HogArchive::damageText() const
+{
+    // With no whole entry before it, the cut entry is the file's only one.
+    const bool noWholeEntry = wholeEnd <= 3;
+    if (cutEntry != 0)
+        return std::string(noWholeEntry ? "its only entry, " : "its last entry, ") + cutEntryName + ", is cut off: the file ends after " +
+               std::to_string(cutEntryHave) + " of its " + std::to_string(cutEntrySize) + " bytes";
+    if (negativeSizeAt != 0)
+        return "the entry header at offset " + std::to_string(negativeSizeAt) + " (" + negativeSizeName +
+               ") gives a negative size, so the " + counted(fileSize - wholeEnd, "byte", "bytes") +
+               " from there on cannot be read";
+    if (fileSize - wholeEnd == 1)
+        return "its last byte (at offset " + std::to_string(wholeEnd) + ") is not a whole entry";
+    return "its last " + std::to_string(fileSize - wholeEnd) + " bytes (from offset " + std::to_string(wholeEnd) +
+           ") are not a whole entry";
+}
+
+std::string HogArchive::repairLossText() const
+{
+    const std::string bytes = counted(fileSize - wholeEnd, "byte", "bytes");
+    std::string lost = cutEntry != 0         ? "the cut entry " + cutEntryName + " (" + bytes + " with its header) is lost"
+                       : negativeSizeAt != 0 ? "those " + bytes + ", with any entries they hold, are lost"
+                                             : (fileSize - wholeEnd == 1 ? "that byte is lost" : "those " + bytes + " are lost");
+    if (wholeEnd <= 3)
+        return "Repairing cuts the file back to its signature (offset " + std::to_string(wholeEnd) + "): " + lost +
+               "; the archive is left with no entries.";
+    return "Repairing cuts the file back to the end of its last whole entry (offset " + std::to_string(wholeEnd) +
+           "): " + lost + "; every whole entry stays.";
+}
+
+bool HogArchive::repair()
+{
+    WriteLock lock(*this);
+    if (!lock)
+        return false;
+    return repairLocked();
+}
+
+bool HogArchive::repairLocked()
+{
+    if (!isDamaged())
+        return true;
+    try {
+        locked_->truncate(wholeEnd);
+        locked_->sync();
+    } catch (const FileError& e) {
+        feedback().error(e.what());
+        return false;
+    }
+    const std::string path = fileName;
+    clear();
+    fileName = path;
+    return analyse();
+}
+
+bool HogArchive::offerRepair(const std::string& refused)
+{
+    const std::string damage = "The HOG file " + fileName + " is damaged: " + damageText() + ".";
+    if (offerRepairs && feedback().askYesNo(refused + "\n" + damage + "\n" + repairLossText() + "\nRepair it now?"))
+        return repairLocked();
+    feedback().error(refused + "\n" + damage + "\nNothing was written. Repair the HOG file first: " + repairLossText());
+    return false;
+}
+
+int HogArchive::indexOf(const std::string& name) const
+{
+    for (int i = 1; i <= count; ++i)
+        if (sameName(entry(i).name, name))
+            return i;
+    return -1;
+}
+
+void HogArchive::addEntry(const std::string& name, int32_t size, int32_t offset)
+{
+    // Slots 1..count are always in use (entries are never removed), so the first free
+    // slot is found from Count + 1.
+    for (int i = count + 1; i <= MaxEntries; ++i) {
+        HogEntry& e = entry(i);
+        if (e.offset != 0)
+            continue;
+        ++count;
+        e.name = name.substr(0, NameFieldSize);
+        e.storedName = e.name;
+        e.size = size;
+        e.offset = offset;
+        e.typeName = fileTypeName(e.name);
+        e.typeCode = fileTypeCode(e.name);
+        return;
+    }
+}
+
+bool HogArchive::analyse()
+{
+    // Gallery test on the file's own name: folders often hold dots here.
+    std::string own = fileNamePart(fileName);
+    size_t dot = own.find('.');
+    isGallery_ = sameName(dot == std::string::npos ? own.substr(0, 4) : own.substr(dot, 4), ".TKG");
+
+    // Under this object's write lock the locked file is read; otherwise a shared lock keeps
+    // writers out while the headers are walked.
+    std::optional<File> opened;
+    try {
+        if (lockDepth_ == 0)
+            opened = openForReading(File::Mode::ReadWrite);
+    } catch (const FileError& e) {
+        feedback().error(e.what());
+        return false;
+    }
+    if (lockDepth_ == 0 && !opened) {
+        feedback().error("Error during THogFile.Analyse calling THogFile.Open");
+        return false;
+    }
+    File& file = lockDepth_ > 0 ? *locked_ : *opened;
+    try {
+        const FileIdentity before = identityOf(file);
+        Seen = before;
+        this->fileSize = wholeEnd = before.size;
+        char signature[3] = {};
+        if (file.readAt(0, signature, 3) < 3) {
+            feedback().warning(ReaderError);
+            return true;
+        }
+        if (std::memcmp(signature, "DHF", 3) != 0) {
+            std::string shown(signature, 3);
+            shown = shown.substr(0, shown.find('\0'));
+            feedback().error("Not a HOG file. (" + shown + " != DHF)");
+            Seen = FileIdentity{};
+            return false;
+        }
+        const int64_t fileSize = before.size;
+        if (fileSize > MaxArchiveSize) {
+            feedback().error("The file " + fileName +
+                               " is 2 GB or larger, more than a HOG file can describe.\nIt is not opened.");
+            Seen = FileIdentity{};
+            return false;
+        }
+
+        count = 0;
+        feedback().setGaugeMax(100);
+        feedback().setGauge(0);
+        feedback().showGauge(true);
+        feedback().processEvents();
+        int64_t pos = 3;
+        wholeEnd = 3;
+        bool cutHeader = false;
+        while (pos < fileSize) {
+            feedback().setGauge(gaugePercent(pos, fileSize));
+            unsigned char header[HeaderSize];
+            if (file.readAt(pos, header, HeaderSize) < static_cast<size_t>(HeaderSize)) {
+                cutHeader = true;
+                break;
+            }
+            const int32_t size = readInt32(header + NameFieldSize);
+            const std::string name = nameFromField(reinterpret_cast<const char*>(header));
+            if (size < 0) {
+                // A negative size would walk backwards; the rest of the file cannot be read.
+                negativeSizeAt = pos;
+                negativeSizeName = name;
+                break;
+            }
+            const int64_t dataOffset = pos + HeaderSize;
+            if (count < MaxEntries) {
+                addEntry(name, size, static_cast<int32_t>(dataOffset));
+            } else {
+                if (overflow == 0)
+                    overflowStart = pos;
+                ++overflow;
+                overflowEnd = dataOffset + size;
+            }
+            if (dataOffset + size > fileSize) {
+                // The end of the file cuts this entry's data: what a write broken off leaves.
+                cutEntry = overflow > 0 ? -1 : count;
+                cutEntryName = name;
+                cutEntryHave = fileSize - dataOffset;
+                cutEntrySize = size;
+                break;
+            }
+            pos = dataOffset + size;
+            wholeEnd = pos;
+        }
+        // Writers that take no lock can still change the file under the reader.
+        if (identityOf(file) != before)
+            throw FileError("The file " + fileName + " changed while it was read.\nIt was not read; open it again.");
+        feedback().showGauge(false);
+        if (cutHeader)
+            feedback().warning(ReaderError);
+        if (cutEntry != 0 || negativeSizeAt != 0)
+            feedback().warning("The HOG file " + fileName + " is damaged: " + damageText() +
+                               (wholeEnd <= 3 ? ".\nThere is no whole entry before it. " : ".\nThe entries before it are whole. ") +
+                               repairLossText());
+        return true;
+    } catch (const FileError& e) {
+        feedback().showGauge(false);
+        feedback().error(e.what());
+        const std::string path = fileName;
+        clear();
+        fileName = path;
+        return false;
+    }
+}
+
+bool HogArchive::openHog(const std::string& path)
+{
+    if (!fileExists(path)) {
+        feedback().error("Hog file " + path + " does not exist.");
+        return false;
+    }
+    feedback().setStatus("Opening " + path + "...");
+    feedback().setGaugeMax(100);
+    feedback().setGauge(0);
+    feedback().showGauge(true);
+    feedback().processEvents();
+    clear();
+    fileName = path;
+    bool read = analyse();
+    if (!read)
+        clear();
+    feedback().showGauge(false);
+    feedback().setStatus("");
+    return read;
+}
+
+std::vector<DirectoryRow> HogArchive::showDirectory()
+{
+    std::vector<DirectoryRow> rows;
+    for (int i = 1; i <= count; ++i) {
+        HogEntry& e = entry(i);
+        if (!e.name.empty() && e.name[0] == StaleMarker)
+            continue;
+        e.typeName = fileTypeName(e.name);
+        e.typeCode = fileTypeCode(e.name);
+        DirectoryRow row;
+        row.caption = asciiLower(e.name);
+        row.sizeText = e.size > 1024 ? std::to_string(e.size / 1024) + "KB" : std::to_string(e.size);
+        row.typeName = e.typeName;
+        // The end of the file cuts this one's data: said where the size is read.
+        if (i == cutEntry)
+            row.typeName += " (cut off: " + std::to_string(cutEntryHave) + " of " + std::to_string(cutEntrySize) +
+                            " bytes)";
+        row.imageIndex = e.typeCode;
+        row.entryIndex = i;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+bool HogArchive::createNew(const std::string& path)
+{
+    clear();
+    fileName = path;
+    try {
+        // A file being replaced is first had to ourselves: its writer finishes first.
+        std::optional<File> old;
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+            try {
+                old = openLocked(path, File::Mode::Read, true);
+            } catch (const FileError& e) {
+                if (e.code() == EWOULDBLOCK)
+                    throw;
+            }
+        }
+        writeFileAtomically(path, "DHF");
+        if (std::optional<FileIdentity> made = identityOfPath(path))
+            Seen = *made;
+        fileSize = wholeEnd = 3;
+        return true;
+    } catch (const FileError& e) {
+        clear();
+        feedback().error(e.what());
+        return false;
+    }
+}
+
+bool HogArchive::addFromStream(File source, const std::string& name)
+{
+    return addEntryFrom(
+        name,
+        [&] {
+            if (!source.isRegular())
+                throw FileError("The file " + source.path() + " is not a regular file.\nIt cannot be added.", EINVAL);
+            return source.size();
+        },
+        [&](File& archive, int64_t size) {
+            source.seek(0);
+            archive.copyFrom(source, size);
+        });
+}
+
+bool HogArchive::addEntryFrom(const std::string& name, const std::function<int64_t()>& size,
+                            const std::function<void(File& archive, int64_t size)>& writeData)
+{
+    WriteLock lock(*this);
+    if (!lock)
+        return false;
+    File& archive = lock.file();
+
+    std::string entryName = fileNamePart(spacesToUnderscores(name)).substr(0, NameFieldSize - 1);
+    if (count >= MaxEntries) {
+        feedback().error("Cannot add " + entryName + ": the HOG file already holds " +
+                           std::to_string(MaxEntries) +
+                           " files, as many as its directory can list.\nNothing was added.");
+        return false;
+    }
+
+    int64_t end = -1;
+    bool entered = false;
+    try {
+        // An entry appended after a cut-off header, or inside data that runs past the end,
+        // could never be read back.
+        if (isDamaged() && !offerRepair("Cannot add " + entryName + "."))
+            return false;
+        end = archive.size();
+        const int64_t directoryEnd = overflow > 0 ? overflowEnd
+                                     : count == 0 ? 3
+                                                  : static_cast<int64_t>(entry(count).offset) + entry(count).size;
+        if (end != directoryEnd) {
+            feedback().error("Cannot add " + entryName + ": the HOG file " + fileName +
+                             " does not end where its last entry ends (it is damaged, or it was changed "
+                             "since it was read).\nNothing was added. Re-write the HOG or open it again first.");
+            return false;
+        }
+        const int64_t dataSize = size();
+        if (end + HeaderSize + dataSize > MaxArchiveSize) {
+            feedback().error("Cannot add " + entryName +
+                             ": the HOG file would grow to 2 GB or more, more than a HOG file can "
+                             "describe.\nNothing was added.");
+            return false;
+        }
+        archive.seek(end);
+        archive.write(nameField(entryName) + int32Bytes(static_cast<int32_t>(dataSize)));
+        addEntry(entryName, static_cast<int32_t>(dataSize), static_cast<int32_t>(end + HeaderSize));
+        entered = true;
+        writeData(archive, dataSize);
+        if (archive.Position() != end + HeaderSize + dataSize)
+            throw FileError("Stream write error in " + fileName +
+                             ".\nThe entry's data did not come out at its stated size.");
+        recordWrite(archive);
+        return true;
+    } catch (const FileError& e) {
+        // Take back a half-written entry so the archive stays as it was.
+        if (end >= 0) {
+            try {
+                archive.truncate(end);
+                recordWrite(archive);
+            } catch (const FileError&) {
+            }
+        }
+        if (entered) {
+            entry(count) = HogEntry{};
+            --count;
+        }
+        feedback().error(e.what());
+        return false;
+    }
+}
+
+bool HogArchive::addFile(const std::string& path)
+{
+    try {
+        File source(path, File::Mode::Read);
+        return addFromStream(std::move(source), entryNameForFile(path));
+    } catch (const FileError& e) {
+        feedback().error(e.what());
+        return false;
+    }
+}
+
+bool HogArchive::copyEntryTo(int index, File& target)
+{
+    if (index < 1 || index > count)
+        return false;
+    return copyEntryTo(entry(index), target);
+}
+
+bool HogArchive::copyEntryTo(const HogEntry& entry, File& target)
+{
+    const int32_t size = entry.size;
+    std::optional<File> archive = openEntry(entry);
+    if (!archive)
+        return false;
+    try {
+        target.copyFrom(*archive, size);
+        return true;
+    } catch (const FileError& e) {
+        feedback().error(e.what());
+        return false;
+    }
+}
+
+bool HogArchive::extractIndex(int index, const std::string& path, bool ask)
+{
+    if (index < 1 || index > count)
+        return false;
+    Extraction session(*this);
+    return extractWith(session, entry(index), path, ask);
+}
+
+bool HogArchive::extractEntry(const HogEntry& entry, const std::string& path, bool ask)
+{
+    Extraction session(*this);
+    return extractWith(session, entry, path, ask);
+}
+
+bool HogArchive::Extraction::Extract(int index, const std::string& path, bool ask)
+{
+    if (index < 1 || index > hog_.count)
+        return false;
+    return hog_.extractWith(*this, hog_.entry(index), path, ask);
+}
+
+bool HogArchive::Extraction::Extract(const HogEntry& entry, const std::string& path, bool ask)
+{
+    return hog_.extractWith(*this, entry, path, ask);
+}
+
+namespace {
+
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+File* HogArchive::prepareEntry(Extraction& session, const HogEntry& entry)
+{
+    const HogEntry e = entry; // a re-read below replaces the directory
+    try {
+        if (!session.archive_) {
+            std::optional<File> file = openForReading(File::Mode::Read);
+            if (!file)
+                return nullptr;
+            session.size_ = file->size();
+            session.archive_ = std::move(file);
+        }
+        // Still the file as it was read: another program may write into it without a lock
+        // (one that puts another file at the path does not change what is read here).
+        File& file = *session.archive_;
+        if ((Seen.known() && identityOf(file) != Seen) || !entryHeaderMatches(file, e)) {
+            session.archive_.reset();
+            readAgainChanged();
+            return nullptr;
+        }
+        const int64_t have = std::max<int64_t>(0, session.size_ - e.offset);
+        if (have < e.size) {
+            feedback().error("The entry " + e.name + " is cut off: the HOG file " + fileName + " ends after " +
+                             std::to_string(have) + " of its " + std::to_string(e.size) +
+                             " bytes.\nIt cannot be read.");
+            return nullptr;
+        }
+        file.seek(e.offset);
+        return &file;
+    } catch (const FileError& err) {
+        session.archive_.reset();
+        feedback().error(err.what());
+        return nullptr;
+    }
+}
+
+bool HogArchive::extractWith(Extraction& session, const HogEntry& entry, const std::string& path, bool ask)
+{
+    // One look at what is at path. Creating the destination would empty the archive it is
+    // read from: a file there (or a link's target) must not be the archive itself.
+    struct stat target {};
+    const bool exists = ::lstat(path.c_str(), &target) == 0;
+    const bool link = exists && S_ISLNK(target.st_mode);
+    if (exists && (S_ISREG(target.st_mode) || link)) {
+        struct stat seen {};
+        bool same = false;
+        struct stat followed = target;
+        if (!link || ::stat(path.c_str(), &followed) == 0) {
+            if (Seen.known())
+                same = followed.st_dev == Seen.device && followed.st_ino == Seen.inode;
+            else if (::stat(fileName.c_str(), &seen) == 0)
+                same = followed.st_dev == seen.st_dev && followed.st_ino == seen.st_ino;
+        }
+        if (same) {
+            feedback().error("The file " + path + " is the HOG file itself.\nAn entry cannot be extracted over it.");
+            return false;
+        }
+    }
+    // Only a regular file or a link is ever replaced, and never written through.
+    if (exists && !S_ISREG(target.st_mode) && !link) {
+        feedback().error("The file " + path +
+                         " is not a regular file (it is a folder, a FIFO or a device).\nThe entry " + entry.name +
+                         " was not extracted to it.");
+        return false;
+    }
+    if (ask && exists) {
+        // No lock is held while the user is asked: other programs may write meanwhile.
+        session.archive_.reset();
+        if (!feedback().askYesNo("The file " + path + " already exists.  Do you want to overwrite it?"))
+            return false;
+    }
+
+    const int32_t size = entry.size;
+    const int32_t offset = entry.offset;
+    File* archive = prepareEntry(session, entry);
+    if (!archive)
+        return false;
+    const std::string folder = folderPart(path);
+    // A new file is made without a name in the target folder and linked under its name
+    // once whole: a failure or a crash leaves nothing, and a name that appeared meanwhile
+    // is not replaced. One directory change, where a named temporary file takes two.
+    if (!exists && session.unnamedFiles_) {
+        std::optional<File> out = File::createUnnamed(folder, path);
+        if (!out && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL || errno == ENOSYS))
+            session.unnamedFiles_ = false; // not on this file system: named files from now on
+        if (out) {
+            try {
+                session.copier_.copy(*archive, *out, size);
+                if (out->linkAs(path)) {
+                    out->close();
+                    return true;
+                }
+                const int err = errno;
+                if (err == EEXIST)
+                    throw FileError("Cannot create file " + path + ".\n" + std::strerror(err), err);
+                session.unnamedFiles_ = false;
+                archive->seek(offset); // again, into a named file
+            } catch (const FileError& e) {
+                feedback().error(e.what());
+                return false;
+            }
+        }
+    }
+    std::string temp;
+    try {
+        File out;
+        try {
+            out = createUniqueFile(folder, "." + fileNamePart(path) + ".", ".part", temp);
+        } catch (const FileError& e) {
+            temp.clear();
+            throw FileError("Cannot create file " + path + ".\n" + std::strerror(e.code()), e.code());
+        }
+        try {
+            // A file replaced keeps its mode (a private temporary copy stays private); a new
+            // one gets the umask's, read once for the session (reading it is two calls).
+            if (session.newFileMode_ < 0 && !(exists && S_ISREG(target.st_mode)))
+                session.newFileMode_ = static_cast<int>(newFileMode());
+            ::fchmod(out.descriptor(), exists && S_ISREG(target.st_mode) ? (target.st_mode & 07777)
+                                                                          : static_cast<mode_t>(session.newFileMode_));
+            session.copier_.copy(*archive, out, size);
+            if (exists)
+                out.sync(); // it replaces a file: the new bytes are on disk first
+            out.close();
+            // A new name must stay new: what appeared there meanwhile is not replaced.
+            int rc = exists ? ::rename(temp.c_str(), path.c_str())
+                            : ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
+            if (rc != 0 && !exists && (errno == EINVAL || errno == ENOSYS)) {
+                rc = ::link(temp.c_str(), path.c_str());
+                if (rc == 0)
+                    ::unlink(temp.c_str());
+            }
+            if (rc != 0) {
+                const int err = errno;
+                throw FileError("Cannot create file " + path + ".\n" + std::strerror(err), err);
+            }
+        } catch (...) {
+            ::unlink(temp.c_str());
+            throw;
+        }
+        return true;
+    } catch (const FileError& e) {
+        feedback().error(e.what());
+        return false;
+    }
+}
+
+bool HogArchive::extractFile(const std::string& name, const std::string& path, bool ask)
+{
+    return extractIndex(indexOf(name), path, ask);
+}
+
+bool HogArchive::writeNameField(int index, const std::string& bytes)
+{
+    WriteLock lock(*this);
+    if (!lock)
+        return false;
+    try {
+        File& archive = lock.file();
+        // The name and size at the entry's place must still be the ones read.
+        if (!entryHeaderMatches(archive, entry(index))) {
+            readAgainChanged();
+            return false;
+        }
+        archive.seek(entry(index).offset - HeaderSize);
+        archive.write(bytes);
+        recordWrite(archive);
+        return true;
+    } catch (const FileError& e) {
+        feedback().error(e.what());
+        return false;
+    }
+}
+
+std::string HogArchive::nameTakenText(int index, const std::string& newName) const
+{
+    const std::string name = newName.substr(0, NameFieldSize);
+    for (int k = 1; k <= count; ++k) {
+        const std::string& other = entry(k).name;
+        if (k != index && !(!other.empty() && other[0] == StaleMarker) && sameName(other, name))
+            return fileName + " already holds an entry named " + cp1252ToUtf8(other) +
+                   "; two entries of one name would hide one of them. Nothing was renamed.";
+    }
+    return {};
+}
+
+bool HogArchive::renameIndex(int index, const std::string& newName)
+{
+    const std::string field = nameField(newName);
+    if (index < 1 || index > count || !writeNameField(index, field))
+        return false;
+    entry(index).name = newName.substr(0, NameFieldSize);
+    entry(index).storedName = nameFromField(field.data());
+    return true;
+}
+
+bool HogArchive::renameEntry(const std::string& oldName, const std::string& newName)
+{
+    return renameIndex(indexOf(oldName), newName);
+}
+
+bool HogArchive::deleteIndex(int index)
+{
+    if (index < 1 || index > count || !writeNameField(index, std::string(1, StaleMarker)))
+        return false;
+    HogEntry& e = entry(index);
+    if (e.name.empty())
+        e.name = std::string(1, StaleMarker);
+    else
+        e.name[0] = StaleMarker;
+    if (e.storedName.empty())
+        e.storedName = std::string(1, StaleMarker);
+    else
+        e.storedName[0] = StaleMarker;
+    // Older deleted copies of the same name get collision names, in memory only.
+    for (int i = 1; i <= count; ++i) {
+        if (i == index || !sameName(entry(i).name, e.name))
+            continue;
+        entry(i).name = std::string(1, StaleMarker) + "UND" + std::to_string(programRandom().next(9999)) + ".TMP";
+    }
+    return true;
+}
+
+bool HogArchive::deleteEntry(const std::string& name)
+{
+    return deleteIndex(indexOf(name));
+}
+
+bool HogArchive::confirmStale()
+{
+    if (!hasStaleEntries())
+        return true;
+    return feedback().askOkCancel(
+        "Warning!  There are stale files in this HOG.\n"
+        "This may be because you deleted files, or because Tarkun has created temporary files\n"
+        "as a result of some action or feature you used.  The HOG must be re-written before you use it in "
+        "Descent.\n"
+        "Re-Writing a HOG will also save space.  Click OK to ignore.");
+}
+
+std::vector<std::string> deletedEntryNames(const HogArchive& hog)
+{
+    std::vector<std::string> names;
+    for (int i = 1; i <= hog.count; ++i) {
+        const std::string& name = hog.entry(i).name;
+        if (name.empty() || name[0] != StaleMarker)
+            continue;
+        if (asciiUpper(name.substr(1, 3)) == "UND")
+            continue;
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::string undeletePrompt(const std::string& selectedName)
+{
+    return "Rename " + selectedName + " without the " + std::string(1, StaleMarker) + ".";
+}
+
+} // namespace tarkun

@@ -1,0 +1,256 @@
+#pragma once
+// One HOG archive: its path and a directory of at most 500 entries, read by walking the
+// entry headers. Every operation opens the file, works and closes it before it returns.
+
+#include "common/Copier.h"
+#include "common/Feedback.h"
+#include "common/File.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarkun {
+
+constexpr char StaleMarker = '?';
+constexpr int MaxEntries = 500;
+constexpr int NameFieldSize = 13;
+constexpr int HeaderSize = 17;
+
+
+struct HogEntry {
+    std::string name;     // as stored, case kept, at most 13 bytes
+    std::string typeName; // fileTypeName(Name)
+    int32_t size = 0;     // data size from the header
+    int32_t offset = 0;   // file position of the first data byte; 0 = free slot
+    int32_t typeCode = 0; // fileTypeCode(Name): icon index
+    std::string storedName; // the name field on disk (collision names live only in Name)
+};
+
+// One row of the main window's file list.
+struct DirectoryRow {
+    std::string caption;  // Name in lower case
+    std::string sizeText; // "1KB" style above 1024 bytes, plain digits otherwise
+    std::string typeName;
+    int imageIndex = 0;   // type code
+    int entryIndex = 0;   // 1-based directory index the row came from
+};
+
+// Re-write order choices, as the sort dialog offers them.
+enum class SortKey { ByName = 0, ByType = 1, BySize = 2, None = 3 };
+enum class SortOrder { Ascending = 0, Descending = 1 };
+
+class HogArchive {
+public:
+    explicit HogArchive(Feedback& feedback);
+    virtual ~HogArchive() = default;
+
+    std::string fileName;
+    uint16_t count = 0;
+    // Entries are 1-based: entry(1) .. entry(Count).
+    HogEntry& entry(int index) { return Entries[static_cast<size_t>(index)]; }
+    const HogEntry& entry(int index) const { return Entries[static_cast<size_t>(index)]; }
+    std::array<HogEntry, MaxEntries + 1> Entries{}; // slot 0 unused
+
+    // Entries found in the file beyond the 500th (kept on disk, not in the directory), and
+    // the byte range they fill: a re-write carries it over unchanged after the sorted ones.
+    int overflow = 0;
+    int64_t overflowStart = 0;
+    int64_t overflowEnd = 0;
+
+    // What the last Analyse found: the file as it was (device, inode, size, modification
+    // time; kept up to date by this object's own writes), its size, and where its last whole
+    // entry ends. Bytes past wholeEnd are damage: a cut-off header, or the start of an entry
+    // whose data the end of the file cuts (cutEntry: its index, -1 beyond the 500th).
+    FileIdentity Seen;
+    int64_t fileSize = 0;
+    int64_t wholeEnd = 0;
+    int cutEntry = 0;
+    std::string cutEntryName;
+    int64_t cutEntryHave = 0; // data bytes the file still holds of the cut entry
+    int64_t cutEntrySize = 0; // and the size its header gives
+    // A whole entry header whose size is negative: its offset (0 when none) and name. The
+    // reading stops there, so the bytes from it on, whatever entries they hold, are damage.
+    int64_t negativeSizeAt = 0;
+    std::string negativeSizeName;
+    bool isDamaged() const { return Seen.known() && wholeEnd < fileSize; }
+    // "its last entry, X, is cut off: ..." / "its last N bytes ... are no whole entry".
+    std::string damageText() const;
+    // What a repair removes, in words.
+    std::string repairLossText() const;
+    // Set when an operation found the file changed by another program and read it again.
+    bool changedOutside = false;
+    // The desktop program: when a write is refused because the archive is damaged, ask
+    // whether to repair it and go on. Off for the command line, which has its own command.
+    bool offerRepairs = false;
+
+    Feedback& feedback() { return *feedback_; }
+    void setFeedback(Feedback& feedback) { feedback_ = &feedback; }
+
+    bool isOpen() const { return !fileName.empty(); }
+    bool hasStaleEntries() const;
+    // True when the archive Analyse read last is a gallery file (".TKG").
+    bool isGallery() const { return isGallery_; }
+
+    void clear();
+    // Opens fileName for reading and writing; reports a missing file and returns nothing.
+    std::optional<File> open();
+    int indexOf(const std::string& name) const;
+    void addEntry(const std::string& name, int32_t size, int32_t offset);
+    // Reads fileName into the cleared directory. False when the file was rejected
+    // (not opened, not a HOG file); a short read keeps what was read and returns true.
+    bool analyse();
+    // Opens an archive as the Open command does (status, gauge, Analyse). The caller adds
+    // it to the recent files and sets the window's commands.
+    bool openHog(const std::string& path);
+    // Rows of the file list; also stores typeName and typeCode back into the entries.
+    std::vector<DirectoryRow> showDirectory();
+
+    // The write lock: every operation that writes holds it (taking it, or joining the one
+    // this object already holds). With check, the file must still be the one that was read;
+    // when another program changed it, the directory is read again, the user is told, and
+    // the lock is not had. A lock another program holds past the short wait is reported.
+    class WriteLock {
+    public:
+        explicit WriteLock(HogArchive& hog, bool check = true);
+        ~WriteLock();
+        WriteLock(const WriteLock&) = delete;
+        WriteLock& operator=(const WriteLock&) = delete;
+        explicit operator bool() const { return held_; }
+        File& file() { return *hog_.locked_; }
+
+    private:
+        HogArchive& hog_;
+        bool held_ = false;
+    };
+    // Takes the write lock on fileName until releaseWriteLock (for a command that reads and
+    // then writes: no other writer comes between). False after reporting why not.
+    bool holdWriteLock();
+    void releaseWriteLock();
+    bool holdsWriteLock() const { return lockDepth_ > 0; }
+
+    // Read access to one entry: the archive opened under a shared lock, checked to be the
+    // file that was read and to hold the entry's header where the directory has it,
+    // positioned at the entry's data. When it is not, the directory is read again, the
+    // user told, and nothing is returned; an entry the file's end cuts is refused.
+    std::optional<File> openEntry(int index);
+    std::optional<File> openEntry(const HogEntry& entry);
+    // The entries beyond the 500th, read from their headers (the directory does not hold
+    // them). Nothing after a reported failure.
+    std::optional<std::vector<HogEntry>> overflowEntries();
+    // For a window that watches the file: when the file at fileName is no longer the one
+    // that was read, reads it again. Busy: another program holds it now (try later).
+    enum class Recheck { Same, ReadAgain, Busy, Failed };
+    Recheck readAgainIfChanged();
+    // Cuts a damaged archive back to the end of its last whole entry and reads it again.
+    bool repair();
+
+    // Editing.
+    bool createNew(const std::string& path);
+    bool addFromStream(File source, const std::string& name);
+    // Appends an entry as addFromStream does, its data written by writeData at the archive's
+    // position: exactly size() bytes (asked once the archive is open), or it is taken back.
+    bool addEntryFrom(const std::string& name, const std::function<int64_t()>& size,
+                      const std::function<void(File& archive, int64_t size)>& writeData);
+    bool addFile(const std::string& path);
+    bool copyEntryTo(int index, File& target);
+    bool copyEntryTo(const HogEntry& entry, File& target);
+    // Extraction writes a new file beside path and renames it into place: never through a
+    // link, FIFO, device or folder at path (a link or regular file there is replaced, after
+    // the question when ask; anything else is refused), and nothing is left on failure.
+    bool extractIndex(int index, const std::string& path, bool ask);
+    bool extractEntry(const HogEntry& entry, const std::string& path, bool ask);
+    // Several extractions as one: the archive is opened, locked and checked once for all of
+    // them (each entry's header still is), and one copier makes their copies, by the faster
+    // of the kernel's copy call and buffered copying, timed on the first of them. Extract
+    // does what extractEntry does. The archive stays open until the object goes.
+    class Extraction {
+    public:
+        explicit Extraction(HogArchive& hog) : hog_(hog) {}
+        bool Extract(int index, const std::string& path, bool ask);
+        bool Extract(const HogEntry& entry, const std::string& path, bool ask);
+        Copier& copier() { return copier_; }
+
+    private:
+        friend class HogArchive;
+        HogArchive& hog_;
+        std::optional<File> archive_;
+        int64_t size_ = 0;
+        int newFileMode_ = -1;
+        bool unnamedFiles_ = true;
+        Copier copier_;
+    };
+    bool extractFile(const std::string& name, const std::string& path, bool ask);
+    // Why entry `index` may not be renamed to newName, or "" when it may: a name another live
+    // entry already bears would hide one of the two (the first of equal names is the one read,
+    // here and in the games). The text names the other entry in UTF-8.
+    std::string nameTakenText(int index, const std::string& newName) const;
+    bool renameIndex(int index, const std::string& newName);
+    bool renameEntry(const std::string& oldName, const std::string& newName);
+    bool deleteIndex(int index);
+    bool deleteEntry(const std::string& name);
+    bool confirmStale();
+
+    // Re-write in the chosen order (the sort dialog has already been answered). The new
+    // file is made beside the archive, synced and renamed over it; on any failure the
+    // archive is untouched and the temporary file removed. Afterwards the directory is
+    // read again; the caller then shows it.
+    bool reWriteHog(SortKey key, SortOrder order);
+    // Start of the name of the re-write's temporary file in the archive's folder (random
+    // letters follow).
+    static constexpr const char* ReWriteTempName = "$$TEMPAF.TKH";
+
+protected:
+    // After the file at fileName was replaced by a new one of this object's making: the
+    // write lock, when held, moves to it, and it becomes the file that was read.
+    void adoptReplacedFile();
+
+private:
+    // The session's archive positioned at the entry's data, opened and checked on first use;
+    // nothing after a reported failure.
+    File* prepareEntry(Extraction& session, const HogEntry& entry);
+    bool extractWith(Extraction& session, const HogEntry& entry, const std::string& path, bool ask);
+    // Writes bytes at the start of entry index's name field; reports a failure.
+    bool writeNameField(int index, const std::string& bytes);
+    // Opens fileName for Analyse: reports a missing file (nothing returned) and throws the
+    // rest; refuses what is not a regular file.
+    std::optional<File> openForReading(File::Mode mode);
+    // The file as this object's write left it.
+    void recordWrite(File& file);
+    // Reads the directory again after another program changed the file, and says so.
+    void readAgainChanged();
+    bool repairLocked();
+    // Asks (offerRepairs) whether to repair a damaged archive; false when it stays damaged.
+    bool offerRepair(const std::string& refused);
+    bool reWriteLocked(SortKey key, SortOrder order);
+    Feedback* feedback_;
+    bool isGallery_ = false;
+    int lockDepth_ = 0;
+    std::optional<File> locked_;
+};
+
+// "The archive was changed by another program and has been read again."
+extern const char* const ChangedOutsideMessage;
+// Whether the header at the entry's offset still holds its stored name and size.
+bool entryHeaderMatches(File& file, const HogEntry& entry);
+
+// Entry header pieces: the name held in a 13-byte field (up to its first NUL), the signed
+// little-endian size after it, and the message of a header cut short.
+std::string nameFromField(const char* field);
+int32_t readInt32(const unsigned char* p);
+extern const char* const ReaderError;
+
+// Undelete dialog helpers: the names it offers, and its rename prompt.
+std::vector<std::string> deletedEntryNames(const HogArchive& hog);
+std::string undeletePrompt(const std::string& selectedName);
+
+// A gauge position: part * 100 / whole, rounded (0 when whole is 0).
+int gaugePercent(int64_t part, int64_t whole);
+
+// The order list of a re-write (1-based indexes into the directory, every entry once).
+std::vector<int> reWriteOrder(const HogArchive& hog, SortKey key, SortOrder order, Feedback& feedback);
+
+} // namespace tarkun

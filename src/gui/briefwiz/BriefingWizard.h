@@ -1,0 +1,135 @@
+#pragma once
+// Briefing Wizard: five pages that collect a background, the timing, the facts to state and
+// a comment per level, then generate the briefing text, encode it and store it as the
+// archive's briefing entry.
+
+#include "mission/BriefingGenerator.h"
+#include "mission/CommentStore.h"
+
+#include <QDialog>
+#include <memory>
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+
+namespace tarkun::gui {
+
+class GalleryBrowser;
+class MainServices;
+
+class BriefingWizard : public QDialog {
+    Q_OBJECT
+public:
+    enum { IntroPageNo, BackgroundPageNo, OptionsPageNo, OptionsPage2No, CommentsPageNo, PageCount };
+    static constexpr int HelpTopic = 5000;
+
+    // gallery: the program's gallery browser (its picture fills the custom thumbnail and it
+    // is shown to choose a custom background); when none is given the wizard makes its own
+    // over backgrounds (the program's collection when none is given).
+    BriefingWizard(MainServices& services, QWidget* parent = nullptr, GalleryBrowser* gallery = nullptr,
+            BackgroundGallery* backgrounds = nullptr);
+    ~BriefingWizard() override;
+
+    // The main window's "&Briefing Wizard!..." command: Reset, then the wizard modally.
+    void runFromMenu();
+    // The Mission Wizard's hand-off (the session's Briefing): Reset with the request's name,
+    // the wizard when asked for (reset again after Cancel), then the briefing in every case.
+    void runFromMissionWizard();
+    // MainServices::runBriefingWizard: the hand-off while the session's Briefing.active,
+    // the menu command otherwise.
+    void runBriefingWizard();
+
+    void reset();
+    // Generates and stores the briefing; name is the name box's text. False when nothing
+    // was stored (declined, failed).
+    bool generate(const std::string& name);
+
+    void initialise();
+    void goToNextPage();
+    void goToPreviousPage();
+    void finishWizard();
+    void cancelWizard();
+    void applyChosenContent();
+    void chooseDescentBackground();
+    void chooseStarsBackground();
+    void chooseEnd01Background();
+    void chooseCustomBackground();
+    void showLevelComment();
+    void storeLevelComment();
+    void showHelp();
+
+    // What the pages say, as the generator reads it.
+    BriefingOptions options() const;
+    // The picture name of the chosen background; a custom one is copied into the archive.
+    std::string chooseBackground();
+
+    CommentStore& textMan() { return *textMan_; }
+
+    bool calledFromMissionWizard = false;
+
+    QStackedWidget* mainBook;
+    QLineEdit* briefingNameBox;
+    QRadioButton* descent;
+    QRadioButton* end01;
+    QRadioButton* stars;
+    QRadioButton* custom;
+    QLabel* descentImg;
+    QLabel* end01Img;
+    QLabel* starsImg;
+    QLabel* customImg;
+    QButtonGroup* timingBox;
+    QButtonGroup* contentBox;
+    QCheckBox* missionNameBox;
+    QCheckBox* creatorBox;
+    QCheckBox* webBox;
+    QCheckBox* commentsBox;
+    QCheckBox* creationDateBox;
+    QCheckBox* missionIdeaBox;
+    QCheckBox* revisionBox;
+    QCheckBox* eMailBox;
+    QListWidget* levelsList;
+    QLabel* label6;
+    // Says why the comments page is off (no mission file written in this run).
+    QLabel* noLevelsLabel;
+    QPlainTextEdit* memo1;
+    QPushButton* button1;
+    QPushButton* backBtn;
+    QPushButton* nextBtn;
+    QPushButton* cancelBtn;
+    QPushButton* finishBtn;
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QWidget* buildIntroPage();
+    QWidget* buildBackgroundPage();
+    QWidget* buildOptionsPage();
+    QWidget* buildOptionsPage2();
+    QWidget* buildCommentsPage();
+
+    std::vector<std::string> memoLines() const;
+    void setMemoLines(const std::vector<std::string>& lines);
+    bool loadText(int level);
+
+    // Refuses (with a warning) a name the archive cannot hold; true when it is usable.
+    bool checkBriefingName();
+
+    MainServices& services_;
+    BackgroundGallery& backgrounds_;
+    // The gallery pictures the current Generate copied in (taken back when it is abandoned).
+    AddedPictures pictures_;
+    GalleryBrowser* gallery_;
+    std::unique_ptr<CommentStore> textMan_;
+};
+
+} // namespace tarkun::gui

@@ -1,0 +1,142 @@
+#include "gui/common/Dialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace tarkun::gui {
+
+namespace {
+
+QString Title()
+{
+    return QApplication::applicationDisplayName().isEmpty() ? QStringLiteral("Tarkun")
+                                                            : QApplication::applicationDisplayName();
+}
+
+// Message texts use "\r" or "\n" as line breaks.
+QString Lines(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+// The window a box is shown over. A window not on the screen yet (a failure met while the
+// main window is being made) has no place of its own, and a box centred over it lands in a
+// corner of the screen: such a box is centred on the screen instead.
+QWidget* Over(QWidget* parent)
+{
+    return parent && parent->window()->isVisible() ? parent : nullptr;
+}
+
+} // namespace
+
+std::optional<QString> QtDialogs::openFile(QWidget* parent, const QString& caption, const QString& folder,
+                                            const QStringList& filters)
+{
+    QString path = QFileDialog::getOpenFileName(parent, caption, folder, filters.join(QStringLiteral(";;")));
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtDialogs::openFileNamed(QWidget* parent, const QString& caption, const QString& folder,
+                                                 const QStringList& filters, const QString& proposedName)
+{
+    QFileDialog dialog(parent, caption, folder);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    // The name box holds the proposal; a pattern typed there lists the files it matches.
+    dialog.selectFile(proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+std::optional<SaveChoice> QtDialogs::saveFile(QWidget* parent, const QString& caption, const QString& folder,
+                                                const QString& proposedName, const QStringList& filters)
+{
+    QString selected;
+    QString start = proposedName.isEmpty() ? folder : folder + QLatin1Char('/') + proposedName;
+    QString path = QFileDialog::getSaveFileName(parent, caption, start, filters.join(QStringLiteral(";;")),
+                                                &selected, QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return std::nullopt;
+    SaveChoice choice;
+    choice.path = path;
+    choice.filterIndex = std::max(0, static_cast<int>(filters.indexOf(selected)));
+    return choice;
+}
+
+std::optional<QString> QtDialogs::pickFolder(QWidget* parent, const QString& caption, const QString& folder)
+{
+    QString path = QFileDialog::getExistingDirectory(parent, caption, folder);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+void QtDialogs::message(QWidget* parent, const QString& text)
+{
+    QMessageBox::information(Over(parent), Title(), Lines(text), QMessageBox::Ok);
+}
+
+void QtDialogs::error(QWidget* parent, const QString& text)
+{
+    QMessageBox::critical(Over(parent), Title(), Lines(text), QMessageBox::Ok);
+}
+
+void QtDialogs::warning(QWidget* parent, const QString& text)
+{
+    QMessageBox::warning(Over(parent), Title(), Lines(text), QMessageBox::Ok);
+}
+
+Dialogs::SaveAnswer QtDialogs::saveDiscardCancel(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, Title(), Lines(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Over(parent));
+    box.setDefaultButton(QMessageBox::Save);
+    // Access keys, as Yes and No have them: Alt+S and Alt+D answer from the keyboard.
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("TDialogs", "&Save"));
+    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("TDialogs", "&Discard"));
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
+bool QtDialogs::yesNo(QWidget* parent, const QString& text)
+{
+    return QMessageBox::warning(Over(parent), Title(), Lines(text), QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool QtDialogs::okCancel(QWidget* parent, const QString& text)
+{
+    return QMessageBox::warning(Over(parent), Title(), Lines(text), QMessageBox::Ok | QMessageBox::Cancel,
+                                QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+QString QtDialogs::Input(QWidget* parent, const QString& caption, const QString& prompt, const QString& proposal)
+{
+    bool ok = false;
+    QString answer = QInputDialog::getText(Over(parent), caption, prompt, QLineEdit::Normal, proposal, &ok);
+    return ok ? answer : proposal;
+}
+
+int QtDialogs::exec(QDialog& dialog)
+{
+    return dialog.exec();
+}
+
+} // namespace tarkun::gui

@@ -1,0 +1,167 @@
+#include "gui/doctor/MissionDoctorWindow.h"
+
+#include "gui/common/Placement.h"
+#include "gui/common/MainServices.h"
+#include "gui/common/TextCodec.h"
+#include "hog/NameHelpers.h"
+
+#include <QCoreApplication>
+#include <QApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace tarkun::gui {
+
+namespace {
+
+QString Where(const Finding& f)
+{
+    if (!f.file.empty())
+        return fromCp1252(f.file) + (f.line > 0 ? QCoreApplication::translate("TMissionDoctor", ", line %1").arg(f.line) : QString());
+    if (!f.entry.empty())
+        return fromCp1252(f.entry);
+    return QCoreApplication::translate("TMissionDoctor", "the archive");
+}
+
+QString counted(size_t n, const char* one, const char* many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(QCoreApplication::translate("TMissionDoctor", n == 1 ? one : many));
+}
+
+} // namespace
+
+MissionDoctorWindow::MissionDoctorWindow(MainServices& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), services_(services)
+{
+    setObjectName(QStringLiteral("MissionDoctor"));
+    setWindowTitle(tr("Check mission"));
+    resize(640, 400);
+
+    summaryLabel = new QLabel(this);
+    summaryLabel->setObjectName(QStringLiteral("SummaryLabel"));
+    summaryLabel->setWordWrap(true);
+
+    findingList = new QTreeWidget(this);
+    findingList->setObjectName(QStringLiteral("FindingList"));
+    findingList->setHeaderLabels({tr("Severity"), tr("Where"), tr("Problem")});
+    findingList->setRootIsDecorated(false);
+    findingList->setUniformRowHeights(true);
+    findingList->setWordWrap(false);
+    findingList->header()->setStretchLastSection(true);
+    findingList->setColumnWidth(0, 90);
+    findingList->setColumnWidth(1, 130);
+
+    adviceLabel = new QLabel(this);
+    adviceLabel->setObjectName(QStringLiteral("AdviceLabel"));
+    adviceLabel->setWordWrap(true);
+    adviceLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    adviceLabel->setMinimumHeight(3 * fontMetrics().height());
+    adviceLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    recheckBtn = new QPushButton(tr("Check &again"), this);
+    recheckBtn->setObjectName(QStringLiteral("RecheckBtn"));
+    helpBtn = new QPushButton(tr("&Help"), this);
+    helpBtn->setObjectName(QStringLiteral("HelpBtn"));
+    closeBtn = new QPushButton(tr("Close"), this);
+    closeBtn->setObjectName(QStringLiteral("CloseBtn"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(recheckBtn);
+    buttons->addWidget(helpBtn);
+    buttons->addStretch(1);
+    buttons->addWidget(closeBtn);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summaryLabel);
+    layout->addWidget(findingList, 1);
+    layout->addWidget(adviceLabel);
+    layout->addLayout(buttons);
+
+    connect(recheckBtn, &QPushButton::clicked, this, &MissionDoctorWindow::checkArchive);
+    connect(helpBtn, &QPushButton::clicked, this, [this] { services_.showHelpTopic(HelpTopic); });
+    connect(closeBtn, &QPushButton::clicked, this, &QWidget::close);
+    // Selection, not the current item: the list makes its first row current when it takes the
+    // focus, and that must not move the main window's selection.
+    connect(findingList, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const QList<QTreeWidgetItem*> chosen = findingList->selectedItems();
+        findingChosen(chosen.isEmpty() ? nullptr : chosen.front());
+    });
+}
+
+void MissionDoctorWindow::checkArchive()
+{
+    show();
+    raise();
+    activateWindow();
+    findingList->clear();
+    adviceLabel->clear();
+    findings_.clear();
+
+    HogArchive& hog = services_.hog();
+    if (!hog.isOpen() || services_.busy()) {
+        summaryLabel->setText(tr("No archive is open."));
+        return;
+    }
+    // The archive's file name is a path of this system, not an entry name.
+    const QString name = QFile::decodeName(QByteArray::fromStdString(fileNamePart(hog.fileName)));
+    std::optional<std::vector<Finding>> findings = checkMission(hog);
+    if (!findings) {
+        summaryLabel->setText(tr("%1 could not be read.").arg(name));
+        return;
+    }
+    findings_ = std::move(*findings);
+
+    size_t errors = 0;
+    for (const Finding& f : findings_)
+        errors += f.severity == Severity::Error;
+    const size_t warnings = findings_.size() - errors;
+    if (findings_.empty())
+        summaryLabel->setText(tr("Nothing found in %1: the games should play the mission as it is.").arg(name));
+    else
+        summaryLabel->setText(tr("%1 and %2 in %3. Choose one to see what to do.")
+                                  .arg(counted(errors, "error", "errors"), counted(warnings, "warning", "warnings"), name));
+
+    const QIcon errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
+    const QIcon warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    for (size_t i = 0; i < findings_.size(); ++i) {
+        const Finding& f = findings_[i];
+        const bool error = f.severity == Severity::Error;
+        auto* item = new QTreeWidgetItem(findingList, {error ? tr("Error") : tr("Warning"),
+                                                       Where(f), fromCp1252(f.message)});
+        item->setIcon(0, error ? errorIcon : warningIcon);
+        item->setData(0, Qt::UserRole, static_cast<int>(i));
+        item->setToolTip(2, fromCp1252(f.message));
+    }
+}
+
+void MissionDoctorWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    centreOver(*this, parentWidget());
+}
+
+void MissionDoctorWindow::findingChosen(QTreeWidgetItem* item)
+{
+    if (!item) {
+        adviceLabel->clear();
+        return;
+    }
+    const int i = item->data(0, Qt::UserRole).toInt();
+    if (i < 0 || static_cast<size_t>(i) >= findings_.size())
+        return;
+    const Finding& f = findings_[static_cast<size_t>(i)];
+    adviceLabel->setText(fromCp1252(f.message) + tr("\nWhat to do: ") + fromCp1252(f.advice));
+    if (!f.entry.empty())
+        emit entryChosen(f.entry);
+}
+
+} // namespace tarkun::gui

@@ -1,0 +1,54 @@
+#pragma once
+// The mission doctor's window, modeless: every finding of the open archive with where it is,
+// what is wrong and what to do. Choosing a finding that names an entry asks the main window
+// to select that entry.
+
+#include "doctor/MissionDoctor.h"
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace tarkun::gui {
+
+class MainServices;
+
+class MissionDoctorWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MissionDoctorWindow(MainServices& services, QWidget* parent = nullptr);
+
+    // Shows the window and checks the open archive again.
+    void checkArchive();
+    const std::vector<Finding>& findings() const { return findings_; }
+
+    static constexpr int HelpTopic = 5300;
+
+    QLabel* summaryLabel = nullptr;
+    QTreeWidget* findingList = nullptr;
+    QLabel* adviceLabel = nullptr;
+    QPushButton* recheckBtn = nullptr;
+    QPushButton* helpBtn = nullptr;
+    QPushButton* closeBtn = nullptr;
+
+signals:
+    // The entry (its name as stored) that the chosen finding is about.
+    void entryChosen(const std::string& name);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void findingChosen(QTreeWidgetItem* item);
+
+    MainServices& services_;
+    std::vector<Finding> findings_;
+    bool placed_ = false;
+};
+
+} // namespace tarkun::gui

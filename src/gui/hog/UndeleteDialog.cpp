@@ -1,0 +1,118 @@
+#include "gui/hog/UndeleteDialog.h"
+#include "gui/common/Placement.h"
+
+#include "gui/common/Dialogs.h"
+#include "gui/common/MainServices.h"
+#include "gui/common/TextCodec.h"
+
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarkun::gui {
+
+namespace {
+constexpr int NameRole = Qt::UserRole + 1;
+}
+
+UndeleteDialog::UndeleteDialog(MainServices& services, QWidget* parent) : QDialog(parent), services_(services)
+{
+    setObjectName(QStringLiteral("UndelForm"));
+    setWindowTitle(tr("Undelete"));
+    setModal(true);
+
+    label_ = new QLabel(tr("The following files are deleted:"), this);
+    label_->setObjectName(QStringLiteral("Label1"));
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("DeletedFilesList"));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->installEventFilter(this);
+    undelete_ = new QPushButton(tr("&Undelete"), this);
+    undelete_->setObjectName(QStringLiteral("UndeleteBtn"));
+    undelete_->setAutoDefault(false);
+    done_ = new QPushButton(tr("&Done"), this);
+    done_->setObjectName(QStringLiteral("DoneBtn"));
+    done_->setAutoDefault(false);
+
+    connect(list_, &QListWidget::itemSelectionChanged, this,
+            [this] { undelete_->setEnabled(!list_->selectedItems().isEmpty()); });
+    connect(undelete_, &QPushButton::clicked, this, &UndeleteDialog::undeleteSelected);
+    connect(done_, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(undelete_);
+    buttons->addWidget(done_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label_);
+    layout->addWidget(list_);
+    layout->addLayout(buttons);
+    setFixedSize(260, 240);
+}
+
+void UndeleteDialog::execute()
+{
+    fillList();
+    if (list_->count() == 0)
+        return;
+    executing_ = true;
+    services_.dialogs().exec(*this);
+    executing_ = false;
+}
+
+void UndeleteDialog::fillList()
+{
+    list_->clear();
+    for (const std::string& name : deletedEntryNames(services_.hog())) {
+        auto* item = new QListWidgetItem(fromCp1252(name), list_);
+        item->setData(NameRole, QByteArray::fromStdString(name));
+    }
+    list_->clearSelection();
+    list_->setCurrentRow(-1);
+    undelete_->setEnabled(false);
+    if (list_->count() == 0 && executing_)
+        done(QDialog::Accepted);
+}
+
+void UndeleteDialog::undeleteSelected()
+{
+    QList<QListWidgetItem*> selected = list_->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const std::string name = selected.front()->data(NameRole).toByteArray().toStdString();
+    const QString answer = services_.dialogs().Input(this, tr("Rename"),
+                                                     fromCp1252(undeletePrompt(name)), fromCp1252(name));
+    const std::string newName = entryNameFromText(answer);
+    const std::string refusal = services_.hog().nameTakenText(services_.hog().indexOf(name), newName);
+    if (!refusal.empty())
+        services_.feedback().warning(refusal);
+    else
+        services_.hog().renameEntry(name, newName);
+    services_.showDirectory();
+    fillList();
+}
+
+bool UndeleteDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (undelete_->isEnabled())
+                undeleteSelected();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void UndeleteDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    centreOnScreen(*this);
+}
+
+} // namespace tarkun::gui

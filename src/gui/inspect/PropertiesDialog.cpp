@@ -1,0 +1,165 @@
+#include "gui/inspect/PropertiesDialog.h"
+#include "gui/common/Placement.h"
+
+#include "gui/common/Dialogs.h"
+#include "gui/common/MainServices.h"
+#include "gui/common/TextCodec.h"
+#include "gui/preview/EntryPreview.h"
+#include "inspect/EntryDescription.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QWhatsThis>
+
+namespace tarkun::gui {
+
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, Qt::Alignment align)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setAlignment(align | Qt::AlignVCenter);
+    return l;
+}
+
+} // namespace
+
+PropertiesDialog::PropertiesDialog(MainServices& services, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowContextHelpButtonHint),
+      services_(services)
+{
+    setObjectName(QStringLiteral("Propf"));
+    setWindowTitle(tr("File Properties"));
+    resize(360, 390);
+
+    pageControl1 = new QTabWidget(this);
+    pageControl1->setObjectName(QStringLiteral("PageControl1"));
+
+    auto* filePage = new QWidget;
+    filePage->setObjectName(QStringLiteral("TabSheet1"));
+    fileIcon = new QLabel(filePage);
+    fileIcon->setObjectName(QStringLiteral("FileIcon"));
+    fileIcon->setFixedSize(32, 32);
+    label1 = makeLabel(filePage, "Label1", tr("Filename:"), Qt::AlignRight);
+    label3 = makeLabel(filePage, "Label3", tr("Type:"), Qt::AlignRight);
+    label5 = makeLabel(filePage, "Label5", tr("Size:"), Qt::AlignRight);
+    label7 = makeLabel(filePage, "Label7", tr("HOG Position:"), Qt::AlignRight);
+    fileNameLabel = makeLabel(filePage, "FileNameLabel", QString(), Qt::AlignLeft);
+    fileTypeLabel = makeLabel(filePage, "FileTypeLabel", QString(), Qt::AlignLeft);
+    fileSizeLabel = makeLabel(filePage, "FileSizeLabel", QString(), Qt::AlignLeft);
+    filePositionLabel = makeLabel(filePage, "FilePositionLabel", QString(), Qt::AlignLeft);
+    for (QLabel* value : {fileNameLabel, fileTypeLabel, fileSizeLabel, filePositionLabel})
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* grid = new QGridLayout(filePage);
+    grid->setContentsMargins(16, 16, 16, 16);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(10);
+    grid->addWidget(fileIcon, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    const std::pair<QLabel*, QLabel*> rows[] = {
+        {label1, fileNameLabel}, {label3, fileTypeLabel}, {label5, fileSizeLabel}, {label7, filePositionLabel}};
+    int r = 1;
+    for (const auto& [label, value] : rows) {
+        grid->addWidget(label, r, 0);
+        grid->addWidget(value, r, 1);
+        ++r;
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(r, 1);
+    pageControl1->addTab(filePage, tr("File"));
+
+    auto* propPage = new QWidget;
+    propPage->setObjectName(QStringLiteral("TabSheet2"));
+    label2 = makeLabel(propPage, "Label2", tr("File comments:"), Qt::AlignLeft);
+    mainMemo = new QPlainTextEdit(propPage);
+    mainMemo->setObjectName(QStringLiteral("MainMemo"));
+    mainMemo->setReadOnly(true);
+    // Long lines (the not-recognized note, text files) wrap on screen instead of being cut.
+    mainMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    mainMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mainMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* propLayout = new QVBoxLayout(propPage);
+    propLayout->addWidget(label2);
+    propLayout->addWidget(mainMemo, 1);
+    pageControl1->addTab(propPage, tr("Properties"));
+
+    // Pictures, palettes, fonts, text files and briefings also get a look at themselves.
+    preview = new EntryPreview;
+    pageControl1->addTab(preview, tr("Preview"));
+    connect(preview, &EntryPreview::briefingRequested, this, [this](const std::string& name) {
+        accept();
+        services_.previewBriefing(name);
+    });
+
+    button1 = new QPushButton(tr("&Close"), this);
+    button1->setObjectName(QStringLiteral("Button1"));
+    button1->setDefault(true);
+    connect(button1, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(button1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pageControl1, 1);
+    layout->addLayout(buttons);
+
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { services_.showHelpTopic(HelpContext); });
+}
+
+void PropertiesDialog::showProperties(const std::string& caption)
+{
+    HogArchive& hog = services_.hog();
+    const int index = hog.indexOf(caption);
+    if (index == -1)
+        return;
+    const HogEntry& entry = hog.entry(index);
+    fileNameLabel->setText(fromCp1252(entry.name));
+    fileSizeLabel->setText(QString::fromStdString(entrySizeText(entry)));
+    fileTypeLabel->setText(fromCp1252(entry.typeName));
+    filePositionLabel->setText(QString::fromStdString(entryPositionText(entry)));
+    fileIcon->setPixmap(services_.largeIcon(entry.typeCode).pixmap(32, 32));
+
+    std::vector<std::string> lines;
+    describeEntry(hog, index, &lines);
+    QStringList text;
+    for (const std::string& line : lines)
+        text << fromCp1252(line);
+    mainMemo->setPlainText(text.join(QLatin1Char('\n')));
+    const bool preview = EntryPreview::hasPreview(entry.name);
+    pageControl1->setTabVisible(pageControl1->indexOf(this->preview), preview);
+    if (preview)
+        this->preview->showEntry(hog, index);
+
+    services_.dialogs().exec(*this);
+}
+
+bool PropertiesDialog::event(QEvent* e)
+{
+    if (e->type() == QEvent::EnterWhatsThisMode) {
+        QWhatsThis::leaveWhatsThisMode();
+        services_.showHelpTopic(HelpContext);
+        return true;
+    }
+    return QDialog::event(e);
+}
+
+void PropertiesDialog::showEvent(QShowEvent* e)
+{
+    centreOnScreen(*this);
+    QDialog::showEvent(e);
+}
+
+} // namespace tarkun::gui

@@ -1,0 +1,100 @@
+#include "gui/main/FileListModel.h"
+
+#include "gui/common/TextCodec.h"
+
+namespace tarkun::gui {
+
+FileListModel::FileListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void FileListModel::setRows(std::vector<DirectoryRow> rows)
+{
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+void FileListModel::setIconSource(IconSource source)
+{
+    icons_ = std::move(source);
+    if (!rows_.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole});
+}
+
+int FileListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int FileListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 3;
+}
+
+QVariant FileListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const DirectoryRow& row = rows_[static_cast<size_t>(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        switch (index.column()) {
+        case 0: return fromCp1252(row.caption);
+        case 1: return fromCp1252(row.sizeText);
+        case 2: return fromCp1252(row.typeName);
+        }
+        break;
+    case Qt::DecorationRole:
+        if (index.column() == 0 && icons_) {
+            QIcon icon = icons_(row.imageIndex);
+            if (!icon.isNull())
+                return icon;
+        }
+        break;
+    case Qt::TextAlignmentRole:
+        if (index.column() == 1)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        break;
+    }
+    return {};
+}
+
+QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == Qt::DisplayRole) {
+        switch (section) {
+        case 0: return tr("Name");
+        case 1: return tr("Size");
+        case 2: return tr("Type");
+        }
+    }
+    if (role == Qt::TextAlignmentRole && section == 1)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+Qt::ItemFlags FileListModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren | Qt::ItemIsDragEnabled;
+    if (index.column() == 0)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool FileListModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || index.column() != 0 || index.row() >= rowCount())
+        return false;
+    // The rename refills the list, which must not happen inside the editor's commit.
+    std::string old = rows_[static_cast<size_t>(index.row())].caption;
+    QString text = value.toString();
+    QMetaObject::invokeMethod(
+        this, [this, old, text] { emit renameRequested(old, text); }, Qt::QueuedConnection);
+    return true;
+}
+
+} // namespace tarkun::gui

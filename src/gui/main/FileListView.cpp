@@ -1,0 +1,194 @@
+#include "gui/main/FileListView.h"
+
+#include "gui/main/FileListModel.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QListView>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QTreeView>
+#include <algorithm>
+#include <set>
+
+namespace tarkun::gui {
+
+FileListView::FileListView(FileListModel& model, QWidget* parent)
+    : QStackedWidget(parent), model_(model), list_(new QListView(this)), tree_(new QTreeView(this))
+{
+    setObjectName(QStringLiteral("MainView"));
+    list_->setObjectName(QStringLiteral("MainViewIcons"));
+    tree_->setObjectName(QStringLiteral("MainViewDetails"));
+
+    list_->setModel(&model_);
+    tree_->setModel(&model_);
+    selection_ = tree_->selectionModel();
+    QItemSelectionModel* unused = list_->selectionModel();
+    list_->setSelectionModel(selection_);
+    delete unused;
+
+    const auto triggers = QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed;
+    for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(list_), static_cast<QAbstractItemView*>(tree_)}) {
+        v->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        v->setSelectionBehavior(QAbstractItemView::SelectRows);
+        v->setEditTriggers(triggers);
+        v->setContextMenuPolicy(Qt::NoContextMenu);
+        v->installEventFilter(this);
+        v->viewport()->installEventFilter(this);
+        addWidget(v);
+    }
+
+    tree_->setRootIsDecorated(false);
+    tree_->setItemsExpandable(false);
+    tree_->setUniformRowHeights(true);
+    tree_->setAllColumnsShowFocus(true);
+    tree_->setSortingEnabled(false);
+    tree_->header()->setSectionsClickable(false);
+    tree_->header()->setSectionsMovable(false);
+    tree_->header()->setStretchLastSection(false);
+    tree_->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    tree_->setColumnWidth(0, 140);
+    tree_->setColumnWidth(1, 60);
+    tree_->setColumnWidth(2, 100);
+
+    list_->setModelColumn(0);
+    list_->setMovement(QListView::Static);
+    list_->setResizeMode(QListView::Adjust);
+    list_->setWrapping(true);
+    list_->setUniformItemSizes(false);
+
+    SetStyle(Details);
+}
+
+void FileListView::SetStyle(int style)
+{
+    if (style < LargeIcons || style > Details)
+        style = Details;
+    style_ = style;
+    // Changing a list view's mode or movement turns its drags and drops off: keep them.
+    const bool dragEnabled = list_->dragEnabled();
+    const bool acceptDrops = list_->acceptDrops();
+    const bool viewportDrops = list_->viewport()->acceptDrops();
+    const int small = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
+    const int large = QApplication::style()->pixelMetric(QStyle::PM_LargeIconSize);
+    switch (style) {
+    case LargeIcons:
+        list_->setViewMode(QListView::IconMode);
+        list_->setMovement(QListView::Static);
+        list_->setIconSize(QSize(large, large));
+        list_->setFlow(QListView::LeftToRight);
+        list_->setWrapping(true);
+        list_->setGridSize(QSize(std::max(96, large * 2 + 24), large + 2 * fontMetrics().height() + 10));
+        list_->setWordWrap(true);
+        list_->setTextElideMode(Qt::ElideRight);
+        break;
+    case SmallIcons:
+    case List:
+        list_->setViewMode(QListView::ListMode);
+        list_->setMovement(QListView::Static);
+        list_->setIconSize(QSize(small, small));
+        // Small icons run across in rows; the list runs down in columns.
+        list_->setFlow(style == SmallIcons ? QListView::LeftToRight : QListView::TopToBottom);
+        list_->setWrapping(true);
+        list_->setGridSize(style == SmallIcons ? QSize(120, small + 6) : QSize());
+        list_->setWordWrap(false);
+        break;
+    case Details:
+        tree_->setIconSize(QSize(small, small));
+        break;
+    }
+    list_->setDragEnabled(dragEnabled);
+    list_->setAcceptDrops(acceptDrops);
+    list_->viewport()->setAcceptDrops(viewportDrops);
+    bool hadFocus = hasListFocus();
+    setCurrentWidget(style == Details ? static_cast<QWidget*>(tree_) : static_cast<QWidget*>(list_));
+    if (hadFocus)
+        currentView()->setFocus();
+}
+
+QAbstractItemView* FileListView::currentView() const
+{
+    return style_ == Details ? static_cast<QAbstractItemView*>(tree_) : static_cast<QAbstractItemView*>(list_);
+}
+
+std::vector<int> FileListView::selectedRows() const
+{
+    std::set<int> rows;
+    for (const QModelIndex& i : selection_->selectedIndexes())
+        rows.insert(i.row());
+    return {rows.begin(), rows.end()};
+}
+
+bool FileListView::hasSelection() const
+{
+    return selection_->hasSelection();
+}
+
+int FileListView::focusedRow() const
+{
+    QModelIndex i = selection_->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void FileListView::selectRow(int row)
+{
+    QModelIndex i = model_.index(row, 0);
+    selection_->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    currentView()->scrollTo(i);
+}
+
+void FileListView::ClearSelection()
+{
+    selection_->clear();
+}
+
+bool FileListView::hasListFocus() const
+{
+    QWidget* f = QApplication::focusWidget();
+    return f && (f == list_ || f == tree_ || list_->isAncestorOf(f) || tree_->isAncestorOf(f));
+}
+
+void FileListView::editRow(int row)
+{
+    QModelIndex i = model_.index(row, 0);
+    currentView()->setCurrentIndex(i);
+    currentView()->edit(i);
+}
+
+bool FileListView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Shift+F10 opens the context menu as the menu key does.
+    if ((watched == list_ || watched == tree_) && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+            contextMenuEvent(&menu);
+            return true;
+        }
+    }
+    const bool viewport = watched == list_->viewport() || watched == tree_->viewport();
+    if (viewport && event->type() == QEvent::MouseButtonRelease)
+        emit Clicked();
+    if (viewport && event->type() == QEvent::ContextMenu) {
+        emit contextMenuWanted(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    return QStackedWidget::eventFilter(watched, event);
+}
+
+void FileListView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        QStackedWidget::contextMenuEvent(event);
+        return;
+    }
+    QAbstractItemView* view = currentView();
+    const QModelIndex current = selection_->currentIndex();
+    const QPoint at = current.isValid() ? view->visualRect(current).center() : QPoint(0, 0);
+    emit contextMenuWanted(view->viewport()->mapToGlobal(at));
+    event->accept();
+}
+
+} // namespace tarkun::gui

@@ -1,0 +1,63 @@
+#pragma once
+// The file list: one model shown as large icons, small icons, a list or details. An icon
+// list and a details tree share the model and one selection model; only one is visible.
+
+#include <QStackedWidget>
+#include <vector>
+
+class QAbstractItemView;
+class QItemSelectionModel;
+class QListView;
+class QTreeView;
+
+namespace tarkun::gui {
+
+class FileListModel;
+
+class FileListView : public QStackedWidget {
+    Q_OBJECT
+public:
+    enum Style { LargeIcons = 1, SmallIcons = 2, List = 3, Details = 4 };
+
+    explicit FileListView(FileListModel& model, QWidget* parent = nullptr);
+
+    void SetStyle(int style);
+    int currentStyle() const { return style_; }
+
+    QAbstractItemView* currentView() const;
+    QListView* iconView() const { return list_; }
+    QTreeView* detailsView() const { return tree_; }
+    QItemSelectionModel* selection() const { return selection_; }
+
+    // Selected rows, top to bottom.
+    std::vector<int> selectedRows() const;
+    bool hasSelection() const;
+    // The row with the keyboard focus (current index), -1 when none.
+    int focusedRow() const;
+    // Selects only row and scrolls it into view.
+    void selectRow(int row);
+    void ClearSelection();
+    // True when one of the views (or an editor inside it) has the keyboard focus.
+    bool hasListFocus() const;
+    // Begins the in-place edit of a row's name.
+    void editRow(int row);
+
+signals:
+    // A mouse button was released over the list (after the click changed the selection).
+    void Clicked();
+    void contextMenuWanted(const QPoint& globalPos);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The context-menu key on a view arrives here: the menu opens at the focused row.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    FileListModel& model_;
+    QListView* list_;
+    QTreeView* tree_;
+    QItemSelectionModel* selection_;
+    int style_ = Details;
+};
+
+} // namespace tarkun::gui

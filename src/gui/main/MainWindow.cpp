@@ -1,0 +1,1228 @@
+#include "gui/main/MainWindow.h"
+
+#include "common/File.h"
+#include "gallery/LoadGalleries.h"
+#include "gui/briefing/BriefingChecker.h"
+#include "gui/briefwiz/BriefingWizard.h"
+#include "gui/doctor/MissionDoctorWindow.h"
+#include "gui/gallery/AddBackgroundDialog.h"
+#include "gui/gallery/GalleryBrowser.h"
+#include "gui/common/Placement.h"
+#include "gui/common/Dialogs.h"
+#include "gui/common/TextCodec.h"
+#include "gui/eyecandy/DragDropController.h"
+#include "gui/eyecandy/EyeCandyStrip.h"
+#include "gui/hog/SortDialog.h"
+#include "gui/hog/UndeleteDialog.h"
+#include "gui/inspect/PropertiesDialog.h"
+#include "gui/main/FileListModel.h"
+#include "gui/main/MainWindowFeedback.h"
+#include "gui/main/FileListView.h"
+#include "gui/mission/MissionWizard.h"
+#include "gui/preview/BriefingPreview.h"
+#include "gui/preview/EntryPreview.h"
+#include "gui/shell/AboutDialog.h"
+#include "gui/shell/HelpViewer.h"
+#include "gui/shell/HexViewDialog.h"
+#include "gui/shell/IconLibrary.h"
+#include "gui/shell/SplashScreen.h"
+#include "gui/txbedit/BriefingEditor.h"
+#include "hog/FileTypes.h"
+#include "hog/NameHelpers.h"
+
+#include <algorithm>
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QTimer>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QTreeView>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QSizeGrip>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tarkun::gui {
+
+namespace {
+
+// File-system paths are the platform's bytes; entry names are Windows-1252.
+std::string pathBytes(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString pathText(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// The absolute, cleaned form of a path (".." and "." resolved, links kept).
+std::string absolutePathBytes(const std::string& path)
+{
+    if (path.empty())
+        return path;
+    const QString text = QFile::decodeName(QByteArray::fromStdString(path));
+    return QFile::encodeName(QDir::cleanPath(QFileInfo(text).absoluteFilePath())).toStdString();
+}
+
+QString menuText(const QString& text)
+{
+    QString t = text;
+    return t.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+QString hogFilter()
+{
+    return QCoreApplication::translate("TMainForm", "Descent HOG files (*.hog *.HOG)");
+}
+
+QString allFilter()
+{
+    return QCoreApplication::translate("TMainForm", "All Files (*)");
+}
+
+} // namespace
+
+MainWindow::MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& settingsPath, const QStringList& args,
+                     QWidget* parent)
+    : QMainWindow(parent), hog_(hog), dialogs_(dialogs), args_(args), icons_(std::make_unique<IconLibrary>())
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QString::fromLatin1(AppTitle));
+    // Also the icon of the windows that have no parent (the checker, a box shown before
+    // this window is on the screen).
+    QApplication::setWindowIcon(IconLibrary::appIcon());
+    setWindowIcon(IconLibrary::appIcon());
+    settings_.filePath = settingsPath;
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setCentralWidget(central);
+
+    buildStatusLine();
+    feedback_ = std::make_unique<MainWindowFeedback>(dialogs_, this, infoBar_, gaugePanel_, gauge_);
+    hog_.setFeedback(*feedback_);
+    // A write refused because the archive is damaged offers the repair here.
+    hog_.offerRepairs = true;
+    watcher_ = new QFileSystemWatcher(this);
+    recheck_ = new QTimer(this);
+    recheck_->setSingleShot(true);
+    recheck_->setInterval(200);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this] { recheck_->start(); });
+    connect(recheck_, &QTimer::timeout, this, &MainWindow::archiveChangedOutside);
+
+    model_ = new FileListModel(this);
+    model_->setIconSource([this](int code) { return mainView_ && mainView_->currentStyle() == FileListView::LargeIcons
+                                                        ? largeIcon(code)
+                                                        : smallIcon(code); });
+    auto* mainPanel = new QWidget(central);
+    mainPanel->setObjectName(QStringLiteral("MainPanel"));
+    auto* panelLayout = new QVBoxLayout(mainPanel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    mainView_ = new FileListView(*model_, mainPanel);
+    panelLayout->addWidget(mainView_);
+    connect(model_, &FileListModel::renameRequested, this, &MainWindow::renameInPlace);
+    connect(mainView_, &FileListView::Clicked, this, &MainWindow::updateMenuStates);
+    // Commands follow every change of the selection: mouse, keyboard, select-all, refills.
+    connect(mainView_->selection(), &QItemSelectionModel::selectionChanged, this, &MainWindow::updateMenuStates);
+    connect(mainView_, &FileListView::contextMenuWanted, this, [this](const QPoint& pos) { popupMenu1_->popup(pos); });
+    mainView_->iconView()->installEventFilter(this);
+    mainView_->detailsView()->installEventFilter(this);
+
+    buildMenus();
+    buildToolBar();
+    buildPreviewPane();
+
+    auto* strip = new EyeCandyStrip([this](const QString& text) { setStatus(text); }, central);
+    strip->setObjectName(QStringLiteral("ShowBox"));
+    showBox_ = strip;
+
+    layout->addWidget(mainPanel, 1);
+    layout->addWidget(showBox_);
+    layout->addWidget(panel1_);
+    resize(316, 322);
+
+    // Creation steps.
+    setStatus(tr("Initializing..."));
+    setArchiveCommands(false);
+    gauge_->setValue(0);
+    setStatus(QString());
+    loadSettings();
+    if (args_.size() == 1 && fileExists(pathBytes(args_.front())))
+        openArchiveFile(pathBytes(args_.front()));
+
+    dragDrop_ = new DragDropController(
+        *this, [this] { return selectedCaptionTexts(); }, this);
+    dragDrop_->install(mainView_->iconView());
+    dragDrop_->install(mainView_->detailsView());
+}
+
+MainWindow::~MainWindow()
+{
+    // The drag-and-drop controller and this window watch the views: stop before they go.
+    delete dragDrop_;
+    dragDrop_ = nullptr;
+    mainView_->iconView()->removeEventFilter(this);
+    mainView_->detailsView()->removeEventFilter(this);
+    model_->setIconSource({});
+    hog_.setFeedback(silentFeedback());
+}
+
+Feedback& MainWindow::silentFeedback()
+{
+    static SilentFeedback silent;
+    return silent;
+}
+
+void MainWindow::createForms()
+{
+    if (allFormsCreated_)
+        return;
+    aboutBox_ = new AboutDialog(this);
+    propf_ = new PropertiesDialog(*this, this);
+    undelForm_ = new UndeleteDialog(*this, this);
+    sortPic_ = new SortDialog(this);
+    galleryForm_ = new GalleryBrowser(*this, programBackGrounds(), this);
+    missionMan_ = new MissionWizard(*this, this);
+    txbEditor_ = new BriefingEditor(
+        *this, settings_, [this] { return allFormsCreated_; }, [this] { applyLoadedSettings(); }, this);
+    briefWiz_ = new BriefingWizard(*this, this, galleryForm_);
+    txbCheck_ = std::make_unique<BriefingChecker>(*this, nullptr);
+    galleryAdd_ = new AddBackgroundDialog(*this, this);
+    splash_ = new SplashScreen(nullptr);
+    hexForm_ = new HexViewDialog(this);
+    briefingPreview_ = new BriefingPreview(*this, this);
+    for (BriefingPreview* preview : {briefingPreview_, txbEditor_->preview})
+        connect(model_, &QAbstractItemModel::modelReset, preview, &BriefingPreview::archiveReadAgain);
+    allFormsCreated_ = true;
+}
+
+Feedback& MainWindow::feedback()
+{
+    return *feedback_;
+}
+
+// ---- layout --------------------------------------------------------------------------
+
+void MainWindow::buildStatusLine()
+{
+    panel1_ = new QWidget(this);
+    panel1_->setObjectName(QStringLiteral("Panel1"));
+    panel1_->setFixedHeight(19);
+    auto* row = new QHBoxLayout(panel1_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    infoBar_ = new QLabel(panel1_);
+    infoBar_->setObjectName(QStringLiteral("InfoBar"));
+    infoBar_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    infoBar_->setIndent(2);
+    infoBar_->setMinimumWidth(1);
+    infoBar_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    auto* gaugePanel = new QFrame(panel1_);
+    gaugePanel->setObjectName(QStringLiteral("GaugePanel"));
+    gaugePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    gaugePanel->setFixedWidth(100);
+    auto* g = new QHBoxLayout(gaugePanel);
+    g->setContentsMargins(1, 1, 1, 1);
+    gauge_ = new QProgressBar(gaugePanel);
+    gauge_->setObjectName(QStringLiteral("Gauge"));
+    gauge_->setRange(0, 100);
+    gauge_->setTextVisible(false);
+    g->addWidget(gauge_);
+    gaugePanel->hide();
+    gaugePanel_ = gaugePanel;
+
+    auto* grip = new QWidget(panel1_);
+    grip->setObjectName(QStringLiteral("StatusBar2"));
+    grip->setFixedWidth(19);
+    auto* gl = new QHBoxLayout(grip);
+    gl->setContentsMargins(0, 0, 0, 0);
+    gl->addWidget(new QSizeGrip(grip), 0, Qt::AlignRight | Qt::AlignBottom);
+
+    row->addWidget(infoBar_, 1);
+    row->addWidget(gaugePanel_);
+    row->addWidget(grip);
+}
+
+QAction* MainWindow::makeAction(const char* name, const QString& caption, const QString& hint,
+                               const QKeySequence& shortcut)
+{
+    auto* a = new QAction(caption, this);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setStatusTip(hint);
+    if (!shortcut.isEmpty())
+        a->setShortcut(shortcut);
+    return a;
+}
+
+void MainWindow::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+
+    fileMenu_ = bar->addMenu(tr("&File"));
+    fileMenu_->setObjectName(QStringLiteral("File1"));
+    QAction* newA = makeAction("New1", tr("&New..."), tr("New HOG"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction* openA = makeAction("Open1", tr("&Open..."), tr("Open a HOG"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* rewriteA = makeAction("ReWrite1", tr("&Re-Write Hogfile..."), tr("Re-Write the HOG"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(newA, &QAction::triggered, this, &MainWindow::newArchive);
+    connect(openA, &QAction::triggered, this, &MainWindow::openArchive);
+    connect(rewriteA, &QAction::triggered, this, &MainWindow::reWriteHog);
+    fileMenu_->addAction(newA);
+    fileMenu_->addAction(openA);
+    fileMenu_->addAction(rewriteA);
+    fileMenu_->addSeparator();
+    for (int n = 1; n <= 4; ++n) {
+        QByteArray name = "Recent" + QByteArray::number(n);
+        QAction* r = makeAction(name.constData(), QString(), QStringLiteral("LAST%1").arg(n));
+        r->setVisible(false);
+        connect(r, &QAction::triggered, this, [this, n] { openRecentFile(n); });
+        fileMenu_->addAction(r);
+        recent_[static_cast<size_t>(n - 1)] = r;
+    }
+    recentSeparator_ = fileMenu_->addSeparator();
+    recentSeparator_->setObjectName(QStringLiteral("RecentSeparator"));
+    recentSeparator_->setVisible(false);
+    QAction* exitA = makeAction("Exit1", tr("E&xit"), tr("Quits program"),
+                                QKeySequence(Qt::ALT | Qt::Key_F4));
+    exitA->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    connect(exitA, &QAction::triggered, this, &QWidget::close);
+    fileMenu_->addAction(exitA);
+
+    editMenu_ = bar->addMenu(tr("&Edit"));
+    editMenu_->setObjectName(QStringLiteral("Edit1"));
+    QAction* extractA = makeAction("Extract1", tr("&Extract to..."), tr("Extract a file"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction* addA = makeAction("AddFile1", tr("&Add file..."), tr("Add a file"),
+                               QKeySequence(Qt::CTRL | Qt::Key_A));
+    QAction* renameA = makeAction("Rename1", tr("&Rename..."), tr("Rename a file"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_R));
+    // Ctrl+R also re-writes; the list's key filter gives it to Rename while the list has the focus.
+    renameA->setShortcutContext(Qt::WidgetShortcut);
+    QAction* deleteA = makeAction("Delete1", tr("&Delete"), tr("Delete a file"),
+                                  QKeySequence(Qt::Key_Delete));
+    QAction* undeleteA = makeAction("Undelete1", tr("&Undelete..."), tr("Undelete deleted files"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_U));
+    QAction* propA = makeAction("Properties1", tr("&Properties..."), tr("Show file properties"),
+                                QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(extractA, &QAction::triggered, this, &MainWindow::extractSelected);
+    connect(addA, &QAction::triggered, this, &MainWindow::addFiles);
+    connect(renameA, &QAction::triggered, this, &MainWindow::renameSelected);
+    connect(deleteA, &QAction::triggered, this, &MainWindow::deleteSelected);
+    connect(undeleteA, &QAction::triggered, this, &MainWindow::undeleteEntries);
+    connect(propA, &QAction::triggered, this, &MainWindow::showProperties);
+    for (QAction* a : {extractA, addA, renameA, deleteA, undeleteA, propA})
+        editMenu_->addAction(a);
+    editMenu_->addSeparator();
+
+    viewMenu_ = new QMenu(tr("View"), this);
+    viewMenu_->setObjectName(QStringLiteral("View1"));
+    viewGroup_ = new QActionGroup(this);
+    viewGroup_->setExclusive(true);
+    const std::array<std::pair<const char*, const char*>, 4> styles = {{{"LargeIcons1", "Large Icons"},
+                                                                        {"SmallIcons1", "Small Icons"},
+                                                                        {"List1", "List"},
+                                                                        {"Details1", "Details"}}};
+    for (int i = 0; i < 4; ++i) {
+        QAction* v = makeAction(styles[static_cast<size_t>(i)].first, tr(styles[static_cast<size_t>(i)].second),
+                                QString());
+        v->setCheckable(true);
+        viewGroup_->addAction(v);
+        viewMenu_->addAction(v);
+        connect(v, &QAction::triggered, this, [this, i] { setViewStyle(i + 1); });
+    }
+    viewMenu_->addSeparator();
+    QAction* eyeA = makeAction("EyeCandy1", tr("Eye candy"), QString());
+    eyeA->setCheckable(true);
+    eyeA->setChecked(true);
+    connect(eyeA, &QAction::triggered, this, &MainWindow::setEyeCandyShown);
+    viewMenu_->addAction(eyeA);
+    editMenu_->addMenu(viewMenu_);
+    connect(editMenu_, &QMenu::aboutToShow, this, &MainWindow::updateMenuStates);
+
+    toolsMenu_ = bar->addMenu(tr("&Tools"));
+    toolsMenu_->setObjectName(QStringLiteral("Tools1"));
+    QAction* wizA = makeAction("MissionWizard1", tr("&Mission Wizard..."), tr("Mission Wizard!"),
+                               QKeySequence(Qt::CTRL | Qt::Key_M));
+    QAction* briefA = makeAction("BriefingWizard1", tr("&Briefing Wizard!..."), tr("Briefing Wizard!"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_B));
+    QAction* checkA = makeAction("Checkbriefingfile1", tr("&Check briefing file..."),
+                                 tr("Check briefing file for valid backgrounds"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction* doctorA = makeAction("CheckMission1", tr("Check m&ission..."),
+                                  tr("Check the mission for what the games will trip over"));
+    QAction* addTxbA = makeAction("AddTXB1", tr("Add TXB or briefing file..."),
+                                  tr("Add a pre-formatted briefing file"));
+    QAction* editTxbA = makeAction("EditTXB1", tr("Edit &TXB or briefing file..."),
+                                   tr("Edit a briefing or TXB file"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    QAction* hexA = makeAction("HexView1", tr("Hex view..."), tr("Views the file as HEX"),
+                               QKeySequence(Qt::CTRL | Qt::Key_H));
+    QAction* bgA = makeAction("AddBackground1", tr("Add a background to gallery file..."),
+                              tr("Add file sets to an open gallery file"));
+    connect(wizA, &QAction::triggered, this, &MainWindow::runMissionWizard);
+    connect(briefA, &QAction::triggered, this, &MainWindow::runBriefingWizard);
+    connect(checkA, &QAction::triggered, this, &MainWindow::checkBriefing);
+    QAction* previewA = makeAction("PreviewBriefing1", QStringLiteral("Pre&view briefing..."),
+                                   QStringLiteral("Show the briefing's pages as the game lays them out"));
+    connect(previewA, &QAction::triggered, this, &MainWindow::previewSelectedBriefing);
+    connect(doctorA, &QAction::triggered, this, &MainWindow::showMissionDoctor);
+    connect(hexA, &QAction::triggered, this, &MainWindow::showHexView);
+    connect(addTxbA, &QAction::triggered, this, &MainWindow::addBriefing);
+    connect(editTxbA, &QAction::triggered, this, &MainWindow::editBriefing);
+    connect(bgA, &QAction::triggered, this, &MainWindow::addBackgroundToGallery);
+    toolsMenu_->addAction(wizA);
+    toolsMenu_->addSeparator();
+    toolsMenu_->addAction(briefA);
+    toolsMenu_->addAction(checkA);
+    toolsMenu_->addAction(previewA);
+    toolsMenu_->addAction(doctorA);
+    toolsMenu_->addAction(addTxbA);
+    toolsMenu_->addAction(editTxbA);
+    toolsMenu_->addSeparator();
+    toolsMenu_->addAction(hexA);
+    toolsMenu_->addSeparator();
+    toolsMenu_->addAction(bgA);
+
+    helpMenu_ = bar->addMenu(tr("&Help"));
+    helpMenu_->setObjectName(QStringLiteral("Help1"));
+    QAction* contentsA = makeAction("Contents1", tr("&Contents..."), tr("Locate help by browsing"));
+    QAction* indexA = makeAction("Index1", tr("&Index..."), tr("Locate help by index"),
+                                 QKeySequence(Qt::Key_F1));
+    QAction* aboutA = makeAction("About1", tr("&About..."), tr("About Tarkun"));
+    connect(contentsA, &QAction::triggered, this, &MainWindow::showHelpContents);
+    connect(indexA, &QAction::triggered, this, &MainWindow::showHelpIndex);
+    connect(aboutA, &QAction::triggered, this, &MainWindow::showAbout);
+    helpMenu_->addAction(contentsA);
+    helpMenu_->addAction(indexA);
+    helpMenu_->addSeparator();
+    helpMenu_->addAction(aboutA);
+
+    // The list's context menu shares the Edit menu's items and the View submenu.
+    popupMenu1_ = new QMenu(this);
+    popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
+    for (QAction* a : {extractA, addA, renameA, deleteA, propA})
+        popupMenu1_->addAction(a);
+    popupMenu1_->addAction(previewA);
+    popupMenu1_->addSeparator();
+    popupMenu1_->addMenu(viewMenu_);
+    connect(popupMenu1_, &QMenu::aboutToShow, this, &MainWindow::updateMenuStates);
+}
+
+void MainWindow::buildToolBar()
+{
+    toolBar_ = new QToolBar(tr("Tool bar"), this);
+    toolBar_->setObjectName(QStringLiteral("ToolBar"));
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setIconSize(QSize(16, 16));
+    toolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
+    struct ToolBarButton {
+        const char* name;
+        const char* Picture;
+        const char* action;
+        bool groupEnd; // a separator follows
+    };
+    // Grouped as New, Open, Re-Write | Add, Extract | Delete | Wizard, TXB | Hex.
+    const ToolBarButton buttons[] = {
+        {"SpeedNew", "new", "New1", false},
+        {"SpeedOpen", "open", "Open1", false},
+        {"SpeedReWrite", "rewrite", "ReWrite1", true},
+        {"SpeedAdd", "add", "AddFile1", false},
+        {"SpeedExtract", "extract", "Extract1", true},
+        {"SpeedDelete", "delete", "Delete1", true},
+        {"SpeedWizard", "wizard", "MissionWizard1", false},
+        {"SpeedTXB", "txb", "EditTXB1", true},
+        {"SpeedHex", "hex", "HexView1", false},
+    };
+    for (const ToolBarButton& b : buttons) {
+        QAction* command = action(b.action);
+        // The buttons have their own states (set with the archive commands and the menu
+        // states) and run their commands whatever the menu item's state.
+        auto* speed = new QAction(IconLibrary::toolButtonIcon(QString::fromLatin1(b.Picture)),
+                                  QString(command->text()).remove(QLatin1Char('&')).remove(QStringLiteral("...")), this);
+        speed->setObjectName(QString::fromLatin1(b.name) + QStringLiteral("Action"));
+        speed->setToolTip(command->statusTip());
+        speed->setStatusTip(command->statusTip());
+        connect(speed, &QAction::triggered, command, [command] { emit command->triggered(command->isChecked()); });
+        toolBar_->addAction(speed);
+        if (QWidget* button = toolBar_->widgetForAction(speed)) {
+            button->setObjectName(QString::fromLatin1(b.name));
+            button->setAccessibleName(speed->text());
+            button->setAccessibleDescription(command->statusTip());
+        }
+        if (b.groupEnd)
+            toolBar_->addSeparator();
+    }
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+}
+
+QAction* MainWindow::action(const char* name) const
+{
+    return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QAction* MainWindow::speedAction(const char* name) const
+{
+    return findChild<QAction*>(QString::fromLatin1(name) + QStringLiteral("Action"));
+}
+
+QToolButton* MainWindow::button(const char* name) const
+{
+    return toolBar_->findChild<QToolButton*>(QString::fromLatin1(name));
+}
+
+QWidget* MainWindow::showBox() const
+{
+    return showBox_;
+}
+
+void MainWindow::setStatus(const QString& text)
+{
+    infoBar_->setText(text);
+}
+
+// ---- states ------------------------------------------------------------------------
+
+void MainWindow::setArchiveCommands(bool enabled)
+{
+    settings_.lastDir = hog_.isOpen() ? folderPart(hog_.fileName) : std::string();
+    if (settings_.loaded)
+        saveSettingsReported();
+
+    for (const char* name : {"ReWrite1", "AddFile1", "Undelete1"})
+        action(name)->setEnabled(enabled);
+    for (const char* name : {"SpeedReWrite", "SpeedAdd", "SpeedExtract"})
+        speedAction(name)->setEnabled(enabled);
+    const bool archiveTools = enabled && !hog_.isGallery();
+    for (const char* name : {"MissionWizard1", "AddTXB1", "BriefingWizard1", "CheckMission1"})
+        action(name)->setEnabled(archiveTools);
+    speedAction("SpeedWizard")->setEnabled(action("BriefingWizard1")->isEnabled());
+
+    if (enabled && hog_.isOpen())
+        setWindowTitle(QFileInfo(pathText(hog_.fileName)).fileName().toUpper() + QLatin1Char(' ') +
+                       QString::fromLatin1(AppTitle));
+    else
+        setWindowTitle(QString::fromLatin1(AppTitle));
+}
+
+void MainWindow::updateMenuStates()
+{
+    // Step 1 (the context menu's eye-candy tick) holds by construction: both menus share it.
+    action("AddBackground1")->setEnabled(hog_.isGallery());
+    action("Undelete1")->setEnabled(hog_.hasStaleEntries());
+
+    const bool selection = mainView_->hasSelection();
+    for (const char* name : {"Extract1", "Rename1", "Delete1", "Properties1"})
+        action(name)->setEnabled(selection);
+    speedAction("SpeedDelete")->setEnabled(selection);
+
+    bool txb = false;
+    if (selection && !hog_.isGallery()) {
+        std::vector<int> rows = mainView_->selectedRows();
+        txb = !rows.empty() && extensionOf(model_->caption(rows.front())) == "TXB";
+    }
+    action("EditTXB1")->setEnabled(txb);
+    action("Checkbriefingfile1")->setEnabled(txb);
+    action("PreviewBriefing1")->setEnabled(txb);
+    action("HexView1")->setEnabled(selection);
+    speedAction("SpeedTXB")->setEnabled(action("EditTXB1")->isEnabled());
+    speedAction("SpeedHex")->setEnabled(action("HexView1")->isEnabled());
+
+    bool any = false;
+    for (int n = 1; n <= 4; ++n) {
+        const std::string& path = settings_.last(n);
+        QAction* r = recent_[static_cast<size_t>(n - 1)];
+        r->setVisible(!path.empty());
+        r->setText(menuText(pathText(path)));
+        any = any || !path.empty();
+    }
+    recentSeparator_->setVisible(any);
+}
+
+// ---- settings ----------------------------------------------------------------------
+
+void MainWindow::loadSettings()
+{
+    settings_.loadSettings();
+    applyLoadedSettings();
+}
+
+void MainWindow::applyLoadedSettings()
+{
+    int style = settings_.displayFormat;
+    if (style < 1 || style > 4)
+        style = 4;
+    QAction* item = viewGroup_->actions().at(style - 1);
+    item->setChecked(true);
+    setViewStyle(style);
+    QAction* eye = action("EyeCandy1");
+    eye->setChecked(settings_.eyeCandy == 0);
+    eye->trigger();
+}
+
+void MainWindow::saveSettingsReported()
+{
+    try {
+        settings_.saveSettings();
+    } catch (const FileError& e) {
+        feedback_->error(e.what());
+    }
+}
+
+void MainWindow::setViewStyle(int style)
+{
+    if (style < 1 || style > 4)
+        style = 4;
+    mainView_->SetStyle(style);
+    viewGroup_->actions().at(style - 1)->setChecked(true);
+    settings_.displayFormat = style;
+    // Pictures change size with the style.
+    model_->setIconSource([this](int code) { return mainView_->currentStyle() == FileListView::LargeIcons
+                                                        ? largeIcon(code)
+                                                        : smallIcon(code); });
+}
+
+void MainWindow::setEyeCandyShown(bool on)
+{
+    static_cast<EyeCandyStrip*>(showBox_)->setRunning(on);
+    showBox_->setVisible(on);
+    setStatus(QString());
+    settings_.eyeCandy = on ? 1 : 0;
+}
+
+// ---- hints -------------------------------------------------------------------------
+
+QString MainWindow::hintText(const QString& hint) const
+{
+    QString trimmed = fromCp1252(trimBlanks(toCp1252(hint)));
+    if (trimmed.left(4).compare(QLatin1String("LAST"), Qt::CaseInsensitive) != 0)
+        return hint;
+    int n = 1;
+    if (trimmed.size() > 4 && trimmed[4] >= QLatin1Char('1') && trimmed[4] <= QLatin1Char('4'))
+        n = trimmed[4].digitValue();
+    return tr("Open ") + pathText(settings_.last(n));
+}
+
+bool MainWindow::event(QEvent* e)
+{
+    if (e->type() == QEvent::StatusTip) {
+        setStatus(hintText(static_cast<QStatusTipEvent*>(e)->tip()));
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+// ---- icons -------------------------------------------------------------------------
+
+void MainWindow::buildIconLists()
+{
+    largeIcons_.clear();
+    smallIcons_.clear();
+    if (!icons_->load(IconLibrary::libraryPath()))
+        return;
+    for (int i = 0; i < icons_->count(); ++i) {
+        QIcon icon = icons_->icon(i);
+        largeIcons_.push_back(icon);
+        smallIcons_.push_back(icon);
+    }
+}
+
+QIcon MainWindow::largeIcon(int typeCode)
+{
+    if (typeCode < 0 || typeCode >= static_cast<int>(largeIcons_.size()))
+        return {};
+    return largeIcons_[static_cast<size_t>(typeCode)];
+}
+
+QIcon MainWindow::smallIcon(int typeCode)
+{
+    if (typeCode < 0 || typeCode >= static_cast<int>(smallIcons_.size()))
+        return {};
+    return smallIcons_[static_cast<size_t>(typeCode)];
+}
+
+// ---- show and close ----------------------------------------------------------------
+
+void MainWindow::setVisible(bool visible)
+{
+    // The first show's settings and place come before the window reaches the screen, so
+    // that the window manager puts the frame where the stored place says.
+    if (visible && !firstShowDone_) {
+        firstShowDone_ = true;
+        setStatus(QString());
+        loadSettings();
+        if (auto pos = parsePosition(settings_.mainFormPos)) {
+            // -1 for both: the window manager places the window, the size is the stored one.
+            if ((*pos)[0] == -1 && (*pos)[1] == -1)
+                resizeOuter(*this, QSize((*pos)[2], (*pos)[3]));
+            else
+                placeOuter(*this, storedOuterPlace(*pos, outerGeometry(*this), screenAreas()));
+        }
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void MainWindow::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    buildIconLists();
+    model_->setIconSource([this](int code) { return mainView_->currentStyle() == FileListView::LargeIcons
+                                                        ? largeIcon(code)
+                                                        : smallIcon(code); });
+    if (firstShowSeen_)
+        return;
+    firstShowSeen_ = true;
+    updateMenuStates();
+    if (splash_)
+        splash_->start(this, [this] {
+            LoadGalleries(programBackGrounds(), galleryFolders(ProgramFolder()), *feedback_);
+        });
+}
+
+void MainWindow::closeEvent(QCloseEvent* e)
+{
+    if (!hog_.confirmStale()) {
+        e->ignore();
+        return;
+    }
+    if (help_)
+        help_->quit();
+    const QRect outer = outerGeometry(*this);
+    // The preview pane starts hidden: store the width without the room it took.
+    const int paneWidth = previewDock_ && previewDock_->isVisible() ? previewWidth_ : 0;
+    settings_.mainFormPos = formatPosition(outer.x(), outer.y(), outer.width() - paneWidth, outer.height());
+    saveSettingsReported();
+    e->accept();
+    if (txbCheck_)
+        txbCheck_->close();
+    if (aboutBox_)
+        aboutBox_->close();
+    emit closed();
+}
+
+// ---- the short-cut rule --------------------------------------------------------------
+
+QAction* MainWindow::popupActionFor(const QKeySequence& keys) const
+{
+    for (QAction* a : popupMenu1_->actions())
+        if (!a->isSeparator() && !a->menu() && !a->shortcut().isEmpty() && a->shortcut() == keys)
+            return a;
+    return nullptr;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    // A key is looked up first in the list's context menu, then in the main menu: while
+    // the list has the focus its item takes the key, and a disabled one swallows it.
+    if ((watched == mainView_->iconView() || watched == mainView_->detailsView()) &&
+        (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress)) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        QKeySequence keys(key->keyCombination());
+        if (QAction* a = popupActionFor(keys)) {
+            if (e->type() == QEvent::ShortcutOverride) {
+                e->accept();
+                return true;
+            }
+            if (a->isEnabled())
+                a->trigger();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+// ---- the list ------------------------------------------------------------------------
+
+void MainWindow::showDirectory()
+{
+    model_->setRows(hog_.showDirectory());
+    mainView_->ClearSelection();
+    // Deleted entries and the selection may differ from before the refill.
+    updateMenuStates();
+    watchArchive();
+}
+
+void MainWindow::watchArchive()
+{
+    // A re-write puts a new file at the path, which ends the watch on the old one.
+    const QString path = hog_.isOpen() ? pathText(hog_.fileName) : QString();
+    const QStringList watched = watcher_->files();
+    if (watched.size() == 1 && watched.front() == path)
+        return;
+    if (!watched.isEmpty())
+        watcher_->removePaths(watched);
+    if (!path.isEmpty())
+        watcher_->addPath(path);
+}
+
+void MainWindow::archiveChangedOutside()
+{
+    // Never in the middle of our own work on the archive: look again once it is done.
+    if (busy() || hog_.holdsWriteLock()) {
+        recheck_->start();
+        return;
+    }
+    switch (hog_.readAgainIfChanged()) {
+    case HogArchive::Recheck::Same:
+        break;
+    case HogArchive::Recheck::Busy:
+        recheck_->start();
+        break;
+    case HogArchive::Recheck::ReadAgain:
+        showDirectory();
+        updateMenuStates();
+        setStatus(QString::fromLatin1(ChangedOutsideMessage));
+        break;
+    case HogArchive::Recheck::Failed:
+        showDirectory();
+        setArchiveCommands(hog_.isOpen());
+        updateMenuStates();
+        break;
+    }
+    watchArchive();
+}
+
+std::vector<std::string> MainWindow::selectedCaptions() const
+{
+    std::vector<std::string> out;
+    for (int row : mainView_->selectedRows())
+        out.push_back(model_->caption(row));
+    return out;
+}
+
+QStringList MainWindow::selectedCaptionTexts() const
+{
+    QStringList out;
+    for (const std::string& c : selectedCaptions())
+        out << fromCp1252(c);
+    return out;
+}
+
+// ---- file commands -----------------------------------------------------------------
+
+void MainWindow::openArchiveFile(const std::string& typed)
+{
+    // Stored and shown as an absolute path: a recent item must work from any folder, and one
+    // archive is one entry however it was named.
+    const std::string path = absolutePathBytes(typed);
+    // A path that does not exist is only reported: whatever was open stays, and so do the
+    // commands and the last folder.
+    const bool exists = fileExists(path);
+    if (hog_.openHog(path)) {
+        showDirectory();
+        try {
+            settings_.addToRecentFiles(path);
+        } catch (const FileError& e) {
+            feedback_->error(e.what());
+        }
+        updateMenuStates();
+        setArchiveCommands(true);
+        return;
+    }
+    if (exists && !hog_.isOpen()) {
+        // The file was rejected: nothing is open any more.
+        showDirectory();
+        setArchiveCommands(false);
+        updateMenuStates();
+    }
+}
+
+void MainWindow::newArchive()
+{
+    if (!hog_.confirmStale())
+        return;
+    const QStringList filters = {tr("Descent HOG File (*.hog *.HOG)"),
+                                 tr("Tarkun Gallery gile (*.tkg *.TKG)"), allFilter()};
+    std::optional<SaveChoice> choice =
+        dialogs_.saveFile(this, tr("New"), pathText(settings_.lastDir), QString(), filters);
+    if (!choice || choice->path.isEmpty())
+        return;
+    QString path = choice->path;
+    if (QFileInfo(path).suffix().isEmpty() && choice->filterIndex <= 1)
+        path += choice->filterIndex == 1 ? QStringLiteral(".tkg") : QStringLiteral(".hog");
+    if (QFileInfo::exists(path) &&
+        !dialogs_.yesNo(this, path + tr(" already exists.\nDo you want to replace it?")))
+        return;
+    const std::string bytes = absolutePathBytes(pathBytes(path));
+    if (!hog_.createNew(bytes)) {
+        showDirectory();
+        setArchiveCommands(false);
+        updateMenuStates();
+        return;
+    }
+    setArchiveCommands(true);
+    hog_.analyse();
+    showDirectory();
+    try {
+        settings_.addToRecentFiles(bytes);
+    } catch (const FileError& e) {
+        feedback_->error(e.what());
+    }
+    updateMenuStates();
+    setArchiveCommands(true);
+}
+
+void MainWindow::openArchive()
+{
+    if (!hog_.confirmStale())
+        return;
+    std::optional<QString> path =
+        dialogs_.openFile(this, tr("Open"), pathText(settings_.lastDir), {hogFilter(), allFilter()});
+    if (!path || path->isEmpty())
+        return;
+    openArchiveFile(pathBytes(*path));
+}
+
+void MainWindow::openRecentFile(int n)
+{
+    if (n < 1 || n > 4 || settings_.last(n).empty())
+        return;
+    if (!hog_.confirmStale())
+        return;
+    openArchiveFile(settings_.last(n));
+}
+
+void MainWindow::addFiles()
+{
+    std::optional<QString> path =
+        dialogs_.openFile(this, tr("Add file"), pathText(settings_.lastDir), {allFilter(), hogFilter()});
+    if (path && !path->isEmpty()) {
+        setStatus(tr("Adding file..."));
+        // The entry is named after the file's name in Windows-1252, as names are stored.
+        try {
+            File source(pathBytes(*path), File::Mode::Read);
+            hog_.addFromStream(std::move(source), entryNameForFile(*path));
+        } catch (const FileError& e) {
+            feedback_->error(e.what());
+        }
+    }
+    showDirectory();
+    setStatus(QString());
+}
+
+void MainWindow::extractSelected()
+{
+    // The tool-bar button stays enabled without a selection: then there is nothing to do.
+    if (!mainView_->hasSelection())
+        return;
+    feedback_->setGaugeMax(100);
+    feedback_->setGauge(0);
+    feedback_->showGauge(true);
+    std::optional<QString> folder =
+        dialogs_.pickFolder(this, tr("Extract to directory..."), pathText(settings_.lastDir));
+    if (folder && !folder->isEmpty()) {
+        QString base = *folder;
+        if (!base.endsWith(QLatin1Char('/')))
+            base += QLatin1Char('/');
+        const int rows = model_->rowCount();
+        const std::vector<int> selected = mainView_->selectedRows();
+        const std::vector<std::string> captions = selectedCaptions();
+        size_t next = 0;
+        hog_.changedOutside = false;
+        // One open of the archive and one copier for all of them.
+        HogArchive::Extraction extraction(hog_);
+        for (int i = 0; i < rows && !hog_.changedOutside; ++i) {
+            if (next < selected.size() && selected[next] == i) {
+                const std::string& caption = captions[next++];
+                if (isSafeEntryFileName(caption))
+                    extraction.Extract(hog_.indexOf(caption), pathBytes(base + fromCp1252(caption)), true);
+                else
+                    feedback_->warning(unsafeEntryNameMessage(caption));
+            }
+            feedback_->setGauge(gaugePercent(i, rows));
+        }
+    }
+    feedback_->showGauge(false);
+}
+
+void MainWindow::renameSelected()
+{
+    const std::vector<std::string> captions = selectedCaptions();
+    if (captions.empty())
+        return;
+    // Rows of a directory another program has changed are not acted on further.
+    hog_.changedOutside = false;
+    for (const std::string& caption : captions) {
+        if (hog_.changedOutside)
+            break;
+        const QString shown = fromCp1252(caption);
+        const QString answer = dialogs_.Input(this, tr("Rename"),
+                                              tr("Rename ") + shown + tr(" to:"), shown);
+        renameChecked(caption, entryNameFromText(answer));
+    }
+    showDirectory();
+}
+
+void MainWindow::renameInPlace(const std::string& oldCaption, const QString& newText)
+{
+    renameChecked(oldCaption, entryNameFromText(newText));
+    showDirectory();
+}
+
+bool MainWindow::renameChecked(const std::string& caption, const std::string& newName)
+{
+    const std::string refusal = hog_.nameTakenText(hog_.indexOf(caption), newName);
+    if (!refusal.empty()) {
+        feedback_->warning(refusal);
+        return false;
+    }
+    return hog_.renameEntry(caption, newName);
+}
+
+void MainWindow::deleteSelected()
+{
+    const std::vector<int> rows = mainView_->selectedRows();
+    if (rows.empty())
+        return;
+    int k = rows.front();
+    const std::vector<std::string> captions = selectedCaptions();
+    hog_.changedOutside = false;
+    for (auto it = captions.rbegin(); it != captions.rend() && !hog_.changedOutside; ++it)
+        hog_.deleteEntry(*it);
+    showDirectory();
+    if (hog_.changedOutside)
+        return;
+    const int count = model_->rowCount();
+    if (k == 0 || count == 0)
+        return;
+    if (k >= count)
+        k = 0;
+    mainView_->selectRow(k);
+}
+
+void MainWindow::undeleteEntries()
+{
+    if (!undelForm_)
+        return;
+    undelForm_->execute();
+    showDirectory();
+}
+
+void MainWindow::showProperties()
+{
+    const int row = mainView_->focusedRow();
+    if (row < 0 || !propf_)
+        return;
+    propf_->showProperties(model_->caption(row));
+}
+
+void MainWindow::reWriteHog()
+{
+    if (!sortPic_ || !hog_.isOpen())
+        return;
+    if (dialogs_.exec(*sortPic_) != QDialog::Accepted)
+        return;
+    hog_.reWriteHog(sortPic_->key(), sortPic_->order());
+    showDirectory();
+}
+
+void MainWindow::showHexView()
+{
+    const std::vector<std::string> captions = selectedCaptions();
+    if (captions.empty() || !hexForm_)
+        return;
+    std::string temp;
+    try {
+        temp = makeTempFile();
+    } catch (const FileError& e) {
+        feedback_->error(e.what());
+        return;
+    }
+    if (hog_.extractFile(captions.front(), temp, false) && hexForm_->showFile(pathText(temp)))
+        dialogs_.exec(*hexForm_);
+    removeFile(temp);
+}
+
+void MainWindow::runMissionWizard()
+{
+    if (missionMan_)
+        missionMan_->runWizard();
+}
+
+void MainWindow::runBriefingWizard()
+{
+    // The menu command, or the Mission Wizard's hand-off while its request is active.
+    if (briefWiz_)
+        briefWiz_->runBriefingWizard();
+}
+
+bool MainWindow::busy()
+{
+    return feedback_->inEvents();
+}
+
+void MainWindow::addBriefing()
+{
+    if (txbEditor_)
+        txbEditor_->addBriefing();
+}
+
+void MainWindow::editBriefing()
+{
+    if (!txbEditor_)
+        return;
+    const std::vector<std::string> captions = selectedCaptions();
+    txbEditor_->editBriefing(captions.empty() ? std::string() : captions.front());
+}
+
+void MainWindow::addBackgroundToGallery()
+{
+    if (galleryAdd_)
+        galleryAdd_->runAddBackground();
+}
+
+void MainWindow::checkBriefing()
+{
+    const std::vector<std::string> captions = selectedCaptions();
+    if (captions.empty() || !txbCheck_)
+        return;
+    txbCheck_->checkBriefing(captions.front());
+}
+
+void MainWindow::previewSelectedBriefing()
+{
+    const std::vector<std::string> captions = selectedCaptions();
+    if (!captions.empty() && extensionOf(captions.front()) == "TXB")
+        previewBriefing(captions.front());
+}
+
+void MainWindow::previewBriefing(const std::string& name)
+{
+    // Not while a long operation lets events run: the archive may be about to be replaced.
+    if (briefingPreview_ && !busy())
+        briefingPreview_->showBriefing(name);
+}
+
+// The pane beside the list that shows the focused entry's picture, palette or text.
+void MainWindow::buildPreviewPane()
+{
+    previewDock_ = new QDockWidget(QStringLiteral("Preview"), this);
+    previewDock_->setObjectName(QStringLiteral("PreviewDock"));
+    entryPreview_ = new EntryPreview(previewDock_);
+    previewDock_->setWidget(entryPreview_);
+    addDockWidget(Qt::RightDockWidgetArea, previewDock_);
+    previewDock_->hide();
+    QAction* toggle = previewDock_->toggleViewAction();
+    toggle->setObjectName(QStringLiteral("PreviewPane1"));
+    toggle->setText(QStringLiteral("Preview pane"));
+    toggle->setShortcut(QKeySequence(Qt::Key_F3));
+    toggle->setStatusTip(QStringLiteral("Show pictures, palettes and text files beside the list"));
+    addAction(toggle);
+    viewMenu_->addAction(toggle);
+    // The action toggles before the dock is shown: fill the pane once it is visible.
+    connect(previewDock_, &QDockWidget::visibilityChanged, this, [this](bool on) {
+        if (on)
+            updatePreviewPane();
+    });
+    // The pane takes its room beside the list rather than from it, and gives it back. Only
+    // when the user shows or hides it: the dock is also hidden while the window goes away.
+    connect(toggle, &QAction::triggered, this, [this](bool on) {
+        if (isMaximized() || isFullScreen())
+            return;
+        const int paneWidth = on ? std::max(previewDock_->sizeHint().width(), 240) : -previewWidth_;
+        previewWidth_ = on ? paneWidth : 0;
+        resize(width() + paneWidth, height());
+    });
+    connect(mainView_->selection(), &QItemSelectionModel::currentChanged, this, &MainWindow::updatePreviewPane);
+    connect(model_, &QAbstractItemModel::modelReset, this, &MainWindow::updatePreviewPane);
+    connect(entryPreview_, &EntryPreview::briefingRequested, this, &MainWindow::previewBriefing);
+}
+
+void MainWindow::updatePreviewPane()
+{
+    if (!previewDock_ || !previewDock_->isVisible() || busy())
+        return;
+    const int row = mainView_->focusedRow();
+    const int index = row < 0 ? -1 : hog_.indexOf(model_->caption(row));
+    if (index == -1)
+        entryPreview_->showMessage(QStringLiteral("No entry chosen."));
+    else
+        entryPreview_->showEntry(hog_, index);
+}
+
+void MainWindow::showMissionDoctor()
+{
+    // One window, owned by this one (so it never keeps the program running on its own).
+    auto* doctor = findChild<MissionDoctorWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!doctor) {
+        doctor = new MissionDoctorWindow(*this, this);
+        connect(doctor, &MissionDoctorWindow::entryChosen, this, [this](const std::string& name) {
+            const std::vector<DirectoryRow>& rows = model_->rows();
+            for (size_t r = 0; r < rows.size(); ++r)
+                if (hog_.entry(rows[r].entryIndex).name == name) {
+                    mainView_->selectRow(static_cast<int>(r));
+                    updateMenuStates();
+                    return;
+                }
+        });
+    }
+    doctor->checkArchive();
+}
+
+// ---- help and about ----------------------------------------------------------------
+
+void MainWindow::showHelpTopic(int topic)
+{
+    if (!help_)
+        help_ = std::make_unique<HelpViewer>(nullptr, this);
+    help_->showTopic(topic);
+}
+
+void MainWindow::showHelpContents()
+{
+    showHelpTopic(HelpViewer::ContentsTopic);
+}
+
+void MainWindow::showHelpIndex()
+{
+    if (!help_)
+        help_ = std::make_unique<HelpViewer>(nullptr, this);
+    help_->showIndex();
+}
+
+void MainWindow::showAbout()
+{
+    if (aboutBox_)
+        aboutBox_->showModeless();
+}
+
+std::string MainWindow::shortDateText(const QLocale& locale, const QDate& date)
+{
+    // The C locale has no short date of its own (Qt gives "21 Dec 2026"): use m/d/yy.
+    QString format;
+    if (locale.language() != QLocale::C)
+        format = locale.dateFormat(QLocale::ShortFormat);
+    if (format.isEmpty())
+        format = QStringLiteral("M/d/yy");
+    return toCp1252(date.toString(format));
+}
+
+std::string MainWindow::todayText()
+{
+    return shortDateText(QLocale::system(), QDate::currentDate());
+}
+
+} // namespace tarkun::gui

@@ -1,0 +1,241 @@
+#pragma once
+// The main window: the file list of the one open archive, menus, context menu, tool bar,
+// short-cuts, status line with gauge, and the eye-candy strip. Every command enters here.
+
+#include "gui/common/MainServices.h"
+#include "settings/Settings.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QDate;
+class QLocale;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QToolBar;
+class QToolButton;
+class QFrame;
+class QDockWidget;
+class QFileSystemWatcher;
+class QTimer;
+
+namespace tarkun::gui {
+
+class AboutDialog;
+class BriefingPreview;
+class EntryPreview;
+class Dialogs;
+class DragDropController;
+class FileListModel;
+class AddBackgroundDialog;
+class GalleryBrowser;
+class BriefingEditor;
+class BriefingWizard;
+class HelpViewer;
+class HexViewDialog;
+class IconLibrary;
+class MainWindowFeedback;
+class FileListView;
+class MissionWizard;
+class PropertiesDialog;
+class EyeCandyStrip;
+class SortDialog;
+class SplashScreen;
+class BriefingChecker;
+class UndeleteDialog;
+
+class MainWindow : public QMainWindow, public MainServices {
+    Q_OBJECT
+public:
+    static constexpr const char* AppTitle = "Tarkun";
+
+    // hog: the program's one archive, made before any window. args: the command-line
+    // arguments after the program name. settingsPath: where TARKUN.INI lives.
+    MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& settingsPath, const QStringList& args,
+              QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Creates the program's other windows once, in their fixed order, then sets allFormsCreated.
+    void createForms();
+    bool allFormsCreated() const { return allFormsCreated_; }
+    bool firstShowDone() const { return firstShowDone_; }
+    void setVisible(bool visible) override;
+
+    // MainServices
+    HogArchive& hog() override { return hog_; }
+    Feedback& feedback() override;
+    Dialogs& dialogs() override { return dialogs_; }
+    MissionSession& missionSession() override { return missionSession_; }
+    QWidget* dialogParent() override { return this; }
+    void showDirectory() override;
+    void updateMenuStates() override;
+    QIcon largeIcon(int typeCode) override;
+    QIcon smallIcon(int typeCode) override;
+    void showHelpTopic(int topic) override;
+    void reWriteHog() override;
+    void runBriefingWizard() override;
+    bool busy() override;
+    std::string todayText() override;
+    // A date in the locale's short format; "m/d/yy" where the locale knows none.
+    static std::string shortDateText(const QLocale& locale, const QDate& date);
+    void setArchiveCommands(bool enabled) override;
+
+    // Window side of loading the settings: reads the file, then applies the view style and
+    // the eye-candy state exactly as the commands would.
+    void loadSettings();
+    // The window side of a settings load: view style and eye candy from the record.
+    void applyLoadedSettings();
+    Settings& settings() { return settings_; }
+
+    // Commands.
+    void newArchive();
+    void openArchive();
+    void openRecentFile(int n); // 1..4
+    void addFiles();
+    void extractSelected();
+    void renameSelected();
+    void deleteSelected();
+    void undeleteEntries();
+    void showProperties();
+    void showHexView();
+    void runMissionWizard();
+    void checkBriefing();
+    // The briefing preview on the first selected ".txb" entry (the list's context menu).
+    void previewSelectedBriefing();
+    void previewBriefing(const std::string& name) override;
+    // Shows the focused entry in the preview pane, when that is open.
+    void updatePreviewPane();
+    // Tools > Check mission...: the mission doctor's window on the open archive.
+    void showMissionDoctor();
+    void addBriefing();
+    void editBriefing();
+    void addBackgroundToGallery();
+    void showHelpContents();
+    void showHelpIndex();
+    void showAbout();
+    void setViewStyle(int style); // 1..4
+    void setEyeCandyShown(bool on);
+    // In-place rename of a row, confirmed with the edited text.
+    void renameInPlace(const std::string& oldCaption, const QString& newText);
+
+    // The status line's hint rule: "LASTn" hints become "Open " and recent path n.
+    QString hintText(const QString& hint) const;
+
+    // Parts of the window.
+    FileListView* mainView() const { return mainView_; }
+    FileListModel* listModel() const { return model_; }
+    QLabel* infoBar() const { return infoBar_; }
+    QWidget* gaugePanel() const { return gaugePanel_; }
+    QProgressBar* gauge() const { return gauge_; }
+    QWidget* showBox() const;
+    QMenu* popupMenu1() const { return popupMenu1_; }
+    QMenu* editMenu() const { return editMenu_; }
+    QAction* action(const char* name) const;
+    QToolButton* button(const char* name) const;
+    QToolBar* toolBar() const { return toolBar_; }
+    // The tool-bar button's own action (its state is the button's).
+    QAction* speedAction(const char* name) const;
+    SortDialog* sortPic() const { return sortPic_; }
+    UndeleteDialog* undelForm() const { return undelForm_; }
+    HexViewDialog* hexForm() const { return hexForm_; }
+    BriefingPreview* briefingPreview() const { return briefingPreview_; }
+    QDockWidget* previewDock() const { return previewDock_; }
+    EntryPreview* entryPreview() const { return entryPreview_; }
+    HelpViewer* helpViewer() const { return help_.get(); }
+    AboutDialog* aboutBox() const { return aboutBox_; }
+    DragDropController* dragDrop() const { return dragDrop_; }
+    // Captions (bytes) of the selected rows, top to bottom.
+    std::vector<std::string> selectedCaptions() const;
+
+signals:
+    // The window has agreed to close and saved the settings; the program ends with it.
+    void closed();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    void buildStatusLine();
+    void buildPreviewPane();
+    QAction* makeAction(const char* name, const QString& caption, const QString& hint,
+                        const QKeySequence& shortcut = {});
+    void openArchiveFile(const std::string& path);
+    void saveSettingsReported();
+    void buildIconLists();
+    QAction* popupActionFor(const QKeySequence& keys) const;
+    // Renames unless another live entry bears the name already (then a warning, nothing written).
+    bool renameChecked(const std::string& caption, const std::string& newName);
+    QStringList selectedCaptionTexts() const;
+    void setStatus(const QString& text);
+    static Feedback& silentFeedback();
+    // Watching the open archive: another program's change reads it again.
+    void watchArchive();
+    void archiveChangedOutside();
+
+    HogArchive& hog_;
+    Dialogs& dialogs_;
+    Settings settings_;
+    MissionSession missionSession_;
+    QStringList args_;
+    bool allFormsCreated_ = false;
+    bool firstShowDone_ = false;
+    bool firstShowSeen_ = false;
+
+    FileListModel* model_ = nullptr;
+    FileListView* mainView_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QWidget* showBox_ = nullptr;
+    QWidget* panel1_ = nullptr;
+    QLabel* infoBar_ = nullptr;
+    QWidget* gaugePanel_ = nullptr;
+    QProgressBar* gauge_ = nullptr;
+    std::unique_ptr<MainWindowFeedback> feedback_;
+
+    QMenu* fileMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QMenu* toolsMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QMenu* popupMenu1_ = nullptr;
+    QActionGroup* viewGroup_ = nullptr;
+    std::array<QAction*, 4> recent_{};
+    QAction* recentSeparator_ = nullptr;
+
+    std::unique_ptr<IconLibrary> icons_;
+    std::vector<QIcon> largeIcons_, smallIcons_;
+
+    AboutDialog* aboutBox_ = nullptr;
+    PropertiesDialog* propf_ = nullptr;
+    UndeleteDialog* undelForm_ = nullptr;
+    SortDialog* sortPic_ = nullptr;
+    GalleryBrowser* galleryForm_ = nullptr;
+    MissionWizard* missionMan_ = nullptr;
+    BriefingEditor* txbEditor_ = nullptr;
+    BriefingWizard* briefWiz_ = nullptr;
+    AddBackgroundDialog* galleryAdd_ = nullptr;
+    std::unique_ptr<BriefingChecker> txbCheck_;
+    QPointer<SplashScreen> splash_;
+    HexViewDialog* hexForm_ = nullptr;
+    BriefingPreview* briefingPreview_ = nullptr;
+    QDockWidget* previewDock_ = nullptr;
+    int previewWidth_ = 0; // what showing the preview pane added to the width
+    EntryPreview* entryPreview_ = nullptr;
+    std::unique_ptr<HelpViewer> help_;
+    DragDropController* dragDrop_ = nullptr;
+    QFileSystemWatcher* watcher_ = nullptr;
+    QTimer* recheck_ = nullptr;
+};
+
+} // namespace tarkun::gui

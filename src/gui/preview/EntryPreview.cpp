@@ -1,0 +1,150 @@
+#include "gui/preview/EntryPreview.h"
+
+#include "briefing/TXBEntry.h"
+#include "gui/common/TextCodec.h"
+#include "gui/preview/PictureView.h"
+#include "hog/FileTypes.h"
+#include "hog/NameHelpers.h"
+#include "picture/BriefingLayout.h"
+#include "picture/BriefingRender.h"
+#include "picture/PictureFile.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace tarkun::gui {
+
+EntryPreview::EntryPreview(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("EntryPreview"));
+    description = new QLabel(this);
+    description->setObjectName(QStringLiteral("PreviewDescription"));
+    description->setWordWrap(true);
+    pages = new QStackedWidget(this);
+    Picture = new PictureView(pages);
+    Picture->setObjectName(QStringLiteral("PreviewPicture"));
+    text = new QPlainTextEdit(pages);
+    text->setObjectName(QStringLiteral("PreviewText"));
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    message = new QLabel(pages);
+    message->setObjectName(QStringLiteral("PreviewMessage"));
+    message->setAlignment(Qt::AlignCenter);
+    message->setWordWrap(true);
+    pages->addWidget(Picture);
+    pages->addWidget(text);
+    pages->addWidget(message);
+    briefingButton = new QPushButton(tr("&Briefing preview..."), this);
+    briefingButton->setObjectName(QStringLiteral("BriefingButton"));
+    briefingButton->hide();
+    connect(briefingButton, &QPushButton::clicked, this, [this] { emit briefingRequested(shown_); });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(description);
+    layout->addWidget(pages, 1);
+    layout->addWidget(briefingButton, 0, Qt::AlignRight);
+}
+
+bool EntryPreview::hasPreview(const std::string& name)
+{
+    return previewKindOf(name) != PreviewKind::None || sameName(extensionOf(name), "BMP");
+}
+
+void EntryPreview::showMessage(const QString& text)
+{
+    shown_.clear();
+    briefingButton->hide();
+    description->clear();
+    message->setText(text);
+    pages->setCurrentWidget(message);
+}
+
+bool EntryPreview::showEntry(HogArchive& hog, int index)
+{
+    if (index < 1 || index > hog.count) {
+        showMessage(QString());
+        return false;
+    }
+    const std::string name = hog.entry(index).name;
+    const PreviewKind kind = previewKindOf(name);
+    const bool bitmap = sameName(extensionOf(name), "BMP");
+    if (kind == PreviewKind::None && !bitmap) {
+        showMessage(tr("No preview for %1.\nHex view (Ctrl+H) shows its bytes.").arg(fromCp1252(name)));
+        return false;
+    }
+    if (kind == PreviewKind::Briefing) {
+        const std::optional<std::string> text = readTXBEntryText(hog, index, nullptr);
+        if (!text) {
+            showMessage(tr("%1 cannot be read.").arg(fromCp1252(name)));
+            return false;
+        }
+        const EntryReader read = archiveEntryReader(hog);
+        const BriefingFont font = briefingFontOf(read);
+        const BriefingLayout layout = layOutBriefing(*text, font.Font, briefingGameOf(hog));
+        shown_ = name;
+        briefingButton->show();
+        if (layout.sections.empty()) {
+            description->setText(tr("Briefing without sections"));
+            this->text->setPlainText(fromCp1252(*text));
+            this->pages->setCurrentWidget(this->text);
+            return true;
+        }
+        int pages = 0;
+        for (const BriefingSection& s : layout.sections)
+            pages += static_cast<int>(s.pages.size());
+        const BriefingPage& first = layout.sections.front().pages.front();
+        description->setText(tr("Briefing, %1 section(s), %2 page(s); section %3, page 1:")
+                                 .arg(layout.sections.size())
+                                 .arg(pages)
+                                 .arg(layout.sections.front().Number));
+        Picture->setImage(toQImage(renderBriefingPage(first, resolveBriefingBackground(first.Background, read), font.Font)));
+        this->pages->setCurrentWidget(Picture);
+        return true;
+    }
+    std::string error;
+    const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
+    if (!bytes) {
+        showMessage(fromCp1252(error));
+        return false;
+    }
+    shown_ = name;
+    briefingButton->hide();
+    if (kind == PreviewKind::Text) {
+        // A text area slows down on many megabytes: the first one is plenty to see what it is.
+        constexpr size_t shownBytes = 1024 * 1024;
+        const std::vector<std::string> all = splitTextLines(std::string_view(*bytes).substr(0, shownBytes));
+        description->setText(bytes->size() > shownBytes ? tr("Text, its first megabyte")
+                                                        : tr("Text, %1 line(s)").arg(all.size()));
+        QStringList lines;
+        for (const std::string& line : all)
+            lines << fromCp1252(line);
+        this->text->setPlainText(lines.join(QLatin1Char('\n')));
+        this->pages->setCurrentWidget(this->text);
+        return true;
+    }
+    if (bitmap) {
+        const QImage image = QImage::fromData(QByteArray::fromStdString(*bytes), "BMP");
+        if (image.isNull()) {
+            showMessage(tr("%1 is not a readable bitmap.").arg(fromCp1252(name)));
+            return false;
+        }
+        description->setText(tr("Bitmap, %1 x %2").arg(image.width()).arg(image.height()));
+        Picture->setImage(image);
+        this->pages->setCurrentWidget(Picture);
+        return true;
+    }
+    const PictureResult picture = decodePicture(name, *bytes);
+    if (!picture) {
+        showMessage(fromCp1252(name + ": " + picture.error));
+        return false;
+    }
+    description->setText(fromCp1252(picture.description));
+    Picture->setImage(toQImage(*picture.image));
+    this->pages->setCurrentWidget(Picture);
+    return true;
+}
+
+} // namespace tarkun::gui

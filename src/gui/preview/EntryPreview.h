@@ -1,0 +1,47 @@
+#pragma once
+// What an entry looks like rather than its bytes: a picture, a palette's swatches, a font's
+// characters, a text file's lines or a briefing's first page. The properties dialog and the
+// main window's preview pane show it.
+
+#include "hog/HogArchive.h"
+
+#include <QWidget>
+#include <string>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+
+namespace tarkun::gui {
+
+class PictureView;
+
+class EntryPreview : public QWidget {
+    Q_OBJECT
+public:
+    explicit EntryPreview(QWidget* parent = nullptr);
+
+    // Whether entries of that name get a preview (by extension; .bmp included).
+    static bool hasPreview(const std::string& name);
+    // Shows entry index (1..count) of the archive; false, with a message shown, when it has
+    // no preview or could not be decoded.
+    bool showEntry(HogArchive& hog, int index);
+    void showMessage(const QString& text);
+
+    QLabel* description = nullptr;
+    QStackedWidget* pages = nullptr;
+    PictureView* Picture = nullptr;
+    QPlainTextEdit* text = nullptr;
+    QLabel* message = nullptr;
+    QPushButton* briefingButton = nullptr;
+
+signals:
+    // The user asked for the briefing window on the entry shown.
+    void briefingRequested(const std::string& name);
+
+private:
+    std::string shown_;
+};
+
+} // namespace tarkun::gui

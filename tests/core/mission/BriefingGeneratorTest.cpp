@@ -1,0 +1,385 @@
+// The Briefing Wizard's model: the comment store, the generated text, copying a gallery
+// background into the archive and storing the briefing entry.
+
+#include "briefing/TXBCodec.h"
+#include "gallery/LoadGalleries.h"
+#include "hog/NameHelpers.h"
+#include "mission/BriefingGenerator.h"
+#include "mission/CommentStore.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+namespace tarkun {
+namespace {
+
+using test::hogBytes;
+using test::readFile;
+using test::EntrySpec;
+using test::RecordingFeedback;
+using test::TempDir;
+using test::writeFile;
+using Lines = std::vector<std::string>;
+
+std::string entryBytes(HogArchive& hog, const std::string& name)
+{
+    const int i = hog.indexOf(name);
+    if (i < 1)
+        return "<missing>";
+    return readFile(hog.fileName).substr(static_cast<size_t>(hog.entry(i).offset),
+                                         static_cast<size_t>(hog.entry(i).size));
+}
+
+// ---------------------------------------------------------------- comment store
+
+TEST(TextManTest, StoresLoadsAndReplacesCommentsByLevelNumber)
+{
+    RecordingFeedback feedback;
+    std::string path;
+    {
+        CommentStore store(feedback);
+        ASSERT_TRUE(store.isOpen());
+        path = store.fileName;
+        EXPECT_EQ(readFile(path), "DHF");
+
+        ASSERT_TRUE(store.storeText(1, {"first", "", "third"}));
+        ASSERT_TRUE(store.storeText(12, {"twelve"}));
+        ASSERT_TRUE(store.storeText(1, {"again"}));
+        EXPECT_EQ(entryBytes(store, "1"), "again\r\n");
+        EXPECT_EQ(entryBytes(store, "12"), "twelve\r\n");
+
+        Lines lines = {"untouched"};
+        EXPECT_TRUE(store.loadText(1, lines));
+        EXPECT_EQ(lines, Lines{"again"});
+        EXPECT_EQ(store.currentLevel, 1);
+
+        // No comment, or no level: lines stay, currentLevel still follows.
+        lines = {"untouched"};
+        EXPECT_FALSE(store.loadText(2, lines));
+        EXPECT_EQ(lines, Lines{"untouched"});
+        EXPECT_EQ(store.currentLevel, 2);
+        EXPECT_FALSE(store.loadText(0, lines));
+        EXPECT_EQ(store.currentLevel, 0);
+
+        // Level 0 stores nothing; an empty comment is kept as an empty entry.
+        const int count = store.count;
+        EXPECT_TRUE(store.storeText(0, {"nowhere"}));
+        EXPECT_EQ(store.count, count);
+        ASSERT_TRUE(store.storeText(12, {}));
+        lines = {"x"};
+        EXPECT_TRUE(store.loadText(12, lines));
+        EXPECT_TRUE(lines.empty());
+        EXPECT_TRUE(feedback.messages.empty());
+    }
+    EXPECT_FALSE(fileExists(path));
+}
+
+TEST(TextManTest, KeepsStoringWhenTheDirectoryWouldFillWithReplacedComments)
+{
+    RecordingFeedback feedback;
+    CommentStore store(feedback);
+    for (int round = 0; round < 300; ++round) {
+        ASSERT_TRUE(store.storeText(1, {"one " + std::to_string(round)}));
+        ASSERT_TRUE(store.storeText(2, {"two " + std::to_string(round)}));
+    }
+    EXPECT_TRUE(feedback.messages.empty());
+    EXPECT_LT(store.count, MaxEntries + 1);
+    Lines lines;
+    ASSERT_TRUE(store.loadText(1, lines));
+    EXPECT_EQ(lines, Lines{"one 299"});
+    ASSERT_TRUE(store.loadText(2, lines));
+    EXPECT_EQ(lines, Lines{"two 299"});
+
+    // The file on disk still reads back as the same store.
+    HogArchive reread(feedback);
+    reread.fileName = store.fileName;
+    ASSERT_TRUE(reread.analyse());
+    EXPECT_EQ(entryBytes(reread, "2"), "two 299\r\n");
+}
+
+// ---------------------------------------------------------------- generated text
+
+MissionInfo fullInfo()
+{
+    MissionInfo info;
+    info.longName = "Deep Trouble";
+    info.revision = "1.2";
+    info.author = "Kim";
+    info.eMail = "kim@mail";
+    info.webSite = "kim.net";
+    info.comments = {"Hard.", "Very hard."};
+    info.coOpSupported = true;
+    info.modes[ModeSinglePlayer] = true;
+    info.modes[ModeCoOp] = true;
+    info.modes[ModeTeamHoard] = true;
+    return info;
+}
+
+BriefingInput Input(std::map<int, Lines> comments = {}, int levels = 0)
+{
+    BriefingInput in;
+    in.info = fullInfo();
+    in.missionLevels = levels;
+    in.commentLevels = levels;
+    in.today = "12/21/26";
+    in.comments = [comments](int level, Lines& lines) {
+        auto it = comments.find(level);
+        if (it == comments.end())
+            return false;
+        lines = it->second;
+        return true;
+    };
+    return in;
+}
+
+const Lines FactsNormal = {
+    "$C3", "", "Deep Trouble", "Version 1.2", "", "$C1", "Mission created by: Kim",
+    "Mission file built on: 12/21/26", "Email: kim@mail", "Homepage: kim.net", "", "Comments:", "$C2",
+    "Hard.", "Very hard.", "$P", "$C1", "Mission playability statistics: ", "Co-op play mode is supported.",
+    "Capture the Flag/Hoard/Team Hoard is not supported.", "", "This mission is intended for the following:",
+    "  * Solo", "  * Co-op", "  * Team Hoard", "$C3", "", "", "Mission briefing auto-generated by TARKUN!"};
+
+Lines Slice(const Lines& lines, size_t from, size_t n)
+{
+    return Lines(lines.begin() + static_cast<long>(from), lines.begin() + static_cast<long>(std::min(lines.size(), from + n)));
+}
+
+size_t Find(const Lines& lines, const std::string& line, size_t from = 0)
+{
+    auto it = std::find(lines.begin() + static_cast<long>(from), lines.end(), line);
+    return static_cast<size_t>(it - lines.begin());
+}
+
+TEST(BriefingTextTest, BeforeLevelOneStartsWithTheSectionAndTheMissionFacts)
+{
+    const Lines lines = briefingLines(Input());
+    const Lines start = {"$S1", "$D1 end01.pcx 0 3 20 22 257 177", "$Zend01.pcx", "$T 70"};
+    EXPECT_EQ(Slice(lines, 0, 4), start);
+    EXPECT_EQ(Slice(lines, 4, FactsNormal.size()), FactsNormal);
+    // Credits, the closing section and the final empty line.
+    const size_t f = Find(lines, "$F");
+    ASSERT_LT(f, lines.size());
+    EXPECT_EQ(f, 4 + FactsNormal.size() + 2);
+    EXPECT_EQ(lines[f + 1], "");
+    EXPECT_EQ(lines[f + 2], "$S50");
+    EXPECT_EQ(lines.size(), f + 7);
+    EXPECT_EQ(lines.back(), "");
+
+    const std::string text = joinCrLf(lines);
+    EXPECT_EQ(text.substr(0, 5), "$S1\r\n");
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+}
+
+TEST(BriefingTextTest, EmptyMissionFactsGetPlaceholders)
+{
+    BriefingInput in = Input();
+    in.info = MissionInfo{};
+    const Lines lines = briefingLines(in);
+    for (const char* expected :
+         {"Version ~<enter your mission version here>", "Mission created by: ~<enter your name here>",
+          "Email: ~<enter your email address here>", "Homepage: ~<enter your homepage here>",
+          "~<enter your comments here>", "Co-op play mode is not supported."})
+        EXPECT_LT(Find(lines, expected), lines.size()) << expected;
+    // The empty mission name stays an empty line of its own.
+    EXPECT_EQ(Slice(lines, 4, 4), (Lines{"$C3", "", "", "Version ~<enter your mission version here>"}));
+    EXPECT_EQ(Find(lines, "This mission is intended for the following:") + 1, Find(lines, "$C3", 6));
+}
+
+TEST(BriefingTextTest, ContentPresetsAndSingleOptions)
+{
+    BriefingInput basic = Input();
+    applyContentPreset(basic.options, BriefingContent::Basic);
+    const Lines b = briefingLines(basic);
+    const Lines expected = {"$C3", "", "Deep Trouble", "Version 1.2", "", "$C1", "Mission created by: Kim", "",
+                            "Comments:", "$C2", "Hard.", "Very hard.", "$C3"};
+    EXPECT_EQ(Slice(b, 4, expected.size()), expected);
+    EXPECT_EQ(Find(b, "$P"), b.size());
+
+    BriefingInput normal = Input(), extended = Input();
+    applyContentPreset(normal.options, BriefingContent::Normal);
+    applyContentPreset(extended.options, BriefingContent::Extended);
+    EXPECT_EQ(briefingLines(normal), briefingLines(extended));
+    EXPECT_EQ(briefingLines(normal), briefingLines(Input()));
+
+    BriefingInput few = Input();
+    few.options.missionName = few.options.revision = few.options.comments = false;
+    const Lines f = briefingLines(few);
+    EXPECT_EQ(Slice(f, 4, 4), (Lines{"$C3", "", "", "$C1"}));
+    EXPECT_EQ(Find(f, "Comments:"), f.size());
+}
+
+TEST(BriefingTextTest, LevelCommentsOnlyWhenTheFirstLineHasText)
+{
+    BriefingInput in = Input({{1, {"Start here.", "Mind the lava."}}, {2, {"", "hidden"}}, {4, {"Last."}}}, 4);
+    in.Background = "BRIEF01.pcx";
+    const Lines lines = briefingLines(in);
+    const size_t f = Find(lines, "$F");
+    const Lines comments = {"$P", "$C1", "Start here.", "Mind the lava.", "$F", "",
+                            "$S4", "$D1 BRIEF01.pcx 0 3 20 22 257 177", "$ZBRIEF01.pcx", "$T 70",
+                            "$C1", "Last.", "$F", "", "", "$S50"};
+    EXPECT_EQ(Slice(lines, f + 1, comments.size()), comments);
+    EXPECT_EQ(Find(lines, "hidden"), lines.size());
+    EXPECT_EQ(Find(lines, "$S2"), lines.size());
+}
+
+TEST(BriefingTextTest, AfterTheLastLevelTheFactsFollowTheLevels)
+{
+    struct Case {
+        int levels;
+        std::string factsSection, closing;
+    };
+    for (const Case& c : {Case{3, "$S4", "$S50"}, Case{45, "$S46", "$S55"}, Case{0, "$S1", "$S50"}}) {
+        BriefingInput in = Input({{1, {"One."}}}, c.levels);
+        in.options.timing = BriefingTiming::AfterLastLevel;
+        const Lines lines = briefingLines(in);
+        SCOPED_TRACE(c.levels);
+        if (c.levels > 0)
+            EXPECT_EQ(Slice(lines, 4, 5), (Lines{"$C1", "One.", "$F", "", c.factsSection}));
+        else
+            EXPECT_EQ(Slice(lines, 4, 4), (Lines{"$S1", "$D1 end01.pcx 0 3 20 22 257 177", "$Zend01.pcx", "$T 70"}));
+        const size_t facts = Find(lines, c.factsSection, 1);
+        EXPECT_EQ(Slice(lines, facts + 4, FactsNormal.size()), FactsNormal);
+        EXPECT_EQ(lines[lines.size() - 5], c.closing);
+    }
+}
+
+TEST(BriefingTextTest, EntryNameFromTheNameBoxOrTheArchive)
+{
+    EXPECT_EQ(briefingEntryName("  other.txb ", "/x/MYMSN.HOG"), "other.txb");
+    EXPECT_EQ(briefingEntryName("", "/x/MYMSN.HOG"), "MYMSN.txb");
+    for (const char* bad : {"", "thirteen.txbx", "a/b.txb", "..", "a\\b"})
+        EXPECT_FALSE(usableBriefingName(bad)) << bad;
+    EXPECT_TRUE(usableBriefingName("twelve12.txb"));
+}
+
+// ---------------------------------------------------------------- storing
+
+class StoreBriefingTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    RecordingFeedback feedback;
+    HogArchive hog{feedback};
+
+    void SetUp() override
+    {
+        writeFile(dir.file("MYMSN.HOG"), hogBytes({{"level01.rl2", "L1"}, {"MYMSN.TXB", "old"}}));
+        ASSERT_TRUE(hog.openHog(dir.file("MYMSN.HOG")));
+    }
+    std::vector<std::string> names()
+    {
+        std::vector<std::string> names;
+        for (int i = 1; i <= hog.count; ++i)
+            names.push_back(hog.entry(i).name);
+        return names;
+    }
+    bool onlyArchiveInFolder()
+    {
+        return std::distance(std::filesystem::directory_iterator(dir.path()), {}) == 1;
+    }
+};
+
+TEST_F(StoreBriefingTest, NewEntryHoldsTheEncodedText)
+{
+    const std::string text = "$S1\r\nHello\r\n";
+    EXPECT_EQ(storeBriefing(hog, "other.txb", text, feedback), BriefingStore::Stored);
+    EXPECT_EQ(names(), (std::vector<std::string>{"level01.rl2", "MYMSN.TXB", "other.txb"}));
+    EXPECT_EQ(entryBytes(hog, "other.txb"), encodeTXB(text));
+    EXPECT_EQ(decodeTXB(entryBytes(hog, "other.txb")), text);
+    EXPECT_TRUE(feedback.questions.empty());
+    EXPECT_TRUE(onlyArchiveInFolder());
+}
+
+TEST_F(StoreBriefingTest, ExistingBriefingIsReplacedOnlyOnYes)
+{
+    feedback.answers = {false};
+    EXPECT_EQ(storeBriefing(hog, "mymsn.txb", "new\r\n", feedback), BriefingStore::Declined);
+    EXPECT_EQ(feedback.questions, (std::vector<std::string>{"You Allready have a briefing file.\nDo you want to overwrite it?"}));
+    EXPECT_EQ(feedback.messages, (std::vector<std::string>{"Auto-creation of briefing file aborted."}));
+    EXPECT_EQ(entryBytes(hog, "MYMSN.TXB"), "old");
+    EXPECT_EQ(names().back().substr(0, 11), "?sntmp2.$$$");
+    EXPECT_TRUE(onlyArchiveInFolder());
+
+    feedback.answers = {true};
+    EXPECT_EQ(storeBriefing(hog, "mymsn.txb", "new\r\n", feedback), BriefingStore::Stored);
+    EXPECT_EQ(decodeTXB(entryBytes(hog, "mymsn.txb")), "new\r\n");
+    EXPECT_EQ(hog.entry(2).name, "?YMSN.TXB");
+    EXPECT_TRUE(onlyArchiveInFolder());
+
+    // What is on disk reads back the same way.
+    HogArchive reread(feedback);
+    ASSERT_TRUE(reread.openHog(hog.fileName));
+    EXPECT_EQ(decodeTXB(entryBytes(reread, "mymsn.txb")), "new\r\n");
+}
+
+TEST_F(StoreBriefingTest, DeclinedCopyIsRetiredOnDiskBeforeTheMessageWaits)
+{
+    // The program may be ended while the message is open: the file must already be settled.
+    struct CheckingFeedback : RecordingFeedback {
+        std::string path;
+        std::vector<std::string> namesOnDisk;
+        void error(const std::string& text) override
+        {
+            RecordingFeedback::error(text);
+            SilentFeedback quiet;
+            HogArchive reread(quiet);
+            if (reread.openHog(path))
+                for (int i = 1; i <= reread.count; ++i)
+                    namesOnDisk.push_back(reread.entry(i).name);
+        }
+    } ask;
+    ask.path = hog.fileName;
+    ask.answers = {false};
+    EXPECT_EQ(storeBriefing(hog, "mymsn.txb", "new\r\n", ask), BriefingStore::Declined);
+    ASSERT_EQ(ask.namesOnDisk.size(), 3u);
+    EXPECT_EQ(ask.namesOnDisk[2].substr(0, 11), "?sntmp2.$$$");
+    EXPECT_EQ(ask.kindOf("Auto-creation of briefing file aborted."), "error");
+}
+
+TEST_F(StoreBriefingTest, FilesAtTheWorkFilesFixedNamesAreNeitherUsedNorRemoved)
+{
+    // The work files take names of their own: a link planted at the fixed names (or another
+    // store's work file) is left as it is, and the store goes on.
+    writeFile(dir.file("victim"), "keep");
+    for (const char* blocker : {BriefingTextFile, BriefingEncodedFile})
+        std::filesystem::create_symlink(dir.file("victim"), dir.file(blocker));
+    feedback.answers = {true};
+    EXPECT_EQ(storeBriefing(hog, "mymsn.txb", "new\r\n", feedback), BriefingStore::Stored);
+    EXPECT_EQ(decodeTXB(entryBytes(hog, "mymsn.txb")), "new\r\n");
+    EXPECT_EQ(readFile(dir.file("victim")), "keep");
+    for (const char* blocker : {BriefingTextFile, BriefingEncodedFile})
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.file(blocker)));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 4);
+}
+
+// ---------------------------------------------------------------- gallery background
+
+TEST(GalleryBackgroundTest, CopiesBothPicturesUnderTheShortName)
+{
+    TempDir dir;
+    RecordingFeedback feedback;
+    writeFile(dir.file("test.tkg"), hogBytes({{"BRIEF01.GDX", "d"}, {"BRIEF01.PCX", "low"}, {"BRIEF01B.PCX", "high"},
+                                              {"ONLY.GDX", "d"}, {"ONLY.PCX", "low only"}}));
+    BackgroundGallery backgrounds;
+    LoadGalleries(backgrounds, {dir.path().string()}, feedback);
+    ASSERT_EQ(backgrounds.backgroundCount, 2);
+
+    writeFile(dir.file("MYMSN.HOG"), hogBytes({{"BRIEF01.pcx", "stale copy"}}));
+    HogArchive hog(feedback);
+    ASSERT_TRUE(hog.openHog(dir.file("MYMSN.HOG")));
+    EXPECT_EQ(addGalleryBackground(hog, backgrounds, 1, feedback), std::optional<std::string>("BRIEF01.pcx"));
+    EXPECT_EQ(entryBytes(hog, "BRIEF01.pcx"), "low");
+    EXPECT_EQ(entryBytes(hog, "BRIEF01b.pcx"), "high");
+    EXPECT_EQ(hog.entry(1).name, "?RIEF01.pcx");
+    EXPECT_TRUE(feedback.messages.empty());
+
+    const int count = hog.count;
+    EXPECT_EQ(addGalleryBackground(hog, backgrounds, 2, feedback), std::nullopt);
+    EXPECT_EQ(feedback.messages, (std::vector<std::string>{"The chosen background lacks its high-resolution picture."}));
+    EXPECT_EQ(hog.count, count);
+}
+
+} // namespace
+} // namespace tarkun

@@ -1,0 +1,477 @@
+// The file commands on real archives: open, recent files, new, add, extract, rename,
+// delete, undelete, re-write and hex view.
+
+#include "MainWindowFixture.h"
+
+#include <QDir>
+
+#include "gui/hog/SortDialog.h"
+#include "gui/hog/UndeleteDialog.h"
+#include "gui/shell/HexDumpView.h"
+#include "gui/shell/HexViewDialog.h"
+#include "gui/shell/HelpViewer.h"
+#include "hog/NameHelpers.h"
+
+#include <QButtonGroup>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace tarkun::test {
+namespace {
+
+TEST_F(MainWindowTest, RecentFilesKeepTheirPlaces)
+{
+    start();
+    std::vector<std::string> paths;
+    for (const char* name : {"a.hog", "b.hog", "c.hog", "d.hog", "e.hog"})
+        paths.push_back(numbered(name, 1));
+    for (const std::string& p : paths)
+        open(p);
+    Settings& s = form->settings();
+    EXPECT_EQ((std::vector<std::string>{s.last1, s.last2, s.last3, s.last4}),
+              (std::vector<std::string>{paths[4], paths[3], paths[2], paths[1]}));
+    EXPECT_TRUE(iniHas("Last3", paths[2]));
+
+    // Opening C again, or E under another letter case, changes nothing.
+    open(paths[2]);
+    std::string upper = paths[4];
+    upper.replace(upper.size() - 5, 5, "E.HOG");
+    writeFile(upper, readFile(paths[4]));
+    open(upper);
+    EXPECT_EQ((std::vector<std::string>{s.last1, s.last2, s.last3, s.last4}),
+              (std::vector<std::string>{paths[4], paths[3], paths[2], paths[1]}));
+    EXPECT_EQ(form->action("Recent3")->text(), QString::fromStdString(paths[2]));
+
+    // A recent item whose file is gone: the message, and the open archive stays listed.
+    std::filesystem::remove(paths[3]);
+    form->openRecentFile(2);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Hog file %1 does not exist.").arg(QString::fromStdString(paths[3]))});
+    EXPECT_EQ(hog.fileName, upper);
+    EXPECT_EQ(captions(), std::vector<std::string>{"file0.txt"});
+    EXPECT_EQ(s.last2, paths[3]);
+}
+
+TEST_F(MainWindowTest, RelativeArchivePathsAreStoredAbsoluteAndListedOnce)
+{
+    const std::string path = numbered("rel.hog", 1);
+    std::filesystem::create_directories(dir.path() / "sub");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(dir.file("sub"))));
+    start({QStringLiteral("../sub/../rel.hog")});
+    QDir::setCurrent(before);
+    Settings& s = form->settings();
+    EXPECT_EQ(hog.fileName, path);
+    EXPECT_EQ(s.last1, path);
+    EXPECT_EQ(s.lastDir, dir.path().string() + "/");
+    EXPECT_TRUE(iniHas("Last1", path));
+    // The same archive by its absolute path is not listed again, and its recent item works
+    // from any folder.
+    open(path);
+    EXPECT_EQ(s.last2, "");
+    form->openRecentFile(1);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(captions(), std::vector<std::string>{"file0.txt"});
+}
+
+TEST_F(MainWindowTest, MissingRecentFileWithNothingOpenKeepsTheLastFolder)
+{
+    const std::string gone = dir.file("gone.hog");
+    writeIni("Last1=" + gone + "\r\nLastDir=" + dir.path().string() + "/\r\n");
+    start();
+    const std::string before = ini();
+    form->openRecentFile(1);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Hog file %1 does not exist.").arg(QString::fromStdString(gone))});
+    EXPECT_EQ(form->settings().lastDir, dir.path().string() + "/");
+    EXPECT_EQ(ini(), before);
+    EXPECT_TRUE(form->action("Recent1")->isVisible());
+}
+
+TEST_F(MainWindowTest, OpenStartsInTheLastFolderAndRejectsNonArchives)
+{
+    const std::string good = numbered("good.hog", 3);
+    const std::string bad = dir.file("bad.hog");
+    writeFile(bad, "XYZ123");
+    start();
+    open(good);
+    EXPECT_EQ(captions().size(), 3u);
+    EXPECT_EQ(form->settings().lastDir, dir.path().string() + "/");
+
+    open(bad);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0], QStringLiteral("Not a HOG file. (XYZ != DHF)"));
+    EXPECT_FALSE(hog.isOpen());
+    EXPECT_TRUE(captions().empty());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarkun"));
+    EXPECT_FALSE(enabled("AddFile1"));
+    EXPECT_FALSE(buttonEnabled("SpeedAdd"));
+    EXPECT_TRUE(iniHas("LastDir", ""));
+    EXPECT_FALSE(form->gaugePanel()->isVisible());
+}
+
+TEST_F(MainWindowTest, LeavingAnArchiveWithDeletedEntriesCanBeRefused)
+{
+    const std::string stale = archive("stale.hog", {{"A.TXT", "a"}, {"?B.TXT", "b"}});
+    const std::string other = numbered("other.hog", 2);
+    start({QString::fromStdString(stale)});
+    dialogs.answers = {false, false, false};
+    dialogs.openAnswers.push_back(QString::fromStdString(other));
+    form->openArchive();
+    form->newArchive();
+    form->openRecentFile(1);
+    EXPECT_EQ(dialogs.questions.size(), 3);
+    EXPECT_EQ(dialogs.openAnswers.size(), 1u); // the open dialog was never shown
+    EXPECT_EQ(hog.fileName, stale);
+    EXPECT_EQ(captions(), std::vector<std::string>{"a.txt"});
+}
+
+TEST_F(MainWindowTest, NewMakesAnEmptyArchive)
+{
+    const std::string old = numbered("exists.hog", 2);
+    start();
+    struct StateCase {
+        std::string chosen;
+        int filter;
+        std::string made;
+        bool gallery;
+    };
+    for (const StateCase& c : {StateCase{dir.file("plain"), 0, dir.file("plain.hog"), false},
+                           StateCase{dir.file("pics"), 1, dir.file("pics.tkg"), true},
+                           StateCase{dir.file("raw.bin"), 2, dir.file("raw.bin"), false}}) {
+        SCOPED_TRACE(c.chosen);
+        dialogs.saveAnswers.push_back(gui::SaveChoice{QString::fromStdString(c.chosen), c.filter});
+        form->newArchive();
+        EXPECT_EQ(readFile(c.made), "DHF");
+        EXPECT_EQ(hog.fileName, c.made);
+        EXPECT_EQ(hog.isGallery(), c.gallery);
+        EXPECT_EQ(form->settings().last1, c.made);
+        EXPECT_TRUE(enabled("AddFile1"));
+    }
+    EXPECT_EQ(dialogs.saveFilters, (QStringList{QStringLiteral("Descent HOG File (*.hog *.HOG)"),
+                                                QStringLiteral("Tarkun Gallery gile (*.tkg *.TKG)"),
+                                                QStringLiteral("All Files (*)")}));
+
+    // Replacing an existing file is asked first; No keeps it.
+    dialogs.saveAnswers.push_back(gui::SaveChoice{QString::fromStdString(old), 0});
+    dialogs.answers = {false};
+    form->newArchive();
+    EXPECT_EQ(readFile(old), hogBytes({{"FILE0.TXT", "a"}, {"FILE1.TXT", "b"}}));
+    EXPECT_EQ(hog.fileName, dir.file("raw.bin"));
+}
+
+TEST_F(MainWindowTest, AddFileAddsEvenADuplicateAndRefillsAfterCancel)
+{
+    const std::string path = archive("add.hog", {{"NOTE.TXT", "old"}});
+    const std::string loose = dir.file("note.txt");
+    writeFile(loose, "new text");
+    const std::string accented = dir.file("caf\xC3\xA9 a.txt"); // UTF-8 on disk
+    writeFile(accented, "x");
+    start({QString::fromStdString(path)});
+
+    dialogs.openAnswers.push_back(QString::fromStdString(loose));
+    form->addFiles();
+    EXPECT_EQ(captions(), (std::vector<std::string>{"note.txt", "note.txt"}));
+    EXPECT_EQ(status(), QString());
+
+    dialogs.openAnswers.push_back(QFile::decodeName(QByteArray::fromStdString(accented)));
+    form->addFiles();
+    // Stored in Windows-1252, the blank made an underscore.
+    EXPECT_EQ(hog.entry(3).name, "caf\xE9_a.txt");
+    EXPECT_EQ(form->listModel()->index(2, 0).data().toString(), QStringLiteral("caf\u00e9_a.txt"));
+
+    // A name that would start with the stale marker would vanish as a deleted entry.
+    const std::string marked = dir.file("?x.txt");
+    writeFile(marked, "m");
+    dialogs.openAnswers.push_back(QString::fromStdString(marked));
+    form->addFiles();
+    EXPECT_EQ(hog.entry(4).name, "_x.txt");
+    EXPECT_EQ(captions().back(), "_x.txt");
+
+    select({0});
+    dialogs.openAnswers.push_back(std::nullopt);
+    form->addFiles();
+    EXPECT_EQ(captions().size(), 4u);
+    EXPECT_FALSE(form->mainView()->hasSelection()); // refilled
+}
+
+TEST_F(MainWindowTest, ExtractThreeOfTenIntoAFolderHoldingOneOfTheNames)
+{
+    std::vector<EntrySpec> entries;
+    for (int i = 0; i < 10; ++i)
+        entries.push_back({i == 1 ? "LEVEL1.RDL" : "FILE" + std::to_string(i) + ".TXT", std::string(3, static_cast<char>('a' + i))});
+    const std::string path = archive("ten.hog", entries);
+    const std::filesystem::path out = dir.path() / "out";
+    std::filesystem::create_directories(out);
+    writeFile((out / "file4.txt").string(), "keep me");
+    start({QString::fromStdString(path)});
+
+    std::vector<int> gauge;
+    QObject::connect(form->gauge(), &QProgressBar::valueChanged, [&](int v) { gauge.push_back(v); });
+    select({1, 4, 7});
+    dialogs.folderAnswers.push_back(QString::fromStdString(out.string()));
+    dialogs.answers = {false};
+    form->extractSelected();
+
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_EQ(dialogs.questions[0], QStringLiteral("The file %1/file4.txt already exists.  Do you want to overwrite it?")
+                                        .arg(QString::fromStdString(out.string())));
+    EXPECT_EQ(readFile((out / "level1.rdl").string()), "bbb");
+    EXPECT_EQ(readFile((out / "file7.txt").string()), "hhh");
+    EXPECT_EQ(readFile((out / "file4.txt").string()), "keep me");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 3);
+    ASSERT_FALSE(gauge.empty());
+    EXPECT_EQ(gauge.back(), 90);
+    EXPECT_FALSE(form->gaugePanel()->isVisible());
+    EXPECT_TRUE(form->mainView()->hasSelection()); // the list is not refilled
+
+    // A cancelled folder choice still hides the gauge.
+    dialogs.folderAnswers.push_back(std::nullopt);
+    form->extractSelected();
+    EXPECT_FALSE(form->gaugePanel()->isVisible());
+    EXPECT_TRUE(dialogs.folderAnswers.empty());
+
+    // No selected row (the tool-bar button is enabled regardless): no folder is asked for.
+    select({});
+    dialogs.folderAnswers.push_back(QString::fromStdString(out.string()));
+    form->button("SpeedExtract")->click();
+    EXPECT_EQ(dialogs.folderAnswers.size(), 1u);
+}
+
+TEST_F(MainWindowTest, ExtractNeverWritesOutsideTheChosenFolder)
+{
+    const std::string path = archive("evil.hog", {{"..", "up"}, {"OK.TXT", "ok"}});
+    const std::filesystem::path out = dir.path() / "deep" / "out";
+    std::filesystem::create_directories(out);
+    start({QString::fromStdString(path)});
+    select({0, 1});
+    dialogs.folderAnswers.push_back(QString::fromStdString(out.string() + "/"));
+    form->extractSelected();
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(readFile((out / "ok.txt").string()), "ok");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(out)); // ".." was not written over anything
+}
+
+TEST_F(MainWindowTest, RenameByPromptAsksTopDownAndCancelWritesLowerCase)
+{
+    const std::string path = archive("ren.hog", {{"ONE.TXT", "1"}, {"TWO.TXT", "2"}, {"THREE.TXT", "3"}});
+    start({QString::fromStdString(path)});
+    select({2, 0});
+    form->renameSelected();
+    EXPECT_EQ(dialogs.inputPrompts, (QStringList{QStringLiteral("Rename|Rename one.txt to:"),
+                                                 QStringLiteral("Rename|Rename three.txt to:")}));
+    EXPECT_EQ(readFile(path), hogBytes({{"one.txt", "1"}, {"TWO.TXT", "2"}, {"three.txt", "3"}}));
+
+    select({1});
+    dialogs.inputs = {QStringLiteral("\u00e9t\u00e9.txt")};
+    form->renameSelected();
+    EXPECT_EQ(hog.entry(2).name, "\xE9t\xE9.txt");
+    EXPECT_EQ(captions()[1], "\xE9t\xE9.txt");
+    EXPECT_FALSE(form->mainView()->hasSelection());
+    // A letter the code page lacks becomes "_": as "?" it would have deleted the entry.
+    select({1});
+    dialogs.inputs = {QStringLiteral("\u65e5.txt")};
+    form->renameSelected();
+    EXPECT_EQ(hog.entry(2).name, "_.txt");
+    EXPECT_EQ(captions()[1], "_.txt");
+
+    // No selection: nothing is asked.
+    dialogs.inputPrompts.clear();
+    form->renameSelected();
+    EXPECT_TRUE(dialogs.inputPrompts.isEmpty());
+}
+
+TEST_F(MainWindowTest, RenameInPlaceRenamesAfterTheEditIsConfirmed)
+{
+    const std::string path = archive("ren.hog", {{"ONE.TXT", "1"}, {"TWO.TXT", "2"}});
+    start({QString::fromStdString(path)});
+    EXPECT_TRUE(form->listModel()->setData(form->listModel()->index(1, 0), QStringLiteral("Deux.txt"), Qt::EditRole));
+    QApplication::processEvents();
+    EXPECT_EQ(captions(), (std::vector<std::string>{"one.txt", "deux.txt"}));
+    EXPECT_EQ(readFile(path), hogBytes({{"ONE.TXT", "1"}, {"Deux.txt", "2"}}));
+}
+
+TEST_F(MainWindowTest, RenameRefusesANameAnotherLiveEntryBears)
+{
+    // Two live entries of one name would hide one of them: each way of renaming refuses it
+    // with a warning and writes nothing.
+    const std::vector<EntrySpec> entries = {{"ONE.TXT", "1"}, {"TWO.TXT", "2"}, {"?HREE.TXT", "3"}};
+    struct StateCase {
+        const char* what;
+        std::function<void()> Rename;
+    };
+    const StateCase cases[] = {
+        {"menu", [&] { select({1}); dialogs.inputs = {QStringLiteral("one.txt")}; form->renameSelected(); }},
+        {"in place",
+         [&] {
+             form->listModel()->setData(form->listModel()->index(1, 0), QStringLiteral("One.Txt"), Qt::EditRole);
+             QApplication::processEvents();
+         }},
+        {"undelete",
+         [&] {
+             dialogs.execHandlers[QStringLiteral("UndelForm")] = [&](QDialog& d) {
+                 auto& undel = static_cast<gui::UndeleteDialog&>(d);
+                 undel.deletedFilesList()->item(0)->setSelected(true);
+                 dialogs.inputs = {QStringLiteral("ONE.TXT")};
+                 undel.undeleteBtn()->click();
+                 return static_cast<int>(QDialog::Accepted);
+             };
+             form->undeleteEntries();
+         }},
+    };
+    for (const StateCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = archive("taken.hog", entries);
+        start({QString::fromStdString(path)});
+        dialogs.messages.clear();
+        dialogs.messageKinds.clear();
+        c.Rename();
+        const QString refusal = QString::fromStdString(path) +
+                                QStringLiteral(" already holds an entry named ONE.TXT; two entries of one name would "
+                                               "hide one of them. Nothing was renamed.");
+        EXPECT_EQ(dialogs.kindOf(refusal).toStdString(), "warning") << dialogs.messages.join('|').toStdString();
+        EXPECT_EQ(readFile(path), hogBytes(entries));
+        EXPECT_EQ(captions(), (std::vector<std::string>{"one.txt", "two.txt"}));
+        form.reset();
+        hog.clear();
+    }
+}
+
+TEST_F(MainWindowTest, DeleteSelectsTheRowThatTookThePlace)
+{
+    struct StateCase {
+        std::vector<int> selected;
+        std::vector<std::string> left;
+        std::vector<int> selectedAfter;
+    };
+    for (const StateCase& c : {StateCase{{0}, {"file1.txt", "file2.txt", "file3.txt", "file4.txt"}, {}},
+                           StateCase{{2}, {"file0.txt", "file1.txt", "file3.txt", "file4.txt"}, {2}},
+                           StateCase{{3, 4}, {"file0.txt", "file1.txt", "file2.txt"}, {0}},
+                           StateCase{{0, 1, 2, 3, 4}, {}, {}}}) {
+        SCOPED_TRACE(c.selected.front());
+        const std::string path = numbered("del.hog", 5);
+        start({QString::fromStdString(path)});
+        select(c.selected);
+        form->deleteSelected();
+        EXPECT_EQ(captions(), c.left);
+        EXPECT_EQ(form->mainView()->selectedRows(), c.selectedAfter);
+        hog.analyse(); // the file agrees
+        EXPECT_EQ(static_cast<size_t>(hog.count), 5u);
+        int stale = 0;
+        for (int i = 1; i <= hog.count; ++i)
+            stale += hog.entry(i).name[0] == '?';
+        EXPECT_EQ(stale, static_cast<int>(c.selected.size()));
+        form.reset();
+        hog.clear();
+    }
+}
+
+TEST_F(MainWindowTest, UndeleteBringsAnEntryBack)
+{
+    const std::string path = archive("und.hog", {{"A.TXT", "a"}, {"?EVEL01.RL2", "l"}, {"?UND12.TMP", "t"}});
+    start({QString::fromStdString(path)});
+    bool offered = false;
+    dialogs.execHandlers[QStringLiteral("UndelForm")] = [&](QDialog& d) {
+        auto& undel = static_cast<gui::UndeleteDialog&>(d);
+        QListWidget* list = undel.deletedFilesList();
+        offered = list->count() == 1 && list->item(0)->text() == QStringLiteral("?EVEL01.RL2");
+        EXPECT_FALSE(undel.undeleteBtn()->isEnabled());
+        list->item(0)->setSelected(true);
+        EXPECT_TRUE(undel.undeleteBtn()->isEnabled());
+        dialogs.inputs = {QStringLiteral("LEVEL01.RL2")};
+        undel.undeleteBtn()->click();
+        return d.result();
+    };
+    form->undeleteEntries();
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(dialogs.inputPrompts, QStringList{QStringLiteral("Rename|Rename ?EVEL01.RL2 without the ?.")});
+    EXPECT_EQ(captions(), (std::vector<std::string>{"a.txt", "level01.rl2"}));
+    EXPECT_EQ(readFile(path), hogBytes({{"A.TXT", "a"}, {"LEVEL01.RL2", "l"}, {"?UND12.TMP", "t"}}));
+
+    // Only a collision name is left: the dialog closes at once, unseen.
+    dialogs.execLog.clear();
+    form->undeleteEntries();
+    EXPECT_TRUE(dialogs.execLog.isEmpty());
+}
+
+TEST_F(MainWindowTest, ReWriteKeepsTheSortChoicesBetweenRuns)
+{
+    const std::string path = archive("rw.hog", {{"B.TXT", "bb"}, {"?X.TXT", "x"}, {"A.TXT", "aaa"}, {"C.TXT", "c"}});
+    start({QString::fromStdString(path)});
+    std::vector<std::pair<int, int>> seen;
+    dialogs.execHandlers[QStringLiteral("SortPic")] = [&](QDialog& d) {
+        auto& sort = static_cast<gui::SortDialog&>(d);
+        seen.push_back({sort.howBox()->checkedId(), sort.orderBox()->checkedId()});
+        sort.howBox()->button(2)->click();   // By Size
+        sort.orderBox()->button(1)->click(); // Descending
+        return static_cast<int>(QDialog::Accepted);
+    };
+    form->reWriteHog();
+    EXPECT_EQ(readFile(path), hogBytes({{"A.TXT", "aaa"}, {"B.TXT", "bb"}, {"C.TXT", "c"}}));
+    EXPECT_EQ(captions(), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
+    EXPECT_FALSE(form->gaugePanel()->isVisible());
+
+    dialogs.execHandlers[QStringLiteral("SortPic")] = [&](QDialog& d) {
+        auto& sort = static_cast<gui::SortDialog&>(d);
+        seen.push_back({sort.howBox()->checkedId(), sort.orderBox()->checkedId()});
+        return static_cast<int>(QDialog::Rejected);
+    };
+    const std::string before = readFile(path);
+    form->reWriteHog();
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{0, 0}, {2, 1}}));
+}
+
+TEST_F(MainWindowTest, HexViewShowsATemporaryCopyAndRemovesIt)
+{
+    const std::string path = archive("hex.hog", {{"A.TXT", "abc"}, {"B.BIN", std::string("\x01\x02\x03\x04", 4)}});
+    start({QString::fromStdString(path)});
+    QString shown;
+    QByteArray content;
+    dialogs.execHandlers[QStringLiteral("THexForm")] = [&](QDialog& d) {
+        shown = static_cast<gui::HexViewDialog&>(d).hexDump1()->fileName();
+        QFile f(shown);
+        if (f.open(QIODevice::ReadOnly))
+            content = f.readAll();
+        return static_cast<int>(QDialog::Accepted);
+    };
+    form->showHexView(); // nothing selected: nothing happens
+    EXPECT_TRUE(dialogs.execLog.isEmpty());
+
+    select({1});
+    form->showHexView();
+    ASSERT_EQ(dialogs.execLog.size(), 1);
+    EXPECT_TRUE(QFileInfo(shown).fileName().startsWith(QStringLiteral("TKM")));
+    EXPECT_EQ(content, QByteArray("\x01\x02\x03\x04", 4));
+    EXPECT_FALSE(QFileInfo::exists(shown));
+
+    // The archive vanished: the extraction fails, and the temporary file still goes. A
+    // temporary folder of the test's own, so that other programs' files do not count.
+    std::filesystem::remove(path);
+    const std::filesystem::path privateTemp = dir.path() / "tmp";
+    std::filesystem::create_directories(privateTemp);
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QByteArray::fromStdString(privateTemp.string()));
+    select({0});
+    form->showHexView();
+    EXPECT_EQ(dialogs.execLog.size(), 1);
+    EXPECT_FALSE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(std::filesystem::is_empty(privateTemp));
+    if (oldTemp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTemp);
+}
+
+TEST_F(MainWindowTest, HelpCommandsAndQuitOnClose)
+{
+    start();
+    form->action("Contents1")->trigger();
+    ASSERT_NE(form->helpViewer(), nullptr);
+    EXPECT_EQ(form->helpViewer()->currentTopic(), 100);
+    EXPECT_TRUE(form->helpViewer()->isVisible());
+    form->close();
+    EXPECT_FALSE(form->helpViewer()->isVisible());
+}
+
+} // namespace
+} // namespace tarkun::test
