@@ -169,8 +169,6 @@ bool FileListView::eventFilter(QObject* watched, QEvent* event)
         }
     }
     const bool viewport = watched == list_->viewport() || watched == tree_->viewport();
-    if (viewport && event->type() == QEvent::MouseButtonRelease)
-        emit Clicked();
     if (viewport && event->type() == QEvent::ContextMenu) {
         emit contextMenuWanted(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;

@@ -43,8 +43,6 @@ public:
     void editRow(int row);
 
 signals:
-    // A mouse button was released over the list (after the click changed the selection).
-    void Clicked();
     void contextMenuWanted(const QPoint& globalPos);
 
 protected:

@@ -144,7 +144,6 @@ MainWindow::MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& set
     mainView_ = new FileListView(*model_, mainPanel);
     panelLayout->addWidget(mainView_);
     connect(model_, &FileListModel::renameRequested, this, &MainWindow::renameInPlace);
-    connect(mainView_, &FileListView::Clicked, this, &MainWindow::updateMenuStates);
     // Commands follow every change of the selection: mouse, keyboard, select-all, refills.
     connect(mainView_->selection(), &QItemSelectionModel::selectionChanged, this, &MainWindow::updateMenuStates);
     connect(mainView_, &FileListView::contextMenuWanted, this, [this](const QPoint& pos) { popupMenu1_->popup(pos); });
