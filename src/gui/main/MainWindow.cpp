@@ -792,7 +792,6 @@ void MainWindow::archiveChangedOutside()
         break;
     case HogArchive::Recheck::ReadAgain:
         showDirectory();
-        updateMenuStates();
         setStatus(QString::fromLatin1(ChangedOutsideMessage));
         break;
     case HogArchive::Recheck::Failed:
