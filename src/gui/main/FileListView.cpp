@@ -126,6 +126,15 @@ bool FileListView::hasSelection() const
     return selection_->hasSelection();
 }
 
+int FileListView::firstSelectedRow() const
+{
+    int first = -1;
+    for (const QItemSelectionRange& range : selection_->selection())
+        if (range.isValid() && (first == -1 || range.top() < first))
+            first = range.top();
+    return first;
+}
+
 int FileListView::focusedRow() const
 {
     QModelIndex i = selection_->currentIndex();

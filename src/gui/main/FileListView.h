@@ -32,6 +32,8 @@ public:
     // Selected rows, top to bottom.
     std::vector<int> selectedRows() const;
     bool hasSelection() const;
+    // The lowest selected row, -1 when none (without listing the whole selection).
+    int firstSelectedRow() const;
     // The row with the keyboard focus (current index), -1 when none.
     int focusedRow() const;
     // Selects only row and scrolls it into view.

@@ -538,11 +538,9 @@ void MainWindow::updateMenuStates()
         action(name)->setEnabled(selection);
     speedAction("SpeedDelete")->setEnabled(selection);
 
-    bool txb = false;
-    if (selection && !hog_.isGallery()) {
-        std::vector<int> rows = mainView_->selectedRows();
-        txb = !rows.empty() && extensionOf(model_->caption(rows.front())) == "TXB";
-    }
+    // The first selected entry decides: the commands act on it.
+    const int first = selection && !hog_.isGallery() ? mainView_->firstSelectedRow() : -1;
+    const bool txb = first != -1 && extensionOf(model_->caption(first)) == "TXB";
     action("EditTXB1")->setEnabled(txb);
     action("Checkbriefingfile1")->setEnabled(txb);
     action("PreviewBriefing1")->setEnabled(txb);
