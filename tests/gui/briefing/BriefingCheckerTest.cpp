@@ -1,11 +1,11 @@
 #include "briefing/TXBCodec.h"
 #include "gui/briefing/BriefingChecker.h"
+#include "gui/GuiTestApp.h"
 #include "support/FakeMainServices.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
@@ -14,14 +14,7 @@ namespace {
 
 QApplication& App()
 {
-    static int argc = 1;
-    static char name[] = "test_gui_briefing";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        QStandardPaths::setTestModeEnabled(true);
-        return new QApplication(argc, argv);
-    }();
-    return *app;
+    return test::testModeApp("test_gui_briefing");
 }
 
 class BriefingCheckerTest : public ::testing::Test {

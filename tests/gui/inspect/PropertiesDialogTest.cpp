@@ -1,5 +1,6 @@
 #include "briefing/TXBCodec.h"
 #include "gui/inspect/PropertiesDialog.h"
+#include "gui/GuiTestApp.h"
 #include "support/FakeMainServices.h"
 
 #include <QApplication>
@@ -7,7 +8,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -16,14 +16,7 @@ namespace {
 
 QApplication& App()
 {
-    static int argc = 1;
-    static char name[] = "test_gui_inspect";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        QStandardPaths::setTestModeEnabled(true);
-        return new QApplication(argc, argv);
-    }();
-    return *app;
+    return test::testModeApp("test_gui_inspect");
 }
 
 // Large icons are plain squares so the dialog's icon can be seen.

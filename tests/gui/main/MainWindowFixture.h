@@ -5,6 +5,7 @@
 #include "gui/main/FileListModel.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/FileListView.h"
+#include "gui/GuiTestApp.h"
 #include "support/FakeMainServices.h"
 #include "support/TestSupport.h"
 
@@ -13,7 +14,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QProgressBar>
-#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -24,14 +24,7 @@ namespace tarkun::test {
 
 inline QApplication& guiApp()
 {
-    static int argc = 1;
-    static char name[] = "test_gui";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        QStandardPaths::setTestModeEnabled(true);
-        return new QApplication(argc, argv);
-    }();
-    return *app;
+    return testModeApp("test_gui");
 }
 
 class MainWindowTest : public ::testing::Test {

@@ -1,10 +1,10 @@
 #pragma once
 // Shared pieces of the briefing editor tests: the application, and line colours as letters.
 
+#include "gui/GuiTestApp.h"
 #include "gui/txbedit/BriefingTextEdit.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <string>
@@ -13,14 +13,7 @@ namespace tarkun::test {
 
 inline QApplication& txbApp()
 {
-    static int argc = 1;
-    static char name[] = "test_gui_txbedit";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        QStandardPaths::setTestModeEnabled(true);
-        return new QApplication(argc, argv);
-    }();
-    return *app;
+    return testModeApp("test_gui_txbedit");
 }
 
 // One letter per character of line: K black, R red, B blue, G gray, ? anything else.
