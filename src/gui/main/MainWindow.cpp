@@ -828,14 +828,7 @@ void MainWindow::openArchiveFile(const std::string& typed)
     // commands and the last folder.
     const bool exists = fileExists(path);
     if (hog_.openHog(path)) {
-        showDirectory();
-        try {
-            settings_.addToRecentFiles(path);
-        } catch (const FileError& e) {
-            feedback_->error(e.what());
-        }
-        updateMenuStates();
-        setArchiveCommands(true);
+        showOpenedArchive(path);
         return;
     }
     if (exists && !hog_.isOpen()) {
@@ -871,12 +864,18 @@ void MainWindow::newArchive()
     }
     setArchiveCommands(true);
     hog_.analyse();
+    showOpenedArchive(bytes);
+}
+
+void MainWindow::showOpenedArchive(const std::string& path)
+{
     showDirectory();
     try {
-        settings_.addToRecentFiles(bytes);
+        settings_.addToRecentFiles(path);
     } catch (const FileError& e) {
         feedback_->error(e.what());
     }
+    // Again after the refill: the recent files have changed.
     updateMenuStates();
     setArchiveCommands(true);
 }

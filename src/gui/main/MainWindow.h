@@ -172,6 +172,8 @@ private:
     QAction* makeAction(const char* name, const QString& caption, const QString& hint,
                         const QKeySequence& shortcut = {});
     void openArchiveFile(const std::string& path);
+    // After an archive was opened or made: the list, the recent files, the commands, the title.
+    void showOpenedArchive(const std::string& path);
     void saveSettingsReported();
     void buildIconLists();
     QAction* popupActionFor(const QKeySequence& keys) const;
