@@ -36,9 +36,6 @@ std::string shownId(const std::string& id)
     return out;
 }
 
-constexpr int MaxSide = 8192;
-// A picture of more pixels is not one of the games': refused before it takes 64 MB.
-constexpr int64_t MaxPixels = int64_t{1} << 24;
 constexpr uint32_t CamgHam = 0x800;
 constexpr uint32_t CamgHalfBright = 0x80;
 
@@ -148,8 +145,7 @@ PictureResult readIff(const std::string& bytes)
         return pictureError("The IFF file is damaged: it has no BMHD header.");
     if (body == 0)
         return pictureError("The IFF file is damaged: it has no BODY with the picture.");
-    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide ||
-        static_cast<int64_t>(width) * height > MaxPixels)
+    if (!pictureSizeFits(width, height))
         return pictureError("The IFF header is damaged: the picture would be " + std::to_string(width) + " x " +
                             std::to_string(height) + " pixels.");
     if (compression > 1)
