@@ -1,7 +1,6 @@
 #include "doctor/MissionDoctor.h"
 
 #include "briefing/BriefingCheck.h"
-#include "briefing/ObjectCodes.h"
 #include "briefing/TXBCodec.h"
 #include "briefing/TXBEntry.h"
 #include "common/NameCodec.h"
@@ -619,9 +618,6 @@ bool isStockBackground(const std::string& name)
     for (std::string_view own : StockBackgrounds)
         if (sameName(name, std::string(own)))
             return true;
-    for (std::string_view own : InternalBackgrounds)
-        if (sameName(name, std::string(own)))
-            return true;
     return false;
 }
 
@@ -751,8 +747,7 @@ std::vector<std::string> fixMission(HogArchive& hog, bool& ok, const std::functi
         else
             ok = false;
     }
-    if (const Finding* f = has("archive.deleted")) {
-        (void)f;
+    if (has("archive.deleted")) {
         int deleted = 0;
         for (const DoctorEntry& e : input.Entries)
             deleted += e.deleted;
