@@ -1,7 +1,6 @@
 #include "doctor/MissionDoctor.h"
 
 #include "briefing/BriefingCheck.h"
-#include "briefing/ObjectCodes.h"
 #include "briefing/TXBCodec.h"
 #include "briefing/TXBEntry.h"
 #include "common/NameCodec.h"
@@ -79,15 +78,22 @@ std::string firstWord(const std::string& line, size_t from = 0, size_t to = std:
     return line.substr(from, i - from);
 }
 
+// The decimal digits from i on (i moves past them), held at 100000.
+unsigned long digitsAt(const std::string& text, size_t& i)
+{
+    unsigned long n = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        n = std::min<unsigned long>(n * 10 + static_cast<unsigned long>(text[i] - '0'), 100000);
+        ++i;
+    }
+    return n;
+}
+
 // A count as the games read it: decimal digits, then nothing but blanks or a ";" remark.
 std::optional<unsigned long> countOf(const std::string& value)
 {
     size_t i = 0;
-    unsigned long n = 0;
-    while (i < value.size() && value[i] >= '0' && value[i] <= '9') {
-        n = std::min<unsigned long>(n * 10 + static_cast<unsigned long>(value[i] - '0'), 100000);
-        ++i;
-    }
+    const unsigned long n = digitsAt(value, i);
     while (i < value.size() && isBlank(value[i]))
         ++i;
     if (i < value.size() && value[i] != ';')
@@ -100,12 +106,7 @@ unsigned long leadingNumber(const std::string& text, size_t from)
     size_t i = from;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
         ++i;
-    unsigned long n = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-        n = std::min<unsigned long>(n * 10 + static_cast<unsigned long>(text[i] - '0'), 100000);
-        ++i;
-    }
-    return n;
+    return digitsAt(text, i);
 }
 
 std::string Quoted(const std::string& text)
@@ -619,9 +620,6 @@ bool isStockBackground(const std::string& name)
     for (std::string_view own : StockBackgrounds)
         if (sameName(name, std::string(own)))
             return true;
-    for (std::string_view own : InternalBackgrounds)
-        if (sameName(name, std::string(own)))
-            return true;
     return false;
 }
 
@@ -751,8 +749,7 @@ std::vector<std::string> fixMission(HogArchive& hog, bool& ok, const std::functi
         else
             ok = false;
     }
-    if (const Finding* f = has("archive.deleted")) {
-        (void)f;
+    if (has("archive.deleted")) {
         int deleted = 0;
         for (const DoctorEntry& e : input.Entries)
             deleted += e.deleted;

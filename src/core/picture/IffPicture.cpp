@@ -1,5 +1,7 @@
 #include "picture/IffPicture.h"
 
+#include "picture/VgaPalette.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -34,9 +36,6 @@ std::string shownId(const std::string& id)
     return out;
 }
 
-constexpr int MaxSide = 8192;
-// A picture of more pixels is not one of the games': refused before it takes 64 MB.
-constexpr int64_t MaxPixels = int64_t{1} << 24;
 constexpr uint32_t CamgHam = 0x800;
 constexpr uint32_t CamgHalfBright = 0x80;
 
@@ -83,17 +82,10 @@ PictureResult iffPaletteSwatches(const std::vector<uint8_t>& cmap)
     indexed.width = 16;
     indexed.height = rows;
     std::copy(cmap.begin(), cmap.begin() + colours * 3, indexed.Palette.begin());
-    RgbaImage image(16 * Cell, rows * Cell, 0);
-    for (int i = 0; i < colours; ++i) {
-        const size_t c = static_cast<size_t>(i) * 3;
-        image.fill(i % 16 * Cell, i / 16 * Cell, Cell, Cell,
-                   static_cast<uint32_t>(cmap[c]) << 24 | static_cast<uint32_t>(cmap[c + 1]) << 16 |
-                       static_cast<uint32_t>(cmap[c + 2]) << 8 | 0xFF);
-    }
     for (int i = 0; i < 16 * rows; ++i)
         indexed.pixels.push_back(static_cast<uint8_t>(std::min(i, colours - 1)));
     PictureResult result;
-    result.image = std::move(image);
+    result.image = paletteSwatches(indexed.Palette, Cell, colours);
     result.indexed = std::move(indexed);
     result.description = "IFF palette, " + std::to_string(colours) + (colours == 1 ? " colour" : " colours") +
                          " (no picture)";
@@ -153,8 +145,7 @@ PictureResult readIff(const std::string& bytes)
         return pictureError("The IFF file is damaged: it has no BMHD header.");
     if (body == 0)
         return pictureError("The IFF file is damaged: it has no BODY with the picture.");
-    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide ||
-        static_cast<int64_t>(width) * height > MaxPixels)
+    if (!pictureSizeFits(width, height))
         return pictureError("The IFF header is damaged: the picture would be " + std::to_string(width) + " x " +
                             std::to_string(height) + " pixels.");
     if (compression > 1)

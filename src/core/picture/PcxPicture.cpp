@@ -8,9 +8,6 @@ namespace {
 
 constexpr size_t HeaderSize = 128;
 constexpr size_t PaletteSize = 769; // marker 12 and 256 RGB triples
-constexpr int MaxSide = 8192;
-// A picture of more pixels is not one of the games': refused before it takes 64 MB.
-constexpr int64_t MaxPixels = int64_t{1} << 24;
 
 int get16(const std::string& in, size_t pos)
 {
@@ -85,8 +82,7 @@ PictureResult readPcx(const std::string& bytes)
     const int width = get16(bytes, 8) - get16(bytes, 4) + 1;
     const int height = get16(bytes, 10) - get16(bytes, 6) + 1;
     const int bytesPerLine = get16(bytes, 66);
-    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide ||
-        static_cast<int64_t>(width) * height > MaxPixels)
+    if (!pictureSizeFits(width, height))
         return pictureError("The PCX header is damaged: the picture would be " + std::to_string(width) + " x " +
                             std::to_string(height) + " pixels.");
     const bool paletted8 = bits == 8 && planes == 1;

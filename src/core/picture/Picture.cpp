@@ -41,6 +41,14 @@ void RgbaImage::fill(int x, int y, int w, int h, uint32_t rgba)
     }
 }
 
+bool pictureSizeFits(int width, int height)
+{
+    constexpr int MaxSide = 8192;
+    constexpr int64_t MaxPixels = int64_t{1} << 24;
+    return width > 0 && height > 0 && width <= MaxSide && height <= MaxSide &&
+           static_cast<int64_t>(width) * height <= MaxPixels;
+}
+
 PictureResult pictureError(const std::string& message)
 {
     PictureResult r;

@@ -44,6 +44,10 @@ struct PictureResult {
 };
 
 PictureResult pictureError(const std::string& message);
+
+// Whether a decoder takes a picture of width x height: each side 1 to 8192 pixels and at most
+// 2^24 pixels in all. A larger one is not one of the games' and is refused before it takes 64 MB.
+bool pictureSizeFits(int width, int height);
 RgbaImage toRgba(const IndexedImage& image);
 
 // A 6-bit VGA value (0-63) as an 8-bit one (0-255).

@@ -7,10 +7,10 @@ constexpr size_t PaletteBytes = 768;
 constexpr size_t FadeTableBytes = 34 * 256;
 } // namespace
 
-RgbaImage paletteSwatches(const std::array<uint8_t, 768>& palette, int cell)
+RgbaImage paletteSwatches(const std::array<uint8_t, 768>& palette, int cell, int colours)
 {
-    RgbaImage out(16 * cell, 16 * cell);
-    for (int i = 0; i < 256; ++i) {
+    RgbaImage out(16 * cell, (colours + 15) / 16 * cell, 0);
+    for (int i = 0; i < colours; ++i) {
         const size_t c = static_cast<size_t>(i) * 3;
         const uint32_t rgba = static_cast<uint32_t>(palette[c]) << 24 | static_cast<uint32_t>(palette[c + 1]) << 16 |
                               static_cast<uint32_t>(palette[c + 2]) << 8 | 0xFF;

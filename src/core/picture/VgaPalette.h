@@ -14,7 +14,8 @@ namespace tarkun {
 // picture of the indexes.
 PictureResult readVgaPalette(const std::string& bytes, int cell = 16);
 
-// The swatches of a palette of 8-bit values.
-RgbaImage paletteSwatches(const std::array<uint8_t, 768>& palette, int cell);
+// The swatches of the first colours of a palette of 8-bit values, 16 to a row; cells past the
+// last colour are transparent.
+RgbaImage paletteSwatches(const std::array<uint8_t, 768>& palette, int cell, int colours = 256);
 
 } // namespace tarkun

@@ -6,7 +6,6 @@
 #include "hog/NameHelpers.h"
 
 #include <QCoreApplication>
-#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -120,8 +120,7 @@ void BriefingPreview::followText(std::function<std::string()> text, std::functio
     followText_ = std::move(text);
     followCaret_ = std::move(caretLine);
     caret_ = -1;
-    backgrounds_.clear();
-    font_ = briefingFontOf(archiveEntryReader(services_.hog()));
+    readArchiveParts();
     setGame(briefingGameOf(services_.hog()));
     setWindowTitle(tr("Briefing preview - ") + title);
     text_.clear();
