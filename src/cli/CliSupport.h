@@ -117,6 +117,10 @@ std::string encodePng(const RgbaImage& image);
 // Opens an archive for a command: with forWriting, the archive's write lock is taken first
 // and held while hog lives, so that no other writer comes between reading and writing.
 bool openForCommand(HogArchive& hog, const std::string& path, bool forWriting);
+// For commands that report failures by throwing: opens the archive to read, and finds the
+// live entry named (UTF-8, as typed). Throw std::runtime_error.
+void openArchiveOrThrow(HogArchive& hog, const std::string& path);
+int findEntryOrThrow(const HogArchive& hog, const std::string& name);
 
 // Runs the program as main() does; for tests.
 int runCli(const std::vector<std::string>& argv);
