@@ -114,8 +114,9 @@ void writeToStream(const std::string& path, const std::function<void(const ByteS
 
 // PNG bytes of an RGBA picture.
 std::string encodePng(const RgbaImage& image);
-// Opens an archive for a command: with forWriting, the archive's write lock is taken first
-// and held while hog lives, so that no other writer comes between reading and writing.
+// Opens an archive for a command (a damaged one with a warning): with forWriting, the
+// archive's write lock is taken first and held while hog lives, so that no other writer
+// comes between reading and writing.
 bool openForCommand(HogArchive& hog, const std::string& path, bool forWriting);
 // For commands that report failures by throwing: opens the archive to read, and finds the
 // live entry named (UTF-8, as typed). Throw std::runtime_error.

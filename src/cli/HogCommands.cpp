@@ -31,13 +31,6 @@ bool isStale(const HogEntry& e)
     return !e.name.empty() && e.name[0] == StaleMarker;
 }
 
-// Opens the archive; a damaged one is opened with a warning. A command that writes holds
-// the archive's write lock from before it reads until it ends.
-bool openArchiveFile(HogArchive& hog, const std::string& path, bool forWriting = false)
-{
-    return openForCommand(hog, path, forWriting);
-}
-
 // The list's mark on an entry the end of the file cuts.
 std::string cutMark(const HogArchive& hog)
 {
@@ -71,7 +64,7 @@ int List(const std::vector<std::string>& argv)
     need(args, 1, 1);
     CliFeedback fb;
     HogArchive hog(fb);
-    if (!openArchiveFile(hog, args.positional[0]))
+    if (!openForCommand(hog, args.positional[0], false))
         return ExitFailed;
     const bool all = args.has("--all");
     std::string out;
@@ -135,7 +128,7 @@ int Add(const std::vector<std::string>& argv)
     need(args, 2);
     CliFeedback fb;
     HogArchive hog(fb);
-    if (!openArchiveFile(hog, args.positional[0], true))
+    if (!openForCommand(hog, args.positional[0], true))
         return ExitFailed;
     bool ok = true;
     for (size_t i = 1; i < args.positional.size(); ++i) {
@@ -177,7 +170,7 @@ int Extract(const std::vector<std::string>& argv)
     need(args, 1);
     CliFeedback fb(args.has("--force"));
     HogArchive hog(fb);
-    if (!openArchiveFile(hog, args.positional[0]))
+    if (!openForCommand(hog, args.positional[0], false))
         return ExitFailed;
     std::string folder = args.value("-C");
     if (folder.empty()) {
@@ -246,7 +239,7 @@ int Rename(const std::vector<std::string>& argv)
     need(args, 3, 3);
     CliFeedback fb;
     HogArchive hog(fb);
-    if (!openArchiveFile(hog, args.positional[0], true))
+    if (!openForCommand(hog, args.positional[0], true))
         return ExitFailed;
     int index = hog.indexOf(entryNameForLookup(args.positional[1]));
     if (index < 0) {
@@ -265,7 +258,7 @@ int Delete(const std::vector<std::string>& argv)
     need(args, 2);
     CliFeedback fb;
     HogArchive hog(fb);
-    if (!openArchiveFile(hog, args.positional[0], true))
+    if (!openForCommand(hog, args.positional[0], true))
         return ExitFailed;
     bool ok = true;
     std::vector<int> wanted;
@@ -298,7 +291,7 @@ int undelete(const std::vector<std::string>& argv)
     need(args, 3, 3);
     CliFeedback fb;
     HogArchive hog(fb);
-    if (!openArchiveFile(hog, args.positional[0], true))
+    if (!openForCommand(hog, args.positional[0], true))
         return ExitFailed;
     const std::string deleted = entryNameForLookup(args.positional[1]);
     bool offered = false;
@@ -346,7 +339,7 @@ int reWrite(const std::vector<std::string>& argv)
 
     CliFeedback fb;
     HogArchive hog(fb);
-    if (!openArchiveFile(hog, args.positional[0], true))
+    if (!openForCommand(hog, args.positional[0], true))
         return ExitFailed;
     // A cut-off header is dropped by a re-write; an entry the file's end cuts is refused
     // (repair removes it). Warnings from reading do not count against the re-write.
