@@ -26,6 +26,14 @@ std::string CliArgs::value(const std::string& name, const std::string& fallback)
     return fallback;
 }
 
+void need(const CliArgs& args, size_t least, size_t most)
+{
+    if (args.positional.size() < least)
+        throw UsageError(least == 1 ? "an archive is needed" : "too few arguments");
+    if (args.positional.size() > most)
+        throw UsageError("too many arguments");
+}
+
 CliArgs parseArgs(const std::vector<std::string>& args, const std::vector<std::string>& flags,
                 const std::vector<std::string>& valueOptions)
 {

@@ -47,6 +47,8 @@ struct CliArgs {
     bool has(const std::string& name) const;
     std::string value(const std::string& name, const std::string& fallback = "") const;
 };
+// Throws UsageError unless there are least to most positional words (the first the archive).
+void need(const CliArgs& args, size_t least, size_t most = static_cast<size_t>(-1));
 // valueOptions take the next word as their value (e.g. "-C", "--sort"); flags do not.
 // Unknown options are a usage error.
 CliArgs parseArgs(const std::vector<std::string>& args, const std::vector<std::string>& flags,

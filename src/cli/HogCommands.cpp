@@ -18,14 +18,6 @@ namespace tarkun::cli {
 
 namespace {
 
-void need(const CliArgs& args, size_t least, size_t most = static_cast<size_t>(-1))
-{
-    if (args.positional.size() < least)
-        throw UsageError(least == 1 ? "an archive is needed" : "too few arguments");
-    if (args.positional.size() > most)
-        throw UsageError("too many arguments");
-}
-
 bool isStale(const HogEntry& e)
 {
     return !e.name.empty() && e.name[0] == StaleMarker;
