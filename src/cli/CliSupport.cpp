@@ -252,6 +252,22 @@ bool isStreamTarget(const std::string& path)
     return path == "-" || (::stat(path.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)));
 }
 
+bool writeAll(int fd, const void* data, size_t n)
+{
+    const auto* p = static_cast<const char*>(data);
+    while (n > 0) {
+        const ssize_t done = ::write(fd, p, n);
+        if (done < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += done;
+        n -= static_cast<size_t>(done);
+    }
+    return true;
+}
+
 void writeToStream(const std::string& path, const std::function<void(const ByteSink&)>& produce)
 {
     std::cout.flush();
@@ -266,14 +282,8 @@ void writeToStream(const std::string& path, const std::function<void(const ByteS
         fail("Cannot open file ");
     try {
         produce([&](const uint8_t* p, size_t size) {
-            for (size_t done = 0; done < size;) {
-                const ssize_t n = ::write(fd, p + done, size - done);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n < 0)
-                    fail("Stream write error in ");
-                done += static_cast<size_t>(n);
-            }
+            if (!writeAll(fd, p, size))
+                fail("Stream write error in ");
         });
     } catch (...) {
         if (fd != STDOUT_FILENO)
