@@ -392,27 +392,42 @@ std::string StripMarks(std::string_view text)
 
 namespace txbdetail {
 
-void decodeStream(File& source, int64_t count, const ChunkSink& write, const PercentSink& report)
+namespace {
+
+// Converts the bytes start to start + count that read gives, block by block, with the
+// gauge's value reported each time it changes (percent of the end position). outFactor:
+// the most output bytes one input byte makes.
+void convertStream(size_t (*convert)(const uint8_t*, size_t, uint8_t*), size_t outFactor, int64_t start,
+                   int64_t count, const ChunkSource& read, const ChunkSink& write, const PercentSink& report)
 {
     if (count <= 0)
         return;
-    std::vector<uint8_t> in(BlockSize), out(2 * BlockSize);
-    int64_t done = 0;
-    int64_t next = report ? 1 : INT64_MAX; // where the shown value changes next
-    while (done < count) {
-        const int64_t limit = std::min({count, done + static_cast<int64_t>(BlockSize), next});
-        const size_t want = static_cast<size_t>(limit - done);
-        const size_t got = readUpTo(source, in.data(), want);
-        write(out.data(), decodeTXBBlock(in.data(), got, out.data()));
-        done += static_cast<int64_t>(got);
+    const int64_t end = start + count;
+    std::vector<uint8_t> in(BlockSize), out(outFactor * BlockSize);
+    int64_t pos = start;
+    int64_t next = report ? pos + 1 : INT64_MAX; // where the shown value changes next
+    while (pos < end) {
+        const int64_t limit = std::min({end, pos + static_cast<int64_t>(BlockSize), next});
+        const size_t want = static_cast<size_t>(limit - pos);
+        const size_t got = read(in.data(), want);
+        write(out.data(), convert(in.data(), got, out.data()));
+        pos += static_cast<int64_t>(got);
         if (got < want)
             throw FileError("Stream read error");
-        if (done >= next) {
-            const int v = txbPercent(done, count);
+        if (pos >= next) {
+            const int v = txbPercent(pos, end);
             report(v);
-            next = nextChange(v, count);
+            next = std::max(nextChange(v, end), pos + 1);
         }
     }
+}
+
+} // namespace
+
+void decodeStream(File& source, int64_t count, const ChunkSink& write, const PercentSink& report)
+{
+    convertStream(
+        decodeTXBBlock, 2, 0, count, [&](uint8_t* p, size_t n) { return readUpTo(source, p, n); }, write, report);
 }
 
 void encodeStream(File& source, int64_t count, const ChunkSink& write, const PercentSink& report)
@@ -426,26 +441,7 @@ void encodeStream(File& source, int64_t count, const ChunkSink& write, const Per
 void encodeStream(int64_t start, int64_t count, const ChunkSource& read, const ChunkSink& write,
                   const PercentSink& report)
 {
-    if (count <= 0)
-        return;
-    const int64_t end = start + count;
-    std::vector<uint8_t> in(BlockSize), out(BlockSize);
-    int64_t pos = start;
-    int64_t next = report ? pos + 1 : INT64_MAX;
-    while (pos < end) {
-        const int64_t limit = std::min({end, pos + static_cast<int64_t>(BlockSize), next});
-        const size_t want = static_cast<size_t>(limit - pos);
-        const size_t got = read(in.data(), want);
-        write(out.data(), encodeTXBBlock(in.data(), got, out.data()));
-        pos += static_cast<int64_t>(got);
-        if (got < want)
-            throw FileError("Stream read error");
-        if (pos >= next) {
-            const int v = txbPercent(pos, end);
-            report(v);
-            next = std::max(nextChange(v, end), pos + 1);
-        }
-    }
+    convertStream(encodeTXBBlock, 1, start, count, read, write, report);
 }
 
 } // namespace txbdetail
