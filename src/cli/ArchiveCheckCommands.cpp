@@ -16,8 +16,7 @@ namespace {
 int Test(const std::vector<std::string>& argv)
 {
     CliArgs args = parseArgs(argv, {}, {});
-    if (args.positional.size() != 1)
-        throw UsageError(args.positional.empty() ? "an archive is needed" : "too many arguments");
+    need(args, 1, 1);
     const std::string& path = args.positional[0];
     if (!fileExists(path)) {
         std::cerr << "tarkun-cli: Hog file " << path << " does not exist.\n";
@@ -46,8 +45,7 @@ int Test(const std::vector<std::string>& argv)
 int repair(const std::vector<std::string>& argv)
 {
     CliArgs args = parseArgs(argv, {}, {});
-    if (args.positional.size() != 1)
-        throw UsageError(args.positional.empty() ? "an archive is needed" : "too many arguments");
+    need(args, 1, 1);
     const std::string& path = args.positional[0];
     CliFeedback fb;
     HogArchive hog(fb);

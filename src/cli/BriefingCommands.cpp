@@ -9,25 +9,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
-#include <stdexcept>
 
 namespace tarkun::cli {
 
 namespace {
-
-void openArchiveFile(HogArchive& hog, const std::string& path)
-{
-    if (!hog.openHog(path))
-        throw std::runtime_error("cannot read the archive " + path);
-}
-
-int findEntry(const HogArchive& hog, const std::string& name)
-{
-    const int index = hog.indexOf(entryNameForLookup(name));
-    if (index == -1)
-        throw std::runtime_error("no entry " + name + " in " + hog.fileName);
-    return index;
-}
 
 // Report texts are Windows-1252; the terminal gets UTF-8 without control characters.
 void writeLines(const std::vector<std::string>& lines)
@@ -43,8 +28,8 @@ int txbDecode(const CliArgs& a)
         throw UsageError("txb decode needs ARCHIVE and NAME");
     CliFeedback feedback;
     HogArchive hog(feedback);
-    openArchiveFile(hog, a.positional[1]);
-    const int index = findEntry(hog, a.positional[2]);
+    openArchiveOrThrow(hog, a.positional[1]);
+    const int index = findEntryOrThrow(hog, a.positional[2]);
     // The text goes out block by block as it is decoded, never whole in memory.
     bool decoded = false;
     const std::string target = a.value("-o", "-");
@@ -87,7 +72,7 @@ int txbEncode(const CliArgs& a)
     File text(a.positional[3], File::Mode::Read);
     CliFeedback feedback;
     HogArchive hog(feedback);
-    openArchiveFile(hog, a.positional[1]);
+    openArchiveOrThrow(hog, a.positional[1]);
     const bool replaced = hog.indexOf(name) != -1;
     if (!storeTXBFile(hog, name, std::move(text)))
         return ExitFailed;
@@ -117,7 +102,7 @@ int props(const std::vector<std::string>& args)
         throw UsageError("props needs ARCHIVE and NAME");
     CliFeedback feedback;
     HogArchive hog(feedback);
-    openArchiveFile(hog, a.positional[0]);
+    openArchiveOrThrow(hog, a.positional[0]);
     const NameSelection selection =
         selectEntries(hog, std::vector<std::string>(a.positional.begin() + 1, a.positional.end()), true);
     for (const auto& message : selection.missing)
@@ -137,8 +122,8 @@ int Check(const std::vector<std::string>& args)
         throw UsageError("check needs ARCHIVE and NAME");
     CliFeedback feedback;
     HogArchive hog(feedback);
-    openArchiveFile(hog, a.positional[0]);
-    const std::vector<std::string> report = checkEntry(hog, findEntry(hog, a.positional[1]));
+    openArchiveOrThrow(hog, a.positional[0]);
+    const std::vector<std::string> report = checkEntry(hog, findEntryOrThrow(hog, a.positional[1]));
     writeLines(report);
     return std::any_of(report.begin(), report.end(), isErrorLine) ? ExitFailed : ExitOk;
 }

@@ -15,22 +15,6 @@ namespace tarkun::cli {
 
 namespace {
 
-// Writes all bytes to a descriptor; false with errno set when it cannot.
-bool writeAll(int fd, const char* data, size_t n)
-{
-    while (n > 0) {
-        const ssize_t done = ::write(fd, data, n);
-        if (done < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += done;
-        n -= static_cast<size_t>(done);
-    }
-    return true;
-}
-
 int cat(const std::vector<std::string>& argv)
 {
     CliArgs args = parseArgs(argv, {}, {});

@@ -26,6 +26,14 @@ std::string CliArgs::value(const std::string& name, const std::string& fallback)
     return fallback;
 }
 
+void need(const CliArgs& args, size_t least, size_t most)
+{
+    if (args.positional.size() < least)
+        throw UsageError(least == 1 ? "an archive is needed" : "too few arguments");
+    if (args.positional.size() > most)
+        throw UsageError("too many arguments");
+}
+
 CliArgs parseArgs(const std::vector<std::string>& args, const std::vector<std::string>& flags,
                 const std::vector<std::string>& valueOptions)
 {
@@ -244,6 +252,22 @@ bool isStreamTarget(const std::string& path)
     return path == "-" || (::stat(path.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)));
 }
 
+bool writeAll(int fd, const void* data, size_t n)
+{
+    const auto* p = static_cast<const char*>(data);
+    while (n > 0) {
+        const ssize_t done = ::write(fd, p, n);
+        if (done < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += done;
+        n -= static_cast<size_t>(done);
+    }
+    return true;
+}
+
 void writeToStream(const std::string& path, const std::function<void(const ByteSink&)>& produce)
 {
     std::cout.flush();
@@ -258,14 +282,8 @@ void writeToStream(const std::string& path, const std::function<void(const ByteS
         fail("Cannot open file ");
     try {
         produce([&](const uint8_t* p, size_t size) {
-            for (size_t done = 0; done < size;) {
-                const ssize_t n = ::write(fd, p + done, size - done);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n < 0)
-                    fail("Stream write error in ");
-                done += static_cast<size_t>(n);
-            }
+            if (!writeAll(fd, p, size))
+                fail("Stream write error in ");
         });
     } catch (...) {
         if (fd != STDOUT_FILENO)
@@ -297,6 +315,20 @@ bool openForCommand(HogArchive& hog, const std::string& path, bool forWriting)
             return false;
     }
     return hog.openHog(path);
+}
+
+void openArchiveOrThrow(HogArchive& hog, const std::string& path)
+{
+    if (!hog.openHog(path))
+        throw std::runtime_error("cannot read the archive " + path);
+}
+
+int findEntryOrThrow(const HogArchive& hog, const std::string& name)
+{
+    const int index = hog.indexOf(entryNameForLookup(name));
+    if (index == -1)
+        throw std::runtime_error("no entry " + name + " in " + hog.fileName);
+    return index;
 }
 
 bool CliFeedback::ask(const std::string& text)

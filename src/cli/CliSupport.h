@@ -47,6 +47,8 @@ struct CliArgs {
     bool has(const std::string& name) const;
     std::string value(const std::string& name, const std::string& fallback = "") const;
 };
+// Throws UsageError unless there are least to most positional words (the first the archive).
+void need(const CliArgs& args, size_t least, size_t most = static_cast<size_t>(-1));
 // valueOptions take the next word as their value (e.g. "-C", "--sort"); flags do not.
 // Unknown options are a usage error.
 CliArgs parseArgs(const std::vector<std::string>& args, const std::vector<std::string>& flags,
@@ -110,13 +112,21 @@ void writeOutput(const std::string& path, const std::string& bytes);
 // writing to such a path (produce gets the sink that takes each piece). Throws FileError.
 using ByteSink = std::function<void(const uint8_t*, size_t)>;
 bool isStreamTarget(const std::string& path);
+// Writes all n bytes to a descriptor, again after an interruption; false with errno set
+// when it cannot.
+bool writeAll(int fd, const void* data, size_t n);
 void writeToStream(const std::string& path, const std::function<void(const ByteSink&)>& produce);
 
 // PNG bytes of an RGBA picture.
 std::string encodePng(const RgbaImage& image);
-// Opens an archive for a command: with forWriting, the archive's write lock is taken first
-// and held while hog lives, so that no other writer comes between reading and writing.
+// Opens an archive for a command (a damaged one with a warning): with forWriting, the
+// archive's write lock is taken first and held while hog lives, so that no other writer
+// comes between reading and writing.
 bool openForCommand(HogArchive& hog, const std::string& path, bool forWriting);
+// For commands that report failures by throwing: opens the archive to read, and finds the
+// live entry named (UTF-8, as typed). Throw std::runtime_error.
+void openArchiveOrThrow(HogArchive& hog, const std::string& path);
+int findEntryOrThrow(const HogArchive& hog, const std::string& name);
 
 // Runs the program as main() does; for tests.
 int runCli(const std::vector<std::string>& argv);

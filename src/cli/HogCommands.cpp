@@ -18,24 +18,9 @@ namespace tarkun::cli {
 
 namespace {
 
-void need(const CliArgs& args, size_t least, size_t most = static_cast<size_t>(-1))
-{
-    if (args.positional.size() < least)
-        throw UsageError(least == 1 ? "an archive is needed" : "too few arguments");
-    if (args.positional.size() > most)
-        throw UsageError("too many arguments");
-}
-
 bool isStale(const HogEntry& e)
 {
     return !e.name.empty() && e.name[0] == StaleMarker;
-}
-
-// Opens the archive; a damaged one is opened with a warning. A command that writes holds
-// the archive's write lock from before it reads until it ends.
-bool openArchiveFile(HogArchive& hog, const std::string& path, bool forWriting = false)
-{
-    return openForCommand(hog, path, forWriting);
 }
 
 // The list's mark on an entry the end of the file cuts.
@@ -71,7 +56,7 @@ int List(const std::vector<std::string>& argv)
     need(args, 1, 1);
     CliFeedback fb;
     HogArchive hog(fb);
-    if (!openArchiveFile(hog, args.positional[0]))
+    if (!openForCommand(hog, args.positional[0], false))
         return ExitFailed;
     const bool all = args.has("--all");
     std::string out;
@@ -135,7 +120,7 @@ int Add(const std::vector<std::string>& argv)
     need(args, 2);
     CliFeedback fb;
     HogArchive hog(fb);
-    if (!openArchiveFile(hog, args.positional[0], true))
+    if (!openForCommand(hog, args.positional[0], true))
         return ExitFailed;
     bool ok = true;
     for (size_t i = 1; i < args.positional.size(); ++i) {
@@ -177,7 +162,7 @@ int Extract(const std::vector<std::string>& argv)
     need(args, 1);
     CliFeedback fb(args.has("--force"));
     HogArchive hog(fb);
-    if (!openArchiveFile(hog, args.positional[0]))
+    if (!openForCommand(hog, args.positional[0], false))
         return ExitFailed;
     std::string folder = args.value("-C");
     if (folder.empty()) {
@@ -246,7 +231,7 @@ int Rename(const std::vector<std::string>& argv)
     need(args, 3, 3);
     CliFeedback fb;
     HogArchive hog(fb);
-    if (!openArchiveFile(hog, args.positional[0], true))
+    if (!openForCommand(hog, args.positional[0], true))
         return ExitFailed;
     int index = hog.indexOf(entryNameForLookup(args.positional[1]));
     if (index < 0) {
@@ -265,7 +250,7 @@ int Delete(const std::vector<std::string>& argv)
     need(args, 2);
     CliFeedback fb;
     HogArchive hog(fb);
-    if (!openArchiveFile(hog, args.positional[0], true))
+    if (!openForCommand(hog, args.positional[0], true))
         return ExitFailed;
     bool ok = true;
     std::vector<int> wanted;
@@ -298,7 +283,7 @@ int undelete(const std::vector<std::string>& argv)
     need(args, 3, 3);
     CliFeedback fb;
     HogArchive hog(fb);
-    if (!openArchiveFile(hog, args.positional[0], true))
+    if (!openForCommand(hog, args.positional[0], true))
         return ExitFailed;
     const std::string deleted = entryNameForLookup(args.positional[1]);
     bool offered = false;
@@ -346,7 +331,7 @@ int reWrite(const std::vector<std::string>& argv)
 
     CliFeedback fb;
     HogArchive hog(fb);
-    if (!openArchiveFile(hog, args.positional[0], true))
+    if (!openForCommand(hog, args.positional[0], true))
         return ExitFailed;
     // A cut-off header is dropped by a re-write; an entry the file's end cuts is refused
     // (repair removes it). Warnings from reading do not count against the re-write.

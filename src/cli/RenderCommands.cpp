@@ -114,12 +114,9 @@ int Render(const std::vector<std::string>& args)
         throw UsageError("--scale takes 1 to 8");
     CliFeedback feedback;
     HogArchive hog(feedback);
-    if (!hog.openHog(a.positional[0]))
-        throw std::runtime_error("cannot read the archive " + a.positional[0]);
+    openArchiveOrThrow(hog, a.positional[0]);
     const std::string& entryName = a.positional[1];
-    const int index = hog.indexOf(entryNameForLookup(entryName));
-    if (index == -1)
-        throw std::runtime_error("no entry " + entryName + " in " + hog.fileName);
+    const int index = findEntryOrThrow(hog, entryName);
     const PreviewKind kind = previewKindOf(hog.entry(index).name);
     if (kind != PreviewKind::Briefing && (a.has("--section") || a.has("--page") || a.has("--box") || a.has("--game")))
         throw UsageError("--section, --page, --box and --game belong to briefings (.txb)");

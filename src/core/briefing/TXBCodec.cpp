@@ -99,6 +99,30 @@ uint8_t txbDecodeChar(uint8_t b)
 namespace {
 
 #if defined(__x86_64__) || defined(__i386__)
+// The rule on 16 plain bytes, the line feed kept (SSE2 only: used by both vector paths).
+__attribute__((target("sse2"))) inline __m128i encodeChunk(__m128i p)
+{
+    const __m128i q = _mm_xor_si128(p, _mm_set1_epi8(static_cast<char>(0xA7)));
+    __m128i e = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(q, 2), _mm_set1_epi8(0x3F)),
+                             _mm_and_si128(_mm_slli_epi16(q, 6), _mm_set1_epi8(static_cast<char>(0xC0))));
+    const __m128i isLf = _mm_cmpeq_epi8(p, _mm_set1_epi8(LF));
+    return _mm_or_si128(_mm_andnot_si128(isLf, e), _mm_and_si128(isLf, _mm_set1_epi8(LF)));
+}
+
+// The inverse rule on 16 encoded bytes: 0x00 gives a carriage return, 0x6B and 0xAA give 0.
+__attribute__((target("sse2"))) inline __m128i decodeChunk(__m128i b, __m128i isLf)
+{
+    const __m128i r = _mm_or_si128(_mm_and_si128(_mm_slli_epi16(b, 2), _mm_set1_epi8(static_cast<char>(0xFC))),
+                                   _mm_and_si128(_mm_srli_epi16(b, 6), _mm_set1_epi8(0x03)));
+    __m128i p = _mm_xor_si128(r, _mm_set1_epi8(static_cast<char>(0xA7)));
+    const __m128i none = _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(0x6B)),
+                                      _mm_cmpeq_epi8(b, _mm_set1_epi8(static_cast<char>(0xAA))));
+    p = _mm_andnot_si128(none, p);
+    const __m128i isZero = _mm_cmpeq_epi8(b, _mm_setzero_si128());
+    p = _mm_or_si128(_mm_andnot_si128(isZero, p), _mm_and_si128(isZero, _mm_set1_epi8(CR)));
+    return _mm_or_si128(_mm_andnot_si128(isLf, p), _mm_and_si128(isLf, _mm_set1_epi8(LF)));
+}
+
 #define TARKUN_TXB_SSSE3 1
 
 // Shuffle controls for packing 8 bytes without those whose mask bit is set, in order.
@@ -166,16 +190,6 @@ bool hasSsse3()
     return has;
 }
 
-// The rule on 16 plain bytes, the line feed kept.
-__attribute__((target("ssse3"))) inline __m128i encodeChunk(__m128i p)
-{
-    const __m128i q = _mm_xor_si128(p, _mm_set1_epi8(static_cast<char>(0xA7)));
-    __m128i e = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(q, 2), _mm_set1_epi8(0x3F)),
-                             _mm_and_si128(_mm_slli_epi16(q, 6), _mm_set1_epi8(static_cast<char>(0xC0))));
-    const __m128i isLf = _mm_cmpeq_epi8(p, _mm_set1_epi8(LF));
-    return _mm_or_si128(_mm_andnot_si128(isLf, e), _mm_and_si128(isLf, _mm_set1_epi8(LF)));
-}
-
 // Carriage returns are packed out of each 8-byte half with one shuffle; each store writes
 // 8 bytes at or behind the input position, so dest needs no more than n bytes.
 __attribute__((target("ssse3"))) size_t encodeSsse3(const uint8_t* s, size_t n, uint8_t* d, size_t& i)
@@ -203,20 +217,6 @@ __attribute__((target("ssse3"))) size_t encodeSsse3(const uint8_t* s, size_t n, 
         j += 8 - BitCounts[hi];
     }
     return j;
-}
-
-// The inverse rule on 16 encoded bytes: 0x00 gives a carriage return, 0x6B and 0xAA give 0.
-__attribute__((target("ssse3"))) inline __m128i decodeChunk(__m128i b, __m128i isLf)
-{
-    const __m128i r = _mm_or_si128(_mm_and_si128(_mm_slli_epi16(b, 2), _mm_set1_epi8(static_cast<char>(0xFC))),
-                                   _mm_and_si128(_mm_srli_epi16(b, 6), _mm_set1_epi8(0x03)));
-    __m128i p = _mm_xor_si128(r, _mm_set1_epi8(static_cast<char>(0xA7)));
-    const __m128i none = _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(0x6B)),
-                                      _mm_cmpeq_epi8(b, _mm_set1_epi8(static_cast<char>(0xAA))));
-    p = _mm_andnot_si128(none, p);
-    const __m128i isZero = _mm_cmpeq_epi8(b, _mm_setzero_si128());
-    p = _mm_or_si128(_mm_andnot_si128(isZero, p), _mm_and_si128(isZero, _mm_set1_epi8(CR)));
-    return _mm_or_si128(_mm_andnot_si128(isLf, p), _mm_and_si128(isLf, _mm_set1_epi8(LF)));
 }
 
 // A carriage return goes in front of each line feed by spreading each 8-byte half with one
@@ -268,16 +268,11 @@ size_t encodeTXBBlock(const uint8_t* source, size_t n, uint8_t* dest)
     // 16 bytes at a time by the rule, the line feed kept; carriage returns are cut out by
     // storing the pieces between them. Each store may write up to 15 bytes past the chunk's
     // output, so this runs only while 32 input bytes remain (dest holds n bytes).
-    const __m128i xorKey = _mm_set1_epi8(static_cast<char>(0xA7));
-    const __m128i lo6 = _mm_set1_epi8(0x3F), hi2 = _mm_set1_epi8(static_cast<char>(0xC0));
-    const __m128i cr = _mm_set1_epi8(CR), lf = _mm_set1_epi8(LF);
+    const __m128i cr = _mm_set1_epi8(CR);
     alignas(16) uint8_t piece[32] = {};
     for (; i + 32 <= n; i += 16) {
         const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
-        const __m128i q = _mm_xor_si128(p, xorKey);
-        __m128i e = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(q, 2), lo6), _mm_and_si128(_mm_slli_epi16(q, 6), hi2));
-        const __m128i isLf = _mm_cmpeq_epi8(p, lf);
-        e = _mm_or_si128(_mm_andnot_si128(isLf, e), _mm_and_si128(isLf, lf));
+        const __m128i e = encodeChunk(p);
         unsigned crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(p, cr)));
         if (crs == 0) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + j), e);
@@ -317,21 +312,12 @@ size_t decodeTXBBlock(const uint8_t* source, size_t n, uint8_t* dest)
     // (in no table entry) giving 0; a carriage return goes in front of each line feed by
     // storing the pieces between them. Stores may run up to 15 bytes past the chunk's output,
     // so this runs only while 32 input bytes remain (dest holds 2 n bytes).
-    const __m128i xorKey = _mm_set1_epi8(static_cast<char>(0xA7));
-    const __m128i hi6 = _mm_set1_epi8(static_cast<char>(0xFC)), lo2 = _mm_set1_epi8(0x03);
-    const __m128i lf = _mm_set1_epi8(LF), zero = _mm_setzero_si128(), cr = _mm_set1_epi8(CR);
-    const __m128i x6b = _mm_set1_epi8(0x6B), xaa = _mm_set1_epi8(static_cast<char>(0xAA));
+    const __m128i lf = _mm_set1_epi8(LF);
     alignas(16) uint8_t piece[32] = {};
     for (; i + 32 <= n; i += 16) {
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
         const __m128i isLf = _mm_cmpeq_epi8(b, lf);
-        const __m128i r = _mm_or_si128(_mm_and_si128(_mm_slli_epi16(b, 2), hi6), _mm_and_si128(_mm_srli_epi16(b, 6), lo2));
-        __m128i p = _mm_xor_si128(r, xorKey);
-        const __m128i none = _mm_or_si128(_mm_cmpeq_epi8(b, x6b), _mm_cmpeq_epi8(b, xaa));
-        p = _mm_andnot_si128(none, p);
-        const __m128i isZero = _mm_cmpeq_epi8(b, zero);
-        p = _mm_or_si128(_mm_andnot_si128(isZero, p), _mm_and_si128(isZero, cr));
-        p = _mm_or_si128(_mm_andnot_si128(isLf, p), _mm_and_si128(isLf, lf));
+        const __m128i p = decodeChunk(b, isLf);
         unsigned lfs = static_cast<unsigned>(_mm_movemask_epi8(isLf));
         if (lfs == 0) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + j), p);
@@ -406,27 +392,42 @@ std::string StripMarks(std::string_view text)
 
 namespace txbdetail {
 
-void decodeStream(File& source, int64_t count, const ChunkSink& write, const PercentSink& report)
+namespace {
+
+// Converts the bytes start to start + count that read gives, block by block, with the
+// gauge's value reported each time it changes (percent of the end position). outFactor:
+// the most output bytes one input byte makes.
+void convertStream(size_t (*convert)(const uint8_t*, size_t, uint8_t*), size_t outFactor, int64_t start,
+                   int64_t count, const ChunkSource& read, const ChunkSink& write, const PercentSink& report)
 {
     if (count <= 0)
         return;
-    std::vector<uint8_t> in(BlockSize), out(2 * BlockSize);
-    int64_t done = 0;
-    int64_t next = report ? 1 : INT64_MAX; // where the shown value changes next
-    while (done < count) {
-        const int64_t limit = std::min({count, done + static_cast<int64_t>(BlockSize), next});
-        const size_t want = static_cast<size_t>(limit - done);
-        const size_t got = readUpTo(source, in.data(), want);
-        write(out.data(), decodeTXBBlock(in.data(), got, out.data()));
-        done += static_cast<int64_t>(got);
+    const int64_t end = start + count;
+    std::vector<uint8_t> in(BlockSize), out(outFactor * BlockSize);
+    int64_t pos = start;
+    int64_t next = report ? pos + 1 : INT64_MAX; // where the shown value changes next
+    while (pos < end) {
+        const int64_t limit = std::min({end, pos + static_cast<int64_t>(BlockSize), next});
+        const size_t want = static_cast<size_t>(limit - pos);
+        const size_t got = read(in.data(), want);
+        write(out.data(), convert(in.data(), got, out.data()));
+        pos += static_cast<int64_t>(got);
         if (got < want)
             throw FileError("Stream read error");
-        if (done >= next) {
-            const int v = txbPercent(done, count);
+        if (pos >= next) {
+            const int v = txbPercent(pos, end);
             report(v);
-            next = nextChange(v, count);
+            next = std::max(nextChange(v, end), pos + 1);
         }
     }
+}
+
+} // namespace
+
+void decodeStream(File& source, int64_t count, const ChunkSink& write, const PercentSink& report)
+{
+    convertStream(
+        decodeTXBBlock, 2, 0, count, [&](uint8_t* p, size_t n) { return readUpTo(source, p, n); }, write, report);
 }
 
 void encodeStream(File& source, int64_t count, const ChunkSink& write, const PercentSink& report)
@@ -440,26 +441,7 @@ void encodeStream(File& source, int64_t count, const ChunkSink& write, const Per
 void encodeStream(int64_t start, int64_t count, const ChunkSource& read, const ChunkSink& write,
                   const PercentSink& report)
 {
-    if (count <= 0)
-        return;
-    const int64_t end = start + count;
-    std::vector<uint8_t> in(BlockSize), out(BlockSize);
-    int64_t pos = start;
-    int64_t next = report ? pos + 1 : INT64_MAX;
-    while (pos < end) {
-        const int64_t limit = std::min({end, pos + static_cast<int64_t>(BlockSize), next});
-        const size_t want = static_cast<size_t>(limit - pos);
-        const size_t got = read(in.data(), want);
-        write(out.data(), encodeTXBBlock(in.data(), got, out.data()));
-        pos += static_cast<int64_t>(got);
-        if (got < want)
-            throw FileError("Stream read error");
-        if (pos >= next) {
-            const int v = txbPercent(pos, end);
-            report(v);
-            next = std::max(nextChange(v, end), pos + 1);
-        }
-    }
+    convertStream(encodeTXBBlock, 1, start, count, read, write, report);
 }
 
 } // namespace txbdetail

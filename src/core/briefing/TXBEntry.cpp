@@ -25,23 +25,33 @@ bool validIndex(const HogArchive& hog, int index)
     return index >= 1 && index <= hog.count;
 }
 
-template <class Decode>
-std::optional<std::string> readWith(HogArchive& hog, int index, Decode decode)
+// Gives use the archive at the entry and the entry's size, checked to be the entry that was
+// read, and whole: nothing is used otherwise. A read failure is shown; false when one occurred.
+template <class Use>
+bool withEntry(HogArchive& hog, int index, Use use)
 {
     if (!validIndex(hog, index))
-        return std::nullopt;
+        return false;
     const int32_t size = hog.entry(index).size;
     try {
         std::optional<File> archive = hog.openEntry(index);
         if (!archive)
-            return std::nullopt;
-        std::string text;
-        decode(*archive, text, size);
-        return text;
+            return false;
+        use(*archive, size);
+        return true;
     } catch (const FileError& e) {
         hog.feedback().error(e.what());
-        return std::nullopt;
+        return false;
     }
+}
+
+template <class Decode>
+std::optional<std::string> readWith(HogArchive& hog, int index, Decode decode)
+{
+    std::string text;
+    if (!withEntry(hog, index, [&](File& archive, int64_t size) { decode(archive, text, size); }))
+        return std::nullopt;
+    return text;
 }
 
 } // namespace
@@ -166,20 +176,8 @@ bool decodeTXBEntry(HogArchive& hog, int index, File& dest)
 
 bool decodeTXBEntry(HogArchive& hog, int index, const std::function<void(const uint8_t*, size_t)>& write)
 {
-    if (!validIndex(hog, index))
-        return false;
-    const int32_t size = hog.entry(index).size;
-    try {
-        // Checked to be the entry that was read, and whole: nothing is written otherwise.
-        std::optional<File> archive = hog.openEntry(index);
-        if (!archive)
-            return false;
-        decodeTXBStream(*archive, write, size, hog.feedback());
-        return true;
-    } catch (const FileError& e) {
-        hog.feedback().error(e.what());
-        return false;
-    }
+    return withEntry(hog, index,
+                     [&](File& archive, int64_t size) { decodeTXBStream(archive, write, size, hog.feedback()); });
 }
 
 std::vector<std::string> splitTextLines(std::string_view text)

@@ -1,5 +1,5 @@
 #include "briefing/TXBCodec.h"
-#include "cli/CliSupport.h"
+#include "support/InProcessCli.h"
 #include "support/TestSupport.h"
 
 #include <filesystem>
@@ -11,27 +11,11 @@ namespace tarkun {
 namespace {
 
 using test::hogBytes;
+using test::runCliInProcess;
+using test::RunResult;
 using test::readFile;
 using test::TempDir;
 using test::writeFile;
-
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun runTool(const std::vector<std::string>& args)
-{
-    std::vector<std::string> argv{"tarkun-cli"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    const int code = cli::runCli(argv);
-    std::string out = ::testing::internal::GetCapturedStdout();
-    std::string err = ::testing::internal::GetCapturedStderr();
-    return {code, out, err};
-}
 
 const std::string Briefing = "$S1\r\n$ZBRIEF01.PCX\r\nWelcome, pilot.\r\n$S50\r\n";
 
@@ -46,11 +30,11 @@ struct BriefingCli : ::testing::Test {
 
 TEST_F(BriefingCli, DecodePrintsTheTextWithCrLfOrWritesAFile)
 {
-    CliRun r = runTool({"txb", "decode", hog, "demo.txb"});
+    RunResult r = runCliInProcess({"txb", "decode", hog, "demo.txb"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, Briefing);
 
-    r = runTool({"txb", "decode", hog, "DEMO.TXB", "-o", dir.file("out.txt")});
+    r = runCliInProcess({"txb", "decode", hog, "DEMO.TXB", "-o", dir.file("out.txt")});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(readFile(dir.file("out.txt")), Briefing);
@@ -66,7 +50,7 @@ TEST_F(BriefingCli, DecodeToAFifoOrThroughALinkToOneWritesIntoItAndLeavesItAFifo
     for (const std::string& target : {fifo, link}) {
         std::string got;
         std::thread reader([&] { got = readFile(fifo); });
-        CliRun r = runTool({"txb", "decode", hog, "demo.txb", "-o", target});
+        RunResult r = runCliInProcess({"txb", "decode", hog, "demo.txb", "-o", target});
         reader.join();
         EXPECT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(got, Briefing);
@@ -77,7 +61,7 @@ TEST_F(BriefingCli, DecodeToAFifoOrThroughALinkToOneWritesIntoItAndLeavesItAFifo
     }
     // A folder at the path is refused.
     std::filesystem::create_directory(dir.path() / "folder");
-    CliRun r = runTool({"txb", "decode", hog, "demo.txb", "-o", dir.file("folder")});
+    RunResult r = runCliInProcess({"txb", "decode", hog, "demo.txb", "-o", dir.file("folder")});
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("is not a regular file"), std::string::npos) << r.err;
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "folder"));
@@ -86,22 +70,22 @@ TEST_F(BriefingCli, DecodeToAFifoOrThroughALinkToOneWritesIntoItAndLeavesItAFifo
 TEST_F(BriefingCli, EncodeReplacesTheEntryAndDecodeReadsItBack)
 {
     writeFile(dir.file("new.txt"), "$S1\r\nNew text\r\n");
-    CliRun r = runTool({"txb", "encode", hog, "DEMO.TXB", dir.file("new.txt")});
+    RunResult r = runCliInProcess({"txb", "encode", hog, "DEMO.TXB", dir.file("new.txt")});
     EXPECT_EQ(r.code, 0) << r.err;
-    r = runTool({"txb", "decode", hog, "demo.txb"});
+    r = runCliInProcess({"txb", "decode", hog, "demo.txb"});
     EXPECT_EQ(r.out, "$S1\r\nNew text\r\n");
     const std::string bytes = readFile(hog);
     EXPECT_NE(bytes.find("?EMO.TXB"), std::string::npos); // the old copy, deleted
     EXPECT_NE(bytes.find(encodeTXB("$S1\nNew text\n")), std::string::npos);
 
-    r = runTool({"txb", "encode", hog, "OTHER.TXB", dir.file("new.txt")});
+    r = runCliInProcess({"txb", "encode", hog, "OTHER.TXB", dir.file("new.txt")});
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(runTool({"txb", "decode", hog, "other.txb"}).out, "$S1\r\nNew text\r\n");
+    EXPECT_EQ(runCliInProcess({"txb", "decode", hog, "other.txb"}).out, "$S1\r\nNew text\r\n");
 }
 
 TEST_F(BriefingCli, PropsPrintsTheFigures)
 {
-    CliRun r = runTool({"props", hog, "readme.txt"});
+    RunResult r = runCliInProcess({"props", hog, "readme.txt"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("Filename: README.TXT\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Size: 9 bytes\n"), std::string::npos) << r.out;
@@ -110,14 +94,14 @@ TEST_F(BriefingCli, PropsPrintsTheFigures)
 
 TEST_F(BriefingCli, CheckExitsOneOnAnErrorLine)
 {
-    CliRun r = runTool({"check", hog, "demo.txb"});
+    RunResult r = runCliInProcess({"check", hog, "demo.txb"});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "Opening TXB file...\nTXB file opened.\nAnalyzing sections...\nSection 1 found.\n"
                      "Low-Res background found.\nError: High-Res background BRIEF01B.PCX not found in hogfile.\n"
                      "Section 50 found.\nNumber of sections: 2\nTotal number of pages: 2\n");
 
     writeFile(hog, hogBytes({{"DEMO.TXB", encodeTXB(Briefing)}, {"BRIEF01.PCX", "p"}, {"BRIEF01B.PCX", "p"}}));
-    r = runTool({"check", hog, "demo.txb"});
+    r = runCliInProcess({"check", hog, "demo.txb"});
     EXPECT_EQ(r.code, 0) << r.out;
 }
 
@@ -139,7 +123,7 @@ TEST_F(BriefingCli, BadInputIsReported)
     };
     const std::string before = readFile(hog);
     for (const auto& c : cases) {
-        CliRun r = runTool(c.args);
+        RunResult r = runCliInProcess(c.args);
         EXPECT_EQ(r.code, c.code) << c.args[0] << " " << r.err;
         EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
     }

@@ -1,4 +1,4 @@
-#include "cli/CliSupport.h"
+#include "support/InProcessCli.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -7,25 +7,15 @@ namespace tarkun {
 namespace {
 
 using test::hogBytes;
+using test::runCliInProcess;
+using test::RunResult;
 using test::TempDir;
 using test::writeFile;
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun runMission(const std::vector<std::string>& args)
+RunResult runMission(std::vector<std::string> args)
 {
-    std::vector<std::string> argv{"tarkun-cli", "mission"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    int code = cli::runCli(argv);
-    std::string out = ::testing::internal::GetCapturedStdout();
-    std::string err = ::testing::internal::GetCapturedStderr();
-    return {code, out, err};
+    args.insert(args.begin(), "mission");
+    return runCliInProcess(args);
 }
 
 const std::string MissionText = "name = Big Trip\r\ntype = anarchy\r\nnum_levels = 1\r\nL1.RL2\r\n\r\nMNX = yes\r\n"
@@ -37,7 +27,7 @@ TEST(MissionCli, PrintsTheFileBesideTheArchive)
     TempDir dir;
     writeFile(dir.file("trip.hog"), hogBytes({{"L1.RL2", "x"}, {"TRIP.MN2", "name = inside\r\n"}}));
     writeFile(dir.file("TRIP.MSN"), MissionText);
-    CliRun r = runMission({dir.file("trip.hog")});
+    RunResult r = runMission({dir.file("trip.hog")});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("Mission file: " + dir.file("TRIP.MSN") + " (beside the archive)\n"), std::string::npos);
     for (const char* line : {"Version: Descent I\n", "Name: Big Trip\n", "Type: anarchy\n", "Author: Jos\xc3\xa9\n",
@@ -51,7 +41,7 @@ TEST(MissionCli, JsonForTheCopyInside)
 {
     TempDir dir;
     writeFile(dir.file("TRIP.HOG"), hogBytes({{"L1.RL2", "x"}, {"trip.mn2", MissionText}}));
-    CliRun r = runMission({dir.file("TRIP.HOG"), "--json"});
+    RunResult r = runMission({dir.file("TRIP.HOG"), "--json"});
     EXPECT_EQ(r.code, 0) << r.err;
     for (const char* part : {"\"found\": true", "\"location\": \"inside\", \"entry\": \"trip.mn2\"",
                              "\"version\": \"Descent II\"", "\"name\": \"Big Trip\"", "\"author\": \"Jos\xc3\xa9\"",
@@ -65,11 +55,11 @@ TEST(MissionCli, NoMissionFileAndBadArchives)
 {
     TempDir dir;
     writeFile(dir.file("plain.hog"), hogBytes({{"L1.RL2", "x"}}));
-    CliRun none = runMission({dir.file("plain.hog"), "--json"});
+    RunResult none = runMission({dir.file("plain.hog"), "--json"});
     EXPECT_EQ(none.code, 0);
     EXPECT_NE(none.out.find("\"found\": false"), std::string::npos);
 
-    CliRun missing = runMission({dir.file("gone.hog")});
+    RunResult missing = runMission({dir.file("gone.hog")});
     EXPECT_EQ(missing.code, 1);
     EXPECT_TRUE(missing.out.empty());
     EXPECT_NE(missing.err.find("gone.hog"), std::string::npos);
@@ -83,7 +73,7 @@ TEST(MissionCli, UnrecognisedTypeIsReportedOnStderr)
     TempDir dir;
     writeFile(dir.file("t.hog"), hogBytes({}));
     writeFile(dir.file("t.mn2"), "name = T\r\ntype = weird\r\n");
-    CliRun r = runMission({dir.file("t.hog")});
+    RunResult r = runMission({dir.file("t.hog")});
     EXPECT_EQ(r.code, 0);
     EXPECT_NE(r.err.find("weird not recognized as a valid level type."), std::string::npos);
     EXPECT_NE(r.out.find("Type: normal\n"), std::string::npos);

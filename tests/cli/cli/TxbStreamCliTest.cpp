@@ -1,7 +1,7 @@
 // txb decode and encode stream between the entry and the file: large texts come through
 // whole, and a damaged entry changes no file.
 #include "briefing/TXBCodec.h"
-#include "cli/CliSupport.h"
+#include "support/InProcessCli.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,25 +17,11 @@ namespace tarkun {
 namespace {
 
 using test::hogBytes;
+using test::runCliInProcess;
+using test::RunResult;
 using test::readFile;
 using test::TempDir;
 using test::writeFile;
-
-struct CommandResult {
-    int code;
-    std::string out, err;
-};
-
-CommandResult runCommand(const std::vector<std::string>& args)
-{
-    std::vector<std::string> argv{"tarkun-cli"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    const int code = cli::runCli(argv);
-    std::string out = ::testing::internal::GetCapturedStdout();
-    return {code, out, ::testing::internal::GetCapturedStderr()};
-}
 
 TEST(TxbStreamCli, ALargeTextGoesInAndComesBackWhole)
 {
@@ -46,14 +32,14 @@ TEST(TxbStreamCli, ALargeTextGoesInAndComesBackWhole)
     for (int i = 0; text.size() < 1500 * 1024; ++i)
         text += "$C1Line " + std::to_string(i) + (i % 7 ? "\r\n" : "\n");
     writeFile(dir.file("in.txt"), text);
-    CommandResult r = runCommand({"txb", "encode", hog, "BIG.TXB", dir.file("in.txt")});
+    RunResult r = runCliInProcess({"txb", "encode", hog, "BIG.TXB", dir.file("in.txt")});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(readFile(hog).substr(3 + 17), encodeTXB(text));
     const std::string back = decodeTXB(encodeTXB(text));
-    r = runCommand({"txb", "decode", hog, "big.txb", "-o", dir.file("out.txt")});
+    r = runCliInProcess({"txb", "decode", hog, "big.txb", "-o", dir.file("out.txt")});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(readFile(dir.file("out.txt")), back);
-    r = runCommand({"txb", "decode", hog, "big.txb"});
+    r = runCliInProcess({"txb", "decode", hog, "big.txb"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, back);
 }
@@ -83,7 +69,7 @@ TEST(TxbStreamCli, AnEncodedPipeIsStoredWhole)
         }
         ::close(end);
     });
-    CommandResult r = runCommand({"txb", "encode", hog, "P.TXB", fifo});
+    RunResult r = runCliInProcess({"txb", "encode", hog, "P.TXB", fifo});
     returned = true;
     writer.join();
     ASSERT_EQ(r.code, 0) << r.err;
@@ -100,10 +86,10 @@ TEST(TxbStreamCli, ADamagedEntryWritesNothing)
     bytes[3 + 14] = 0x01;
     writeFile(hog, bytes);
     writeFile(dir.file("out.txt"), "keep me");
-    CommandResult r = runCommand({"txb", "decode", hog, "cut.txb", "-o", dir.file("out.txt")});
+    RunResult r = runCliInProcess({"txb", "decode", hog, "cut.txb", "-o", dir.file("out.txt")});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(readFile(dir.file("out.txt")), "keep me");
-    r = runCommand({"txb", "decode", hog, "cut.txb"});
+    r = runCliInProcess({"txb", "decode", hog, "cut.txb"});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(readFile(hog), bytes);
