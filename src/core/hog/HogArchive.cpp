@@ -98,6 +98,13 @@ void HogArchive::clear()
     fileName.clear();
 }
 
+void HogArchive::clearKeepingName()
+{
+    const std::string path = fileName;
+    clear();
+    fileName = path;
+}
+
 namespace {
 
 std::string readOnlyHint(const FileError& e)
@@ -232,9 +239,7 @@ void HogArchive::adoptReplacedFile()
 
 void HogArchive::readAgainChanged()
 {
-    const std::string path = fileName;
-    clear();
-    fileName = path;
+    clearKeepingName();
     analyse();
     changedOutside = true;
     feedback().warning(ChangedOutsideMessage);
@@ -337,9 +342,7 @@ HogArchive::Recheck HogArchive::readAgainIfChanged()
         if (e.code() == EWOULDBLOCK)
             return Recheck::Busy;
     }
-    const std::string path = fileName;
-    clear();
-    fileName = path;
+    clearKeepingName();
     return analyse() ? Recheck::ReadAgain : Recheck::Failed;
 }
 
@@ -392,9 +395,7 @@ bool HogArchive::repairLocked()
         feedback().error(e.what());
         return false;
     }
-    const std::string path = fileName;
-    clear();
-    fileName = path;
+    clearKeepingName();
     return analyse();
 }
 
@@ -537,9 +538,7 @@ bool HogArchive::analyse()
     } catch (const FileError& e) {
         feedback().showGauge(false);
         feedback().error(e.what());
-        const std::string path = fileName;
-        clear();
-        fileName = path;
+        clearKeepingName();
         return false;
     }
 }

@@ -96,6 +96,8 @@ public:
     bool isGallery() const { return isGallery_; }
 
     void clear();
+    // The same, keeping fileName: before the file is read again.
+    void clearKeepingName();
     // Opens fileName for reading and writing; reports a missing file and returns nothing.
     std::optional<File> open();
     int indexOf(const std::string& name) const;

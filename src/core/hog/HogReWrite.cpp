@@ -283,9 +283,7 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
         return false;
     }
 
-    std::string path = fileName;
-    clear();
-    fileName = path;
+    clearKeepingName();
     fb.setGauge(0);
     fb.setStatus("Re-Assessing HOG file...");
     fb.processEvents();

@@ -126,9 +126,7 @@ bool CommentStore::compact()
         return false;
     }
 
-    const std::string path = fileName;
-    clear();
-    fileName = path;
+    clearKeepingName();
     int64_t offset = 3;
     for (const auto& [name, data] : live) {
         offset += HeaderSize;
