@@ -136,6 +136,8 @@ void writeFileAtomically(const std::string& path, const std::string& bytes);
 // The same with the content written by write into the new file; an exception from write
 // leaves the old file as it was.
 void writeFileAtomically(const std::string& path, const std::function<void(File& out)>& write);
+// The mode a new file gets: 0666 less the umask.
+mode_t newFileMode();
 // Removes a file, ignoring a missing one.
 void removeFile(const std::string& path);
 // Flushes a folder's entries (a rename in it) to the disk; errors are ignored.

@@ -758,17 +758,6 @@ bool HogArchive::Extraction::Extract(const HogEntry& entry, const std::string& p
     return hog_.extractWith(*this, entry, path, ask);
 }
 
-namespace {
-
-mode_t newFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-} // namespace
-
 File* HogArchive::prepareEntry(Extraction& session, const HogEntry& entry)
 {
     const HogEntry e = entry; // a re-read below replaces the directory
