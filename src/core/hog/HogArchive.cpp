@@ -126,21 +126,6 @@ void refuseIrregular(const File& file)
 
 } // namespace
 
-std::optional<File> HogArchive::open()
-{
-    if (!fileExists(fileName)) {
-        feedback().error("File " + fileName + " does not exist.\nTHogFile.Open");
-        return std::nullopt;
-    }
-    try {
-        File file(fileName, File::Mode::ReadWrite);
-        refuseIrregular(file);
-        return file;
-    } catch (const FileError& e) {
-        throw FileError(readOnlyHint(e), e.code());
-    }
-}
-
 std::optional<File> HogArchive::openForReading(File::Mode mode)
 {
     if (!fileExists(fileName)) {
