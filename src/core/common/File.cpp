@@ -236,12 +236,17 @@ void File::copyFrom(File& source, int64_t n)
         Fail("Stream read error in " + source.path_, errno);
     }
     std::vector<char> buffer(static_cast<size_t>(std::min<int64_t>(std::max<int64_t>(n, 1), 1 << 20)));
+    copyBuffered(source, n, buffer.data(), buffer.size());
+}
+
+void File::copyBuffered(File& source, int64_t n, char* buffer, size_t size)
+{
     while (n > 0) {
-        size_t want = static_cast<size_t>(std::min<int64_t>(n, static_cast<int64_t>(buffer.size())));
-        size_t got = source.readSome(buffer.data(), want);
+        const size_t want = static_cast<size_t>(std::min<int64_t>(n, static_cast<int64_t>(size)));
+        const size_t got = source.readSome(buffer, want);
         if (got == 0)
             throw FileError("Stream read error");
-        write(buffer.data(), got);
+        write(buffer, got);
         n -= static_cast<int64_t>(got);
     }
 }

@@ -69,6 +69,8 @@ public:
     // Copies n bytes from source's current position to this file's current position.
     // Throws "Stream read error" when source ends first (what was there is copied).
     void copyFrom(File& source, int64_t n);
+    // The same through buffer (size bytes), read and written in turn.
+    void copyBuffered(File& source, int64_t n, char* buffer, size_t size);
     // Flushes the file's data to the disk.
     void sync();
     // Asks the kernel to start writing a range to the disk without waiting for it, so that a
