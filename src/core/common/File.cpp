@@ -428,11 +428,7 @@ void writeFileAtomically(const std::string& path, const std::string& bytes)
 void writeFileAtomically(const std::string& given, const std::function<void(File& out)>& write)
 {
     // A file reached through a link is replaced where it lies; the link stays.
-    std::string path = given;
-    if (char* real = ::realpath(given.c_str(), nullptr)) {
-        path = real;
-        std::free(real);
-    }
+    const std::string path = resolvedPath(given);
     // Only a regular file is ever replaced: a device (/dev/null), a FIFO or a folder at the
     // path stays what it is.
     struct stat existing {};
@@ -475,6 +471,16 @@ void writeFileAtomically(const std::string& given, const std::function<void(File
         throw;
     }
     syncFolder(folder);
+}
+
+std::string resolvedPath(const std::string& path)
+{
+    std::string resolved = path;
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+        resolved = real;
+        std::free(real);
+    }
+    return resolved;
 }
 
 mode_t newFileMode()

@@ -138,6 +138,8 @@ void writeFileAtomically(const std::string& path, const std::string& bytes);
 // The same with the content written by write into the new file; an exception from write
 // leaves the old file as it was.
 void writeFileAtomically(const std::string& path, const std::function<void(File& out)>& write);
+// The file path names with every link followed; path itself when that cannot be found.
+std::string resolvedPath(const std::string& path);
 // The mode a new file gets: 0666 less the umask.
 mode_t newFileMode();
 // Removes a file, ignoring a missing one.
