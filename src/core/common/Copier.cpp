@@ -65,14 +65,7 @@ void Copier::copyBuffered(File& source, File& dest, int64_t n)
 {
     if (buffer_.empty())
         buffer_.resize(BufferSize);
-    while (n > 0) {
-        const size_t want = static_cast<size_t>(std::min<int64_t>(n, static_cast<int64_t>(buffer_.size())));
-        const size_t got = source.readSome(buffer_.data(), want);
-        if (got == 0)
-            throw FileError("Stream read error");
-        dest.write(buffer_.data(), got);
-        n -= static_cast<int64_t>(got);
-    }
+    dest.copyBuffered(source, n, buffer_.data(), buffer_.size());
 }
 
 } // namespace tarkun

@@ -236,12 +236,17 @@ void File::copyFrom(File& source, int64_t n)
         Fail("Stream read error in " + source.path_, errno);
     }
     std::vector<char> buffer(static_cast<size_t>(std::min<int64_t>(std::max<int64_t>(n, 1), 1 << 20)));
+    copyBuffered(source, n, buffer.data(), buffer.size());
+}
+
+void File::copyBuffered(File& source, int64_t n, char* buffer, size_t size)
+{
     while (n > 0) {
-        size_t want = static_cast<size_t>(std::min<int64_t>(n, static_cast<int64_t>(buffer.size())));
-        size_t got = source.readSome(buffer.data(), want);
+        const size_t want = static_cast<size_t>(std::min<int64_t>(n, static_cast<int64_t>(size)));
+        const size_t got = source.readSome(buffer, want);
         if (got == 0)
             throw FileError("Stream read error");
-        write(buffer.data(), got);
+        write(buffer, got);
         n -= static_cast<int64_t>(got);
     }
 }
@@ -423,44 +428,37 @@ void writeFileAtomically(const std::string& path, const std::string& bytes)
 void writeFileAtomically(const std::string& given, const std::function<void(File& out)>& write)
 {
     // A file reached through a link is replaced where it lies; the link stays.
-    std::string path = given;
-    if (char* real = ::realpath(given.c_str(), nullptr)) {
-        path = real;
-        std::free(real);
-    }
+    const std::string path = resolvedPath(given);
     // Only a regular file is ever replaced: a device (/dev/null), a FIFO or a folder at the
     // path stays what it is.
     struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+    const bool exists = ::stat(path.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode))
         throw FileError("The file " + given + " is not a regular file (it is a folder, a FIFO or a device).\n"
                          "It was not replaced.",
                          EINVAL);
     // A file that could not be written in place is not replaced either.
-    if (::stat(path.c_str(), &existing) == 0 && ::access(path.c_str(), W_OK) != 0) {
+    if (exists && ::access(path.c_str(), W_OK) != 0) {
         const int err = errno;
         throw FileError("Cannot create file " + given + ".\n" + Reason(err), err);
     }
+    const size_t sep = path.find_last_of('/');
+    const std::string folder = sep == std::string::npos ? std::string() : path.substr(0, sep + 1);
     std::string temp;
     File out;
-    {
-        const size_t sep = path.find_last_of('/');
-        const std::string folder = sep == std::string::npos ? std::string() : path.substr(0, sep + 1);
-        const std::string name = sep == std::string::npos ? path : path.substr(sep + 1);
-        try {
-            out = createUniqueFile(folder, "." + name + ".", ".tmp", temp);
-        } catch (const FileError& e) {
-            throw FileError("Cannot create file " + given + ".\n" + Reason(e.code()), e.code());
-        }
+    try {
+        out = createUniqueFile(folder, "." + path.substr(folder.size()) + ".", ".tmp", temp);
+    } catch (const FileError& e) {
+        throw FileError("Cannot create file " + given + ".\n" + Reason(e.code()), e.code());
     }
     try {
-        struct stat st {};
-        if (::stat(path.c_str(), &st) == 0) {
-            if (::fchown(out.descriptor(), st.st_uid, st.st_gid) != 0) {
+        if (exists) {
+            if (::fchown(out.descriptor(), existing.st_uid, existing.st_gid) != 0) {
                 // Not the owner: the new file stays ours, with the old file's mode.
             }
-            ::fchmod(out.descriptor(), st.st_mode & 07777);
+            ::fchmod(out.descriptor(), existing.st_mode & 07777);
         } else
-            ::fchmod(out.descriptor(), 0666 & ~[] { mode_t m = ::umask(0); ::umask(m); return m; }());
+            ::fchmod(out.descriptor(), newFileMode());
         write(out);
         out.sync();
         out.close();
@@ -472,8 +470,24 @@ void writeFileAtomically(const std::string& given, const std::function<void(File
         ::unlink(temp.c_str());
         throw;
     }
-    const size_t sep = path.find_last_of('/');
-    syncFolder(sep == std::string::npos ? std::string() : path.substr(0, sep + 1));
+    syncFolder(folder);
+}
+
+std::string resolvedPath(const std::string& path)
+{
+    std::string resolved = path;
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+        resolved = real;
+        std::free(real);
+    }
+    return resolved;
+}
+
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
 }
 
 void removeFile(const std::string& path)

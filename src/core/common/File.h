@@ -69,6 +69,8 @@ public:
     // Copies n bytes from source's current position to this file's current position.
     // Throws "Stream read error" when source ends first (what was there is copied).
     void copyFrom(File& source, int64_t n);
+    // The same through buffer (size bytes), read and written in turn.
+    void copyBuffered(File& source, int64_t n, char* buffer, size_t size);
     // Flushes the file's data to the disk.
     void sync();
     // Asks the kernel to start writing a range to the disk without waiting for it, so that a
@@ -136,6 +138,10 @@ void writeFileAtomically(const std::string& path, const std::string& bytes);
 // The same with the content written by write into the new file; an exception from write
 // leaves the old file as it was.
 void writeFileAtomically(const std::string& path, const std::function<void(File& out)>& write);
+// The file path names with every link followed; path itself when that cannot be found.
+std::string resolvedPath(const std::string& path);
+// The mode a new file gets: 0666 less the umask.
+mode_t newFileMode();
 // Removes a file, ignoring a missing one.
 void removeFile(const std::string& path);
 // Flushes a folder's entries (a rename in it) to the disk; errors are ignored.

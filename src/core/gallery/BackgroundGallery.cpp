@@ -66,9 +66,7 @@ std::optional<File> openRecord(HogArchive& gallery, const BackgroundRecord& reco
             return file;
         }
         // Changed by another program: read its directory again, quietly, and look again.
-        const std::string path = gallery.fileName;
-        gallery.clear();
-        gallery.fileName = path;
+        gallery.clearKeepingName();
         SilentFeedback quiet;
         readGalleryDirectory(gallery, quiet);
     }

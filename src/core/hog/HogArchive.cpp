@@ -98,6 +98,13 @@ void HogArchive::clear()
     fileName.clear();
 }
 
+void HogArchive::clearKeepingName()
+{
+    const std::string path = fileName;
+    clear();
+    fileName = path;
+}
+
 namespace {
 
 std::string readOnlyHint(const FileError& e)
@@ -118,21 +125,6 @@ void refuseIrregular(const File& file)
 }
 
 } // namespace
-
-std::optional<File> HogArchive::open()
-{
-    if (!fileExists(fileName)) {
-        feedback().error("File " + fileName + " does not exist.\nTHogFile.Open");
-        return std::nullopt;
-    }
-    try {
-        File file(fileName, File::Mode::ReadWrite);
-        refuseIrregular(file);
-        return file;
-    } catch (const FileError& e) {
-        throw FileError(readOnlyHint(e), e.code());
-    }
-}
 
 std::optional<File> HogArchive::openForReading(File::Mode mode)
 {
@@ -232,9 +224,7 @@ void HogArchive::adoptReplacedFile()
 
 void HogArchive::readAgainChanged()
 {
-    const std::string path = fileName;
-    clear();
-    fileName = path;
+    clearKeepingName();
     analyse();
     changedOutside = true;
     feedback().warning(ChangedOutsideMessage);
@@ -337,9 +327,7 @@ HogArchive::Recheck HogArchive::readAgainIfChanged()
         if (e.code() == EWOULDBLOCK)
             return Recheck::Busy;
     }
-    const std::string path = fileName;
-    clear();
-    fileName = path;
+    clearKeepingName();
     return analyse() ? Recheck::ReadAgain : Recheck::Failed;
 }
 
@@ -392,9 +380,7 @@ bool HogArchive::repairLocked()
         feedback().error(e.what());
         return false;
     }
-    const std::string path = fileName;
-    clear();
-    fileName = path;
+    clearKeepingName();
     return analyse();
 }
 
@@ -537,9 +523,7 @@ bool HogArchive::analyse()
     } catch (const FileError& e) {
         feedback().showGauge(false);
         feedback().error(e.what());
-        const std::string path = fileName;
-        clear();
-        fileName = path;
+        clearKeepingName();
         return false;
     }
 }
@@ -758,17 +742,6 @@ bool HogArchive::Extraction::Extract(const HogEntry& entry, const std::string& p
 {
     return hog_.extractWith(*this, entry, path, ask);
 }
-
-namespace {
-
-mode_t newFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-} // namespace
 
 File* HogArchive::prepareEntry(Extraction& session, const HogEntry& entry)
 {

@@ -96,8 +96,8 @@ public:
     bool isGallery() const { return isGallery_; }
 
     void clear();
-    // Opens fileName for reading and writing; reports a missing file and returns nothing.
-    std::optional<File> open();
+    // The same, keeping fileName: before the file is read again.
+    void clearKeepingName();
     int indexOf(const std::string& name) const;
     void addEntry(const std::string& name, int32_t size, int32_t offset);
     // Reads fileName into the cleared directory. False when the file was rejected
@@ -207,6 +207,9 @@ protected:
     // After the file at fileName was replaced by a new one of this object's making: the
     // write lock, when held, moves to it, and it becomes the file that was read.
     void adoptReplacedFile();
+    // Opens fileName (without a new lock while this object holds the write lock): reports a
+    // missing file (nothing returned) and throws the rest; refuses what is not a regular file.
+    std::optional<File> openForReading(File::Mode mode);
 
 private:
     // The session's archive positioned at the entry's data, opened and checked on first use;
@@ -215,9 +218,6 @@ private:
     bool extractWith(Extraction& session, const HogEntry& entry, const std::string& path, bool ask);
     // Writes bytes at the start of entry index's name field; reports a failure.
     bool writeNameField(int index, const std::string& bytes);
-    // Opens fileName for Analyse: reports a missing file (nothing returned) and throws the
-    // rest; refuses what is not a regular file.
-    std::optional<File> openForReading(File::Mode mode);
     // The file as this object's write left it.
     void recordWrite(File& file);
     // Reads the directory again after another program changed the file, and says so.

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -170,11 +168,7 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
     fb.processEvents();
 
     // Replace the file a link points to, not the link.
-    std::string target = fileName;
-    if (char* real = ::realpath(fileName.c_str(), nullptr)) {
-        target = real;
-        std::free(real);
-    }
+    const std::string target = resolvedPath(fileName);
     const std::string folder = folderPart(target);
 
     std::string temp;
@@ -283,9 +277,7 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
         return false;
     }
 
-    std::string path = fileName;
-    clear();
-    fileName = path;
+    clearKeepingName();
     fb.setGauge(0);
     fb.setStatus("Re-Assessing HOG file...");
     fb.processEvents();

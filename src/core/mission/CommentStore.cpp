@@ -98,7 +98,7 @@ bool CommentStore::compact()
 {
     std::vector<std::pair<std::string, std::string>> live;
     try {
-        std::optional<File> archive = open();
+        std::optional<File> archive = openForReading(File::Mode::ReadWrite); // under storeText's lock
         if (!archive)
             return false;
         for (int i = 1; i <= count; ++i) {
@@ -126,9 +126,7 @@ bool CommentStore::compact()
         return false;
     }
 
-    const std::string path = fileName;
-    clear();
-    fileName = path;
+    clearKeepingName();
     int64_t offset = 3;
     for (const auto& [name, data] : live) {
         offset += HeaderSize;
