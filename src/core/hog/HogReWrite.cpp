@@ -4,10 +4,13 @@
 
 #include "hog/NameHelpers.h"
 
+#include "common/CacheRelease.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -197,6 +200,9 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
         constexpr int64_t WritebackStep = int64_t{8} << 20;
         // The faster of the kernel's copy call and buffered copying, timed on the first runs.
         Copier copier;
+        // The old file's cached pages are dropped behind the copy, on another thread, so
+        // that closing it after the rename does not drop them all on our time.
+        std::optional<CacheRelease> oldPages(std::in_place, archive.descriptor());
         auto flush = [&] {
             if (runLength > 0) {
                 try {
@@ -210,6 +216,7 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
                                          "; the HOG file is unchanged.",
                                      e.code());
                 }
+                oldPages->release(runStart, runLength);
                 written += runLength;
                 if (written - queued >= WritebackStep) {
                     out.startWriteback(queued, written - queued);
@@ -220,12 +227,13 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
         };
         constexpr int64_t MaxRun = int64_t{8} << 20;
         auto take = [&](const HogEntry& e) {
-            if (!e.storedName.empty() && e.storedName[0] == StaleMarker)
-                return;
-            if (!e.name.empty() && e.name[0] == StaleMarker)
-                return;
             const int64_t start = static_cast<int64_t>(e.offset) - HeaderSize;
             const int64_t length = static_cast<int64_t>(HeaderSize) + e.size;
+            if ((!e.storedName.empty() && e.storedName[0] == StaleMarker) ||
+                (!e.name.empty() && e.name[0] == StaleMarker)) {
+                oldPages->release(start, length);
+                return;
+            }
             if (runLength == 0 || runStart + runLength != start || runLength >= MaxRun) {
                 flush();
                 runStart = start;
@@ -260,6 +268,9 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
             }
         }
         flush();
+        // Whatever is left (headers past the entries, bytes after the last) goes while the
+        // new file is synced.
+        oldPages->release(0, 0);
         out.sync();
         if (::rename(temp.c_str(), target.c_str()) != 0) {
             int err = errno;
@@ -267,6 +278,8 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
         }
         tempMade = false;
         syncFolder(folder);
+        // Done with the old file's descriptor before it closes.
+        oldPages.reset();
         // The lock now stays on the new file; the old one is gone.
         locked_ = std::move(out);
     } catch (const FileError& e) {
