@@ -12,7 +12,9 @@
 #   "By Type" order of 500 entries              (in process, median of many)
 #
 # Environment: RUNS (11; listings take 10 times as many), MB (200), TXB_MB (64),
-# TARKUN_BENCH_BUILD (build-bench), TARKUN_BENCH_DATA (a folder on the disk to measure).
+# TARKUN_BENCH_BUILD (build-bench), TARKUN_BENCH_DATA (a folder on the disk to measure),
+# TARKUN_BENCH_LOOP=1 (as root: measure on a new ext4 file system in a loop-mounted image
+# file with the default mount options, for a disk that is not mounted with discard).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${TARKUN_BENCH_BUILD:-$root/build-bench}
@@ -25,8 +27,21 @@ cmake --build "$build" --target tarkun-cli hog_bench physfs_list gui_main_bench 
 cli=$build/bin/tarkun-cli
 helper=$build/bench/hog_bench
 data=${TARKUN_BENCH_DATA:-$build/bench-data}
+if [[ ${TARKUN_BENCH_LOOP:-0} == 1 ]]; then
+  # An image file on the same disk; its pages are written through to that disk.
+  image=$build/bench-ext4.img
+  mnt=$build/bench-mnt
+  rm -f "$image"
+  truncate -s 4G "$image"
+  mkfs.ext4 -q -F "$image"
+  mkdir -p "$mnt"
+  mount -o loop "$image" "$mnt"
+  data=$mnt/data
+  trap 'cd /; umount "$mnt"; rm -f "$image"' EXIT
+else
+  trap 'rm -rf "$data"' EXIT
+fi
 mkdir -p "$data"
-trap 'rm -rf "$data"' EXIT
 cd "$data"
 
 pairs() { "$helper" pairs "$@"; }
