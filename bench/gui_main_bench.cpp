@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -138,7 +139,16 @@ int reWriteOnce(const std::string& archive)
     gui::MainWindow form(hog, dialogs, SettingsPath(), {QString::fromStdString(archive)});
     form.createForms();
     form.show();
-    QApplication::processEvents();
+    // On a real display the window is mapped and painted when the window manager and the
+    // server get to it: wait for that, so that its first paint is not timed as the re-write's.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 2000 && !(form.windowHandle() && form.windowHandle()->isExposed()))
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QElapsedTimer shown;
+    shown.start();
+    while (shown.elapsed() < 300)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
     if (hog.count == 0)
         return 1;
     QElapsedTimer timer;
