@@ -89,10 +89,11 @@ unsigned long digitsAt(const std::string& text, size_t& i)
     return n;
 }
 
-// A count as the games read it: decimal digits, then nothing but blanks or a ";" remark.
+// A count as the games read it: an optional "+", decimal digits, then nothing but blanks or a
+// ";" remark.
 std::optional<unsigned long> countOf(const std::string& value)
 {
-    size_t i = 0;
+    size_t i = value.starts_with('+') ? 1 : 0;
     const unsigned long n = digitsAt(value, i);
     while (i < value.size() && isBlank(value[i]))
         ++i;
@@ -101,12 +102,27 @@ std::optional<unsigned long> countOf(const std::string& value)
     return n;
 }
 
+// The number a text starts with, read as far as its digits go after blanks and a "+"; 0 for a
+// negative number or none.
 unsigned long leadingNumber(const std::string& text, size_t from)
 {
     size_t i = from;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    if (i < text.size() && text[i] == '-')
+        return 0;
+    if (i < text.size() && text[i] == '+')
         ++i;
     return digitsAt(text, i);
+}
+
+bool isSecretLine(const std::string& line)
+{
+    const size_t comma = line.find(',');
+    if (comma == std::string::npos)
+        return false;
+    const std::string ext = extensionOf(firstWord(line, 0, comma));
+    return (ext == "RL2" || ext == "RDL") && leadingNumber(line, comma + 1) > 0;
 }
 
 std::string Quoted(const std::string& text)
@@ -380,6 +396,14 @@ private:
             }
             secrets.emplace_back(secret, lineNo);
         }
+        // The games read as many lines as the count says; a secret level line after them is
+        // taken for nothing.
+        if (i + 1 < lines.size() && isSecretLine(lines[i + 1]))
+            Add(Severity::Warning, "mission.secrets-uncounted", entry, name, static_cast<int>(i) + 2,
+                "num_secrets = " + std::to_string(count) + " but the secret level line " + trimBlanks(lines[i + 1]) +
+                    " follows the ones counted: the games read only " + std::to_string(count) +
+                    " and ignore it, so that secret exit leads nowhere.",
+                "Make num_secrets the number of secret level lines after it.");
     }
 
     void checkLevel(const std::string& name, int line, const std::string& level, bool secret)
@@ -464,7 +488,8 @@ private:
             Add(Severity::Warning, "briefing.cr", b.name, b.name, crLine,
                 "The briefing " + b.name + " holds " + std::to_string(crs) + " carriage-return byte" +
                     (crs == 1 ? "" : "s") + " (the first on line " + std::to_string(crLine) +
-                    "): Descent I shows them as garbage.",
+                    (extensionOf(b.name) == "TXB" ? "): the games show them as garbage."
+                                                  : "): Descent I shows them as garbage."),
                 "Store the briefing again from the TXB editor, which ends lines as the games expect.");
         if (odd > 0)
             Add(Severity::Warning, "briefing.font", b.name, b.name, oddLine,
@@ -478,14 +503,16 @@ private:
         unsigned long section = 0;
         int sectionLine = 0;
         for (size_t n = 0; n < lines.size(); ++n) {
-            std::string s = lines[n];
+            // The games drop carriage returns on reading; every other byte counts, blanks too.
+            std::string raw = lines[n];
+            std::erase(raw, '\r');
+            std::string s = raw;
             while (!s.empty() && isBlank(s.back()))
                 s.pop_back();
             const int lineNo = static_cast<int>(n) + 1;
             if (const size_t at = s.find("$S"); at != std::string::npos) {
                 anySection = true;
-                const std::optional<long> number = parseWholeNumber(s.substr(at + 2));
-                section = number && *number > 0 ? static_cast<unsigned long>(*number) : 0;
+                section = leadingNumber(s, at + 2);
                 if (section == 0)
                     Add(Severity::Error, "briefing.section-number", b.name, b.name, lineNo,
                         "A section ($S) without a number above 0: the games cannot show it.",
@@ -501,7 +528,13 @@ private:
                 background = true;
                 std::string picture;
                 if (code[1] == 'Z') {
-                    picture = trimBlanks(s.substr(at + 2));
+                    // The name is the rest of the line as it stands.
+                    const std::string written = raw.substr(raw.find(code) + 2);
+                    picture = trimBlanks(written);
+                    if (written != picture && !picture.empty()) {
+                        checkBlankBackground(b.name, lineNo, written, picture);
+                        continue;
+                    }
                 } else {
                     size_t i = at + 2;
                     while (i < s.size() && s[i] >= '0' && s[i] <= '9')
@@ -510,8 +543,9 @@ private:
                 }
                 checkBackground(b.name, lineNo, picture);
             }
-            const std::string t = trimBlanks(s);
-            const bool textLine = !t.empty() && t[0] != '$' && t[0] != ';';
+            // A ";" remarks only at the start of a line; blanks print like letters, tabs and "\\" do not.
+            const bool textLine = !raw.empty() && raw[0] != '$' && raw[0] != ';' &&
+                                  raw.find_first_not_of("\t\\") != std::string::npos;
             // Descent I briefings take their pictures from the games' own table of screens.
             if (textLine && inSection && !background && !warned && !descent1_) {
                 warned = true;
@@ -542,6 +576,30 @@ private:
                 return e.name;
         }
         return all.size() == 1 ? all.front() : std::string();
+    }
+
+    // A $Z name with blanks around it: the games look for it as written, and for the
+    // high-resolution name made of what comes before its first dot.
+    void checkBlankBackground(const std::string& briefing, int line, const std::string& written,
+                              const std::string& picture)
+    {
+        if (!pictures_.insert(asciiUpper(written)).second)
+            return;
+        const size_t dot = written.find('.');
+        const std::string high = written.substr(0, dot) + "b.pcx";
+        const DoctorEntry* hi = isBlank(written.front()) || dot == std::string::npos ? nullptr : Find(high);
+        const std::string advice = "Write the picture's name right after $Z, with nothing after it on the line.";
+        if (hi)
+            Add(Severity::Warning, "briefing.background-blanks", hi->name, briefing, line,
+                "The background name " + Quoted(written) + " ends in blanks: the games do not find " + picture +
+                    " under that name and show its high-resolution " + hi->name + " in every resolution.",
+                advice);
+        else
+            Add(Severity::Error, "briefing.background-blanks", {}, briefing, line,
+                "The background name " + Quoted(written) + (isBlank(written.front()) ? " starts" : " ends") +
+                    " with blanks: the games look for the picture under that name, do not find it and stop with "
+                    "an error when they show this section.",
+                advice);
     }
 
     void checkBackground(const std::string& briefing, int line, const std::string& picture)
@@ -604,12 +662,17 @@ std::string entryBytes(File& archive, const HogEntry& e, int32_t limit)
     return bytes;
 }
 
-// The briefing's text as the games decode it: byte for byte, no carriage returns added.
+// The briefing's text as the games decode it: byte for byte, no carriage returns added, and
+// every byte but a line feed turned back by the rule (so an encoded 0x00 is 0xA7, and the 0xAA
+// no encoder of ours writes is a carriage return).
 std::string gameDecoded(const std::string& encoded)
 {
+    auto rotateLeft = [](unsigned v) { return ((v << 1) | (v >> 7)) & 0xFFu; };
     std::string plain(encoded.size(), '\0');
-    for (size_t i = 0; i < encoded.size(); ++i)
-        plain[i] = static_cast<char>(txbDecodeChar(static_cast<uint8_t>(encoded[i])));
+    for (size_t i = 0; i < encoded.size(); ++i) {
+        const auto b = static_cast<unsigned char>(encoded[i]);
+        plain[i] = b == '\n' ? '\n' : static_cast<char>(rotateLeft(rotateLeft(b) ^ 0xD3u));
+    }
     return plain;
 }
 

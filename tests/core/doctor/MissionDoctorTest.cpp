@@ -214,6 +214,72 @@ TEST(MissionDoctor, EachFaultIsNamedWithWhatToDo)
     }
 }
 
+// What the games accept is not blamed, and what they trip over is: cases where the doctor
+// once read the files otherwise than the games do.
+TEST(MissionDoctor, ReadsTheFilesAsTheGamesDo)
+{
+    auto mission = [](std::string text) { return [text](MissionCase& m) { m.setMission(text); }; };
+    auto briefing = [](std::string text) { return [text](MissionCase& m) { m.setBriefing(text); }; };
+    const std::string head = "name = The Trip\r\ntype = normal\r\n";
+    struct Case {
+        const char* name;
+        std::function<void(MissionCase&)> Break;
+        const char* code; // "" when the games take it as it is
+        Severity severity;
+        int line;
+        const char* mentions;
+    };
+    using S = Severity;
+    const std::vector<Case> cases = {
+        // The games read a count or a section number as far as its digits go.
+        {"count with a plus sign", mission(head + "num_levels = +2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n"), "",
+         S::Warning, 0, ""},
+        {"section number with a remark", briefing("$S1 ; the first level\n$Zsky.pcx\nText\n"), "", S::Warning, 0,
+         ""},
+        // The picture's name is the rest of the $Z line, blanks and all.
+        {"blank before the background's name", briefing("$S1\n$Z sky.pcx\nText\n"), "briefing.background-blanks",
+         S::Error, 2, "stop with an error"},
+        {"blanks after the background's name, high-resolution twin present", briefing("$S1\n$Zsky.pcx  \nText\n"),
+         "briefing.background-blanks", S::Warning, 2, "SKYB.PCX"},
+        {"blanks after the background's name, no twin",
+         [](MissionCase& m) {
+             m.remove("SKYB.PCX");
+             m.setBriefing("$S1\n$Zsky.pcx \nText\n");
+         },
+         "briefing.background-blanks", S::Error, 2, "stop with an error"},
+        // Blanks are printed like letters: a line of them before $Z is text.
+        {"blank line of spaces before the background", briefing("$S1\n   \n$Zsky.pcx\nText\n"),
+         "briefing.background-first", S::Warning, 2, "$S1"},
+        {"indented remark before the background", briefing("$S1\n  ; not a remark\n$Zsky.pcx\nText\n"),
+         "briefing.background-first", S::Warning, 2, "$S1"},
+        // An encoded 0x00 is the character 0xA7 to the games, not a carriage return.
+        {"section sign", [](MissionCase& m) { m.entry("TRIP.TXB")->data = encodeTXB("$S1\n$Zsky.pcx\nText\n") + std::string(1, '\0') + "\n"; },
+         "briefing.font", S::Warning, 4, "0xA7"},
+        // The games read as many secret level lines as the count says, and no more.
+        {"more secret level lines than counted",
+         mission(head + "num_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\nnum_secrets = 1\r\nSECRET.RL2,1\r\n"
+                        "SECRET.RL2,2\r\n"),
+         "mission.secrets-uncounted", S::Warning, 8, "SECRET.RL2,2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        MissionCase m = soundMission();
+        c.Break(m);
+        const std::vector<Finding> findings = Check(m, dir);
+        if (std::string(c.code).empty()) {
+            EXPECT_TRUE(findings.empty()) << describe(findings);
+            continue;
+        }
+        ASSERT_EQ(findings.size(), 1u) << describe(findings);
+        EXPECT_EQ(findings[0].code, c.code) << describe(findings);
+        EXPECT_EQ(findings[0].severity, c.severity) << describe(findings);
+        EXPECT_EQ(findings[0].line, c.line) << describe(findings);
+        EXPECT_NE((findings[0].message + " " + findings[0].advice).find(c.mentions), std::string::npos)
+            << describe(findings);
+    }
+}
+
 TEST(MissionDoctor, DescentIMissionFileTakesOnlyName)
 {
     TempDir dir;
