@@ -441,6 +441,20 @@ private:
     void checkBriefing()
     {
         const std::string txb = briefingNameFor(in_.archivePath, ".txb");
+        if (!in_.briefing && in_.briefingKey) {
+            const DoctorInput::BriefingKey& key = *in_.briefingKey;
+            const std::string stem = key.value.substr(0, 8);
+            const bool dotted = key.value.find('.') != std::string::npos;
+            Add(Severity::Warning, "briefing.key-missing", {}, in_.beside ? in_.beside->name : in_.inside->name,
+                key.line,
+                "The mission file's line briefing = " + key.value + " makes the games load " + stem + ".tex or " +
+                    stem + ".txb" + (dotted ? " (they add the extension themselves)" : "") +
+                    ": the archive holds neither, so the game shows no briefing.",
+                dotted ? "Write the briefing's name without its extension, for instance briefing = " +
+                             key.value.substr(0, std::min<size_t>(key.value.find('.'), 8)) + "."
+                       : "Add " + stem + ".txb to the archive, or correct the line.");
+            return;
+        }
         if (!in_.briefing) {
             std::string message = "The archive holds no briefing under the name the games load, " + txb + " (or " +
                                   briefingNameFor(in_.archivePath, ".tex") + "): the game shows no briefing.";
@@ -653,6 +667,27 @@ private:
     bool descent1_ = false;
 };
 
+// The last "briefing = NAME" line of a mission file whose name the games take (shorter than
+// 13 characters); level lines are not looked at.
+std::optional<DoctorInput::BriefingKey> briefingKeyOf(const std::string& bytes)
+{
+    std::optional<DoctorInput::BriefingKey> key;
+    const std::vector<std::string> lines = splitTextLines(bytes);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!startsWithNoCase(lines[i], "briefing"))
+            continue;
+        const std::optional<std::string> value = valueOf(lines[i]);
+        if (!value)
+            continue;
+        size_t end = 0;
+        while (end < value->size() && !std::isspace(static_cast<unsigned char>((*value)[end])))
+            ++end;
+        if (end < static_cast<size_t>(NameFieldSize))
+            key = DoctorInput::BriefingKey{value->substr(0, end), static_cast<int>(i) + 1};
+    }
+    return key;
+}
+
 // Up to limit bytes of entry index's data.
 std::string entryBytes(File& archive, const HogEntry& e, int32_t limit)
 {
@@ -746,8 +781,11 @@ bool gatherMission(HogArchive& hog, DoctorInput& input)
             if (index > 0 && !input.inside)
                 input.inside = DoctorFile{hog.entry(index).name, entryBytes(*archive, hog.entry(index), TextReadLimit)};
         }
+        if (input.beside || input.inside)
+            input.briefingKey = briefingKeyOf(input.beside ? input.beside->Bytes : input.inside->Bytes);
         for (const char* ext : {".TEX", ".TXB"}) {
-            const std::string name = briefingNameFor(hog.fileName, ext);
+            const std::string name = input.briefingKey ? input.briefingKey->value.substr(0, 8) + ext
+                                                       : briefingNameFor(hog.fileName, ext);
             const int index = hog.indexOf(name);
             if (index <= 0 || hog.entry(index).name.size() > GameNameMax)
                 continue;

@@ -50,6 +50,13 @@ struct DoctorInput {
     std::optional<DoctorFile> beside;  // mission file beside the archive
     std::optional<DoctorFile> inside;  // mission file stored in the archive
     std::optional<DoctorFile> briefing; // the entry the games load, its text as they decode it
+    // The mission file's "briefing = NAME" line, when it has one the games take: they load
+    // NAME's first 8 characters followed by ".tex", else ".txb", in place of the archive's name.
+    struct BriefingKey {
+        std::string value; // the name as written
+        int line = 0;
+    };
+    std::optional<BriefingKey> briefingKey;
 };
 
 // The games' own briefing pictures (looked for in their own archives when a mission's

@@ -260,6 +260,16 @@ TEST(MissionDoctor, ReadsTheFilesAsTheGamesDo)
          mission(head + "num_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\nnum_secrets = 1\r\nSECRET.RL2,1\r\n"
                         "SECRET.RL2,2\r\n"),
          "mission.secrets-uncounted", S::Warning, 8, "SECRET.RL2,2"},
+        // A "briefing" line names the briefing in place of the archive's name, without extension.
+        {"briefing named by the mission file",
+         [](MissionCase& m) {
+             m.entry("TRIP.TXB")->name = "STORY.TXB";
+             m.setMission(SoundMissionText + "briefing = story\r\n");
+         },
+         "", S::Warning, 0, ""},
+        {"briefing named with its extension",
+         [](MissionCase& m) { m.setMission(SoundMissionText + "briefing = trip.txb\r\n"); },
+         "briefing.key-missing", S::Warning, 10, "briefing = trip."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
