@@ -200,6 +200,10 @@ TEST(BriefingRender, BackgroundsTheGameCannotRead)
         EXPECT_FALSE(bg.image) << note;
         EXPECT_EQ(bg.note.rfind(note, 0), 0u) << bg.note;
     }
+    // A picture that does not read is named with why, as a clause the caller ends.
+    EXPECT_EQ(resolveBriefingBackground("bg.pcx", [](const std::string&) { return std::optional<std::string>("p"); })
+                  .note,
+              "BG.PCX: Not a PCX picture: the file is 1 bytes long, shorter than the 128-byte header");
     const BriefingBackground shown =
         resolveBriefingBackground("bg.pcx", [&](const std::string&) { return std::optional<std::string>(good); });
     ASSERT_TRUE(shown.image) << shown.note;
