@@ -176,7 +176,10 @@ private:
     {
         if (!in_.damage.empty())
             Add(Severity::Error, "archive.damaged", in_.damagedEntry, in_.damagedEntry, 0,
-                "The archive is damaged: " + in_.damage + ". The games cannot read it whole.",
+                "The archive is damaged: " + in_.damage +
+                    (in_.damageInHeader ? ". The games' archive reader refuses an archive whose last entry header is "
+                                          "cut off: nothing in it reaches the game."
+                                        : ". The games cannot read it whole."),
                 "Repair it (tarkun-cli repair, or the window offers it when it refuses a write); what it cuts is "
                 "lost, so add that entry again afterwards.");
         const std::string own = fileNamePart(in_.archivePath);
@@ -742,6 +745,7 @@ bool gatherMission(HogArchive& hog, DoctorInput& input)
     if (hog.isDamaged()) {
         input.damage = hog.damageText();
         input.damagedEntry = hog.cutEntry != 0 ? hog.cutEntryName : std::string();
+        input.damageInHeader = hog.cutEntry == 0 && hog.negativeSizeAt == 0;
     }
     std::string besideExt;
     for (const char* ext : {".MSN", ".MN2"}) {

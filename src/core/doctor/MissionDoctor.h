@@ -47,6 +47,7 @@ struct DoctorInput {
     int overflow = 0;                   // entries past the 500th
     std::string damage;                 // what is wrong with the archive file itself; empty when whole
     std::string damagedEntry;           // the entry the end of the file cuts, if any
+    bool damageInHeader = false;        // the damage is an entry header the file's end cuts
     std::optional<DoctorFile> beside;  // mission file beside the archive
     std::optional<DoctorFile> inside;  // mission file stored in the archive
     std::optional<DoctorFile> briefing; // the entry the games load, its text as they decode it

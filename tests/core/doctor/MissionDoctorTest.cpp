@@ -187,6 +187,8 @@ std::vector<FaultCase> faults()
          S::Warning, "archive.over-500", "", "", 0, "2 entries"},
         {"last entry cut off", [](MissionCase& m) { m.tail = std::string("CUT.TXT\0\0\0\0\0\0\x64\0\0\0abc", 20); },
          S::Error, "archive.damaged", "CUT.TXT", "CUT.TXT", 0, "the file ends after 3 of its 100 bytes"},
+        {"last entry header cut off", [](MissionCase& m) { m.tail = "CUT.TXT"; }, S::Error, "archive.damaged", "", "",
+         0, "nothing in it reaches the game"},
         {"name with two dots", [](MissionCase& m) { m.archiveName = "TRIP.V2.HOG"; m.besideName = "TRIP.V2.MN2"; },
          S::Warning, "archive.name-dots", "", "TRIP.V2.HOG", 0, "TRIP.hog"},
     };
