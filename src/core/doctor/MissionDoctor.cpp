@@ -444,19 +444,27 @@ private:
     void checkBriefing()
     {
         const std::string txb = briefingNameFor(in_.archivePath, ".txb");
-        if (!in_.briefing && in_.briefingKey) {
+        if (in_.briefingKey && (in_.briefingKey->current.empty() || in_.briefingKey->original.empty())) {
             const DoctorInput::BriefingKey& key = *in_.briefingKey;
             const std::string stem = key.value.substr(0, 8);
-            const bool dotted = key.value.find('.') != std::string::npos;
-            Add(Severity::Warning, "briefing.key-missing", {}, in_.beside ? in_.beside->name : in_.inside->name,
-                key.line,
-                "The mission file's line briefing = " + key.value + " makes the games load " + stem + ".tex or " +
-                    stem + ".txb" + (dotted ? " (they add the extension themselves)" : "") +
-                    ": the archive holds neither, so the game shows no briefing.",
-                dotted ? "Write the briefing's name without its extension, for instance briefing = " +
-                             key.value.substr(0, std::min<size_t>(key.value.find('.'), 8)) + "."
-                       : "Add " + stem + ".txb to the archive, or correct the line.");
-            return;
+            const std::string lead = "The mission file's line briefing = " + key.value;
+            const std::string current = "current engines look for " + stem + ".tex and " + stem + ".txb";
+            const std::string original = "the original games look for " + key.value;
+            std::string message;
+            if (key.current.empty() && key.original.empty())
+                message = lead + " names no briefing in the archive: " + current + ", " + original +
+                          "; the game shows no briefing.";
+            else if (key.original.empty())
+                message = lead + " makes current engines load " + key.current + ", but " + original +
+                          ", which the archive lacks, and show no briefing.";
+            else
+                message = lead + " makes the original games load " + key.original + ", but " + current +
+                          ", which the archive lacks, and show no briefing.";
+            Add(Severity::Warning, key.current.empty() && key.original.empty() ? "briefing.key-missing" : "briefing.key-split",
+                {}, in_.beside ? in_.beside->name : in_.inside->name, key.line, message,
+                "Store the briefing as " + txb + " and delete the line: every game finds it under that name.");
+            if (!in_.briefing)
+                return;
         }
         if (!in_.briefing) {
             std::string message = "The archive holds no briefing under the name the games load, " + txb + " (or " +
@@ -686,7 +694,7 @@ std::optional<DoctorInput::BriefingKey> briefingKeyOf(const std::string& bytes)
         while (end < value->size() && !std::isspace(static_cast<unsigned char>((*value)[end])))
             ++end;
         if (end < static_cast<size_t>(NameFieldSize))
-            key = DoctorInput::BriefingKey{value->substr(0, end), static_cast<int>(i) + 1};
+            key = DoctorInput::BriefingKey{value->substr(0, end), static_cast<int>(i) + 1, {}, {}};
     }
     return key;
 }
@@ -785,18 +793,32 @@ bool gatherMission(HogArchive& hog, DoctorInput& input)
             if (index > 0 && !input.inside)
                 input.inside = DoctorFile{hog.entry(index).name, entryBytes(*archive, hog.entry(index), TextReadLimit)};
         }
+        auto findable = [&](const std::string& name) {
+            const int index = hog.indexOf(name);
+            return index > 0 && hog.entry(index).name.size() <= GameNameMax ? index : 0;
+        };
+        int briefing = 0;
         if (input.beside || input.inside)
             input.briefingKey = briefingKeyOf(input.beside ? input.beside->Bytes : input.inside->Bytes);
-        for (const char* ext : {".TEX", ".TXB"}) {
-            const std::string name = input.briefingKey ? input.briefingKey->value.substr(0, 8) + ext
-                                                       : briefingNameFor(hog.fileName, ext);
-            const int index = hog.indexOf(name);
-            if (index <= 0 || hog.entry(index).name.size() > GameNameMax)
-                continue;
-            std::string bytes = entryBytes(*archive, hog.entry(index), TextReadLimit);
-            const bool plain = std::string_view(ext) == ".TEX";
-            input.briefing = DoctorFile{hog.entry(index).name, plain ? bytes : gameDecoded(bytes)};
-            break;
+        if (DoctorInput::BriefingKey* key = input.briefingKey ? &*input.briefingKey : nullptr) {
+            for (const char* ext : {".tex", ".txb"})
+                if (const int index = findable(key->value.substr(0, 8) + ext); index > 0 && key->current.empty()) {
+                    key->current = hog.entry(index).name;
+                    briefing = index;
+                }
+            if (const int index = findable(key->value); index > 0) {
+                key->original = hog.entry(index).name;
+                briefing = briefing > 0 ? briefing : index;
+            }
+        } else {
+            for (const char* ext : {".TEX", ".TXB"})
+                if (const int index = findable(briefingNameFor(hog.fileName, ext)); index > 0 && briefing == 0)
+                    briefing = index;
+        }
+        if (briefing > 0) {
+            const HogEntry& e = hog.entry(briefing);
+            std::string bytes = entryBytes(*archive, e, TextReadLimit);
+            input.briefing = DoctorFile{e.name, extensionOf(e.name) == "TXB" ? gameDecoded(bytes) : bytes};
         }
     } catch (const FileError& e) {
         hog.feedback().error(e.what());

@@ -51,11 +51,14 @@ struct DoctorInput {
     std::optional<DoctorFile> beside;  // mission file beside the archive
     std::optional<DoctorFile> inside;  // mission file stored in the archive
     std::optional<DoctorFile> briefing; // the entry the games load, its text as they decode it
-    // The mission file's "briefing = NAME" line, when it has one the games take: they load
-    // NAME's first 8 characters followed by ".tex", else ".txb", in place of the archive's name.
+    // The mission file's "briefing = NAME" line, when it has one the games take. Current
+    // engines load NAME's first 8 characters followed by ".tex", else ".txb"; the original
+    // games load NAME as written. Either replaces the name made of the archive's.
     struct BriefingKey {
-        std::string value; // the name as written
+        std::string value;    // the name as written
         int line = 0;
+        std::string current;  // the entry current engines load by it, or empty
+        std::string original; // the entry the original games load by it, or empty
     };
     std::optional<BriefingKey> briefingKey;
 };

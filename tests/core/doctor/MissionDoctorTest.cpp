@@ -262,16 +262,22 @@ TEST(MissionDoctor, ReadsTheFilesAsTheGamesDo)
          mission(head + "num_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\nnum_secrets = 1\r\nSECRET.RL2,1\r\n"
                         "SECRET.RL2,2\r\n"),
          "mission.secrets-uncounted", S::Warning, 8, "SECRET.RL2,2"},
-        // A "briefing" line names the briefing in place of the archive's name, without extension.
-        {"briefing named by the mission file",
+        // A "briefing" line names the briefing: current engines add the extension, the original
+        // games take the name as written, so no such line serves both.
+        {"briefing named without extension",
          [](MissionCase& m) {
              m.entry("TRIP.TXB")->name = "STORY.TXB";
              m.setMission(SoundMissionText + "briefing = story\r\n");
          },
-         "", S::Warning, 0, ""},
+         "briefing.key-split", S::Warning, 10, "original games look for story,"},
         {"briefing named with its extension",
-         [](MissionCase& m) { m.setMission(SoundMissionText + "briefing = trip.txb\r\n"); },
-         "briefing.key-missing", S::Warning, 10, "briefing = trip."},
+         [](MissionCase& m) {
+             m.entry("TRIP.TXB")->name = "STORY.TXB";
+             m.setMission(SoundMissionText + "briefing = story.txb\r\n");
+         },
+         "briefing.key-split", S::Warning, 10, "current engines look for story.tx.tex"},
+        {"briefing line naming nothing", [](MissionCase& m) { m.setMission(SoundMissionText + "briefing = gone\r\n"); },
+         "briefing.key-missing", S::Warning, 10, "Store the briefing as TRIP.txb"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
