@@ -291,6 +291,17 @@ private:
                     "Shorten the name to 25 characters or fewer.");
         }
 
+        // The mission list takes the type from the second line only.
+        for (size_t i = 2; i < lines.size() && (plainName || (extended && !descent1_)); ++i)
+            if (startsWithNoCase(lines[i], "type") && !(lines.size() > 1 && startsWithNoCase(lines[1], "type"))) {
+                Add(Severity::Warning, "mission.type-line", entry, name, static_cast<int>(i) + 1,
+                    "The type line is line " + std::to_string(i + 1) +
+                        ": the games read the mission's type only from the second line, so they take it for a "
+                        "normal mission.",
+                    "Move the type line right after the name line.");
+                break;
+            }
+
         std::vector<std::pair<std::string, int>> levels; // name, line
         std::vector<std::pair<std::string, int>> secrets;
         bool levelCountFault = false;

@@ -262,6 +262,9 @@ TEST(MissionDoctor, ReadsTheFilesAsTheGamesDo)
          mission(head + "num_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\nnum_secrets = 1\r\nSECRET.RL2,1\r\n"
                         "SECRET.RL2,2\r\n"),
          "mission.secrets-uncounted", S::Warning, 8, "SECRET.RL2,2"},
+        {"type not on the second line",
+         mission("name = The Trip\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\ntype = anarchy\r\n"),
+         "mission.type-line", S::Warning, 5, "second line"},
         // A "briefing" line names the briefing: current engines add the extension, the original
         // games take the name as written, so no such line serves both.
         {"briefing named without extension",
