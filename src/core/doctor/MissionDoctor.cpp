@@ -291,6 +291,24 @@ private:
                     "Shorten the name to 25 characters or fewer.");
         }
 
+        // An xname or zname mission brings robots of its own: the games read them from the
+        // HAM file named like the mission, and stop when there is none.
+        if (!descent1_ && (startsWithNoCase(first, "xname") || startsWithNoCase(first, "zname"))) {
+            const std::string ham = asciiUpper(hogBaseName(name)) + ".HAM";
+            const std::string key = first.substr(0, 5);
+            if (const DoctorEntry* e = Find(ham); !e)
+                Add(Severity::Error, "mission.ham-missing", entry, name, 1,
+                    "The first line starts with " + key + ", which marks a mission with robots of its own: the games "
+                        "load them from " + ham + " and stop with an error, since the archive holds none.",
+                    "Add " + ham + " to the archive, or start the first line with name when the mission has no "
+                        "robots of its own.");
+            else if (startsWithNoCase(first, "zname") && e->head != "XHAM")
+                Add(Severity::Warning, "mission.ham-signature", e->name, name, 1,
+                    "The first line starts with zname, but " + e->name +
+                        " does not start with the signature XHAM: the games load none of its robots.",
+                    "Store the mission's HAM file as the robot editor writes it, or start the first line with xname.");
+        }
+
         // The mission list takes the type from the second line only.
         for (size_t i = 2; i < lines.size() && (plainName || (extended && !descent1_)); ++i)
             if (startsWithNoCase(lines[i], "type") && !(lines.size() > 1 && startsWithNoCase(lines[1], "type"))) {

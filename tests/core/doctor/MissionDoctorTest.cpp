@@ -112,7 +112,7 @@ std::vector<FaultCase> faults()
          1, "do not list"},
         {"empty name", mission("name =   \r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n"), S::Error,
          "mission.name-empty", "", "TRIP.MN2", 1, "no name"},
-        {"long name", mission("zname = Twenty-six characters long!!\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n"),
+        {"long name", mission("name = Twenty-six characters long!!\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n"),
          S::Error, "mission.name-long", "", "TRIP.MN2", 1, "blank"},
         {"count out of range", mission(head + "num_levels = 200\r\nLEVEL01.RL2\r\n"), S::Error, "mission.num-levels",
          "", "TRIP.MN2", 3, "0 to 127"},
@@ -262,6 +262,22 @@ TEST(MissionDoctor, ReadsTheFilesAsTheGamesDo)
          mission(head + "num_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\nnum_secrets = 1\r\nSECRET.RL2,1\r\n"
                         "SECRET.RL2,2\r\n"),
          "mission.secrets-uncounted", S::Warning, 8, "SECRET.RL2,2"},
+        // xname and zname missions load robots from the HAM file named like the mission.
+        {"zname without its HAM file",
+         mission("zname = The Trip\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n"), "mission.ham-missing",
+         S::Error, 1, "TRIP.HAM"},
+        {"zname with its HAM file",
+         [](MissionCase& m) {
+             m.setMission("zname = The Trip\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n");
+             m.Entries.push_back({"trip.ham", "XHAM\x03\0\0\0"});
+         },
+         "", S::Warning, 0, ""},
+        {"zname with a HAM file of another kind",
+         [](MissionCase& m) {
+             m.setMission("zname = The Trip\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n");
+             m.Entries.push_back({"TRIP.HAM", "HAM!\x03\0\0\0"});
+         },
+         "mission.ham-signature", S::Warning, 1, "XHAM"},
         {"type not on the second line",
          mission("name = The Trip\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\ntype = anarchy\r\n"),
          "mission.type-line", S::Warning, 5, "second line"},
