@@ -355,6 +355,7 @@ private:
                 "The mission file " + name + " lists no level: the games fail to load the mission.",
                 "List the levels after \"num_levels = \" and their count (the Mission Wizard writes them).");
 
+        levelCount_ = levels.size();
         for (const auto& [level, line] : levels)
             checkLevel(name, line, level, false);
         for (const auto& [level, line] : secrets)
@@ -609,6 +610,13 @@ private:
                     "Put the $Z line naming the section's picture right after $S" + std::to_string(section) + ".");
             }
         }
+        // A level's section ends at the next $S; the games do not stop at the end of the text.
+        if (anySection && !descent1_ && section >= 1 && section <= levelCount_)
+            Add(Severity::Warning, "briefing.last-section", b.name, b.name, sectionLine,
+                "Section " + std::to_string(section) + " (line " + std::to_string(sectionLine) +
+                    ") is the briefing's last, and the game shows it before level " + std::to_string(section) +
+                    ": it reads on past the end of the text, and shows garbage or stops.",
+                "End the briefing with one more section that no level shows, such as $S50.");
         if (!anySection)
             Add(Severity::Warning, "briefing.no-section", b.name, b.name, 0,
                 "The briefing " + b.name + " has no section ($S1, $S2, ...): the game shows nothing of it.",
@@ -705,6 +713,7 @@ private:
     std::vector<Finding> out_;
     std::set<std::string> pictures_;
     bool descent1_ = false;
+    size_t levelCount_ = 0;
 };
 
 // The last "briefing = NAME" line of a mission file whose name the games take (shorter than

@@ -42,7 +42,7 @@ struct MissionCase {
 const std::string SoundMissionText = "name = The Trip ; a remark\r\ntype = normal\r\nnum_levels = 2\r\nLEVEL01.RL2\r\n"
                                      "LEVEL02.RL2\r\nnum_secrets = 1\r\nSECRET.RL2,1\r\n\r\nMNX = yes\r\n";
 const std::string SoundBriefing = "; comment\n$S1\n$D1 sky.pcx 0 3 20 22 257 177\n$Zsky.pcx\n$T 70\nWelcome.\n$P\n"
-                                  "More.\n$S2\n$Zsky.pcx\nOn.\n";
+                                  "More.\n$S2\n$Zsky.pcx\nOn.\n$S50\n";
 
 MissionCase soundMission()
 {
@@ -99,7 +99,8 @@ std::vector<FaultCase> faults()
 {
     using S = Severity;
     auto mission = [](std::string text) { return [text](MissionCase& m) { m.setMission(text); }; };
-    auto briefing = [](std::string text) { return [text](MissionCase& m) { m.setBriefing(text); }; };
+    // Each briefing ends with a section no level shows, as the games need.
+    auto briefing = [](std::string text) { return [text](MissionCase& m) { m.setBriefing(text + "$S50\n"); }; };
     const std::string head = "name = The Trip\r\ntype = normal\r\n";
     return {
         {"no mission file", [](MissionCase& m) { m.beside.reset(); m.remove("TRIP.MN2"); }, S::Error, "mission.missing",
@@ -154,8 +155,10 @@ std::vector<FaultCase> faults()
              m.Entries.push_back({"OTHER.TXB", "x"});
          },
          S::Warning, "briefing.missing", "", "", 0, "Briefing Wizard"},
-        {"no final line break", briefing("$S1\n$Zsky.pcx\nLast words"), S::Error, "briefing.final-break",
-         "TRIP.TXB", "TRIP.TXB", 3, "last line"},
+        {"no final line break", [](MissionCase& m) { m.setBriefing("$S1\n$Zsky.pcx\nText\n$S50\n;Last words"); },
+         S::Error, "briefing.final-break", "TRIP.TXB", "TRIP.TXB", 5, "last line"},
+        {"last section shown by a level", [](MissionCase& m) { m.setBriefing("$S1\n$Zsky.pcx\nText\n$S2\n$Zsky.pcx\nEnd\n"); },
+         S::Warning, "briefing.last-section", "TRIP.TXB", "TRIP.TXB", 4, "$S50"},
         {"background missing", briefing("$S1\n$Zcave.pcx\nText\n"), S::Error, "briefing.background-missing", "",
          "TRIP.TXB", 2, "CAVEB.PCX"},
         {"background without extension", briefing("$S1\n$Zcave\nText\n"), S::Error, "briefing.background-name",
@@ -171,7 +174,7 @@ std::vector<FaultCase> faults()
         {"character outside the font", briefing("$S1\n$Zsky.pcx\nCaf\xe9\n"), S::Warning, "briefing.font",
          "TRIP.TXB", "TRIP.TXB", 3, "0xE9"},
         {"plain-text briefing with carriage returns",
-         [](MissionCase& m) { m.Entries.push_back({"trip.tex", "$S1\r\n$Zsky.pcx\r\nText\r\n"}); }, S::Warning,
+         [](MissionCase& m) { m.Entries.push_back({"trip.tex", "$S1\r\n$Zsky.pcx\r\nText\r\n$S50\r\n"}); }, S::Warning,
          "briefing.cr", "trip.tex", "trip.tex", 1, "carriage-return"},
         {"13-character name", [](MissionCase& m) { m.Entries.push_back({"README123.TXT", "x"}); }, S::Warning,
          "archive.name-13", "README123.TXT", "README123.TXT", 0, "12 characters"},
@@ -221,7 +224,8 @@ TEST(MissionDoctor, EachFaultIsNamedWithWhatToDo)
 TEST(MissionDoctor, ReadsTheFilesAsTheGamesDo)
 {
     auto mission = [](std::string text) { return [text](MissionCase& m) { m.setMission(text); }; };
-    auto briefing = [](std::string text) { return [text](MissionCase& m) { m.setBriefing(text); }; };
+    // Each briefing ends with a section no level shows, as the games need.
+    auto briefing = [](std::string text) { return [text](MissionCase& m) { m.setBriefing(text + "$S50\n"); }; };
     const std::string head = "name = The Trip\r\ntype = normal\r\n";
     struct Case {
         const char* name;
@@ -246,7 +250,7 @@ TEST(MissionDoctor, ReadsTheFilesAsTheGamesDo)
         {"blanks after the background's name, no twin",
          [](MissionCase& m) {
              m.remove("SKYB.PCX");
-             m.setBriefing("$S1\n$Zsky.pcx \nText\n");
+             m.setBriefing("$S1\n$Zsky.pcx \nText\n$S50\n");
          },
          "briefing.background-blanks", S::Error, 2, "stop with an error"},
         // Blanks are printed like letters: a line of them before $Z is text.
@@ -255,7 +259,9 @@ TEST(MissionDoctor, ReadsTheFilesAsTheGamesDo)
         {"indented remark before the background", briefing("$S1\n  ; not a remark\n$Zsky.pcx\nText\n"),
          "briefing.background-first", S::Warning, 2, "$S1"},
         // An encoded 0x00 is the character 0xA7 to the games, not a carriage return.
-        {"section sign", [](MissionCase& m) { m.entry("TRIP.TXB")->data = encodeTXB("$S1\n$Zsky.pcx\nText\n") + std::string(1, '\0') + "\n"; },
+        {"section sign", [](MissionCase& m) {
+             m.entry("TRIP.TXB")->data = encodeTXB("$S1\n$Zsky.pcx\nText\n") + std::string(1, '\0') + "\n" + encodeTXB("$S50\n");
+         },
          "briefing.font", S::Warning, 4, "0xA7"},
         // The games read as many secret level lines as the count says, and no more.
         {"more secret level lines than counted",
