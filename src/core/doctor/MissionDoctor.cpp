@@ -89,10 +89,11 @@ unsigned long digitsAt(const std::string& text, size_t& i)
     return n;
 }
 
-// A count as the games read it: decimal digits, then nothing but blanks or a ";" remark.
+// A count as the games read it: an optional "+", decimal digits, then nothing but blanks or a
+// ";" remark.
 std::optional<unsigned long> countOf(const std::string& value)
 {
-    size_t i = 0;
+    size_t i = value.starts_with('+') ? 1 : 0;
     const unsigned long n = digitsAt(value, i);
     while (i < value.size() && isBlank(value[i]))
         ++i;
@@ -101,12 +102,27 @@ std::optional<unsigned long> countOf(const std::string& value)
     return n;
 }
 
+// The number a text starts with, read as far as its digits go after blanks and a "+"; 0 for a
+// negative number or none.
 unsigned long leadingNumber(const std::string& text, size_t from)
 {
     size_t i = from;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    if (i < text.size() && text[i] == '-')
+        return 0;
+    if (i < text.size() && text[i] == '+')
         ++i;
     return digitsAt(text, i);
+}
+
+bool isSecretLine(const std::string& line)
+{
+    const size_t comma = line.find(',');
+    if (comma == std::string::npos)
+        return false;
+    const std::string ext = extensionOf(firstWord(line, 0, comma));
+    return (ext == "RL2" || ext == "RDL") && leadingNumber(line, comma + 1) > 0;
 }
 
 std::string Quoted(const std::string& text)
@@ -160,7 +176,10 @@ private:
     {
         if (!in_.damage.empty())
             Add(Severity::Error, "archive.damaged", in_.damagedEntry, in_.damagedEntry, 0,
-                "The archive is damaged: " + in_.damage + ". The games cannot read it whole.",
+                "The archive is damaged: " + in_.damage +
+                    (in_.damageInHeader ? ". The games' archive reader refuses an archive whose last entry header is "
+                                          "cut off: nothing in it reaches the game."
+                                        : ". The games cannot read it whole."),
                 "Repair it (tarkun-cli repair, or the window offers it when it refuses a write); what it cuts is "
                 "lost, so add that entry again afterwards.");
         const std::string own = fileNamePart(in_.archivePath);
@@ -272,6 +291,35 @@ private:
                     "Shorten the name to 25 characters or fewer.");
         }
 
+        // An xname or zname mission brings robots of its own: the games read them from the
+        // HAM file named like the mission, and stop when there is none.
+        if (!descent1_ && (startsWithNoCase(first, "xname") || startsWithNoCase(first, "zname"))) {
+            const std::string ham = asciiUpper(hogBaseName(name)) + ".HAM";
+            const std::string key = first.substr(0, 5);
+            if (const DoctorEntry* e = Find(ham); !e)
+                Add(Severity::Error, "mission.ham-missing", entry, name, 1,
+                    "The first line starts with " + key + ", which marks a mission with robots of its own: the games "
+                        "load them from " + ham + " and stop with an error, since the archive holds none.",
+                    "Add " + ham + " to the archive, or start the first line with name when the mission has no "
+                        "robots of its own.");
+            else if (startsWithNoCase(first, "zname") && e->head != "XHAM")
+                Add(Severity::Warning, "mission.ham-signature", e->name, name, 1,
+                    "The first line starts with zname, but " + e->name +
+                        " does not start with the signature XHAM: the games load none of its robots.",
+                    "Store the mission's HAM file as the robot editor writes it, or start the first line with xname.");
+        }
+
+        // The mission list takes the type from the second line only.
+        for (size_t i = 2; i < lines.size() && (plainName || (extended && !descent1_)); ++i)
+            if (startsWithNoCase(lines[i], "type") && !(lines.size() > 1 && startsWithNoCase(lines[1], "type"))) {
+                Add(Severity::Warning, "mission.type-line", entry, name, static_cast<int>(i) + 1,
+                    "The type line is line " + std::to_string(i + 1) +
+                        ": the games read the mission's type only from the second line, so they take it for a "
+                        "normal mission.",
+                    "Move the type line right after the name line.");
+                break;
+            }
+
         std::vector<std::pair<std::string, int>> levels; // name, line
         std::vector<std::pair<std::string, int>> secrets;
         bool levelCountFault = false;
@@ -307,6 +355,7 @@ private:
                 "The mission file " + name + " lists no level: the games fail to load the mission.",
                 "List the levels after \"num_levels = \" and their count (the Mission Wizard writes them).");
 
+        levelCount_ = levels.size();
         for (const auto& [level, line] : levels)
             checkLevel(name, line, level, false);
         for (const auto& [level, line] : secrets)
@@ -380,6 +429,14 @@ private:
             }
             secrets.emplace_back(secret, lineNo);
         }
+        // The games read as many lines as the count says; a secret level line after them is
+        // taken for nothing.
+        if (i + 1 < lines.size() && isSecretLine(lines[i + 1]))
+            Add(Severity::Warning, "mission.secrets-uncounted", entry, name, static_cast<int>(i) + 2,
+                "num_secrets = " + std::to_string(count) + " but the secret level line " + trimBlanks(lines[i + 1]) +
+                    " follows the ones counted: the games read only " + std::to_string(count) +
+                    " and ignore it, so that secret exit leads nowhere.",
+                "Make num_secrets the number of secret level lines after it.");
     }
 
     void checkLevel(const std::string& name, int line, const std::string& level, bool secret)
@@ -417,6 +474,28 @@ private:
     void checkBriefing()
     {
         const std::string txb = briefingNameFor(in_.archivePath, ".txb");
+        if (in_.briefingKey && (in_.briefingKey->current.empty() || in_.briefingKey->original.empty())) {
+            const DoctorInput::BriefingKey& key = *in_.briefingKey;
+            const std::string stem = key.value.substr(0, 8);
+            const std::string lead = "The mission file's line briefing = " + key.value;
+            const std::string current = "current engines look for " + stem + ".tex and " + stem + ".txb";
+            const std::string original = "the original games look for " + key.value;
+            std::string message;
+            if (key.current.empty() && key.original.empty())
+                message = lead + " names no briefing in the archive: " + current + ", " + original +
+                          "; the game shows no briefing.";
+            else if (key.original.empty())
+                message = lead + " makes current engines load " + key.current + ", but " + original +
+                          ", which the archive lacks, and show no briefing.";
+            else
+                message = lead + " makes the original games load " + key.original + ", but " + current +
+                          ", which the archive lacks, and show no briefing.";
+            Add(Severity::Warning, key.current.empty() && key.original.empty() ? "briefing.key-missing" : "briefing.key-split",
+                {}, in_.beside ? in_.beside->name : in_.inside->name, key.line, message,
+                "Store the briefing as " + txb + " and delete the line: every game finds it under that name.");
+            if (!in_.briefing)
+                return;
+        }
         if (!in_.briefing) {
             std::string message = "The archive holds no briefing under the name the games load, " + txb + " (or " +
                                   briefingNameFor(in_.archivePath, ".tex") + "): the game shows no briefing.";
@@ -464,7 +543,8 @@ private:
             Add(Severity::Warning, "briefing.cr", b.name, b.name, crLine,
                 "The briefing " + b.name + " holds " + std::to_string(crs) + " carriage-return byte" +
                     (crs == 1 ? "" : "s") + " (the first on line " + std::to_string(crLine) +
-                    "): Descent I shows them as garbage.",
+                    (extensionOf(b.name) == "TXB" ? "): the games show them as garbage."
+                                                  : "): Descent I shows them as garbage."),
                 "Store the briefing again from the TXB editor, which ends lines as the games expect.");
         if (odd > 0)
             Add(Severity::Warning, "briefing.font", b.name, b.name, oddLine,
@@ -478,14 +558,16 @@ private:
         unsigned long section = 0;
         int sectionLine = 0;
         for (size_t n = 0; n < lines.size(); ++n) {
-            std::string s = lines[n];
+            // The games drop carriage returns on reading; every other byte counts, blanks too.
+            std::string raw = lines[n];
+            std::erase(raw, '\r');
+            std::string s = raw;
             while (!s.empty() && isBlank(s.back()))
                 s.pop_back();
             const int lineNo = static_cast<int>(n) + 1;
             if (const size_t at = s.find("$S"); at != std::string::npos) {
                 anySection = true;
-                const std::optional<long> number = parseWholeNumber(s.substr(at + 2));
-                section = number && *number > 0 ? static_cast<unsigned long>(*number) : 0;
+                section = leadingNumber(s, at + 2);
                 if (section == 0)
                     Add(Severity::Error, "briefing.section-number", b.name, b.name, lineNo,
                         "A section ($S) without a number above 0: the games cannot show it.",
@@ -501,7 +583,13 @@ private:
                 background = true;
                 std::string picture;
                 if (code[1] == 'Z') {
-                    picture = trimBlanks(s.substr(at + 2));
+                    // The name is the rest of the line as it stands.
+                    const std::string written = raw.substr(raw.find(code) + 2);
+                    picture = trimBlanks(written);
+                    if (written != picture && !picture.empty()) {
+                        checkBlankBackground(b.name, lineNo, written, picture);
+                        continue;
+                    }
                 } else {
                     size_t i = at + 2;
                     while (i < s.size() && s[i] >= '0' && s[i] <= '9')
@@ -510,8 +598,9 @@ private:
                 }
                 checkBackground(b.name, lineNo, picture);
             }
-            const std::string t = trimBlanks(s);
-            const bool textLine = !t.empty() && t[0] != '$' && t[0] != ';';
+            // A ";" remarks only at the start of a line; blanks print like letters, tabs and "\\" do not.
+            const bool textLine = !raw.empty() && raw[0] != '$' && raw[0] != ';' &&
+                                  raw.find_first_not_of("\t\\") != std::string::npos;
             // Descent I briefings take their pictures from the games' own table of screens.
             if (textLine && inSection && !background && !warned && !descent1_) {
                 warned = true;
@@ -521,6 +610,13 @@ private:
                     "Put the $Z line naming the section's picture right after $S" + std::to_string(section) + ".");
             }
         }
+        // A level's section ends at the next $S; the games do not stop at the end of the text.
+        if (anySection && !descent1_ && section >= 1 && section <= levelCount_)
+            Add(Severity::Warning, "briefing.last-section", b.name, b.name, sectionLine,
+                "Section " + std::to_string(section) + " (line " + std::to_string(sectionLine) +
+                    ") is the briefing's last, and the game shows it before level " + std::to_string(section) +
+                    ": it reads on past the end of the text, and shows garbage or stops.",
+                "End the briefing with one more section that no level shows, such as $S50.");
         if (!anySection)
             Add(Severity::Warning, "briefing.no-section", b.name, b.name, 0,
                 "The briefing " + b.name + " has no section ($S1, $S2, ...): the game shows nothing of it.",
@@ -542,6 +638,30 @@ private:
                 return e.name;
         }
         return all.size() == 1 ? all.front() : std::string();
+    }
+
+    // A $Z name with blanks around it: the games look for it as written, and for the
+    // high-resolution name made of what comes before its first dot.
+    void checkBlankBackground(const std::string& briefing, int line, const std::string& written,
+                              const std::string& picture)
+    {
+        if (!pictures_.insert(asciiUpper(written)).second)
+            return;
+        const size_t dot = written.find('.');
+        const std::string high = written.substr(0, dot) + "b.pcx";
+        const DoctorEntry* hi = isBlank(written.front()) || dot == std::string::npos ? nullptr : Find(high);
+        const std::string advice = "Write the picture's name right after $Z, with nothing after it on the line.";
+        if (hi)
+            Add(Severity::Warning, "briefing.background-blanks", hi->name, briefing, line,
+                "The background name " + Quoted(written) + " ends in blanks: the games do not find " + picture +
+                    " under that name and show its high-resolution " + hi->name + " in every resolution.",
+                advice);
+        else
+            Add(Severity::Error, "briefing.background-blanks", {}, briefing, line,
+                "The background name " + Quoted(written) + (isBlank(written.front()) ? " starts" : " ends") +
+                    " with blanks: the games look for the picture under that name, do not find it and stop with "
+                    "an error when they show this section.",
+                advice);
     }
 
     void checkBackground(const std::string& briefing, int line, const std::string& picture)
@@ -593,7 +713,29 @@ private:
     std::vector<Finding> out_;
     std::set<std::string> pictures_;
     bool descent1_ = false;
+    size_t levelCount_ = 0;
 };
+
+// The last "briefing = NAME" line of a mission file whose name the games take (shorter than
+// 13 characters); level lines are not looked at.
+std::optional<DoctorInput::BriefingKey> briefingKeyOf(const std::string& bytes)
+{
+    std::optional<DoctorInput::BriefingKey> key;
+    const std::vector<std::string> lines = splitTextLines(bytes);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!startsWithNoCase(lines[i], "briefing"))
+            continue;
+        const std::optional<std::string> value = valueOf(lines[i]);
+        if (!value)
+            continue;
+        size_t end = 0;
+        while (end < value->size() && !std::isspace(static_cast<unsigned char>((*value)[end])))
+            ++end;
+        if (end < static_cast<size_t>(NameFieldSize))
+            key = DoctorInput::BriefingKey{value->substr(0, end), static_cast<int>(i) + 1, {}, {}};
+    }
+    return key;
+}
 
 // Up to limit bytes of entry index's data.
 std::string entryBytes(File& archive, const HogEntry& e, int32_t limit)
@@ -604,12 +746,17 @@ std::string entryBytes(File& archive, const HogEntry& e, int32_t limit)
     return bytes;
 }
 
-// The briefing's text as the games decode it: byte for byte, no carriage returns added.
+// The briefing's text as the games decode it: byte for byte, no carriage returns added, and
+// every byte but a line feed turned back by the rule (so an encoded 0x00 is 0xA7, and the 0xAA
+// no encoder of ours writes is a carriage return).
 std::string gameDecoded(const std::string& encoded)
 {
+    auto rotateLeft = [](unsigned v) { return ((v << 1) | (v >> 7)) & 0xFFu; };
     std::string plain(encoded.size(), '\0');
-    for (size_t i = 0; i < encoded.size(); ++i)
-        plain[i] = static_cast<char>(txbDecodeChar(static_cast<uint8_t>(encoded[i])));
+    for (size_t i = 0; i < encoded.size(); ++i) {
+        const auto b = static_cast<unsigned char>(encoded[i]);
+        plain[i] = b == '\n' ? '\n' : static_cast<char>(rotateLeft(rotateLeft(b) ^ 0xD3u));
+    }
     return plain;
 }
 
@@ -644,6 +791,7 @@ bool gatherMission(HogArchive& hog, DoctorInput& input)
     if (hog.isDamaged()) {
         input.damage = hog.damageText();
         input.damagedEntry = hog.cutEntry != 0 ? hog.cutEntryName : std::string();
+        input.damageInHeader = hog.cutEntry == 0 && hog.negativeSizeAt == 0;
     }
     std::string besideExt;
     for (const char* ext : {".MSN", ".MN2"}) {
@@ -683,15 +831,32 @@ bool gatherMission(HogArchive& hog, DoctorInput& input)
             if (index > 0 && !input.inside)
                 input.inside = DoctorFile{hog.entry(index).name, entryBytes(*archive, hog.entry(index), TextReadLimit)};
         }
-        for (const char* ext : {".TEX", ".TXB"}) {
-            const std::string name = briefingNameFor(hog.fileName, ext);
+        auto findable = [&](const std::string& name) {
             const int index = hog.indexOf(name);
-            if (index <= 0 || hog.entry(index).name.size() > GameNameMax)
-                continue;
-            std::string bytes = entryBytes(*archive, hog.entry(index), TextReadLimit);
-            const bool plain = std::string_view(ext) == ".TEX";
-            input.briefing = DoctorFile{hog.entry(index).name, plain ? bytes : gameDecoded(bytes)};
-            break;
+            return index > 0 && hog.entry(index).name.size() <= GameNameMax ? index : 0;
+        };
+        int briefing = 0;
+        if (input.beside || input.inside)
+            input.briefingKey = briefingKeyOf(input.beside ? input.beside->Bytes : input.inside->Bytes);
+        if (DoctorInput::BriefingKey* key = input.briefingKey ? &*input.briefingKey : nullptr) {
+            for (const char* ext : {".tex", ".txb"})
+                if (const int index = findable(key->value.substr(0, 8) + ext); index > 0 && key->current.empty()) {
+                    key->current = hog.entry(index).name;
+                    briefing = index;
+                }
+            if (const int index = findable(key->value); index > 0) {
+                key->original = hog.entry(index).name;
+                briefing = briefing > 0 ? briefing : index;
+            }
+        } else {
+            for (const char* ext : {".TEX", ".TXB"})
+                if (const int index = findable(briefingNameFor(hog.fileName, ext)); index > 0 && briefing == 0)
+                    briefing = index;
+        }
+        if (briefing > 0) {
+            const HogEntry& e = hog.entry(briefing);
+            std::string bytes = entryBytes(*archive, e, TextReadLimit);
+            input.briefing = DoctorFile{e.name, extensionOf(e.name) == "TXB" ? gameDecoded(bytes) : bytes};
         }
     } catch (const FileError& e) {
         hog.feedback().error(e.what());

@@ -47,9 +47,20 @@ struct DoctorInput {
     int overflow = 0;                   // entries past the 500th
     std::string damage;                 // what is wrong with the archive file itself; empty when whole
     std::string damagedEntry;           // the entry the end of the file cuts, if any
+    bool damageInHeader = false;        // the damage is an entry header the file's end cuts
     std::optional<DoctorFile> beside;  // mission file beside the archive
     std::optional<DoctorFile> inside;  // mission file stored in the archive
     std::optional<DoctorFile> briefing; // the entry the games load, its text as they decode it
+    // The mission file's "briefing = NAME" line, when it has one the games take. Current
+    // engines load NAME's first 8 characters followed by ".tex", else ".txb"; the original
+    // games load NAME as written. Either replaces the name made of the archive's.
+    struct BriefingKey {
+        std::string value;    // the name as written
+        int line = 0;
+        std::string current;  // the entry current engines load by it, or empty
+        std::string original; // the entry the original games load by it, or empty
+    };
+    std::optional<BriefingKey> briefingKey;
 };
 
 // The games' own briefing pictures (looked for in their own archives when a mission's

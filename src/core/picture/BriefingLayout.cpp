@@ -13,7 +13,7 @@ namespace tarkun {
 // - "$D" n name level message x y w h defines box n and moves into it, the pen at its top
 //   left; "$U" n moves into a box defined before. Boxes keep their definitions from one
 //   section to the next.
-// - "$Z" name loads the background; the line break that ends its line moves the pen to the
+// - "$Z" name loads the background (the rest of the line, blanks included); the line break that ends its line moves the pen to the
 //   start of the line but not down. Text or a page break before any "$Z" loads END01.PCX.
 // - "$C" n sets colour n - 1 (clamped to the seven colours), "$T" n the tab stop, "$F"
 //   toggles the cursor; each reads the rest of its line. "$R" reads one more character,
@@ -371,8 +371,7 @@ private:
             std::string name;
             while (!atEnd(pos) && text_[pos] != '\n')
                 name += text_[pos++];
-            const size_t first = name.find_first_not_of(' ');
-            name = first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
+            // Taken as it stands, blanks and all: the game looks the picture up under it.
             gotBackground_ = true;
             defaultBackground_ = false;
             background_ = name;

@@ -112,7 +112,11 @@ BriefingBackground resolveBriefingBackground(const std::string& name, const Entr
     }
     PictureResult picture = readPcx(*bytes);
     if (!picture) {
-        bg.note = asciiUpper(used) + ": " + picture.error;
+        // Notes are clauses: the caller ends them.
+        std::string why = picture.error;
+        while (!why.empty() && why.back() == '.')
+            why.pop_back();
+        bg.note = asciiUpper(used) + ": " + why;
         return bg;
     }
     // The game reads only compressed 256-colour pictures of PCX version 5 and stops with an

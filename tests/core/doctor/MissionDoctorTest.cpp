@@ -42,7 +42,7 @@ struct MissionCase {
 const std::string SoundMissionText = "name = The Trip ; a remark\r\ntype = normal\r\nnum_levels = 2\r\nLEVEL01.RL2\r\n"
                                      "LEVEL02.RL2\r\nnum_secrets = 1\r\nSECRET.RL2,1\r\n\r\nMNX = yes\r\n";
 const std::string SoundBriefing = "; comment\n$S1\n$D1 sky.pcx 0 3 20 22 257 177\n$Zsky.pcx\n$T 70\nWelcome.\n$P\n"
-                                  "More.\n$S2\n$Zsky.pcx\nOn.\n";
+                                  "More.\n$S2\n$Zsky.pcx\nOn.\n$S50\n";
 
 MissionCase soundMission()
 {
@@ -99,7 +99,8 @@ std::vector<FaultCase> faults()
 {
     using S = Severity;
     auto mission = [](std::string text) { return [text](MissionCase& m) { m.setMission(text); }; };
-    auto briefing = [](std::string text) { return [text](MissionCase& m) { m.setBriefing(text); }; };
+    // Each briefing ends with a section no level shows, as the games need.
+    auto briefing = [](std::string text) { return [text](MissionCase& m) { m.setBriefing(text + "$S50\n"); }; };
     const std::string head = "name = The Trip\r\ntype = normal\r\n";
     return {
         {"no mission file", [](MissionCase& m) { m.beside.reset(); m.remove("TRIP.MN2"); }, S::Error, "mission.missing",
@@ -112,7 +113,7 @@ std::vector<FaultCase> faults()
          1, "do not list"},
         {"empty name", mission("name =   \r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n"), S::Error,
          "mission.name-empty", "", "TRIP.MN2", 1, "no name"},
-        {"long name", mission("zname = Twenty-six characters long!!\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n"),
+        {"long name", mission("name = Twenty-six characters long!!\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n"),
          S::Error, "mission.name-long", "", "TRIP.MN2", 1, "blank"},
         {"count out of range", mission(head + "num_levels = 200\r\nLEVEL01.RL2\r\n"), S::Error, "mission.num-levels",
          "", "TRIP.MN2", 3, "0 to 127"},
@@ -154,8 +155,10 @@ std::vector<FaultCase> faults()
              m.Entries.push_back({"OTHER.TXB", "x"});
          },
          S::Warning, "briefing.missing", "", "", 0, "Briefing Wizard"},
-        {"no final line break", briefing("$S1\n$Zsky.pcx\nLast words"), S::Error, "briefing.final-break",
-         "TRIP.TXB", "TRIP.TXB", 3, "last line"},
+        {"no final line break", [](MissionCase& m) { m.setBriefing("$S1\n$Zsky.pcx\nText\n$S50\n;Last words"); },
+         S::Error, "briefing.final-break", "TRIP.TXB", "TRIP.TXB", 5, "last line"},
+        {"last section shown by a level", [](MissionCase& m) { m.setBriefing("$S1\n$Zsky.pcx\nText\n$S2\n$Zsky.pcx\nEnd\n"); },
+         S::Warning, "briefing.last-section", "TRIP.TXB", "TRIP.TXB", 4, "$S50"},
         {"background missing", briefing("$S1\n$Zcave.pcx\nText\n"), S::Error, "briefing.background-missing", "",
          "TRIP.TXB", 2, "CAVEB.PCX"},
         {"background without extension", briefing("$S1\n$Zcave\nText\n"), S::Error, "briefing.background-name",
@@ -171,7 +174,7 @@ std::vector<FaultCase> faults()
         {"character outside the font", briefing("$S1\n$Zsky.pcx\nCaf\xe9\n"), S::Warning, "briefing.font",
          "TRIP.TXB", "TRIP.TXB", 3, "0xE9"},
         {"plain-text briefing with carriage returns",
-         [](MissionCase& m) { m.Entries.push_back({"trip.tex", "$S1\r\n$Zsky.pcx\r\nText\r\n"}); }, S::Warning,
+         [](MissionCase& m) { m.Entries.push_back({"trip.tex", "$S1\r\n$Zsky.pcx\r\nText\r\n$S50\r\n"}); }, S::Warning,
          "briefing.cr", "trip.tex", "trip.tex", 1, "carriage-return"},
         {"13-character name", [](MissionCase& m) { m.Entries.push_back({"README123.TXT", "x"}); }, S::Warning,
          "archive.name-13", "README123.TXT", "README123.TXT", 0, "12 characters"},
@@ -187,6 +190,8 @@ std::vector<FaultCase> faults()
          S::Warning, "archive.over-500", "", "", 0, "2 entries"},
         {"last entry cut off", [](MissionCase& m) { m.tail = std::string("CUT.TXT\0\0\0\0\0\0\x64\0\0\0abc", 20); },
          S::Error, "archive.damaged", "CUT.TXT", "CUT.TXT", 0, "the file ends after 3 of its 100 bytes"},
+        {"last entry header cut off", [](MissionCase& m) { m.tail = "CUT.TXT"; }, S::Error, "archive.damaged", "", "",
+         0, "nothing in it reaches the game"},
         {"name with two dots", [](MissionCase& m) { m.archiveName = "TRIP.V2.HOG"; m.besideName = "TRIP.V2.MN2"; },
          S::Warning, "archive.name-dots", "", "TRIP.V2.HOG", 0, "TRIP.hog"},
     };
@@ -211,6 +216,110 @@ TEST(MissionDoctor, EachFaultIsNamedWithWhatToDo)
         EXPECT_FALSE(it->advice.empty());
         // One fault, one finding: nothing else is blamed for it.
         EXPECT_EQ(findings.size(), 1u) << describe(findings);
+    }
+}
+
+// What the games accept is not blamed, and what they trip over is: cases where the doctor
+// once read the files otherwise than the games do.
+TEST(MissionDoctor, ReadsTheFilesAsTheGamesDo)
+{
+    auto mission = [](std::string text) { return [text](MissionCase& m) { m.setMission(text); }; };
+    // Each briefing ends with a section no level shows, as the games need.
+    auto briefing = [](std::string text) { return [text](MissionCase& m) { m.setBriefing(text + "$S50\n"); }; };
+    const std::string head = "name = The Trip\r\ntype = normal\r\n";
+    struct Case {
+        const char* name;
+        std::function<void(MissionCase&)> Break;
+        const char* code; // "" when the games take it as it is
+        Severity severity;
+        int line;
+        const char* mentions;
+    };
+    using S = Severity;
+    const std::vector<Case> cases = {
+        // The games read a count or a section number as far as its digits go.
+        {"count with a plus sign", mission(head + "num_levels = +2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n"), "",
+         S::Warning, 0, ""},
+        {"section number with a remark", briefing("$S1 ; the first level\n$Zsky.pcx\nText\n"), "", S::Warning, 0,
+         ""},
+        // The picture's name is the rest of the $Z line, blanks and all.
+        {"blank before the background's name", briefing("$S1\n$Z sky.pcx\nText\n"), "briefing.background-blanks",
+         S::Error, 2, "stop with an error"},
+        {"blanks after the background's name, high-resolution twin present", briefing("$S1\n$Zsky.pcx  \nText\n"),
+         "briefing.background-blanks", S::Warning, 2, "SKYB.PCX"},
+        {"blanks after the background's name, no twin",
+         [](MissionCase& m) {
+             m.remove("SKYB.PCX");
+             m.setBriefing("$S1\n$Zsky.pcx \nText\n$S50\n");
+         },
+         "briefing.background-blanks", S::Error, 2, "stop with an error"},
+        // Blanks are printed like letters: a line of them before $Z is text.
+        {"blank line of spaces before the background", briefing("$S1\n   \n$Zsky.pcx\nText\n"),
+         "briefing.background-first", S::Warning, 2, "$S1"},
+        {"indented remark before the background", briefing("$S1\n  ; not a remark\n$Zsky.pcx\nText\n"),
+         "briefing.background-first", S::Warning, 2, "$S1"},
+        // An encoded 0x00 is the character 0xA7 to the games, not a carriage return.
+        {"section sign", [](MissionCase& m) {
+             m.entry("TRIP.TXB")->data = encodeTXB("$S1\n$Zsky.pcx\nText\n") + std::string(1, '\0') + "\n" + encodeTXB("$S50\n");
+         },
+         "briefing.font", S::Warning, 4, "0xA7"},
+        // The games read as many secret level lines as the count says, and no more.
+        {"more secret level lines than counted",
+         mission(head + "num_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\nnum_secrets = 1\r\nSECRET.RL2,1\r\n"
+                        "SECRET.RL2,2\r\n"),
+         "mission.secrets-uncounted", S::Warning, 8, "SECRET.RL2,2"},
+        // xname and zname missions load robots from the HAM file named like the mission.
+        {"zname without its HAM file",
+         mission("zname = The Trip\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n"), "mission.ham-missing",
+         S::Error, 1, "TRIP.HAM"},
+        {"zname with its HAM file",
+         [](MissionCase& m) {
+             m.setMission("zname = The Trip\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n");
+             m.Entries.push_back({"trip.ham", "XHAM\x03\0\0\0"});
+         },
+         "", S::Warning, 0, ""},
+        {"zname with a HAM file of another kind",
+         [](MissionCase& m) {
+             m.setMission("zname = The Trip\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n");
+             m.Entries.push_back({"TRIP.HAM", "HAM!\x03\0\0\0"});
+         },
+         "mission.ham-signature", S::Warning, 1, "XHAM"},
+        {"type not on the second line",
+         mission("name = The Trip\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\ntype = anarchy\r\n"),
+         "mission.type-line", S::Warning, 5, "second line"},
+        // A "briefing" line names the briefing: current engines add the extension, the original
+        // games take the name as written, so no such line serves both.
+        {"briefing named without extension",
+         [](MissionCase& m) {
+             m.entry("TRIP.TXB")->name = "STORY.TXB";
+             m.setMission(SoundMissionText + "briefing = story\r\n");
+         },
+         "briefing.key-split", S::Warning, 10, "original games look for story,"},
+        {"briefing named with its extension",
+         [](MissionCase& m) {
+             m.entry("TRIP.TXB")->name = "STORY.TXB";
+             m.setMission(SoundMissionText + "briefing = story.txb\r\n");
+         },
+         "briefing.key-split", S::Warning, 10, "current engines look for story.tx.tex"},
+        {"briefing line naming nothing", [](MissionCase& m) { m.setMission(SoundMissionText + "briefing = gone\r\n"); },
+         "briefing.key-missing", S::Warning, 10, "Store the briefing as TRIP.txb"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        MissionCase m = soundMission();
+        c.Break(m);
+        const std::vector<Finding> findings = Check(m, dir);
+        if (std::string(c.code).empty()) {
+            EXPECT_TRUE(findings.empty()) << describe(findings);
+            continue;
+        }
+        ASSERT_EQ(findings.size(), 1u) << describe(findings);
+        EXPECT_EQ(findings[0].code, c.code) << describe(findings);
+        EXPECT_EQ(findings[0].severity, c.severity) << describe(findings);
+        EXPECT_EQ(findings[0].line, c.line) << describe(findings);
+        EXPECT_NE((findings[0].message + " " + findings[0].advice).find(c.mentions), std::string::npos)
+            << describe(findings);
     }
 }
 

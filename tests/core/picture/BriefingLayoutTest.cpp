@@ -77,6 +77,8 @@ TEST(BriefingLayout, PagesAsTheGameLaysThemOut)
          "S1: p1 b 8,8,257,177 [8,0,c0:A] [28,0,c0:BC$]\n"},
         {"codes read what the game reads: $R one letter, $N a name, $F its line",
          "$S1\n$Zb\n$RJ\nA\n$Ndoor13\nB\n$F\nC\n", "S1: p1 b 8,8,257,177 [8,8,c0:A] [8,24,c0:B] [8,32,c0:C]\n"},
+        {"the $Z name is the rest of its line, blanks and all", "$S1\n$Z sky.pcx \nA\n",
+         "S1: p1  sky.pcx  8,8,257,177 [8,0,c0:A]\n"},
         {"section numbers as the game reads them; an unknown code letter is dropped; text after a NUL is not there",
          std::string("$S12 ;x\nA\n$s3\n$S\nB\0$S9\n", 23), "S12: p1 end01.pcx* 8,8,257,177 [8,0,c0:A] [8,8,c0:3]\nS0: p1 end01.pcx* 8,8,257,177 [8,0,c0:B]\n"},
     };
@@ -164,6 +166,14 @@ TEST(BriefingRender, BackgroundTextAndPlaceholder)
     EXPECT_EQ(resolveBriefingBackground("end01.pcx", [](const std::string&) { return std::optional<std::string>(); }).note,
               "END01.PCX is one of the game's own pictures, not in this archive");
     EXPECT_EQ(highResTwin("brief01.pcx"), "brief01b.pcx");
+    // Blanks after a $Z name hide the picture: the game shows its high-resolution twin.
+    const BriefingPage blanks = layOutBriefing("$S1\n$Zsky.pcx  \nA\n", font).sections[0].pages[0];
+    std::string asked;
+    resolveBriefingBackground(blanks.Background, [&](const std::string& name) {
+        asked += name + "|";
+        return std::optional<std::string>();
+    });
+    EXPECT_EQ(asked, "sky.pcx  |skyb.pcx|");
 }
 
 TEST(BriefingRender, BackgroundsTheGameCannotRead)
@@ -190,6 +200,10 @@ TEST(BriefingRender, BackgroundsTheGameCannotRead)
         EXPECT_FALSE(bg.image) << note;
         EXPECT_EQ(bg.note.rfind(note, 0), 0u) << bg.note;
     }
+    // A picture that does not read is named with why, as a clause the caller ends.
+    EXPECT_EQ(resolveBriefingBackground("bg.pcx", [](const std::string&) { return std::optional<std::string>("p"); })
+                  .note,
+              "BG.PCX: Not a PCX picture: the file is 1 bytes long, shorter than the 128-byte header");
     const BriefingBackground shown =
         resolveBriefingBackground("bg.pcx", [&](const std::string&) { return std::optional<std::string>(good); });
     ASSERT_TRUE(shown.image) << shown.note;

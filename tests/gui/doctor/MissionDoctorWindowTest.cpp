@@ -24,7 +24,7 @@ std::vector<EntrySpec> soundEntries()
     return {{"L1.RL2", Level},
             {"L2.RL2", Level},
             {"TRIP.MN2", Mission},
-            {"TRIP.TXB", encodeTXB("$S1\n$Zsky.pcx\nHello\n")},
+            {"TRIP.TXB", encodeTXB("$S1\n$Zsky.pcx\nHello\n$S50\n")},
             {"SKY.PCX", "p"},
             {"SKYB.PCX", "P"}};
 }
