@@ -72,7 +72,9 @@ int txbEncode(const CliArgs& a)
     File text(a.positional[3], File::Mode::Read);
     CliFeedback feedback;
     HogArchive hog(feedback);
-    openArchiveOrThrow(hog, a.positional[1]);
+    // Locked before the directory is read: no other writer comes between it and the store.
+    if (!openForCommand(hog, a.positional[1], true))
+        return ExitFailed;
     const bool replaced = hog.indexOf(name) != -1;
     if (!storeTXBFile(hog, name, std::move(text)))
         return ExitFailed;

@@ -440,6 +440,48 @@ TEST(ArchiveSafetyCli, CatWritesNoBytesOfAFilePutInPlaceAfterTheDirectoryWasRead
     EXPECT_NE(err.find(ChangedOutsideMessage), std::string::npos) << err;
 }
 
+// A command that reads the directory and then writes holds the write lock from before the
+// read: another writer, waiting on it, cannot come between and make the write fail. Seen
+// from another program while the directory is read: not even a shared lock is granted.
+TEST(ArchiveSafetyCli, WritersHoldTheWriteLockWhileTheyReadTheDirectory)
+{
+    TempDir dir;
+    const std::string hog = dir.file("a.hog");
+    writeFile(dir.file("brief.txt"), "Hello\n");
+    writeFile(dir.file("x.bin"), "x");
+    const std::vector<std::string> cases[] = {
+        {"txb", "encode", hog, "brief.txb", dir.file("brief.txt")},
+        {"doctor", hog, "--fix"},
+        {"add", hog, dir.file("x.bin")},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args[0]);
+        writeFile(hog, hogBytes({{"A.TXT", "alpha"}, {"MINE.TXB", "x"}}));
+        int reads = 0, sharedGranted = 0;
+        setReadFault([&](const std::string& path, int64_t, size_t) {
+            if (path == hog) {
+                ++reads;
+                const int fd = ::open(hog.c_str(), O_RDONLY);
+                if (fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) == 0)
+                    ++sharedGranted;
+                if (fd >= 0)
+                    ::close(fd);
+            }
+            return 0;
+        });
+        std::vector<std::string> argv{"tarkun-cli"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        cli::runCli(argv);
+        ::testing::internal::GetCapturedStdout();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        setReadFault(nullptr);
+        EXPECT_GT(reads, 0) << err;
+        EXPECT_EQ(sharedGranted, 0) << err;
+    }
+}
+
 TEST(ArchiveSafetyCli, EntriesPastTheFiveHundredthAreExtracted)
 {
     TempDir dir;
