@@ -274,8 +274,6 @@ void writeToStream(const std::string& path, const std::function<void(const ByteS
     const int fd = path == "-" ? STDOUT_FILENO : ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     auto fail = [&](const char* what) {
         const int err = errno;
-        if (fd >= 0 && fd != STDOUT_FILENO)
-            ::close(fd);
         throw FileError(what + (path == "-" ? std::string("the standard output") : path) + ".\n" + std::strerror(err), err);
     };
     if (fd < 0)

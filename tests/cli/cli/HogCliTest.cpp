@@ -3,6 +3,7 @@
 #include "common/File.h"
 #include "support/TestSupport.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -123,6 +124,67 @@ TEST(HogCli, ExitCodesAndMessages)
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "A.TXB                  1  Briefing file\n");
     EXPECT_NE(r.err.find("Reader error: read too few bytes.\nTHogFile.Analyse"), std::string::npos);
+}
+
+// The program run with its standard output on a full disk (/dev/full); stderr is returned.
+RunResult runToFullDisk(const std::vector<std::string>& args, const std::string& errFile)
+{
+    RunResult r;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int full = ::open("/dev/full", O_WRONLY);
+        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (full < 0 || err < 0)
+            ::_exit(127);
+        ::dup2(full, STDOUT_FILENO);
+        ::dup2(err, STDERR_FILENO);
+        std::vector<char*> argv{const_cast<char*>(Cli.c_str())};
+        for (const auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(Cli.c_str(), argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.err = readFile(errFile);
+    return r;
+}
+
+// Output that cannot be written fails the command with one message saying why, whichever
+// command wrote it.
+TEST(HogCli, OutputOnAFullDiskFailsTheCommand)
+{
+    if (::access("/dev/full", W_OK) != 0)
+        GTEST_SKIP() << "no /dev/full";
+    TempDir dir;
+    const std::string hog = dir.file("f.hog");
+    writeFile(hog, hogBytes({{"A.TXT", "alpha"}, {"B.TXB", std::string("\x2a\x2b", 2)}}));
+    const std::vector<std::string> cases[] = {
+        {"list", hog},
+        {"list", hog, "--json"},
+        {"test", hog},
+        {"props", hog, "a.txt"},
+        {"--version"},
+        {"cat", hog, "a.txt"},
+        {"txb", "decode", hog, "b.txb"},
+        {"txb", "decode", hog, "b.txb", "-o", "/dev/full"},
+    };
+    for (const auto& args : cases) {
+        const RunResult r = runToFullDisk(args, dir.file("err.txt"));
+        std::string what;
+        for (const auto& a : args)
+            what += a + " ";
+        EXPECT_EQ(r.code, 1) << what << r.err;
+        EXPECT_NE(r.err.find(args.back() == "/dev/full" ? "Stream write error in /dev/full" : "the standard output"),
+                  std::string::npos)
+            << what << r.err;
+        size_t messages = 0;
+        for (size_t at = r.err.find("tarkun-cli:"); at != std::string::npos; at = r.err.find("tarkun-cli:", at + 1))
+            ++messages;
+        EXPECT_EQ(messages, 1u) << what << r.err;
+    }
 }
 
 TEST(HogCli, ExistingFilesAreReplacedOnlyWithForce)
