@@ -479,6 +479,8 @@ TEST(ArchiveSafetyCli, WritersHoldTheWriteLockWhileTheyReadTheDirectory)
         setReadFault(nullptr);
         EXPECT_GT(reads, 0) << err;
         EXPECT_EQ(sharedGranted, 0) << err;
+        // Nor does the command wait for its own lock.
+        EXPECT_EQ(err.find("is being changed by another program"), std::string::npos) << err;
     }
 }
 
