@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -481,6 +482,64 @@ TEST(ArchiveSafetyCli, WritersHoldTheWriteLockWhileTheyReadTheDirectory)
         EXPECT_EQ(sharedGranted, 0) << err;
         // Nor does the command wait for its own lock.
         EXPECT_EQ(err.find("is being changed by another program"), std::string::npos) << err;
+    }
+}
+
+// A re-write that takes the archive's place after its directory was read (here in another
+// order, without the deleted entries): the extraction ends up with exactly the entries asked
+// for, each with its own bytes, or fails saying so; never another entry's bytes or an entry
+// of the new directory at an old index.
+TEST(ArchiveSafetyCli, AnExtractionMetByAReWriteTakesNoEntryItWasNotAskedFor)
+{
+    const std::vector<EntrySpec> before{
+        {"?LD1.TXT", "old1"}, {"?LD2.TXT", "old2"}, {"A.TXT", "alpha"}, {"B.TXT", "bravo"}, {"C.TXT", "charlie"}};
+    const std::vector<EntrySpec> after{{"C.TXT", "charlie"}, {"B.TXT", "bravo"}, {"A.TXT", "alpha"}};
+    const std::vector<std::string> asked[] = {{}, {"a.txt", "b.txt"}, {"b.txt", "c.txt"}};
+    for (const auto& names : asked) {
+        SCOPED_TRACE(names.empty() ? "all" : names[0] + " " + names[1]);
+        TempDir dir;
+        const std::string hog = dir.file("a.hog");
+        writeFile(hog, hogBytes(before));
+        // The header of C.TXT, the last one the directory read comes to.
+        const int64_t lastHeader = 3 + (17 + 4) * 2 + (17 + 5) * 2;
+        bool replaced = false;
+        setReadFault([&](const std::string& path, int64_t offset, size_t) {
+            if (!replaced && path == hog && offset == lastHeader) {
+                replaced = true;
+                writeFile(dir.file("new"), hogBytes(after));
+                std::filesystem::rename(dir.file("new"), hog);
+            }
+            return 0;
+        });
+        std::vector<std::string> argv{"tarkun-cli", "extract", hog};
+        argv.insert(argv.end(), names.begin(), names.end());
+        argv.insert(argv.end(), {"-C", dir.file("out")});
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        const int code = cli::runCli(argv);
+        ::testing::internal::GetCapturedStdout();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        setReadFault(nullptr);
+        ASSERT_TRUE(replaced);
+        const std::map<std::string, std::string> bytesOf{{"a.txt", "alpha"}, {"b.txt", "bravo"}, {"c.txt", "charlie"}};
+        std::set<std::string> wanted(names.begin(), names.end());
+        if (wanted.empty())
+            wanted = {"a.txt", "b.txt", "c.txt"};
+        std::set<std::string> got;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.file("out"))) {
+            const std::string name = entry.path().filename().string();
+            got.insert(name);
+            EXPECT_EQ(wanted.count(name), 1u) << name << " was not asked for\n" << err;
+            if (bytesOf.count(name) != 0) {
+                EXPECT_EQ(readFile(entry.path().string()), bytesOf.at(name)) << name;
+            }
+        }
+        if (code == 0) {
+            EXPECT_EQ(got, wanted) << err;
+        } else {
+            EXPECT_NE(err.find("run the command again"), std::string::npos) << err;
+        }
+        EXPECT_EQ(err.find("cannot be used as a file name"), std::string::npos) << err;
     }
 }
 
