@@ -28,7 +28,8 @@ int txbDecode(const CliArgs& a)
         throw UsageError("txb decode needs ARCHIVE and NAME");
     CliFeedback feedback;
     HogArchive hog(feedback);
-    openArchiveOrThrow(hog, a.positional[1]);
+    if (!hog.openHog(a.positional[1]))
+        return ExitFailed; // openHog has said why
     const int index = findEntryOrThrow(hog, a.positional[2]);
     // The text goes out block by block as it is decoded, never whole in memory.
     bool decoded = false;
@@ -104,7 +105,8 @@ int props(const std::vector<std::string>& args)
         throw UsageError("props needs ARCHIVE and NAME");
     CliFeedback feedback;
     HogArchive hog(feedback);
-    openArchiveOrThrow(hog, a.positional[0]);
+    if (!hog.openHog(a.positional[0]))
+        return ExitFailed; // openHog has said why
     const NameSelection selection =
         selectEntries(hog, std::vector<std::string>(a.positional.begin() + 1, a.positional.end()), true);
     for (const auto& message : selection.missing)
@@ -124,7 +126,8 @@ int Check(const std::vector<std::string>& args)
         throw UsageError("check needs ARCHIVE and NAME");
     CliFeedback feedback;
     HogArchive hog(feedback);
-    openArchiveOrThrow(hog, a.positional[0]);
+    if (!hog.openHog(a.positional[0]))
+        return ExitFailed; // openHog has said why
     const std::vector<std::string> report = checkEntry(hog, findEntryOrThrow(hog, a.positional[1]));
     writeLines(report);
     return std::any_of(report.begin(), report.end(), isErrorLine) ? ExitFailed : ExitOk;

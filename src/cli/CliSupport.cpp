@@ -315,12 +315,6 @@ bool openForCommand(HogArchive& hog, const std::string& path, bool forWriting)
     return hog.openHog(path);
 }
 
-void openArchiveOrThrow(HogArchive& hog, const std::string& path)
-{
-    if (!hog.openHog(path))
-        throw std::runtime_error("cannot read the archive " + path);
-}
-
 int findEntryOrThrow(const HogArchive& hog, const std::string& name)
 {
     const int index = hog.indexOf(entryNameForLookup(name));

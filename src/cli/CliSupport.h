@@ -123,9 +123,8 @@ std::string encodePng(const RgbaImage& image);
 // archive's write lock is taken first and held while hog lives, so that no other writer
 // comes between reading and writing.
 bool openForCommand(HogArchive& hog, const std::string& path, bool forWriting);
-// For commands that report failures by throwing: opens the archive to read, and finds the
-// live entry named (UTF-8, as typed). Throw std::runtime_error.
-void openArchiveOrThrow(HogArchive& hog, const std::string& path);
+// For commands that report failures by throwing: finds the live entry named (UTF-8, as
+// typed), or throws std::runtime_error.
 int findEntryOrThrow(const HogArchive& hog, const std::string& name);
 
 // Runs the program as main() does; for tests.

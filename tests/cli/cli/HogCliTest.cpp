@@ -126,6 +126,28 @@ TEST(HogCli, ExitCodesAndMessages)
     EXPECT_NE(r.err.find("Reader error: read too few bytes.\nTHogFile.Analyse"), std::string::npos);
 }
 
+// An archive that cannot be read is told of once, by every command that reads it.
+TEST(HogCli, AnUnreadableArchiveIsToldOfOnce)
+{
+    TempDir dir;
+    const std::string zip = dir.file("zip.hog");
+    writeFile(zip, "PK\3\4");
+    const std::vector<std::string> cases[] = {
+        {"list", zip},
+        {"cat", zip, "a.txb"},
+        {"props", zip, "a.txb"},
+        {"check", zip, "a.txb"},
+        {"txb", "decode", zip, "a.txb"},
+        {"render", zip, "a.pcx", "-o", dir.file("a.png")},
+        {"extract", zip, "-C", dir.file("out")},
+    };
+    for (const auto& args : cases) {
+        const RunResult r = runTool(args);
+        EXPECT_EQ(r.code, 1) << args[0] << ": " << r.err;
+        EXPECT_EQ(r.err, "tarkun-cli: Not a HOG file. (PK\\003 != DHF)\n") << args[0];
+    }
+}
+
 // The program run with its standard output on a full disk (/dev/full); stderr is returned.
 RunResult runToFullDisk(const std::vector<std::string>& args, const std::string& errFile)
 {
