@@ -247,6 +247,11 @@ int Extract(const std::vector<std::string>& argv)
         }
         break;
     }
+    // What lies beyond the damage cannot be reached: "every entry" was not extracted.
+    if (args.positional.size() == 1 && hog.isDamaged()) {
+        fb.message("Not every entry was extracted: " + hog.fileName + " is damaged (tarkun-cli test names the damage).");
+        ok = false;
+    }
     fb.setStatus("");
     return Result(fb, ok);
 }

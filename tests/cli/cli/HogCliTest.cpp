@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 
 #include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -124,6 +125,29 @@ TEST(HogCli, ExitCodesAndMessages)
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "A.TXB                  1  Briefing file\n");
     EXPECT_NE(r.err.find("Reader error: read too few bytes.\nTHogFile.Analyse"), std::string::npos);
+}
+
+// Extracting every entry of a damaged archive takes the whole entries out and fails: what
+// lies beyond the damage (a negative size, a header cut short) is not extracted.
+TEST(HogCli, ExtractingAllOfADamagedArchiveFails)
+{
+    TempDir dir;
+    const std::string whole = hogBytes({{"A.TXT", "alpha"}});
+    const std::string damaged[] = {
+        whole + hogBytes({{"B.TXT", "bravo"}}).substr(3, 13) + std::string("\xfb\xff\xff\xff", 4) + "bravo",
+        whole + "B.TXT",
+    };
+    for (const auto& bytes : damaged) {
+        const std::string hog = dir.file("d.hog");
+        writeFile(hog, bytes);
+        std::filesystem::remove_all(dir.file("out"));
+        const RunResult r = runTool({"extract", hog, "-C", dir.file("out")});
+        EXPECT_EQ(r.code, 1) << r.err;
+        EXPECT_EQ(readFile(dir.file("out/a.txt")), "alpha");
+        EXPECT_EQ(readFile(hog), bytes);
+        // One entry asked for by name, and whole, is a success.
+        EXPECT_EQ(runTool({"extract", hog, "a.txt", "-C", dir.file("out"), "--force"}).code, 0);
+    }
 }
 
 // An archive that cannot be read is told of once, by every command that reads it.
