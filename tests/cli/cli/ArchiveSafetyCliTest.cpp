@@ -413,7 +413,7 @@ TEST(ArchiveSafetyCli, ARewriteDropsNoEntryItCannotReadAndRepairSaysWhatIsLost)
     EXPECT_NE(r.out.find("repaired: 1 entry, 25 bytes."), std::string::npos) << r.out;
 }
 
-TEST(ArchiveSafetyCli, CatWritesNoBytesOfAFilePutInPlaceAfterTheDirectoryWasRead)
+TEST(ArchiveSafetyCli, CatTakesTheEntryFromAFilePutInPlaceAfterTheDirectoryWasRead)
 {
     TempDir dir;
     const std::string hog = dir.file("a.hog");
@@ -436,9 +436,38 @@ TEST(ArchiveSafetyCli, CatWritesNoBytesOfAFilePutInPlaceAfterTheDirectoryWasRead
     const std::string err = ::testing::internal::GetCapturedStderr();
     setReadFault(nullptr);
     ASSERT_TRUE(replaced);
-    EXPECT_EQ(code, 1);
-    EXPECT_EQ(out, ""); // not "bravo", what the new file holds at A.TXT's old place
+    // Not "bravo", what the new file holds at A.TXT's old place: A.TXT chosen again from the
+    // new file, nothing written before.
+    EXPECT_EQ(code, 0) << err;
+    EXPECT_EQ(out, "alpha");
     EXPECT_NE(err.find(ChangedOutsideMessage), std::string::npos) << err;
+}
+
+// A re-write that takes the archive's place while cat writes its first entry: the other
+// entries still come from the file whose directory was read, whole and in order.
+TEST(ArchiveSafetyCli, CatGoesOnFromTheFileItOpenedWhenAReWriteReplacesIt)
+{
+    TempDir dir;
+    const std::string hog = dir.file("a.hog");
+    writeFile(hog, hogBytes({{"A.TXT", "alpha"}, {"?LD.TXT", "old"}, {"B.TXT", "bravo"}}));
+    bool replaced = false;
+    setReadFault([&](const std::string& path, int64_t offset, size_t) {
+        if (!replaced && path == hog && offset == 3 + 17) { // A.TXT's data
+            replaced = true;
+            writeFile(dir.file("new"), hogBytes({{"B.TXT", "bravo"}, {"A.TXT", "alpha"}}));
+            std::filesystem::rename(dir.file("new"), hog);
+        }
+        return 0;
+    });
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = cli::runCli({"tarkun-cli", "cat", hog, "a.txt", "b.txt"});
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    setReadFault(nullptr);
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(code, 0) << err;
+    EXPECT_EQ(out, "alphabravo");
 }
 
 // A command that reads the directory and then writes holds the write lock from before the
