@@ -256,10 +256,22 @@ int Extract(const std::vector<std::string>& argv)
     return Result(fb, ok);
 }
 
+// A new name for an entry, as stored: one that extract could not write, or one that
+// would mark the entry deleted, is refused.
+std::string newEntryName(const std::string& typed)
+{
+    const std::string name = utf8ToCp1252(typed, '_');
+    if (name.empty() || name == "." || name == ".." || name[0] == StaleMarker ||
+        name.find_first_of("/\\") != std::string::npos)
+        throw UsageError("the new name must not be empty, \".\" or \"..\", start with \"?\" or hold \"/\" or \"\\\"");
+    return name;
+}
+
 int Rename(const std::vector<std::string>& argv)
 {
     CliArgs args = parseArgs(argv, {}, {});
     need(args, 3, 3);
+    const std::string newName = newEntryName(args.positional[2]);
     CliFeedback fb;
     HogArchive hog(fb);
     if (!openForCommand(hog, args.positional[0], true))
@@ -269,7 +281,6 @@ int Rename(const std::vector<std::string>& argv)
         reportNoEntry(fb, hog, args.positional[1]);
         return ExitFailed;
     }
-    const std::string newName = utf8ToCp1252(args.positional[2], '_');
     if (wouldHide(fb, hog, index, newName))
         return ExitFailed;
     return Result(fb, hog.renameIndex(index, newName));
@@ -312,6 +323,7 @@ int undelete(const std::vector<std::string>& argv)
 {
     CliArgs args = parseArgs(argv, {}, {});
     need(args, 3, 3);
+    const std::string newName = newEntryName(args.positional[2]);
     CliFeedback fb;
     HogArchive hog(fb);
     if (!openForCommand(hog, args.positional[0], true))
@@ -329,7 +341,6 @@ int undelete(const std::vector<std::string>& argv)
                                   : "\nDeleted entries:" + names));
         return ExitFailed;
     }
-    const std::string newName = utf8ToCp1252(args.positional[2], '_');
     if (wouldHide(fb, hog, hog.indexOf(deleted), newName))
         return ExitFailed;
     return Result(fb, hog.renameIndex(hog.indexOf(deleted), newName));

@@ -108,6 +108,13 @@ TEST(HogCli, ExitCodesAndMessages)
         {{"extract", hog, "B.TXB", "-C", dir.file("")}, 1, "No entry named B.TXB"},
         {{"add", hog, dir.file("missing.txt")}, 1, "Cannot open file " + dir.file("missing.txt")},
         {{"extract", hog, "-C", hog + "/sub"}, 1, "Cannot create the folder " + hog + "/sub"},
+        // New names that would delete the entry or that extract could not write.
+        {{"rename", hog, "A.TXB", "?B.TXB"}, 2, "the new name must not be empty"},
+        {{"rename", hog, "A.TXB", ""}, 2, "the new name must not be empty"},
+        {{"rename", hog, "A.TXB", "../B.TXB"}, 2, "the new name must not be empty"},
+        {{"rename", hog, "A.TXB", "a\\b"}, 2, "the new name must not be empty"},
+        {{"rename", hog, "A.TXB", ".."}, 2, "the new name must not be empty"},
+        {{"undelete", hog, "?.TXB", "?B.TXB"}, 2, "the new name must not be empty"},
     };
     const std::string before = readFile(hog);
     for (const auto& c : cases) {
