@@ -35,6 +35,7 @@ int txbDecode(const CliArgs& a)
     bool decoded = false;
     const std::string target = a.value("-o", "-");
     if (!isStreamTarget(target)) {
+        refuseArchiveAsOutput(hog, target);
         // The file is replaced only by a complete text; the failure has been shown.
         struct NotDecoded {};
         try {

@@ -294,6 +294,21 @@ void writeToStream(const std::string& path, const std::function<void(const ByteS
     }
 }
 
+void refuseArchiveAsOutput(const HogArchive& hog, const std::string& path)
+{
+    struct stat target {};
+    if (::stat(path.c_str(), &target) != 0)
+        return; // nothing there yet (or nothing readable): not the archive
+    struct stat archive {};
+    bool same = false;
+    if (hog.Seen.known())
+        same = target.st_dev == hog.Seen.device && target.st_ino == hog.Seen.inode;
+    else if (::stat(hog.fileName.c_str(), &archive) == 0)
+        same = target.st_dev == archive.st_dev && target.st_ino == archive.st_ino;
+    if (same)
+        throw std::runtime_error("The file " + path + " is the HOG file itself.\nIt was not replaced.");
+}
+
 void writeOutput(const std::string& path, const std::string& bytes)
 {
     if (!isStreamTarget(path)) {

@@ -112,6 +112,9 @@ void writeOutput(const std::string& path, const std::string& bytes);
 // writing to such a path (produce gets the sink that takes each piece). Throws FileError.
 using ByteSink = std::function<void(const uint8_t*, size_t)>;
 bool isStreamTarget(const std::string& path);
+// Throws when path, or the file a link there leads to, is the archive itself: a command's
+// output put in its place would lose every entry.
+void refuseArchiveAsOutput(const HogArchive& hog, const std::string& path);
 // Writes all n bytes to a descriptor, again after an interruption; false with errno set
 // when it cannot.
 bool writeAll(int fd, const void* data, size_t n);

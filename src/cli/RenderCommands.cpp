@@ -149,6 +149,8 @@ int Render(const std::vector<std::string>& args)
         image = scaleNearest(image, static_cast<int>(w), static_cast<int>(h));
     }
     const std::string png = encodePng(image);
+    if (!isStreamTarget(a.value("-o")))
+        refuseArchiveAsOutput(hog, a.value("-o"));
     writeOutput(a.value("-o"), png);
     return ExitOk;
 }
