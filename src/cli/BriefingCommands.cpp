@@ -28,12 +28,14 @@ int txbDecode(const CliArgs& a)
         throw UsageError("txb decode needs ARCHIVE and NAME");
     CliFeedback feedback;
     HogArchive hog(feedback);
-    openArchiveOrThrow(hog, a.positional[1]);
+    if (!hog.openHog(a.positional[1]))
+        return ExitFailed; // openHog has said why
     const int index = findEntryOrThrow(hog, a.positional[2]);
     // The text goes out block by block as it is decoded, never whole in memory.
     bool decoded = false;
     const std::string target = a.value("-o", "-");
     if (!isStreamTarget(target)) {
+        refuseArchiveAsOutput(hog, target);
         // The file is replaced only by a complete text; the failure has been shown.
         struct NotDecoded {};
         try {
@@ -72,7 +74,9 @@ int txbEncode(const CliArgs& a)
     File text(a.positional[3], File::Mode::Read);
     CliFeedback feedback;
     HogArchive hog(feedback);
-    openArchiveOrThrow(hog, a.positional[1]);
+    // Locked before the directory is read: no other writer comes between it and the store.
+    if (!openForCommand(hog, a.positional[1], true))
+        return ExitFailed;
     const bool replaced = hog.indexOf(name) != -1;
     if (!storeTXBFile(hog, name, std::move(text)))
         return ExitFailed;
@@ -102,7 +106,8 @@ int props(const std::vector<std::string>& args)
         throw UsageError("props needs ARCHIVE and NAME");
     CliFeedback feedback;
     HogArchive hog(feedback);
-    openArchiveOrThrow(hog, a.positional[0]);
+    if (!hog.openHog(a.positional[0]))
+        return ExitFailed; // openHog has said why
     const NameSelection selection =
         selectEntries(hog, std::vector<std::string>(a.positional.begin() + 1, a.positional.end()), true);
     for (const auto& message : selection.missing)
@@ -122,7 +127,8 @@ int Check(const std::vector<std::string>& args)
         throw UsageError("check needs ARCHIVE and NAME");
     CliFeedback feedback;
     HogArchive hog(feedback);
-    openArchiveOrThrow(hog, a.positional[0]);
+    if (!hog.openHog(a.positional[0]))
+        return ExitFailed; // openHog has said why
     const std::vector<std::string> report = checkEntry(hog, findEntryOrThrow(hog, a.positional[1]));
     writeLines(report);
     return std::any_of(report.begin(), report.end(), isErrorLine) ? ExitFailed : ExitOk;

@@ -24,40 +24,64 @@ int cat(const std::vector<std::string>& argv)
     HogArchive hog(fb);
     if (!hog.openHog(args.positional[0]))
         return ExitFailed;
-    const NameSelection selection =
-        selectEntries(hog, std::vector<std::string>(args.positional.begin() + 1, args.positional.end()), true);
-    for (const auto& message : selection.missing)
-        fb.message(message);
-    if (!selection.missing.empty())
-        return ExitFailed; // nothing written: a script gets all it asked for or an error
-    try {
-        std::vector<char> buffer(1 << 20);
-        for (int index : selection.indexes) {
-            const HogEntry e = hog.entry(index);
-            // The file must still be the one whose directory was read (a re-write may have
-            // put another in its place since), and the entry whole.
-            std::optional<File> archive = hog.openEntry(index);
-            if (!archive)
-                return ExitFailed;
-            int64_t offset = e.offset;
-            int64_t left = e.size;
-            while (left > 0) {
-                const size_t want = static_cast<size_t>(std::min<int64_t>(left, static_cast<int64_t>(buffer.size())));
-                const size_t got = archive->readAt(offset, buffer.data(), want);
-                if (got == 0)
-                    throw FileError("Stream read error: the entry " + cp1252ToUtf8(e.name) +
-                                     " runs past the end of " + hog.fileName + ".");
-                if (!writeAll(STDOUT_FILENO, buffer.data(), got)) {
-                    fb.message(std::string("Cannot write to the standard output: ") + std::strerror(errno) + ".");
+    // A re-write that put a new file in the archive's place before the first byte went out
+    // is met by choosing the entries again from the new file's directory (read again by now).
+    for (int attempt = 1;; ++attempt) {
+        const NameSelection selection = selectEntries(
+            hog, std::vector<std::string>(args.positional.begin() + 1, args.positional.end()), true);
+        for (const auto& message : selection.missing)
+            fb.message(message);
+        if (!selection.missing.empty())
+            return ExitFailed; // nothing written: a script gets all it asked for or an error
+        bool written = false;
+        bool again = false;
+        try {
+            std::vector<char> buffer(1 << 20);
+            // Opened once for all the entries: the file whose directory was read stays readable
+            // through it when a re-write puts another in its place meanwhile.
+            std::optional<File> archive;
+            for (int index : selection.indexes) {
+                const HogEntry e = hog.entry(index);
+                // The file must still be the one whose directory was read (a re-write may have
+                // put another in its place since), and the entry whole.
+                if (archive && (!entryHeaderMatches(*archive, e) || archive->size() - e.offset < e.size))
+                    archive.reset(); // opened again below, with every check and its message
+                hog.changedOutside = false;
+                if (!archive)
+                    archive = hog.openEntry(index);
+                if (!archive) {
+                    again = hog.changedOutside && !written && attempt == 1;
+                    if (again)
+                        break;
+                    if (hog.changedOutside)
+                        fb.message("The output stopped after the entries before " + cp1252ToUtf8(e.name) +
+                                   ": another program changed " + hog.fileName + " meanwhile. Run the command again.");
                     return ExitFailed;
                 }
-                offset += static_cast<int64_t>(got);
-                left -= static_cast<int64_t>(got);
+                int64_t offset = e.offset;
+                int64_t left = e.size;
+                while (left > 0) {
+                    const size_t want =
+                        static_cast<size_t>(std::min<int64_t>(left, static_cast<int64_t>(buffer.size())));
+                    const size_t got = archive->readAt(offset, buffer.data(), want);
+                    if (got == 0)
+                        throw FileError("Stream read error: the entry " + cp1252ToUtf8(e.name) +
+                                         " runs past the end of " + hog.fileName + ".");
+                    if (!writeAll(STDOUT_FILENO, buffer.data(), got)) {
+                        fb.message(std::string("Cannot write to the standard output: ") + std::strerror(errno) + ".");
+                        return ExitFailed;
+                    }
+                    written = true;
+                    offset += static_cast<int64_t>(got);
+                    left -= static_cast<int64_t>(got);
+                }
             }
+        } catch (const FileError& e) {
+            fb.message(e.what());
+            return ExitFailed;
         }
-    } catch (const FileError& e) {
-        fb.message(e.what());
-        return ExitFailed;
+        if (!again)
+            break;
     }
     return fb.messageCount() == 0 ? ExitOk : ExitFailed;
 }

@@ -1,5 +1,8 @@
 #include "cli/CliSupport.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #ifndef TARKUN_VERSION
@@ -41,9 +44,7 @@ void printCommandHelp(const CliCommand& c, std::ostream& out)
     out << "Usage: tarkun-cli " << c.usage << "\n" << (c.help.empty() ? c.summary : c.help) << "\n";
 }
 
-} // namespace
-
-int runCli(const std::vector<std::string>& argv)
+int runCommand(const std::vector<std::string>& argv)
 {
     CommandTable table = buildTable();
     if (argv.size() < 2) {
@@ -89,6 +90,25 @@ int runCli(const std::vector<std::string>& argv)
     }
     std::cerr << "tarkun-cli: unknown command '" << command << "'. Try tarkun-cli --help.\n";
     return ExitUsage;
+}
+
+} // namespace
+
+int runCli(const std::vector<std::string>& argv)
+{
+    const int code = runCommand(argv);
+    // What is still buffered goes out now: output that a full disk or a closed stream
+    // refused fails the command (commands that write stdout themselves have said so).
+    errno = 0;
+    const bool refused = !std::cout.flush() || std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+    if (!refused)
+        return code;
+    const int err = errno;
+    std::cout.clear();
+    std::clearerr(stdout);
+    std::cerr << "tarkun-cli: Cannot write to the standard output"
+              << (err != 0 ? std::string(": ") + std::strerror(err) : std::string()) << ".\n";
+    return code == ExitOk ? ExitFailed : code;
 }
 
 } // namespace tarkun::cli

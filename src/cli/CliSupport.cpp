@@ -274,8 +274,6 @@ void writeToStream(const std::string& path, const std::function<void(const ByteS
     const int fd = path == "-" ? STDOUT_FILENO : ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     auto fail = [&](const char* what) {
         const int err = errno;
-        if (fd >= 0 && fd != STDOUT_FILENO)
-            ::close(fd);
         throw FileError(what + (path == "-" ? std::string("the standard output") : path) + ".\n" + std::strerror(err), err);
     };
     if (fd < 0)
@@ -294,6 +292,21 @@ void writeToStream(const std::string& path, const std::function<void(const ByteS
         const int err = errno;
         throw FileError("Stream write error in " + path + ".\n" + std::strerror(err), err);
     }
+}
+
+void refuseArchiveAsOutput(const HogArchive& hog, const std::string& path)
+{
+    struct stat target {};
+    if (::stat(path.c_str(), &target) != 0)
+        return; // nothing there yet (or nothing readable): not the archive
+    struct stat archive {};
+    bool same = false;
+    if (hog.Seen.known())
+        same = target.st_dev == hog.Seen.device && target.st_ino == hog.Seen.inode;
+    else if (::stat(hog.fileName.c_str(), &archive) == 0)
+        same = target.st_dev == archive.st_dev && target.st_ino == archive.st_ino;
+    if (same)
+        throw std::runtime_error("The file " + path + " is the HOG file itself.\nIt was not replaced.");
 }
 
 void writeOutput(const std::string& path, const std::string& bytes)
@@ -315,12 +328,6 @@ bool openForCommand(HogArchive& hog, const std::string& path, bool forWriting)
             return false;
     }
     return hog.openHog(path);
-}
-
-void openArchiveOrThrow(HogArchive& hog, const std::string& path)
-{
-    if (!hog.openHog(path))
-        throw std::runtime_error("cannot read the archive " + path);
 }
 
 int findEntryOrThrow(const HogArchive& hog, const std::string& name)

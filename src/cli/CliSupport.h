@@ -112,6 +112,9 @@ void writeOutput(const std::string& path, const std::string& bytes);
 // writing to such a path (produce gets the sink that takes each piece). Throws FileError.
 using ByteSink = std::function<void(const uint8_t*, size_t)>;
 bool isStreamTarget(const std::string& path);
+// Throws when path, or the file a link there leads to, is the archive itself: a command's
+// output put in its place would lose every entry.
+void refuseArchiveAsOutput(const HogArchive& hog, const std::string& path);
 // Writes all n bytes to a descriptor, again after an interruption; false with errno set
 // when it cannot.
 bool writeAll(int fd, const void* data, size_t n);
@@ -123,9 +126,8 @@ std::string encodePng(const RgbaImage& image);
 // archive's write lock is taken first and held while hog lives, so that no other writer
 // comes between reading and writing.
 bool openForCommand(HogArchive& hog, const std::string& path, bool forWriting);
-// For commands that report failures by throwing: opens the archive to read, and finds the
-// live entry named (UTF-8, as typed). Throw std::runtime_error.
-void openArchiveOrThrow(HogArchive& hog, const std::string& path);
+// For commands that report failures by throwing: finds the live entry named (UTF-8, as
+// typed), or throws std::runtime_error.
 int findEntryOrThrow(const HogArchive& hog, const std::string& name);
 
 // Runs the program as main() does; for tests.

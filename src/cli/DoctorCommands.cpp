@@ -54,7 +54,8 @@ int Doctor(const std::vector<std::string>& args)
 
     CliFeedback feedback;
     HogArchive hog(feedback);
-    if (!hog.openHog(archive))
+    // With --fix the write lock is taken before the directory is read and held to the end.
+    if (!openForCommand(hog, archive, parsed.has("--fix")))
         return ExitFailed;
     // A damaged archive is read with a warning; its damage is one of the findings.
     const bool damaged = hog.isDamaged() || feedback.messageCount() > 0;

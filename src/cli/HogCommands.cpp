@@ -178,57 +178,100 @@ int Extract(const std::vector<std::string>& argv)
             folder += '/';
     }
 
-    std::vector<int> wanted;
+    // The selection is made from the directory as read. When another program puts a new
+    // file in the archive's place before anything is extracted (a re-write), the directory
+    // has been read again and the selection is made once more from it; later, the indexes
+    // would no longer be the entries chosen, and the extraction stops.
     bool ok = true;
-    // Entries beyond the directory's 500, read from their headers.
-    std::vector<HogEntry> beyond;
-    if (args.positional.size() == 1) {
-        for (int i = 1; i <= hog.count; ++i)
-            if (!isStale(hog.entry(i)))
-                wanted.push_back(i);
-        if (auto more = hog.overflowEntries()) {
-            for (const HogEntry& e : *more)
-                if (!isStale(e))
-                    beyond.push_back(e);
+    for (int attempt = 1;; ++attempt) {
+        std::vector<int> wanted;
+        ok = true;
+        // Entries beyond the directory's 500, read from their headers.
+        std::vector<HogEntry> beyond;
+        hog.changedOutside = false;
+        if (args.positional.size() == 1) {
+            for (int i = 1; i <= hog.count; ++i)
+                if (!isStale(hog.entry(i)))
+                    wanted.push_back(i);
+            if (auto more = hog.overflowEntries()) {
+                for (const HogEntry& e : *more)
+                    if (!isStale(e))
+                        beyond.push_back(e);
+            } else {
+                ok = false;
+            }
         } else {
-            ok = false;
+            const NameSelection selection = selectEntries(
+                hog, std::vector<std::string>(args.positional.begin() + 1, args.positional.end()), true);
+            ok = reportMissing(fb, selection);
+            wanted = selection.indexes;
         }
-    } else {
-        const NameSelection selection = selectEntries(
-            hog, std::vector<std::string>(args.positional.begin() + 1, args.positional.end()), true);
-        ok = reportMissing(fb, selection);
-        wanted = selection.indexes;
-    }
-    // One open of the archive and one copier for all of them.
-    HogArchive::Extraction extraction(hog);
-    for (int index : wanted) {
-        const std::string name = fileNameForEntry(hog.entry(index).name);
-        if (!isSafeEntryFileName(name)) {
-            fb.message(unsafeEntryNameMessage(cp1252ToUtf8(hog.entry(index).name)));
-            ok = false;
+        // One open of the archive and one copier for all of them.
+        HogArchive::Extraction extraction(hog);
+        bool extracted = false;
+        auto replaced = [&] { return hog.changedOutside && !extracted && attempt == 1; };
+        for (int index : wanted) {
+            if (hog.changedOutside)
+                break;
+            const std::string name = fileNameForEntry(hog.entry(index).name);
+            if (!isSafeEntryFileName(name)) {
+                fb.message(unsafeEntryNameMessage(cp1252ToUtf8(hog.entry(index).name)));
+                ok = false;
+                continue;
+            }
+            fb.setStatus("Extracting " + name);
+            const bool done = extraction.Extract(index, folder + name, true);
+            extracted = extracted || done;
+            ok = done && ok;
+        }
+        for (const HogEntry& e : beyond) {
+            if (hog.changedOutside)
+                break;
+            const std::string name = asciiLower(e.name);
+            if (!isSafeEntryFileName(name)) {
+                fb.message(unsafeEntryNameMessage(e.name));
+                ok = false;
+                continue;
+            }
+            fb.setStatus("Extracting " + name);
+            const bool done = extraction.Extract(e, folder + name, true);
+            extracted = extracted || done;
+            ok = done && ok;
+        }
+        if (replaced())
             continue;
-        }
-        fb.setStatus("Extracting " + name);
-        ok = extraction.Extract(index, folder + name, true) && ok;
-    }
-    for (const HogEntry& e : beyond) {
-        const std::string name = asciiLower(e.name);
-        if (!isSafeEntryFileName(name)) {
-            fb.message(unsafeEntryNameMessage(e.name));
+        if (hog.changedOutside) {
+            fb.message("The extraction from " + hog.fileName +
+                       " stopped: another program changed it meanwhile. Check what was extracted, or run the command again.");
             ok = false;
-            continue;
         }
-        fb.setStatus("Extracting " + name);
-        ok = extraction.Extract(e, folder + name, true) && ok;
+        break;
+    }
+    // What lies beyond the damage cannot be reached: "every entry" was not extracted.
+    if (args.positional.size() == 1 && hog.isDamaged()) {
+        fb.message("Not every entry was extracted: " + hog.fileName + " is damaged (tarkun-cli test names the damage).");
+        ok = false;
     }
     fb.setStatus("");
     return Result(fb, ok);
+}
+
+// A new name for an entry, as stored: one that extract could not write, or one that
+// would mark the entry deleted, is refused.
+std::string newEntryName(const std::string& typed)
+{
+    const std::string name = utf8ToCp1252(typed, '_');
+    if (name.empty() || name == "." || name == ".." || name[0] == StaleMarker ||
+        name.find_first_of("/\\") != std::string::npos)
+        throw UsageError("the new name must not be empty, \".\" or \"..\", start with \"?\" or hold \"/\" or \"\\\"");
+    return name;
 }
 
 int Rename(const std::vector<std::string>& argv)
 {
     CliArgs args = parseArgs(argv, {}, {});
     need(args, 3, 3);
+    const std::string newName = newEntryName(args.positional[2]);
     CliFeedback fb;
     HogArchive hog(fb);
     if (!openForCommand(hog, args.positional[0], true))
@@ -238,7 +281,6 @@ int Rename(const std::vector<std::string>& argv)
         reportNoEntry(fb, hog, args.positional[1]);
         return ExitFailed;
     }
-    const std::string newName = utf8ToCp1252(args.positional[2], '_');
     if (wouldHide(fb, hog, index, newName))
         return ExitFailed;
     return Result(fb, hog.renameIndex(index, newName));
@@ -281,6 +323,7 @@ int undelete(const std::vector<std::string>& argv)
 {
     CliArgs args = parseArgs(argv, {}, {});
     need(args, 3, 3);
+    const std::string newName = newEntryName(args.positional[2]);
     CliFeedback fb;
     HogArchive hog(fb);
     if (!openForCommand(hog, args.positional[0], true))
@@ -298,7 +341,6 @@ int undelete(const std::vector<std::string>& argv)
                                   : "\nDeleted entries:" + names));
         return ExitFailed;
     }
-    const std::string newName = utf8ToCp1252(args.positional[2], '_');
     if (wouldHide(fb, hog, hog.indexOf(deleted), newName))
         return ExitFailed;
     return Result(fb, hog.renameIndex(hog.indexOf(deleted), newName));

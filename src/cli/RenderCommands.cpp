@@ -114,7 +114,8 @@ int Render(const std::vector<std::string>& args)
         throw UsageError("--scale takes 1 to 8");
     CliFeedback feedback;
     HogArchive hog(feedback);
-    openArchiveOrThrow(hog, a.positional[0]);
+    if (!hog.openHog(a.positional[0]))
+        return ExitFailed; // openHog has said why
     const std::string& entryName = a.positional[1];
     const int index = findEntryOrThrow(hog, entryName);
     const PreviewKind kind = previewKindOf(hog.entry(index).name);
@@ -148,6 +149,8 @@ int Render(const std::vector<std::string>& args)
         image = scaleNearest(image, static_cast<int>(w), static_cast<int>(h));
     }
     const std::string png = encodePng(image);
+    if (!isStreamTarget(a.value("-o")))
+        refuseArchiveAsOutput(hog, a.value("-o"));
     writeOutput(a.value("-o"), png);
     return ExitOk;
 }

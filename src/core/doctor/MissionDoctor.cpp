@@ -808,9 +808,11 @@ bool gatherMission(HogArchive& hog, DoctorInput& input)
         break;
     }
     try {
-        // Read under the shared lock, from the very file whose directory was read: at the
-        // directory's offsets another file (a re-write's) holds other bytes.
-        std::optional<File> archive = openLocked(hog.fileName, File::Mode::Read, false);
+        // Read under the shared lock (or the write lock the archive object holds: a lock of
+        // its own would wait for that one), from the very file whose directory was read: at
+        // the directory's offsets another file (a re-write's) holds other bytes.
+        std::optional<File> archive = hog.holdsWriteLock() ? File(hog.fileName, File::Mode::Read)
+                                                           : openLocked(hog.fileName, File::Mode::Read, false);
         if (hog.Seen.known() && identityOf(*archive) != hog.Seen) {
             hog.feedback().message("The file " + hog.fileName +
                                    " was changed by another program since it was read.\nNothing was checked: "

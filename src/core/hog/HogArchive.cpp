@@ -819,7 +819,7 @@ bool HogArchive::extractWith(Extraction& session, const HogEntry& entry, const s
     File* archive = prepareEntry(session, entry);
     if (!archive)
         return false;
-    const std::string folder = folderPart(path);
+    const std::string folder = fileSystemFolder(path);
     // A new file is made without a name in the target folder and linked under its name
     // once whole: a failure or a crash leaves nothing, and a name that appeared meanwhile
     // is not replaced. One directory change, where a named temporary file takes two.

@@ -172,7 +172,7 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
 
     // Replace the file a link points to, not the link.
     const std::string target = resolvedPath(fileName);
-    const std::string folder = folderPart(target);
+    const std::string folder = fileSystemFolder(target);
 
     std::string temp;
     bool tempMade = false;

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -412,7 +413,7 @@ TEST(ArchiveSafetyCli, ARewriteDropsNoEntryItCannotReadAndRepairSaysWhatIsLost)
     EXPECT_NE(r.out.find("repaired: 1 entry, 25 bytes."), std::string::npos) << r.out;
 }
 
-TEST(ArchiveSafetyCli, CatWritesNoBytesOfAFilePutInPlaceAfterTheDirectoryWasRead)
+TEST(ArchiveSafetyCli, CatTakesTheEntryFromAFilePutInPlaceAfterTheDirectoryWasRead)
 {
     TempDir dir;
     const std::string hog = dir.file("a.hog");
@@ -435,9 +436,140 @@ TEST(ArchiveSafetyCli, CatWritesNoBytesOfAFilePutInPlaceAfterTheDirectoryWasRead
     const std::string err = ::testing::internal::GetCapturedStderr();
     setReadFault(nullptr);
     ASSERT_TRUE(replaced);
-    EXPECT_EQ(code, 1);
-    EXPECT_EQ(out, ""); // not "bravo", what the new file holds at A.TXT's old place
+    // Not "bravo", what the new file holds at A.TXT's old place: A.TXT chosen again from the
+    // new file, nothing written before.
+    EXPECT_EQ(code, 0) << err;
+    EXPECT_EQ(out, "alpha");
     EXPECT_NE(err.find(ChangedOutsideMessage), std::string::npos) << err;
+}
+
+// A re-write that takes the archive's place while cat writes its first entry: the other
+// entries still come from the file whose directory was read, whole and in order.
+TEST(ArchiveSafetyCli, CatGoesOnFromTheFileItOpenedWhenAReWriteReplacesIt)
+{
+    TempDir dir;
+    const std::string hog = dir.file("a.hog");
+    writeFile(hog, hogBytes({{"A.TXT", "alpha"}, {"?LD.TXT", "old"}, {"B.TXT", "bravo"}}));
+    bool replaced = false;
+    setReadFault([&](const std::string& path, int64_t offset, size_t) {
+        if (!replaced && path == hog && offset == 3 + 17) { // A.TXT's data
+            replaced = true;
+            writeFile(dir.file("new"), hogBytes({{"B.TXT", "bravo"}, {"A.TXT", "alpha"}}));
+            std::filesystem::rename(dir.file("new"), hog);
+        }
+        return 0;
+    });
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int code = cli::runCli({"tarkun-cli", "cat", hog, "a.txt", "b.txt"});
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    setReadFault(nullptr);
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(code, 0) << err;
+    EXPECT_EQ(out, "alphabravo");
+}
+
+// A command that reads the directory and then writes holds the write lock from before the
+// read: another writer, waiting on it, cannot come between and make the write fail. Seen
+// from another program while the directory is read: not even a shared lock is granted.
+TEST(ArchiveSafetyCli, WritersHoldTheWriteLockWhileTheyReadTheDirectory)
+{
+    TempDir dir;
+    const std::string hog = dir.file("a.hog");
+    writeFile(dir.file("brief.txt"), "Hello\n");
+    writeFile(dir.file("x.bin"), "x");
+    const std::vector<std::string> cases[] = {
+        {"txb", "encode", hog, "brief.txb", dir.file("brief.txt")},
+        {"doctor", hog, "--fix"},
+        {"add", hog, dir.file("x.bin")},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args[0]);
+        writeFile(hog, hogBytes({{"A.TXT", "alpha"}, {"MINE.TXB", "x"}}));
+        int reads = 0, sharedGranted = 0;
+        setReadFault([&](const std::string& path, int64_t, size_t) {
+            if (path == hog) {
+                ++reads;
+                const int fd = ::open(hog.c_str(), O_RDONLY);
+                if (fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) == 0)
+                    ++sharedGranted;
+                if (fd >= 0)
+                    ::close(fd);
+            }
+            return 0;
+        });
+        std::vector<std::string> argv{"tarkun-cli"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        cli::runCli(argv);
+        ::testing::internal::GetCapturedStdout();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        setReadFault(nullptr);
+        EXPECT_GT(reads, 0) << err;
+        EXPECT_EQ(sharedGranted, 0) << err;
+        // Nor does the command wait for its own lock.
+        EXPECT_EQ(err.find("is being changed by another program"), std::string::npos) << err;
+    }
+}
+
+// A re-write that takes the archive's place after its directory was read (here in another
+// order, without the deleted entries): the extraction ends up with exactly the entries asked
+// for, each with its own bytes, or fails saying so; never another entry's bytes or an entry
+// of the new directory at an old index.
+TEST(ArchiveSafetyCli, AnExtractionMetByAReWriteTakesNoEntryItWasNotAskedFor)
+{
+    const std::vector<EntrySpec> before{
+        {"?LD1.TXT", "old1"}, {"?LD2.TXT", "old2"}, {"A.TXT", "alpha"}, {"B.TXT", "bravo"}, {"C.TXT", "charlie"}};
+    const std::vector<EntrySpec> after{{"C.TXT", "charlie"}, {"B.TXT", "bravo"}, {"A.TXT", "alpha"}};
+    const std::vector<std::string> asked[] = {{}, {"a.txt", "b.txt"}, {"b.txt", "c.txt"}};
+    for (const auto& names : asked) {
+        SCOPED_TRACE(names.empty() ? "all" : names[0] + " " + names[1]);
+        TempDir dir;
+        const std::string hog = dir.file("a.hog");
+        writeFile(hog, hogBytes(before));
+        // The header of C.TXT, the last one the directory read comes to.
+        const int64_t lastHeader = 3 + (17 + 4) * 2 + (17 + 5) * 2;
+        bool replaced = false;
+        setReadFault([&](const std::string& path, int64_t offset, size_t) {
+            if (!replaced && path == hog && offset == lastHeader) {
+                replaced = true;
+                writeFile(dir.file("new"), hogBytes(after));
+                std::filesystem::rename(dir.file("new"), hog);
+            }
+            return 0;
+        });
+        std::vector<std::string> argv{"tarkun-cli", "extract", hog};
+        argv.insert(argv.end(), names.begin(), names.end());
+        argv.insert(argv.end(), {"-C", dir.file("out")});
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        const int code = cli::runCli(argv);
+        ::testing::internal::GetCapturedStdout();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        setReadFault(nullptr);
+        ASSERT_TRUE(replaced);
+        const std::map<std::string, std::string> bytesOf{{"a.txt", "alpha"}, {"b.txt", "bravo"}, {"c.txt", "charlie"}};
+        std::set<std::string> wanted(names.begin(), names.end());
+        if (wanted.empty())
+            wanted = {"a.txt", "b.txt", "c.txt"};
+        std::set<std::string> got;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.file("out"))) {
+            const std::string name = entry.path().filename().string();
+            got.insert(name);
+            EXPECT_EQ(wanted.count(name), 1u) << name << " was not asked for\n" << err;
+            if (bytesOf.count(name) != 0) {
+                EXPECT_EQ(readFile(entry.path().string()), bytesOf.at(name)) << name;
+            }
+        }
+        if (code == 0) {
+            EXPECT_EQ(got, wanted) << err;
+        } else {
+            EXPECT_NE(err.find("run the command again"), std::string::npos) << err;
+        }
+        EXPECT_EQ(err.find("cannot be used as a file name"), std::string::npos) << err;
+    }
 }
 
 TEST(ArchiveSafetyCli, EntriesPastTheFiveHundredthAreExtracted)

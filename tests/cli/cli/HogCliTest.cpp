@@ -3,6 +3,8 @@
 #include "common/File.h"
 #include "support/TestSupport.h"
 
+#include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -106,6 +108,13 @@ TEST(HogCli, ExitCodesAndMessages)
         {{"extract", hog, "B.TXB", "-C", dir.file("")}, 1, "No entry named B.TXB"},
         {{"add", hog, dir.file("missing.txt")}, 1, "Cannot open file " + dir.file("missing.txt")},
         {{"extract", hog, "-C", hog + "/sub"}, 1, "Cannot create the folder " + hog + "/sub"},
+        // New names that would delete the entry or that extract could not write.
+        {{"rename", hog, "A.TXB", "?B.TXB"}, 2, "the new name must not be empty"},
+        {{"rename", hog, "A.TXB", ""}, 2, "the new name must not be empty"},
+        {{"rename", hog, "A.TXB", "../B.TXB"}, 2, "the new name must not be empty"},
+        {{"rename", hog, "A.TXB", "a\\b"}, 2, "the new name must not be empty"},
+        {{"rename", hog, "A.TXB", ".."}, 2, "the new name must not be empty"},
+        {{"undelete", hog, "?.TXB", "?B.TXB"}, 2, "the new name must not be empty"},
     };
     const std::string before = readFile(hog);
     for (const auto& c : cases) {
@@ -123,6 +132,112 @@ TEST(HogCli, ExitCodesAndMessages)
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "A.TXB                  1  Briefing file\n");
     EXPECT_NE(r.err.find("Reader error: read too few bytes.\nTHogFile.Analyse"), std::string::npos);
+}
+
+// Extracting every entry of a damaged archive takes the whole entries out and fails: what
+// lies beyond the damage (a negative size, a header cut short) is not extracted.
+TEST(HogCli, ExtractingAllOfADamagedArchiveFails)
+{
+    TempDir dir;
+    const std::string whole = hogBytes({{"A.TXT", "alpha"}});
+    const std::string damaged[] = {
+        whole + hogBytes({{"B.TXT", "bravo"}}).substr(3, 13) + std::string("\xfb\xff\xff\xff", 4) + "bravo",
+        whole + "B.TXT",
+    };
+    for (const auto& bytes : damaged) {
+        const std::string hog = dir.file("d.hog");
+        writeFile(hog, bytes);
+        std::filesystem::remove_all(dir.file("out"));
+        const RunResult r = runTool({"extract", hog, "-C", dir.file("out")});
+        EXPECT_EQ(r.code, 1) << r.err;
+        EXPECT_EQ(readFile(dir.file("out/a.txt")), "alpha");
+        EXPECT_EQ(readFile(hog), bytes);
+        // One entry asked for by name, and whole, is a success.
+        EXPECT_EQ(runTool({"extract", hog, "a.txt", "-C", dir.file("out"), "--force"}).code, 0);
+    }
+}
+
+// An archive that cannot be read is told of once, by every command that reads it.
+TEST(HogCli, AnUnreadableArchiveIsToldOfOnce)
+{
+    TempDir dir;
+    const std::string zip = dir.file("zip.hog");
+    writeFile(zip, "PK\3\4");
+    const std::vector<std::string> cases[] = {
+        {"list", zip},
+        {"cat", zip, "a.txb"},
+        {"props", zip, "a.txb"},
+        {"check", zip, "a.txb"},
+        {"txb", "decode", zip, "a.txb"},
+        {"render", zip, "a.pcx", "-o", dir.file("a.png")},
+        {"extract", zip, "-C", dir.file("out")},
+    };
+    for (const auto& args : cases) {
+        const RunResult r = runTool(args);
+        EXPECT_EQ(r.code, 1) << args[0] << ": " << r.err;
+        EXPECT_EQ(r.err, "tarkun-cli: Not a HOG file. (PK\\003 != DHF)\n") << args[0];
+    }
+}
+
+// The program run with its standard output on a full disk (/dev/full); stderr is returned.
+RunResult runToFullDisk(const std::vector<std::string>& args, const std::string& errFile)
+{
+    RunResult r;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int full = ::open("/dev/full", O_WRONLY);
+        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (full < 0 || err < 0)
+            ::_exit(127);
+        ::dup2(full, STDOUT_FILENO);
+        ::dup2(err, STDERR_FILENO);
+        std::vector<char*> argv{const_cast<char*>(Cli.c_str())};
+        for (const auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(Cli.c_str(), argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.err = readFile(errFile);
+    return r;
+}
+
+// Output that cannot be written fails the command with one message saying why, whichever
+// command wrote it.
+TEST(HogCli, OutputOnAFullDiskFailsTheCommand)
+{
+    if (::access("/dev/full", W_OK) != 0)
+        GTEST_SKIP() << "no /dev/full";
+    TempDir dir;
+    const std::string hog = dir.file("f.hog");
+    writeFile(hog, hogBytes({{"A.TXT", "alpha"}, {"B.TXB", std::string("\x2a\x2b", 2)}}));
+    const std::vector<std::string> cases[] = {
+        {"list", hog},
+        {"list", hog, "--json"},
+        {"test", hog},
+        {"props", hog, "a.txt"},
+        {"--version"},
+        {"cat", hog, "a.txt"},
+        {"txb", "decode", hog, "b.txb"},
+        {"txb", "decode", hog, "b.txb", "-o", "/dev/full"},
+    };
+    for (const auto& args : cases) {
+        const RunResult r = runToFullDisk(args, dir.file("err.txt"));
+        std::string what;
+        for (const auto& a : args)
+            what += a + " ";
+        EXPECT_EQ(r.code, 1) << what << r.err;
+        EXPECT_NE(r.err.find(args.back() == "/dev/full" ? "Stream write error in /dev/full" : "the standard output"),
+                  std::string::npos)
+            << what << r.err;
+        size_t messages = 0;
+        for (size_t at = r.err.find("tarkun-cli:"); at != std::string::npos; at = r.err.find("tarkun-cli:", at + 1))
+            ++messages;
+        EXPECT_EQ(messages, 1u) << what << r.err;
+    }
 }
 
 TEST(HogCli, ExistingFilesAreReplacedOnlyWithForce)

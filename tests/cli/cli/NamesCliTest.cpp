@@ -135,6 +135,26 @@ TEST(NamesCli, StdoutForDashAndCat)
     EXPECT_EQ(r.out, binary);
 }
 
+// ":" and "\\" are ordinary characters in file names here: an archive named with them is
+// re-written in its own folder, and entries named with them are extracted under those names.
+TEST(NamesCli, ColonsAndBackslashesInFileNamesAreNoFolders)
+{
+    TempDir dir;
+    const std::vector<EntrySpec> entries{{"C:X.TXT", "colon"}, {"B.TXT", "bravo"}, {"?LD.TXT", "old"}};
+    for (const std::string name : {"mis:1.hog", "a\\b.hog"}) {
+        SCOPED_TRACE(name);
+        const std::string hog = dir.file(name);
+        writeFile(hog, hogBytes(entries));
+        auto r = runTool({"rewrite", hog, "--sort", "none"});
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(readFile(hog), hogBytes({{"C:X.TXT", "colon"}, {"B.TXT", "bravo"}}));
+    }
+    auto r = runTool({"extract", dir.file("mis:1.hog"), "-C", dir.file("out")});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readFile(dir.file("out/c:x.txt")), "colon");
+    EXPECT_EQ(readFile(dir.file("out/b.txt")), "bravo");
+}
+
 TEST(NamesCli, ControlCharactersInNamesAreEscaped)
 {
     TempDir dir;

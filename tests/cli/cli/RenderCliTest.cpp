@@ -151,5 +151,23 @@ TEST_F(RenderCli, WhatCannotBeRenderedIsTold)
     EXPECT_FALSE(std::filesystem::exists(dir.file("x.png")));
 }
 
+// Output named as the archive itself, or as a link to it, is refused: replacing the archive
+// with a picture or a text would lose every entry.
+TEST_F(RenderCli, TheArchiveIsNeverReplacedByOutput)
+{
+    std::filesystem::create_symlink(hog, dir.file("link"));
+    const std::string before = test::readFile(hog);
+    for (const std::string& target : {hog, dir.file("link")}) {
+        const test::RunResult rendered = Run({"back.pcx", "-o", target});
+        EXPECT_EQ(rendered.code, 1) << target;
+        EXPECT_NE(rendered.err.find("is the HOG file itself"), std::string::npos) << rendered.err;
+        const test::RunResult decoded = test::runProgram({Cli, "txb", "decode", hog, "m.txb", "-o", target});
+        EXPECT_EQ(decoded.code, 1) << target;
+        EXPECT_NE(decoded.err.find("is the HOG file itself"), std::string::npos) << decoded.err;
+        EXPECT_EQ(test::readFile(hog), before);
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link")));
+    }
+}
+
 } // namespace
 } // namespace tarkun
