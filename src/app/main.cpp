@@ -54,6 +54,9 @@ void useDarkPalette()
     p.setColor(QPalette::Highlight, QColor(60, 110, 180));
     p.setColor(QPalette::HighlightedText, Qt::white);
     p.setColor(QPalette::PlaceholderText, disabled);
+    // Links (the help pages) in the light palette's blue and purple are hard to read here.
+    p.setColor(QPalette::Link, QColor(120, 170, 255));
+    p.setColor(QPalette::LinkVisited, QColor(190, 150, 255));
     // The shades of bevels, sunken lines and frames: left as they were, they are the light
     // palette's, and every separator and panel border shows as a white line.
     p.setColor(QPalette::Light, window.lighter(150));

@@ -172,15 +172,25 @@ HogArchive::WriteLock::WriteLock(HogArchive& hog, bool check) : hog_(hog)
     if (!same) {
         hog_.readAgainChanged();
         held_ = false;
-        if (--hog_.lockDepth_ == 0)
-            hog_.locked_.reset();
+        hog_.unlockOnce();
     }
 }
 
 HogArchive::WriteLock::~WriteLock()
 {
-    if (held_ && --hog_.lockDepth_ == 0)
-        hog_.locked_.reset();
+    if (held_)
+        hog_.unlockOnce();
+}
+
+void HogArchive::unlockOnce()
+{
+    if (lockDepth_ == 0 || --lockDepth_ > 0)
+        return;
+    locked_.reset();
+    if (changedMessageDue_) {
+        changedMessageDue_ = false;
+        feedback().warning(ChangedOutsideMessage);
+    }
 }
 
 bool HogArchive::holdWriteLock()
@@ -194,8 +204,7 @@ bool HogArchive::holdWriteLock()
 
 void HogArchive::releaseWriteLock()
 {
-    if (lockDepth_ > 0 && --lockDepth_ == 0)
-        locked_.reset();
+    unlockOnce();
 }
 
 void HogArchive::recordWrite(File& file)
@@ -227,7 +236,10 @@ void HogArchive::readAgainChanged()
     clearKeepingName();
     analyse();
     changedOutside = true;
-    feedback().warning(ChangedOutsideMessage);
+    if (lockDepth_ > 0)
+        changedMessageDue_ = true;
+    else
+        feedback().warning(ChangedOutsideMessage);
 }
 
 bool entryHeaderMatches(File& file, const HogEntry& entry)

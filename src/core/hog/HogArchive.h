@@ -220,8 +220,12 @@ private:
     bool writeNameField(int index, const std::string& bytes);
     // The file as this object's write left it.
     void recordWrite(File& file);
-    // Reads the directory again after another program changed the file, and says so.
+    // Reads the directory again after another program changed the file, and says so; while
+    // the write lock is held the message waits until it is released, so that no other
+    // program is kept waiting on a message box.
     void readAgainChanged();
+    // One level of the write lock given back; the file is unlocked at the last.
+    void unlockOnce();
     bool repairLocked();
     // Asks (offerRepairs) whether to repair a damaged archive; false when it stays damaged.
     bool offerRepair(const std::string& refused);
@@ -230,6 +234,7 @@ private:
     bool isGallery_ = false;
     int lockDepth_ = 0;
     std::optional<File> locked_;
+    bool changedMessageDue_ = false;
 };
 
 // "The archive was changed by another program and has been read again."

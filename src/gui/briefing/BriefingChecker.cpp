@@ -9,6 +9,7 @@
 #include "hog/NameHelpers.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -80,6 +81,15 @@ void BriefingChecker::showEvent(QShowEvent* e)
         frame.moveCenter(screen->availableGeometry().center());
         placeOuter(*this, frame);
     }
+}
+
+void BriefingChecker::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 } // namespace tarkun::gui

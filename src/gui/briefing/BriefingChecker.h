@@ -31,6 +31,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // Escape closes the window, as it closes the dialogs.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     MainServices& services_;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -146,6 +147,15 @@ void MissionDoctorWindow::showEvent(QShowEvent* event)
         return;
     placed_ = true;
     centreOver(*this, parentWidget());
+}
+
+void MissionDoctorWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MissionDoctorWindow::findingChosen(QTreeWidgetItem* item)

@@ -42,6 +42,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Escape closes the window, as it closes the dialogs.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void findingChosen(QTreeWidgetItem* item);

@@ -101,6 +101,10 @@ bool UndeleteDialog::eventFilter(QObject* watched, QEvent* event)
     if (watched == list_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            // The row the keyboard is on counts as chosen: the focus puts the cursor on the
+            // first row without selecting it, and with one row no arrow key selects it.
+            if (!undelete_->isEnabled() && list_->currentItem())
+                list_->currentItem()->setSelected(true);
             if (undelete_->isEnabled())
                 undeleteSelected();
             return true;

@@ -782,7 +782,8 @@ void MainWindow::archiveChangedOutside()
         recheck_->start();
         return;
     }
-    switch (hog_.readAgainIfChanged()) {
+    const HogArchive::Recheck recheck = hog_.readAgainIfChanged();
+    switch (recheck) {
     case HogArchive::Recheck::Same:
         break;
     case HogArchive::Recheck::Busy:
@@ -798,6 +799,10 @@ void MainWindow::archiveChangedOutside()
         updateMenuStates();
         break;
     }
+    // An open undelete list offers the deleted entries the file holds now.
+    const bool readAgain = recheck == HogArchive::Recheck::ReadAgain || recheck == HogArchive::Recheck::Failed;
+    if (readAgain && undelForm_ && undelForm_->isVisible())
+        undelForm_->fillList();
     watchArchive();
 }
 

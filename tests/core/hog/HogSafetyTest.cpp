@@ -97,6 +97,67 @@ TEST(HogSafety, NothingIsWrittenFromAStaleDirectory)
     }
 }
 
+// Records, at each warning, whether another program could take the archive's lock then.
+class LockProbeFeedback : public RecordingFeedback {
+public:
+    std::string path;
+    std::vector<bool> lockFree;
+    void warning(const std::string& text) override
+    {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        lockFree.push_back(fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0);
+        if (fd >= 0)
+            ::close(fd);
+        RecordingFeedback::warning(text);
+    }
+};
+
+TEST(HogSafety, TheChangedMessageKeepsNoOtherProgramWaiting)
+{
+    // The message waits for the user; the lock must not wait with it, or a script at the
+    // same archive fails for as long as the box is up.
+    auto rewriteOutside = [](const std::string& path) {
+        SilentFeedback quiet;
+        HogArchive other(quiet);
+        ASSERT_TRUE(other.openHog(path));
+        ASSERT_TRUE(other.reWriteHog(SortKey::ByName, SortOrder::Descending));
+    };
+    auto appendRaw = [](const std::string& path) { writeFile(path, readFile(path) + hogBytes({{"D.TXT", "delta"}}).substr(3)); };
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> outside;
+        bool heldAround; // the operation runs inside a write lock held by the caller
+    };
+    const Case cases[] = {
+        {"delete after a re-write", rewriteOutside, false},
+        {"delete after an append", appendRaw, false},
+        {"delete in a held lock after an append", appendRaw, true},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        LockProbeFeedback probe;
+        HogArchive hog(probe);
+        probe.path = dir.file("test.hog");
+        writeFile(probe.path, hogBytes(Three));
+        ASSERT_TRUE(hog.openHog(probe.path)) << c.what;
+        if (c.heldAround) {
+            ASSERT_TRUE(hog.holdWriteLock()) << c.what;
+        }
+        c.outside(probe.path);
+        probe.messages.clear();
+        EXPECT_FALSE(hog.deleteIndex(2)) << c.what;
+        if (c.heldAround) {
+            EXPECT_TRUE(probe.lockFree.empty()) << c.what << ": no message while the caller holds the lock";
+            hog.releaseWriteLock();
+        }
+        ASSERT_EQ(probe.messages, std::vector<std::string>{ChangedOutsideMessage}) << c.what;
+        ASSERT_EQ(probe.lockFree.size(), 1u) << c.what;
+        EXPECT_TRUE(probe.lockFree[0]) << c.what << ": the archive was still locked while the message was up";
+        EXPECT_TRUE(hog.changedOutside) << c.what;
+        EXPECT_TRUE(hog.deleteIndex(2)) << c.what;
+    }
+}
+
 TEST(HogSafety, AReadErrorFailsTheOperationAndWritesNothing)
 {
     ShortLockWait restore;

@@ -4,6 +4,7 @@
 #include "gui/main/MainWindowFixture.h"
 
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace tarkun::test {
 namespace {
@@ -37,7 +38,8 @@ TEST_F(CheckBriefingCommand, ChecksTheFirstSelectedBriefing)
               "Low-Res background found.\nError: High-Res background AB.PCX not found in hogfile.\n"
               "Number of sections: 1\nTotal number of pages: 1");
     EXPECT_TRUE(form->isEnabled()); // modeless: the main window stays usable
-    checker->close();
+    QTest::keyClick(checker->mainMemo, Qt::Key_Escape); // closes it, as it closes the dialogs
+    EXPECT_FALSE(checker->isVisible());
 }
 
 } // namespace

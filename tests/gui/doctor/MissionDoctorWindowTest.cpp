@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace tarkun::test {
@@ -89,6 +90,12 @@ TEST_F(CheckMissionCommand, ListsTheFindingsAndChoosingOneSelectsItsEntry)
     EXPECT_TRUE(doctor->findings().empty());
     EXPECT_TRUE(doctor->summaryLabel->text().startsWith(QStringLiteral("Nothing found in trip.hog")));
     doctor->closeBtn->click();
+    EXPECT_FALSE(doctor->isVisible());
+
+    // Escape closes it too, from the list that has the focus.
+    form->action("CheckMission1")->trigger();
+    ASSERT_TRUE(doctor->isVisible());
+    QTest::keyClick(list, Qt::Key_Escape);
     EXPECT_FALSE(doctor->isVisible());
 }
 

@@ -81,6 +81,25 @@ TEST_F(UndeleteDialogTest, EnterUndeletesAndTheLastOneClosesTheDialog)
     EXPECT_EQ(result, QDialog::Accepted); // closed by the emptied list
 }
 
+TEST_F(UndeleteDialogTest, EnterTakesTheRowTheKeyboardIsOn)
+{
+    // Tabbing into the list puts its cursor on the first row without selecting it; with a
+    // single deleted entry no arrow key selects it, so Enter has to take that row.
+    load({{"?EVEL01.RL2", "l"}});
+    gui::UndeleteDialog form(services);
+    services.scripted.execHandlers[QStringLiteral("UndelForm")] = [&](QDialog& d) {
+        QListWidget* list = form.deletedFilesList();
+        list->selectionModel()->setCurrentIndex(list->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_TRUE(list->selectedItems().isEmpty());
+        services.scripted.inputs = {QStringLiteral("LEVEL01.RL2")};
+        QTest::keyClick(list, Qt::Key_Return);
+        return d.result();
+    };
+    form.execute();
+    EXPECT_EQ(readFile(path), hogBytes({{"LEVEL01.RL2", "l"}}));
+}
+
 TEST_F(UndeleteDialogTest, CancelledPromptWritesTheNameBackAndKeepsItDeleted)
 {
     load({{"?EVEL01.RL2", "l"}, {"?B.TXT", "b"}});

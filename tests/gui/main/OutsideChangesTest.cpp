@@ -4,9 +4,11 @@
 
 #include "MainWindowFixture.h"
 
+#include "gui/hog/UndeleteDialog.h"
 #include "hog/HogArchive.h"
 
 #include <QFile>
+#include <QListWidget>
 #include <sys/stat.h>
 
 namespace tarkun::test {
@@ -56,6 +58,34 @@ TEST_F(MainWindowTest, DeleteAndRenameAfterAnOutsideReWriteWriteNothingAndReadAg
     dialogs.inputs.push_back(QStringLiteral("NEWNAME.TXT"));
     form->renameSelected();
     EXPECT_EQ(readFile(path), hogBytes({{"C.TXT", "cccc"}, {"NEWNAME.TXT", "bbbb"}}));
+}
+
+TEST_F(MainWindowTest, AnOpenUndeleteListFollowsAnotherProgramsChange)
+{
+    const std::string path = archive("u.hog", {{"?OLD.TXT", "old"}, {"A.TXT", "aaaa"}, {"B.TXT", "bbbb"}});
+    start({QString::fromStdString(path)});
+    gui::UndeleteDialog& undelete = *form->undelForm();
+    undelete.fillList();
+    undelete.show();
+    auto offered = [&] {
+        QStringList names;
+        for (int i = 0; i < undelete.deletedFilesList()->count(); ++i)
+            names << undelete.deletedFilesList()->item(i)->text();
+        return names;
+    };
+    ASSERT_EQ(offered(), QStringList{QStringLiteral("?OLD.TXT")});
+    {
+        SilentFeedback quiet;
+        HogArchive other(quiet);
+        ASSERT_TRUE(other.openHog(path));
+        ASSERT_TRUE(other.deleteIndex(3));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return captions().size() == 1; }, 10000));
+    EXPECT_EQ(offered(), (QStringList{QStringLiteral("?OLD.TXT"), QStringLiteral("?.TXT")}));
+    // A re-write drops them all: the list offers nothing that is no longer there.
+    reWriteOutside(path);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return offered().isEmpty(); }, 10000));
+    undelete.hide();
 }
 
 TEST_F(MainWindowTest, TheWindowReadsTheArchiveAgainWhenAnotherProgramChangesIt)
