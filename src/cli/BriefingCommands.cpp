@@ -28,6 +28,7 @@ int txbDecode(const CliArgs& a)
         throw UsageError("txb decode needs ARCHIVE and NAME");
     CliFeedback feedback;
     HogArchive hog(feedback);
+    hog.allowReadOnly(true);
     if (!hog.openHog(a.positional[1]))
         return ExitFailed; // openHog has said why
     const int index = findEntryOrThrow(hog, a.positional[2]);
@@ -106,6 +107,7 @@ int props(const std::vector<std::string>& args)
         throw UsageError("props needs ARCHIVE and NAME");
     CliFeedback feedback;
     HogArchive hog(feedback);
+    hog.allowReadOnly(true);
     if (!hog.openHog(a.positional[0]))
         return ExitFailed; // openHog has said why
     const NameSelection selection =
@@ -127,6 +129,7 @@ int Check(const std::vector<std::string>& args)
         throw UsageError("check needs ARCHIVE and NAME");
     CliFeedback feedback;
     HogArchive hog(feedback);
+    hog.allowReadOnly(true);
     if (!hog.openHog(a.positional[0]))
         return ExitFailed; // openHog has said why
     const std::vector<std::string> report = checkEntry(hog, findEntryOrThrow(hog, a.positional[1]));

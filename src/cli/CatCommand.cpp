@@ -22,6 +22,7 @@ int cat(const std::vector<std::string>& argv)
         throw UsageError(args.positional.empty() ? "an archive is needed" : "a NAME is needed");
     CliFeedback fb;
     HogArchive hog(fb);
+    hog.allowReadOnly(true);
     if (!hog.openHog(args.positional[0]))
         return ExitFailed;
     // A re-write that put a new file in the archive's place before the first byte went out

@@ -327,6 +327,7 @@ bool openForCommand(HogArchive& hog, const std::string& path, bool forWriting)
         if (!hog.holdWriteLock())
             return false;
     }
+    hog.allowReadOnly(!forWriting);
     return hog.openHog(path);
 }
 

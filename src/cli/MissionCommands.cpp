@@ -128,6 +128,7 @@ int missionCommand(const std::vector<std::string>& args)
 
     CliFeedback feedback;
     HogArchive hog(feedback);
+    hog.allowReadOnly(true);
     if (!hog.openHog(archive))
         return ExitFailed;
 

@@ -114,6 +114,7 @@ int Render(const std::vector<std::string>& args)
         throw UsageError("--scale takes 1 to 8");
     CliFeedback feedback;
     HogArchive hog(feedback);
+    hog.allowReadOnly(true);
     if (!hog.openHog(a.positional[0]))
         return ExitFailed; // openHog has said why
     const std::string& entryName = a.positional[1];

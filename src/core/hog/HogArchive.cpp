@@ -334,7 +334,7 @@ HogArchive::Recheck HogArchive::readAgainIfChanged()
     if (*now == Seen)
         return Recheck::Same;
     try {
-        openLocked(fileName, File::Mode::ReadWrite, false, false);
+        openLocked(fileName, readOnlyAllowed_ ? File::Mode::Read : File::Mode::ReadWrite, false, false);
     } catch (const FileError& e) {
         if (e.code() == EWOULDBLOCK)
             return Recheck::Busy;
@@ -443,8 +443,16 @@ bool HogArchive::analyse()
     // writers out while the headers are walked.
     std::optional<File> opened;
     try {
-        if (lockDepth_ == 0)
-            opened = openForReading(File::Mode::ReadWrite);
+        if (lockDepth_ == 0) {
+            try {
+                opened = openForReading(File::Mode::ReadWrite);
+            } catch (const FileError& e) {
+                const bool readOnly = e.code() == EACCES || e.code() == EPERM || e.code() == EROFS;
+                if (!readOnlyAllowed_ || !readOnly)
+                    throw;
+                opened = openForReading(File::Mode::Read);
+            }
+        }
     } catch (const FileError& e) {
         feedback().error(e.what());
         return false;

@@ -131,6 +131,9 @@ public:
     bool holdWriteLock();
     void releaseWriteLock();
     bool holdsWriteLock() const { return lockDepth_ > 0; }
+    // For commands that only read: a file that cannot be opened for writing (read-only, or
+    // on a read-only mount) is then opened for reading, and only a write is refused.
+    void allowReadOnly(bool allow) { readOnlyAllowed_ = allow; }
 
     // Read access to one entry: the archive opened under a shared lock, checked to be the
     // file that was read and to hold the entry's header where the directory has it,
@@ -233,6 +236,7 @@ private:
     Feedback* feedback_;
     bool isGallery_ = false;
     int lockDepth_ = 0;
+    bool readOnlyAllowed_ = false;
     std::optional<File> locked_;
     bool changedMessageDue_ = false;
 };

@@ -204,6 +204,46 @@ TEST(ArchiveSafetyCli, AReadErrorFailsTheCommandAndWritesNothing)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
 }
 
+TEST(ArchiveSafetyCli, ReadingCommandsWorkOnAReadOnlyArchiveAndWritersSayWhyTheyCannot)
+{
+    TempDir dir;
+    const std::string hog = dir.file("ro.hog");
+    const std::string bytes = hogBytes({{"A.TXT", "alpha"}, {"B.TXB", std::string("\xb9\x0a", 2)}});
+    writeFile(hog, bytes);
+    ::chmod(dir.path().c_str(), 0777);
+    ::chmod(hog.c_str(), 0444);
+    struct Case {
+        std::vector<std::string> args;
+        int exit;
+    };
+    const std::vector<Case> cases{
+        {{"list", hog}, 0},
+        {{"test", hog}, 0},
+        {{"cat", hog, "A.TXT"}, 0},
+        {{"props", hog, "A.TXT"}, 0},
+        {{"check", hog, "B.TXB"}, 0},
+        {{"txb", "decode", hog, "B.TXB", "-o", dir.file("b.txt")}, 0},
+        {{"extract", hog, "-C", dir.file("out")}, 0},
+        {{"rename", hog, "A.TXT", "C.TXT"}, 1},
+        {{"delete", hog, "A.TXT"}, 1},
+        {{"rewrite", hog}, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> argv{"tarkun-cli"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(runUnprivileged([&] {
+                      // Quiet: only the exit code is looked at here.
+                      std::freopen("/dev/null", "w", stdout);
+                      std::freopen("/dev/null", "w", stderr);
+                      return cli::runCli(argv);
+                  }),
+                  c.exit)
+            << c.args[0];
+        EXPECT_EQ(readFile(hog), bytes) << c.args[0];
+    }
+    EXPECT_EQ(readFile(dir.file("out/a.txt")), "alpha");
+}
+
 TEST(ArchiveSafetyCli, AFifoIsNoArchive)
 {
     TempDir dir;

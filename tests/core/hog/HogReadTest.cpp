@@ -136,6 +136,32 @@ TEST(HogRead, ReadOnlyArchiveIsRefusedWithAClearMessage)
     EXPECT_EQ(result, 0);
 }
 
+TEST(HogRead, AReaderThatAllowsItOpensAReadOnlyArchiveAndOnlyWritesAreRefused)
+{
+    HogFixture f;
+    std::string path = f.make({{"A.TXB", "one"}, {"B.TXT", "two"}});
+    const std::string before = readFile(path);
+    ::chmod(f.dir.path().c_str(), 0777);
+    ::chmod(path.c_str(), 0444);
+    int result = runUnprivileged([&] {
+        RecordingFeedback fb;
+        HogArchive hog(fb);
+        hog.allowReadOnly(true);
+        if (!hog.openHog(path) || hog.count != 2 || !fb.messages.empty())
+            return 1;
+        const std::string out = f.dir.file("b.txt");
+        if (!hog.extractFile("B.TXT", out, false) || readFile(out) != "two")
+            return 2;
+        // A write still needs the file writable, and says why it is not.
+        if (hog.renameEntry("A.TXB", "C.TXB") || fb.messages.empty() ||
+            fb.messages.back().find("Permission denied") == std::string::npos)
+            return 3;
+        return 0;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(readFile(path), before);
+}
+
 TEST(HogRead, DisappearedFileIsReportedByOpen)
 {
     HogFixture f;
