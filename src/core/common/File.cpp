@@ -460,7 +460,8 @@ void writeFileAtomically(const std::string& given, const std::function<void(File
         } else
             ::fchmod(out.descriptor(), newFileMode());
         write(out);
-        out.sync();
+        if (exists)
+            out.sync(); // it replaces a file: the new bytes are on disk first
         out.close();
         if (::rename(temp.c_str(), path.c_str()) != 0) {
             const int err = errno;
@@ -470,7 +471,8 @@ void writeFileAtomically(const std::string& given, const std::function<void(File
         ::unlink(temp.c_str());
         throw;
     }
-    syncFolder(folder);
+    if (exists)
+        syncFolder(folder);
 }
 
 std::string resolvedPath(const std::string& path)

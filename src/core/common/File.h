@@ -132,8 +132,10 @@ bool fileExists(const std::string& path);
 // Reads a whole small file; throws FileError.
 std::string readWholeFile(const std::string& path);
 // Writes bytes to path, replacing it: new file in the same folder (the link's target when path
-// is a link), synced, renamed over, the folder synced; mode and owner kept. What is at path
-// and is not a regular file (a device, a FIFO, a folder) is refused, never replaced.
+// is a link), renamed over it once whole; mode and owner kept. When it replaces a file, the
+// new one is synced before the rename and the folder after it, so a crash leaves the old or
+// the new content, never neither; a file that is new is written as cp writes one. What is at
+// path and is not a regular file (a device, a FIFO, a folder) is refused, never replaced.
 void writeFileAtomically(const std::string& path, const std::string& bytes);
 // The same with the content written by write into the new file; an exception from write
 // leaves the old file as it was.
