@@ -33,7 +33,8 @@ if [[ ${TARKUN_BENCH_LOOP:-0} == 1 ]]; then
   mnt=$build/bench-mnt
   rm -f "$image"
   truncate -s 4G "$image"
-  mkfs.ext4 -q -F "$image"
+  # Inode tables and journal written now, not by a kernel thread during the measurements.
+  mkfs.ext4 -q -F -E lazy_itable_init=0,lazy_journal_init=0 "$image"
   mkdir -p "$mnt"
   mount -o loop "$image" "$mnt"
   data=$mnt/data
