@@ -210,33 +210,29 @@ int Extract(const std::vector<std::string>& argv)
         HogArchive::Extraction extraction(hog);
         bool extracted = false;
         auto replaced = [&] { return hog.changedOutside && !extracted && attempt == 1; };
+        // One entry out under the file name the window gives it (lower case, UTF-8), entries
+        // past the 500th as the others.
+        auto take = [&](const HogEntry& e, const auto& extract) {
+            const std::string name = fileNameForEntry(e.name);
+            if (!isSafeEntryFileName(name)) {
+                fb.message(unsafeEntryNameMessage(cp1252ToUtf8(e.name)));
+                ok = false;
+                return;
+            }
+            fb.setStatus("Extracting " + name);
+            const bool done = extract(folder + name);
+            extracted = extracted || done;
+            ok = done && ok;
+        };
         for (int index : wanted) {
             if (hog.changedOutside)
                 break;
-            const std::string name = fileNameForEntry(hog.entry(index).name);
-            if (!isSafeEntryFileName(name)) {
-                fb.message(unsafeEntryNameMessage(cp1252ToUtf8(hog.entry(index).name)));
-                ok = false;
-                continue;
-            }
-            fb.setStatus("Extracting " + name);
-            const bool done = extraction.Extract(index, folder + name, true);
-            extracted = extracted || done;
-            ok = done && ok;
+            take(hog.entry(index), [&](const std::string& path) { return extraction.Extract(index, path, true); });
         }
         for (const HogEntry& e : beyond) {
             if (hog.changedOutside)
                 break;
-            const std::string name = asciiLower(e.name);
-            if (!isSafeEntryFileName(name)) {
-                fb.message(unsafeEntryNameMessage(e.name));
-                ok = false;
-                continue;
-            }
-            fb.setStatus("Extracting " + name);
-            const bool done = extraction.Extract(e, folder + name, true);
-            extracted = extracted || done;
-            ok = done && ok;
+            take(e, [&](const std::string& path) { return extraction.Extract(e, path, true); });
         }
         if (replaced())
             continue;

@@ -50,6 +50,22 @@ TEST(NamesCli, AccentedNamesAreStoredInTheCodePageAndExtractedAsTheWindowNamesTh
     EXPECT_EQ(readFile(dir.file("out/_.txt")), "sun");
 }
 
+TEST(NamesCli, AnAccentedEntryPastThe500thIsExtractedUnderTheSameNameAsWithin)
+{
+    TempDir dir;
+    const std::string hog = dir.file("a.hog");
+    std::vector<EntrySpec> entries;
+    for (int i = 0; i < 500; ++i)
+        entries.push_back({"E" + std::to_string(i) + ".TXT", "x"});
+    entries[0] = {"CAF\xc9.TXT", "within"};
+    entries.push_back({"TH\xc9.TXT", "beyond"});
+    writeFile(hog, hogBytes(entries));
+    auto r = runTool({"extract", hog, "-C", dir.file("out")});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readFile(dir.file("out/caf\xc3\x89.txt")), "within");
+    EXPECT_EQ(readFile(dir.file("out/th\xc3\x89.txt")), "beyond");
+}
+
 TEST(NamesCli, AddRefusesALiveNameUnlessReplace)
 {
     TempDir dir;
