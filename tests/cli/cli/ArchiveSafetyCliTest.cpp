@@ -453,34 +453,50 @@ TEST(ArchiveSafetyCli, ARewriteDropsNoEntryItCannotReadAndRepairSaysWhatIsLost)
     EXPECT_NE(r.out.find("repaired: 1 entry, 25 bytes."), std::string::npos) << r.out;
 }
 
-TEST(ArchiveSafetyCli, CatTakesTheEntryFromAFilePutInPlaceAfterTheDirectoryWasRead)
-{
-    TempDir dir;
-    const std::string hog = dir.file("a.hog");
-    const std::string first = hogBytes({{"A.TXT", "alpha"}, {"B.TXT", "bravo"}});
-    writeFile(hog, first);
-    // A re-write in the other order takes the archive's place once its directory is read.
+// Runs cat with args while a re-write (to replacement) takes the archive's place at the
+// first read of offset; stdout, stderr and the exit code, and whether it happened.
+struct CatRun {
+    int code = 0;
+    std::string out, err;
     bool replaced = false;
-    setReadFault([&](const std::string& path, int64_t offset, size_t) {
-        if (!replaced && path == hog && offset == 3 + 17 + 5) {
-            replaced = true;
-            writeFile(dir.file("new"), hogBytes({{"B.TXT", "bravo"}, {"A.TXT", "alpha"}}));
+};
+CatRun catWhileReplacedAt(const TempDir& dir, const std::string& hog, int64_t offset, const std::string& replacement,
+                          const std::vector<std::string>& args)
+{
+    CatRun run;
+    setReadFault([&](const std::string& path, int64_t at, size_t) {
+        if (!run.replaced && path == hog && at == offset) {
+            run.replaced = true;
+            writeFile(dir.file("new"), replacement);
             std::filesystem::rename(dir.file("new"), hog);
         }
         return 0;
     });
+    std::vector<std::string> argv{"tarkun-cli", "cat", hog};
+    argv.insert(argv.end(), args.begin(), args.end());
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
-    const int code = cli::runCli({"tarkun-cli", "cat", hog, "a.txt"});
-    const std::string out = ::testing::internal::GetCapturedStdout();
-    const std::string err = ::testing::internal::GetCapturedStderr();
+    run.code = cli::runCli(argv);
+    run.out = ::testing::internal::GetCapturedStdout();
+    run.err = ::testing::internal::GetCapturedStderr();
     setReadFault(nullptr);
-    ASSERT_TRUE(replaced);
+    return run;
+}
+
+TEST(ArchiveSafetyCli, CatTakesTheEntryFromAFilePutInPlaceAfterTheDirectoryWasRead)
+{
+    TempDir dir;
+    const std::string hog = dir.file("a.hog");
+    writeFile(hog, hogBytes({{"A.TXT", "alpha"}, {"B.TXT", "bravo"}}));
+    // A re-write in the other order takes the archive's place once its directory is read.
+    const CatRun r = catWhileReplacedAt(dir, hog, 3 + 17 + 5, hogBytes({{"B.TXT", "bravo"}, {"A.TXT", "alpha"}}),
+                                        {"a.txt"});
+    ASSERT_TRUE(r.replaced);
     // Not "bravo", what the new file holds at A.TXT's old place: A.TXT chosen again from the
     // new file, nothing written before.
-    EXPECT_EQ(code, 0) << err;
-    EXPECT_EQ(out, "alpha");
-    EXPECT_NE(err.find(ChangedOutsideMessage), std::string::npos) << err;
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "alpha");
+    EXPECT_NE(r.err.find(ChangedOutsideMessage), std::string::npos) << r.err;
 }
 
 // A re-write that takes the archive's place while cat writes its first entry: the other
@@ -490,24 +506,11 @@ TEST(ArchiveSafetyCli, CatGoesOnFromTheFileItOpenedWhenAReWriteReplacesIt)
     TempDir dir;
     const std::string hog = dir.file("a.hog");
     writeFile(hog, hogBytes({{"A.TXT", "alpha"}, {"?LD.TXT", "old"}, {"B.TXT", "bravo"}}));
-    bool replaced = false;
-    setReadFault([&](const std::string& path, int64_t offset, size_t) {
-        if (!replaced && path == hog && offset == 3 + 17) { // A.TXT's data
-            replaced = true;
-            writeFile(dir.file("new"), hogBytes({{"B.TXT", "bravo"}, {"A.TXT", "alpha"}}));
-            std::filesystem::rename(dir.file("new"), hog);
-        }
-        return 0;
-    });
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    const int code = cli::runCli({"tarkun-cli", "cat", hog, "a.txt", "b.txt"});
-    const std::string out = ::testing::internal::GetCapturedStdout();
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    setReadFault(nullptr);
-    ASSERT_TRUE(replaced);
-    EXPECT_EQ(code, 0) << err;
-    EXPECT_EQ(out, "alphabravo");
+    const CatRun r = catWhileReplacedAt(dir, hog, 3 + 17, // A.TXT's data
+                                        hogBytes({{"B.TXT", "bravo"}, {"A.TXT", "alpha"}}), {"a.txt", "b.txt"});
+    ASSERT_TRUE(r.replaced);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "alphabravo");
 }
 
 // A command that reads the directory and then writes holds the write lock from before the
