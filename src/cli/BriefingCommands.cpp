@@ -28,9 +28,8 @@ int txbDecode(const CliArgs& a)
         throw UsageError("txb decode needs ARCHIVE and NAME");
     CliFeedback feedback;
     HogArchive hog(feedback);
-    hog.allowReadOnly(true);
-    if (!hog.openHog(a.positional[1]))
-        return ExitFailed; // openHog has said why
+    if (!openForCommand(hog, a.positional[1], false))
+        return ExitFailed; // it has said why
     const int index = findEntryOrThrow(hog, a.positional[2]);
     // The text goes out block by block as it is decoded, never whole in memory.
     bool decoded = false;
@@ -107,9 +106,8 @@ int props(const std::vector<std::string>& args)
         throw UsageError("props needs ARCHIVE and NAME");
     CliFeedback feedback;
     HogArchive hog(feedback);
-    hog.allowReadOnly(true);
-    if (!hog.openHog(a.positional[0]))
-        return ExitFailed; // openHog has said why
+    if (!openForCommand(hog, a.positional[0], false))
+        return ExitFailed; // it has said why
     const NameSelection selection =
         selectEntries(hog, std::vector<std::string>(a.positional.begin() + 1, a.positional.end()), true);
     for (const auto& message : selection.missing)
@@ -129,9 +127,8 @@ int Check(const std::vector<std::string>& args)
         throw UsageError("check needs ARCHIVE and NAME");
     CliFeedback feedback;
     HogArchive hog(feedback);
-    hog.allowReadOnly(true);
-    if (!hog.openHog(a.positional[0]))
-        return ExitFailed; // openHog has said why
+    if (!openForCommand(hog, a.positional[0], false))
+        return ExitFailed; // it has said why
     const std::vector<std::string> report = checkEntry(hog, findEntryOrThrow(hog, a.positional[1]));
     writeLines(report);
     return std::any_of(report.begin(), report.end(), isErrorLine) ? ExitFailed : ExitOk;

@@ -22,8 +22,7 @@ int cat(const std::vector<std::string>& argv)
         throw UsageError(args.positional.empty() ? "an archive is needed" : "a NAME is needed");
     CliFeedback fb;
     HogArchive hog(fb);
-    hog.allowReadOnly(true);
-    if (!hog.openHog(args.positional[0]))
+    if (!openForCommand(hog, args.positional[0], false))
         return ExitFailed;
     // A re-write that put a new file in the archive's place before the first byte went out
     // is met by choosing the entries again from the new file's directory (read again by now).

@@ -128,8 +128,7 @@ int missionCommand(const std::vector<std::string>& args)
 
     CliFeedback feedback;
     HogArchive hog(feedback);
-    hog.allowReadOnly(true);
-    if (!hog.openHog(archive))
+    if (!openForCommand(hog, archive, false))
         return ExitFailed;
 
     std::optional<MissionFileLocation> where = findMissionFile(hog);

@@ -114,9 +114,8 @@ int Render(const std::vector<std::string>& args)
         throw UsageError("--scale takes 1 to 8");
     CliFeedback feedback;
     HogArchive hog(feedback);
-    hog.allowReadOnly(true);
-    if (!hog.openHog(a.positional[0]))
-        return ExitFailed; // openHog has said why
+    if (!openForCommand(hog, a.positional[0], false))
+        return ExitFailed; // it has said why
     const std::string& entryName = a.positional[1];
     const int index = findEntryOrThrow(hog, entryName);
     const PreviewKind kind = previewKindOf(hog.entry(index).name);
