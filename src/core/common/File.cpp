@@ -442,8 +442,7 @@ void writeFileAtomically(const std::string& given, const std::function<void(File
         const int err = errno;
         throw FileError("Cannot create file " + given + ".\n" + Reason(err), err);
     }
-    const size_t sep = path.find_last_of('/');
-    const std::string folder = sep == std::string::npos ? std::string() : path.substr(0, sep + 1);
+    const std::string folder = fileSystemFolder(path);
     std::string temp;
     File out;
     try {
@@ -473,6 +472,12 @@ void writeFileAtomically(const std::string& given, const std::function<void(File
     }
     if (exists)
         syncFolder(folder);
+}
+
+std::string fileSystemFolder(const std::string& path)
+{
+    const size_t sep = path.rfind('/');
+    return sep == std::string::npos ? std::string() : path.substr(0, sep + 1);
 }
 
 std::string resolvedPath(const std::string& path)

@@ -142,6 +142,9 @@ void writeFileAtomically(const std::string& path, const std::string& bytes);
 void writeFileAtomically(const std::string& path, const std::function<void(File& out)>& write);
 // The file path names with every link followed; path itself when that cannot be found.
 std::string resolvedPath(const std::string& path);
+// The folder the file system puts path in: up to and including its last "/" ("\\" and ":"
+// are ordinary characters in names); empty when there is none.
+std::string fileSystemFolder(const std::string& path);
 // The mode a new file gets: 0666 less the umask.
 mode_t newFileMode();
 // Removes a file, ignoring a missing one.

@@ -61,12 +61,6 @@ std::string folderPart(const std::string& path)
     return sep == std::string::npos ? std::string() : path.substr(0, sep + 1);
 }
 
-std::string fileSystemFolder(const std::string& path)
-{
-    const size_t sep = path.rfind('/');
-    return sep == std::string::npos ? std::string() : path.substr(0, sep + 1);
-}
-
 std::string hogBaseName(const std::string& path)
 {
     std::string name = fileNamePart(path);

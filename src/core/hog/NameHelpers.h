@@ -24,9 +24,6 @@ std::string gameBriefingName(const std::string& path);
 std::string fileNamePart(const std::string& path);
 // Folder part of path including its final separator; empty when there is none.
 std::string folderPart(const std::string& path);
-// The folder the file system puts path in: up to and including its last "/" ("\\" and
-// ":" are ordinary characters in names); empty when there is none.
-std::string fileSystemFolder(const std::string& path);
 // Creates a new empty file "TKMxxxxx.TMP" (five random letters and digits) in the system's
 // temporary folder, exclusively and owner-only, and returns its full path. Throws
 // FileError when none can be made.
