@@ -24,6 +24,14 @@ constexpr uint8_t ruleEncode(int p)
     return static_cast<uint8_t>(((q >> 2) | (q << 6)) & 0xFFu);
 }
 
+// The rule turned back: the plain byte whose rule encoding is b.
+constexpr uint8_t ruleDecode(uint8_t b)
+{
+    const unsigned q = ((static_cast<unsigned>(b) << 2) | (static_cast<unsigned>(b) >> 6)) & 0xFFu;
+    return static_cast<uint8_t>(q ^ 0xA7u);
+}
+static_assert(ruleDecode(ruleEncode(0x41)) == 0x41 && ruleDecode(ruleEncode(0x00)) == 0x00);
+
 constexpr std::array<uint8_t, 256> makeTable()
 {
     std::array<uint8_t, 256> t{};

@@ -310,8 +310,9 @@ private:
         }
 
         // The mission list takes the type from the second line only.
-        for (size_t i = 2; i < lines.size() && (plainName || (extended && !descent1_)); ++i)
-            if (startsWithNoCase(lines[i], "type") && !(lines.size() > 1 && startsWithNoCase(lines[1], "type"))) {
+        const bool typeOnSecondLine = lines.size() > 1 && startsWithNoCase(lines[1], "type");
+        for (size_t i = 2; !typeOnSecondLine && i < lines.size() && (plainName || (extended && !descent1_)); ++i)
+            if (startsWithNoCase(lines[i], "type")) {
                 Add(Severity::Warning, "mission.type-line", entry, name, static_cast<int>(i) + 1,
                     "The type line is line " + std::to_string(i + 1) +
                         ": the games read the mission's type only from the second line, so they take it for a "
@@ -751,11 +752,10 @@ std::string entryBytes(File& archive, const HogEntry& e, int32_t limit)
 // no encoder of ours writes is a carriage return).
 std::string gameDecoded(const std::string& encoded)
 {
-    auto rotateLeft = [](unsigned v) { return ((v << 1) | (v >> 7)) & 0xFFu; };
     std::string plain(encoded.size(), '\0');
     for (size_t i = 0; i < encoded.size(); ++i) {
-        const auto b = static_cast<unsigned char>(encoded[i]);
-        plain[i] = b == '\n' ? '\n' : static_cast<char>(rotateLeft(rotateLeft(b) ^ 0xD3u));
+        const auto b = static_cast<uint8_t>(encoded[i]);
+        plain[i] = b == '\n' ? '\n' : static_cast<char>(txbdetail::ruleDecode(b));
     }
     return plain;
 }
