@@ -13,7 +13,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 bash scripts/deps.sh
 build=${TARKUN_BUILD:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARKUN_TESTS=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "${TARKUN_JOBS:-$(nproc)}"
 
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
   here=$(pwd)
