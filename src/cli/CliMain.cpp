@@ -23,6 +23,7 @@ CommandTable buildTable()
     registerMissionCommands(table);
     registerDoctorCommands(table);
     registerRenderCommands(table);
+    registerPlayCommands(table);
     return table;
 }
 

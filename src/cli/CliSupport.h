@@ -39,6 +39,7 @@ void registerMissionCommands(CommandTable& table);
 void registerCatCommand(CommandTable& table);
 void registerDoctorCommands(CommandTable& table);
 void registerRenderCommands(CommandTable& table);
+void registerPlayCommands(CommandTable& table);
 
 // Parsed options of one sub-command: positional words and flags.
 struct CliArgs {
