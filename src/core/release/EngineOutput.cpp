@@ -33,20 +33,21 @@ bool skipSourceLocation(const std::string& line, size_t& pos)
     return true;
 }
 
-// The log file's lines start with a time in brackets or digits and colons; the output does not.
+// The log file's lines start with the time, "HH:MM:SS" (perhaps with microseconds, perhaps
+// after the date "YYYY-MM-DD "); the output does not.
 size_t skipTime(const std::string& line)
 {
-    size_t i = 0;
-    if (!line.empty() && line[0] == '[') {
-        const size_t close = line.find("] ");
-        return close == std::string::npos ? 0 : close + 2;
+    size_t pos = 0;
+    for (int field = 0; field < 2; ++field) {
+        size_t i = pos;
+        while (i < line.size() && (std::isdigit(static_cast<unsigned char>(line[i])) || line[i] == ':' ||
+                                   line[i] == '.' || line[i] == '-'))
+            ++i;
+        if (i - pos < 8 || i >= line.size() || line[i] != ' ')
+            break;
+        pos = i + 1;
     }
-    while (i < line.size() && (std::isdigit(static_cast<unsigned char>(line[i])) || line[i] == ':' ||
-                               line[i] == '.' || line[i] == '-'))
-        ++i;
-    if (i >= 5 && i < line.size() && line[i] == ' ')
-        return i + 1;
-    return 0;
+    return pos;
 }
 
 Finding make(Severity severity, const std::string& code, const std::string& archive, std::string message,
