@@ -285,47 +285,17 @@ int Release(const std::vector<std::string>& args)
         std::cerr << "tarkun-cli release: " << plainText(output) << " exists; use --force to replace it.\n";
         return ExitFailed;
     }
-    const std::optional<MissionSource> source = readMissionSource(hog);
-    if (!source)
+    const std::unique_ptr<ReleasePlan> plan = prepareRelease(hog, environmentValue("TMPDIR").value_or("/tmp"));
+    if (!plan)
         return ExitFailed;
-    std::optional<TempFolder> temp;
-    try {
-        temp.emplace(environmentValue("TMPDIR").value_or("/tmp"), "tarkun-release.");
-        temp->addFile(fileNamePart(hog.fileName));
-        temp->addFile(source->missionFileName);
-    } catch (const FileError& e) {
-        std::cerr << "tarkun-cli: " << plainText(e.what(), true) << "\n";
-        return ExitFailed;
-    }
-    const std::optional<StagedMission> staged = stageMission(hog, *source, temp->path(), true, feedback);
-    if (!staged)
-        return ExitFailed;
-    // The doctor looks at what the players get: the re-written archive with its mission file.
-    CliFeedback stagedFeedback;
-    HogArchive released(stagedFeedback);
-    if (!released.openHog(staged->archivePath))
-        return ExitFailed;
-    const std::optional<std::vector<Finding>> findings = checkMission(released);
-    if (!findings)
-        return ExitFailed;
-    reportDoctor(*findings, archive);
-    if (hasError(*findings)) {
+    // The doctor looked at what the players get: the re-written copy with its mission file.
+    reportDoctor(plan->findings, archive);
+    if (plan->hasError()) {
         std::cerr << "tarkun-cli release: The doctor found errors in " << archive << "; no zip was written.\n";
         return ExitFailed;
     }
-    ReadmeFacts facts;
-    facts.info = source->info;
-    facts.archiveName = fileNamePart(hog.fileName);
-    facts.missionFileName = source->missionFileName;
-    for (int i = 1; i <= released.count; ++i)
-        facts.entries.push_back(released.entry(i).name);
-    facts.authorText = authorReadme(hog);
-    std::string readme = releaseReadme(facts);
-    if (parsed.has("--readme"))
-        readme = readWholeFile(parsed.value("--readme"));
-    const std::vector<ZipMember> members{{facts.archiveName, staged->archivePath, {}},
-                                         {facts.missionFileName, staged->missionPath, {}},
-                                         {readmeNameFor(facts.archiveName), {}, readme}};
+    const std::vector<ZipMember> members =
+        plan->members(parsed.has("--readme") ? readWholeFile(parsed.value("--readme")) : plan->readme);
     writeReleaseZip(output, members);
     std::cout << "Wrote " << plainText(output) << ": " << plainText(cp1252ToUtf8(members[0].name)) << ", "
               << plainText(cp1252ToUtf8(members[1].name)) << ", " << plainText(cp1252ToUtf8(members[2].name)) << "\n";

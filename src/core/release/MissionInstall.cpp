@@ -89,6 +89,24 @@ std::vector<std::string> filesNamedIgnoringCase(const std::string& folder, const
     return out;
 }
 
+std::string installConflict(const std::string& missionsFolder, const std::string& archiveName,
+                            const std::string& missionName)
+{
+    const std::string folder = withSlash(missionsFolder);
+    const std::string base = hogBaseName(archiveName);
+    const std::vector<std::string> existing = installedFiles(folder, base);
+    if (existing.empty())
+        return {};
+    std::string theirs;
+    for (const std::string& f : existing)
+        if (!equalIgnoringCase(f.substr(f.size() - 4), ".hog"))
+            theirs = installedMissionName(f);
+    if (!theirs.empty() && theirs == missionName)
+        return {};
+    return "The missions folder " + folder + " already holds a different mission named " + base +
+           (theirs.empty() ? std::string(" (without a mission name)") : " (\"" + theirs + "\")");
+}
+
 std::optional<InstallResult> installMission(HogArchive& hog, const std::string& missionsFolder, bool force)
 {
     Feedback& fb = hog.feedback();
@@ -101,21 +119,12 @@ std::optional<InstallResult> installMission(HogArchive& hog, const std::string& 
     try {
         makeFolders(folder);
         const std::vector<std::string> existing = installedFiles(folder, base);
-        if (!existing.empty()) {
-            std::string theirs;
-            for (const std::string& f : existing)
-                if (!equalIgnoringCase(f.substr(f.size() - 4), ".hog"))
-                    theirs = installedMissionName(f);
-            const bool same = !theirs.empty() && theirs == source->info.longName;
-            if (!same && !force) {
-                fb.error("The missions folder " + folder + " already holds a different mission named " + base +
-                         (theirs.empty() ? std::string(" (without a mission name)")
-                                         : " (\"" + theirs + "\")") +
-                         "; nothing was installed. Use --force to replace it.");
-                return std::nullopt;
-            }
-            result.replaced = true;
+        if (const std::string conflict = installConflict(folder, fileNamePart(hog.fileName), source->info.longName);
+            !conflict.empty() && !force) {
+            fb.error(conflict + "; nothing was installed. Use --force to replace it.");
+            return std::nullopt;
         }
+        result.replaced = !existing.empty();
         // Made beside the targets, so that each takes its place in one rename.
         TempFolder stage(folder, ".tarkun-install.");
         stage.addFile(fileNamePart(hog.fileName));

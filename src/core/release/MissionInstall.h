@@ -20,6 +20,12 @@ struct InstallResult {
 // them up so).
 std::vector<std::string> filesNamedIgnoringCase(const std::string& folder, const std::string& name);
 
+// Why installing a mission of that archive file name and mission name into missionsFolder
+// needs force: a different mission of the same file name is there. Empty when nothing is in
+// the way (or an older copy of the same mission, which is replaced).
+std::string installConflict(const std::string& missionsFolder, const std::string& archiveName,
+                            const std::string& missionName);
+
 // Copies the archive (re-written compactly, deleted entries dropped; the user's archive is
 // only read) and its mission file into missionsFolder, made when missing. A mission of the
 // same name already there is replaced when its mission file gives the same mission name, or

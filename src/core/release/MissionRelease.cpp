@@ -256,4 +256,54 @@ void unpackZip(const std::string& path, const std::string& folder)
     });
 }
 
+bool ReleasePlan::hasError() const
+{
+    return std::any_of(findings.begin(), findings.end(), [](const Finding& f) { return f.severity == Severity::Error; });
+}
+
+std::vector<ZipMember> ReleasePlan::members(const std::string& readmeText) const
+{
+    return {{facts.archiveName, staged.archivePath, {}},
+            {facts.missionFileName, staged.missionPath, {}},
+            {readmeNameFor(facts.archiveName), {}, readmeText}};
+}
+
+std::unique_ptr<ReleasePlan> prepareRelease(HogArchive& hog, const std::string& tempBase)
+{
+    Feedback& fb = hog.feedback();
+    auto plan = std::make_unique<ReleasePlan>();
+    std::optional<MissionSource> source = readMissionSource(hog);
+    if (!source)
+        return nullptr;
+    plan->source = std::move(*source);
+    try {
+        plan->stage = std::make_unique<TempFolder>(tempBase, "tarkun-release.");
+        plan->stage->addFile(fileNamePart(hog.fileName));
+        plan->stage->addFile(plan->source.missionFileName);
+    } catch (const FileError& e) {
+        fb.error(e.what());
+        return nullptr;
+    }
+    std::optional<StagedMission> staged = stageMission(hog, plan->source, plan->stage->path(), true, fb);
+    if (!staged)
+        return nullptr;
+    plan->staged = *staged;
+    HogArchive released(fb);
+    released.fileName = staged->archivePath;
+    if (!released.analyse())
+        return nullptr;
+    std::optional<std::vector<Finding>> findings = checkMission(released);
+    if (!findings)
+        return nullptr;
+    plan->findings = std::move(*findings);
+    plan->facts.info = plan->source.info;
+    plan->facts.archiveName = fileNamePart(hog.fileName);
+    plan->facts.missionFileName = plan->source.missionFileName;
+    for (int i = 1; i <= released.count; ++i)
+        plan->facts.entries.push_back(released.entry(i).name);
+    plan->facts.authorText = authorReadme(hog);
+    plan->readme = releaseReadme(plan->facts);
+    return plan;
+}
+
 } // namespace tarkun

@@ -2,8 +2,11 @@
 // A release of a mission: one zip that a player unzips into the game's missions folder,
 // holding the archive (re-written compactly), its mission file and a readme.
 
+#include "doctor/MissionDoctor.h"
 #include "mission/MissionInfo.h"
+#include "release/MissionStage.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,5 +51,22 @@ void writeReleaseZip(const std::string& path, const std::vector<ZipMember>& memb
 std::vector<std::string> zipMemberNames(const std::string& path);
 // Unpacks every member of a zip into folder (names without folders only). Throws FileError.
 void unpackZip(const std::string& path, const std::string& folder);
+
+// A release made ready: the re-written copy and its mission file staged in a temporary
+// folder (removed with the object), the doctor's findings on them, and the readme.
+struct ReleasePlan {
+    std::unique_ptr<TempFolder> stage;
+    StagedMission staged;
+    MissionSource source;
+    std::vector<Finding> findings; // on the staged copy: what the players get
+    ReadmeFacts facts;
+    std::string readme;
+    bool hasError() const;
+    // The zip's members: archive, mission file, readme (the text given).
+    std::vector<ZipMember> members(const std::string& readmeText) const;
+};
+// Stages the open archive's mission under tempBase and checks it; nothing after a message
+// through the archive's feedback.
+std::unique_ptr<ReleasePlan> prepareRelease(HogArchive& hog, const std::string& tempBase);
 
 } // namespace tarkun
