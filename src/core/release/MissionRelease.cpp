@@ -47,8 +47,6 @@ const char* gameName(DescentVersion v)
 }
 
 constexpr size_t MaxAuthorReadme = 64 * 1024;
-// 2000-01-01 00:00:00 UTC: every member's time, so that two runs give the same bytes.
-constexpr time_t ReleaseTime = 946684800;
 
 [[noreturn]] void fail(struct archive* a, const std::string& path)
 {
@@ -194,7 +192,9 @@ void writeReleaseZip(const std::string& path, const std::vector<ZipMember>& memb
             archive_entry_set_filetype(e.get(), AE_IFREG);
             archive_entry_set_perm(e.get(), 0644);
             archive_entry_set_size(e.get(), size);
-            archive_entry_set_mtime(e.get(), ReleaseTime, 0);
+            // No time: the zip then holds the DOS format's first day, 1980-01-01, and no
+            // extended time field. A time of our choosing would be stored in local time and
+            // differ from one time zone to the next.
             archive_entry_set_uid(e.get(), 0);
             archive_entry_set_gid(e.get(), 0);
             if (archive_write_header(a.get(), e.get()) != ARCHIVE_OK)

@@ -43,8 +43,8 @@ struct ZipMember {
 };
 
 // Writes the zip at path (a new file renamed into place), members in the order given, each
-// with the same fixed time and mode, so that the same members give the same bytes. Throws
-// FileError.
+// with the same fixed time (1980-01-01, whatever the time zone) and mode, so that the same
+// members give the same bytes. Throws FileError.
 void writeReleaseZip(const std::string& path, const std::vector<ZipMember>& members);
 
 // The member names of a zip, in order (for checks). Throws FileError.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 namespace tarkun {
@@ -59,8 +60,13 @@ TEST_F(ReleasePeer, TheDemoUnzipsIntoAMissionTheDoctorAndPhysfsAccept)
     RunResult first = runTool({"release", dir.file("demo.hog"), "-o", dir.file("one.zip")});
     ASSERT_EQ(first.code, 0) << first.err;
     EXPECT_EQ(first.out, "Wrote " + dir.file("one.zip") + ": demo.hog, demo.mn2, demo.txt\n");
-    // Two runs, the same bytes.
-    ASSERT_EQ(runTool({"release", dir.file("demo.hog"), "-o", dir.file("two.zip")}).code, 0);
+    // Two runs, the same bytes, in another time zone too.
+    const char* zone = std::getenv("TZ");
+    const std::string oldZone = zone ? zone : "";
+    ::setenv("TZ", "Asia/Tokyo", 1);
+    const int second = runTool({"release", dir.file("demo.hog"), "-o", dir.file("two.zip")}).code;
+    zone ? ::setenv("TZ", oldZone.c_str(), 1) : ::unsetenv("TZ");
+    ASSERT_EQ(second, 0);
     EXPECT_EQ(readFile(dir.file("one.zip")), readFile(dir.file("two.zip")));
 
     // Exactly the archive, the mission file and the readme, at the top (players unzip into missions/).
