@@ -30,26 +30,11 @@ std::string homeFolder()
     return environmentValue("HOME").value_or("/");
 }
 
-// Splits the words after a lone "--" off: they go to the engine as they are.
-std::vector<std::string> splitEngineArgs(std::vector<std::string>& args)
-{
-    std::vector<std::string> rest;
-    for (size_t i = 0; i < args.size(); ++i)
-        if (args[i] == "--") {
-            rest.assign(args.begin() + static_cast<long>(i) + 1, args.end());
-            args.resize(i);
-            break;
-        }
-    return rest;
-}
-
 int gameOption(const CliArgs& parsed, int fallback)
 {
     if (!parsed.has("--game"))
         return fallback;
     const std::string g = parsed.value("--game");
-    if (g != "1" && g != "2")
-        throw UsageError("--game takes 1 (Descent I) or 2 (Descent II)");
     return g == "1" ? 1 : 2;
 }
 
@@ -93,14 +78,11 @@ void reportDoctor(const std::vector<Finding>& findings, const std::string& archi
         std::cerr << findingLine(f, archive);
 }
 
-int Play(const std::vector<std::string>& input)
+int Play(const CliArgs& parsed)
 {
-    std::vector<std::string> args = input;
-    std::vector<std::string> engineArgs = splitEngineArgs(args);
-    CliArgs parsed = parseArgs(args, {"--anyway", "--json", "--window", "--notitles"},
-                               {"--engine", "--game", "--pilot", "--hogdir"});
-    need(parsed, 1, 1);
     const std::string& archive = parsed.positional[0];
+    // The operands after the archive are the engine's (given after "--").
+    const std::vector<std::string> engineArgs(parsed.positional.begin() + 1, parsed.positional.end());
 
     CliFeedback feedback;
     HogArchive hog(feedback);
@@ -219,10 +201,8 @@ std::string missionsFolderFor(const CliArgs& parsed, const char* option, int gam
     return engineMissionsFolder(game, environmentValue(engineHomeVariable(game).c_str()), homeFolder());
 }
 
-int Install(const std::vector<std::string>& args)
+int Install(const CliArgs& parsed)
 {
-    CliArgs parsed = parseArgs(args, {"--force"}, {"--to", "--game"});
-    need(parsed, 1, 1);
     const std::string& archive = parsed.positional[0];
     CliFeedback feedback;
     HogArchive hog(feedback);
@@ -244,10 +224,8 @@ int Install(const std::vector<std::string>& args)
     return ExitOk;
 }
 
-int Uninstall(const std::vector<std::string>& args)
+int Uninstall(const CliArgs& parsed)
 {
-    CliArgs parsed = parseArgs(args, {}, {"--from", "--game"});
-    need(parsed, 1, 1);
     const std::string& archive = parsed.positional[0];
     CliFeedback feedback;
     std::vector<int> games;
@@ -269,10 +247,8 @@ int Uninstall(const std::vector<std::string>& args)
     return ExitFailed;
 }
 
-int Release(const std::vector<std::string>& args)
+int Release(const CliArgs& parsed)
 {
-    CliArgs parsed = parseArgs(args, {"--force"}, {"-o", "--readme"});
-    need(parsed, 1, 1);
     const std::string& archive = parsed.positional[0];
     CliFeedback feedback;
     HogArchive hog(feedback);
@@ -306,56 +282,87 @@ int Release(const std::vector<std::string>& args)
 
 void registerPlayCommands(CommandTable& table)
 {
+    const CliOption game{0, "game", "1|2", "the game: 1 Descent I, 2 Descent II (else the mission file's: .msn or .mn2)"};
     table.push_back(
-        {"play", "play ARCHIVE [--engine PATH] [--game 1|2] [--anyway] [--json] [--window] [--notitles] [--pilot NAME] [--hogdir DIR] [-- ENGINE-ARGS...]",
-         "Play the mission in the game: a copy in a private missions folder, the engine's complaints as findings.",
-         Play,
-         "Checks the mission with the doctor (errors stop it unless --anyway), copies the archive and its\n"
-         "mission file into a private temporary missions folder and starts the game engine with\n"
-         "-add-missions-dir that folder. Pick the mission in the game's list (New Game); the command says\n"
-         "which. While the game runs the archive stays free to edit. The engine's level and mission errors\n"
-         "are printed as they come (ARCHIVE: error: ...); the folder is removed when the game ends.\n"
-         "Exit status 1 when the engine reported an error or ended with a non-zero status.\n"
-         "  --engine PATH  the engine to run (else TARKUN_ENGINE, else d1x-rebirth or d2x-rebirth on PATH)\n"
-         "  --game 1|2     the game (else the mission file's: .msn Descent I, .mn2 Descent II)\n"
-         "  --anyway       start the game although the doctor found errors\n"
-         "  --json         one JSON object at the end: engine, game, missionsFolder, mission, exitStatus,\n"
-         "                 doctor and findings (the doctor's fields)\n"
-         "  --window, --notitles, --pilot NAME, --hogdir DIR  the engine's -window, -notitles, -pilot, -hogdir\n"
-         "  -- ENGINE-ARGS  the words after -- go to the engine as they are\n"
-         "Example: tarkun-cli play mymission.hog --window -- -nomovies"});
+        {.name = "play",
+         .summary = "Play the mission in the game: a copy in a private missions folder, the engine's "
+                    "complaints as findings.",
+         .help = "Checks the mission with the doctor (errors stop it unless --anyway), copies the\n"
+                 "archive and its mission file under the archive's read lock into a private\n"
+                 "temporary missions folder and starts the game engine with -add-missions-dir that\n"
+                 "folder; the words after -- go to the engine as they are. Pick the mission in the\n"
+                 "game's list (New Game); the command says which. The archive stays free to edit\n"
+                 "meanwhile. The engine's level and mission errors are printed as they come (FILE:\n"
+                 "error: ...); the folder is removed when the game ends. Exit status 1 when no\n"
+                 "engine is found, the engine reported an error or ended with a status other than\n"
+                 "0.\n"
+                 "Example: tarkun-cli play mymission.hog --window -- -nomovies",
+         .operands = "ARCHIVE [ENGINE-ARG...]",
+         .options = {
+             {0, "engine", "FILE", "the engine to run (else TARKUN_ENGINE, else d1x-rebirth or d2x-rebirth on PATH)"},
+             game,
+             {0, "anyway", "", "start the game although the doctor found errors"},
+             {0, "json", "",
+              "one JSON object at the end: engine, game, missionsFolder, mission, exitStatus, doctor and "
+              "findings (arrays of the doctor's objects)"},
+             {0, "window", "", "the engine's -window: play in a window"},
+             {0, "notitles", "", "the engine's -notitles: skip the title screens"},
+             {0, "pilot", "NAME", "the engine's -pilot NAME: play as that pilot"},
+             {0, "hogdir", "DIR", "the engine's -hogdir DIR: the game's data folder"},
+         },
+         .parsed = Play});
     table.push_back(
-        {"install", "install ARCHIVE [--to DIR] [--game 1|2] [--force]",
-         "Install the mission into the game's user missions folder (re-written, with its mission file).", Install,
-         "Copies the archive, re-written compactly without deleted entries (the archive itself is only\n"
-         "read), and its mission file into the engine's user missions folder for the mission's game:\n"
-         "~/.d1x-rebirth/missions/ or ~/.d2x-rebirth/missions/ ($D1X_REBIRTH_HOME or $D2X_REBIRTH_HOME\n"
-         "instead of the ~/.dNx-rebirth/ part when set), or DIR. An older copy of the same mission (its\n"
-         "mission file gives the same name) is replaced; another mission of the same file name is kept\n"
-         "unless --force. Prints where the files went.\n"
-         "Example: tarkun-cli install mymission.hog"});
+        {.name = "install",
+         .summary = "Install the mission into the game's user missions folder (re-written, with its "
+                    "mission file).",
+         .help = "Copies the archive, re-written compactly without deleted entries (the archive\n"
+                 "itself is only read), and its mission file into the engine's user missions\n"
+                 "folder for the mission's game: ~/.d1x-rebirth/missions/ or\n"
+                 "~/.d2x-rebirth/missions/ (with $D1X_REBIRTH_HOME or $D2X_REBIRTH_HOME in place\n"
+                 "of ~/.dNx-rebirth/ when set), or DIR. An older copy of the same mission (its\n"
+                 "mission file gives the same name) is replaced; another mission of the same file\n"
+                 "name only with --force. Prints where it went.\n"
+                 "Example: tarkun-cli install mymission.hog",
+         .operands = "ARCHIVE",
+         .options = {
+             {0, "to", "DIR", "install into DIR instead"},
+             game,
+             {0, "force", "", "replace another mission of the same file name"},
+         },
+         .parsed = Install});
     table.push_back(
-        {"uninstall", "uninstall ARCHIVE [--from DIR] [--game 1|2]",
-         "Take an installed mission out of the game's missions folder again.", Uninstall,
-         "Removes the archive and mission file installed under ARCHIVE's base name (any letter case) from\n"
-         "the missions folder install uses (or DIR); without --game the Descent II folder is looked in\n"
-         "first, then the Descent I one. ARCHIVE need not exist: its name is enough.\n"
-         "Example: tarkun-cli uninstall mymission.hog"});
+        {.name = "uninstall",
+         .summary = "Take an installed mission out of the game's missions folder again.",
+         .help = "Removes the archive and mission file installed under ARCHIVE's base name (any\n"
+                 "letter case) from the missions folder install uses (or DIR); without --game or\n"
+                 "--from the Descent II folder is looked in first, then the Descent I one. ARCHIVE\n"
+                 "need not exist: its name is enough.\n"
+                 "Example: tarkun-cli uninstall mymission.hog",
+         .operands = "ARCHIVE",
+         .options = {
+             {0, "from", "DIR", "the missions folder to take it from"},
+             game,
+         },
+         .parsed = Uninstall});
     table.push_back(
-        {"release", "release ARCHIVE [-o NAME.zip] [--readme FILE] [--force]",
-         "Pack the mission for players: one zip with the re-written archive, the mission file and a readme.",
-         Release,
-         "Re-writes a copy of the archive compactly (the archive itself is only read), checks it with its\n"
-         "mission file with the doctor (an error stops it: exit 1, no zip) and writes a zip that a player\n"
-         "unzips into the game's missions folder: the archive, the mission file and BASE.txt, a readme made\n"
-         "from the mission (name, game, version, levels, what it needs, how to install, and the author's\n"
-         "own readme.txt or BASE.txt beside or inside the archive). The zip is the same, byte for byte,\n"
-         "each time for the same mission: fixed times and order.\n"
-         "  -o NAME.zip    where to write it (default: BASE.zip beside the archive)\n"
-         "  --readme FILE  use this text as the readme instead\n"
-         "  --force        replace an existing NAME.zip\n"
-         "Example: tarkun-cli release mymission.hog -o mymission-1.0.zip"});
+        {.name = "release",
+         .summary = "Pack the mission for players: one zip with the re-written archive, the mission file "
+                    "and a readme.",
+         .help = "Re-writes a copy of the archive compactly (the archive itself is only read),\n"
+                 "checks it with its mission file with the doctor (an error: exit status 1, no\n"
+                 "zip) and writes a zip a player unzips into the game's missions folder: the\n"
+                 "archive, the mission file and BASE.txt, a readme made from the mission (name,\n"
+                 "game, version, levels, what it needs, how to install, and the author's own\n"
+                 "readme.txt or BASE.txt beside or inside the archive). The same mission gives the\n"
+                 "same zip, byte for byte: fixed times and order.\n"
+                 "Example: tarkun-cli release mymission.hog -o mymission-1.0.zip",
+         .operands = "ARCHIVE",
+         .options = {
+             {'o', "", "FILE.zip", "where to write the zip (default: BASE.zip beside the archive)"},
+             {0, "readme", "TEXTFILE", "pack this text as the readme instead"},
+             {0, "force", "", "replace an existing zip"},
+         },
+         .parsed = Release});
 }
-
 
 } // namespace tarkun::cli
