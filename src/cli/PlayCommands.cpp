@@ -9,6 +9,7 @@
 #include "release/MissionRelease.h"
 #include "release/MissionStage.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -128,20 +129,10 @@ int Play(const CliArgs& parsed)
     }
 
     // A private missions folder with a consistent copy of the mission.
-    std::string base = environmentValue("TMPDIR").value_or("/tmp");
-    std::optional<TempFolder> temp;
-    std::string missions;
-    try {
-        temp.emplace(base, "tarkun-play.");
-        missions = temp->addFolder("missions");
-        temp->addFile("missions/" + fileNamePart(hog.fileName));
-        temp->addFile("missions/" + source->missionFileName);
-    } catch (const FileError& e) {
-        std::cerr << "tarkun-cli: " << plainText(e.what(), true) << "\n";
+    std::optional<PlayFolder> play = stagePlay(hog, *source, environmentValue("TMPDIR").value_or("/tmp"), feedback);
+    if (!play)
         return ExitFailed;
-    }
-    if (!stageMission(hog, *source, missions, false, feedback))
-        return ExitFailed;
+    const std::string& missions = play->missionsFolder;
 
     PlayOptions options;
     options.window = parsed.has("--window");
@@ -152,10 +143,32 @@ int Play(const CliArgs& parsed)
     const std::string name = source->info.longName.empty() ? hogBaseName(hog.fileName) : source->info.longName;
     std::cerr << "tarkun-cli play: Starting " << *engine << ". Pick \"" << plainText(cp1252ToUtf8(name))
               << "\" in the game's mission list (New Game).\n";
+    const std::string own = engineMissionsFolder(game, environmentValue(engineHomeVariable(game).c_str()), homeFolder());
+    if (!filesNamedIgnoringCase(own, hogBaseName(hog.fileName) + ".hog").empty())
+        std::cerr << "tarkun-cli play: " << own << " holds an installed " << fileNamePart(hog.fileName)
+                  << " too: the game lists both under the same name. Take the installed one out "
+                     "(tarkun-cli uninstall) to be sure of playing the copy made now.\n";
 
+    // Ctrl+C in the terminal reaches the engine too: it ends the game, and this command then
+    // removes the folder instead of dying beside it.
+    struct IgnoreInterrupts {
+        struct sigaction oldInt {}, oldQuit {};
+        IgnoreInterrupts()
+        {
+            struct sigaction ignore {};
+            ignore.sa_handler = SIG_IGN;
+            ::sigaction(SIGINT, &ignore, &oldInt);
+            ::sigaction(SIGQUIT, &ignore, &oldQuit);
+        }
+        ~IgnoreInterrupts()
+        {
+            ::sigaction(SIGINT, &oldInt, nullptr);
+            ::sigaction(SIGQUIT, &oldQuit, nullptr);
+        }
+    } ignoreInterrupts;
     EngineProcess process;
     try {
-        process.start(*engine, engineArguments(missions + "/", options));
+        process.start(*engine, engineArguments(missions, options));
     } catch (const FileError& e) {
         std::cerr << "tarkun-cli: " << plainText(e.what(), true) << "\n";
         return ExitFailed;
@@ -171,12 +184,12 @@ int Play(const CliArgs& parsed)
         if (!json)
             std::cout << findingLine(f, archive);
     const int status = process.wait();
-    const bool removed = temp->remove();
+    const bool removed = play->temp->remove();
 
     if (json) {
         std::ostringstream o;
         o << "{\"engine\": " << jsonUtf8String(*engine) << ", \"game\": " << game
-          << ", \"missionsFolder\": " << jsonUtf8String(missions + "/") << ", \"mission\": " << jsonString(name)
+          << ", \"missionsFolder\": " << jsonUtf8String(missions) << ", \"mission\": " << jsonString(name)
           << ", \"exitStatus\": " << status << ", \"doctor\": [";
         for (size_t i = 0; i < doctor->size(); ++i)
             o << (i ? ", " : "") << findingJson((*doctor)[i]);
@@ -187,7 +200,7 @@ int Play(const CliArgs& parsed)
         std::cout << o.str();
     }
     if (!removed)
-        std::cerr << "tarkun-cli play: The temporary folder " << temp->path()
+        std::cerr << "tarkun-cli play: The temporary folder " << play->temp->path()
                   << " holds files the game left there; it was kept.\n";
     if (status != 0)
         std::cerr << "tarkun-cli play: The game ended with status " << status << ".\n";

@@ -43,7 +43,8 @@ public:
     ~EngineProcess();
     EngineProcess(const EngineProcess&) = delete;
     EngineProcess& operator=(const EngineProcess&) = delete;
-    // Starts program with args (no shell in between). Throws FileError when it cannot start.
+    // Starts program with args (no shell in between), with the default handling of SIGINT and
+    // SIGQUIT whatever the caller's is. Throws FileError when it cannot start.
     void start(const std::string& program, const std::vector<std::string>& args);
     // Blocks until output comes; empty at the end of the output.
     std::string read();

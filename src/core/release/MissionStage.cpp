@@ -140,4 +140,28 @@ std::optional<StagedMission> stageMission(HogArchive& hog, const MissionSource& 
     return staged;
 }
 
+std::optional<PlayFolder> stagePlay(HogArchive& hog, const MissionSource& source, const std::string& tempBase,
+                                    Feedback& feedback)
+{
+    PlayFolder play;
+    try {
+        play.temp = std::make_unique<TempFolder>(tempBase, "tarkun-play.");
+        const std::string& path = play.temp->path();
+        const std::string sub = "missions/tarkun-" + path.substr(path.rfind('.') + 1);
+        play.missionsFolder = play.temp->addFolder("missions") + "/";
+        play.missionFolder = play.temp->addFolder(sub) + "/";
+        play.temp->addFile(sub + "/" + fileNamePart(hog.fileName));
+        play.temp->addFile(sub + "/" + source.missionFileName);
+    } catch (const FileError& e) {
+        feedback.error(e.what());
+        return std::nullopt;
+    }
+    std::optional<StagedMission> staged = stageMission(hog, source, play.missionFolder.substr(0, play.missionFolder.size() - 1),
+                                                       false, feedback);
+    if (!staged)
+        return std::nullopt;
+    play.staged = *staged;
+    return play;
+}
+
 } // namespace tarkun

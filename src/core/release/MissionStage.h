@@ -7,6 +7,7 @@
 #include "hog/HogArchive.h"
 #include "mission/MissionInfo.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,5 +68,21 @@ struct StagedMission {
 };
 std::optional<StagedMission> stageMission(HogArchive& hog, const MissionSource& source, const std::string& folder,
                                           bool reWrite, Feedback& feedback);
+
+// The private missions folder of one run of the game: the engine is given missionsFolder
+// with -add-missions-dir; the mission lies one folder down (missionFolder), so that a mission
+// of the same file names in the player's own missions folder, which the engine looks in first
+// and which would hide a copy at the top, cannot hide it. The game lists a folder with one
+// mission as that mission. Removed with the object.
+struct PlayFolder {
+    std::unique_ptr<TempFolder> temp;
+    std::string missionsFolder; // ends in "/"
+    std::string missionFolder;  // ends in "/"
+    StagedMission staged;
+};
+// Makes the folder under tempBase and copies the mission there, byte for byte; nothing after
+// a message through feedback.
+std::optional<PlayFolder> stagePlay(HogArchive& hog, const MissionSource& source, const std::string& tempBase,
+                                    Feedback& feedback);
 
 } // namespace tarkun

@@ -2,8 +2,10 @@
 
 #include "gui/common/Dialogs.h"
 #include "gui/common/MainServices.h"
+#include "gui/common/Placement.h"
 #include "gui/common/TextCodec.h"
 #include "hog/NameHelpers.h"
+#include "release/MissionInstall.h"
 #include "settings/Settings.h"
 
 #include <QCheckBox>
@@ -85,7 +87,7 @@ PlayWindow::PlayWindow(MainServices& services, Settings& settings, QWidget* pare
     connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
             statusLabel->setText(tr("The game could not be started: %1").arg(process_->errorString()));
-            temp_.reset();
+            folder_.reset();
             missions_.clear();
             updateButtons();
         }
@@ -105,6 +107,17 @@ PlayWindow::~PlayWindow()
         process_->kill();
         process_->waitForFinished(3000);
     }
+}
+
+void PlayWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    // Beside the main window where there is room, so both stay in sight.
+    if (parentWidget() == nullptr || !placeBeside(*this, *parentWidget()))
+        centreOver(*this, parentWidget());
 }
 
 bool PlayWindow::isRunning() const
@@ -192,22 +205,10 @@ void PlayWindow::play()
         return;
     engineLabel->setText(QString::fromStdString(*engine));
 
-    try {
-        temp_ = std::make_unique<TempFolder>(QDir::tempPath().toStdString(), "tarkun-play.");
-        missions_ = temp_->addFolder("missions") + "/";
-        temp_->addFile("missions/" + fileNamePart(hog.fileName));
-        temp_->addFile("missions/" + source->missionFileName);
-    } catch (const FileError& e) {
-        temp_.reset();
-        missions_.clear();
-        services_.dialogs().error(this, QString::fromStdString(e.what()));
+    folder_ = stagePlay(hog, *source, QDir::tempPath().toStdString(), services_.feedback());
+    if (!folder_)
         return;
-    }
-    if (!stageMission(hog, *source, missions_, false, services_.feedback())) {
-        temp_.reset();
-        missions_.clear();
-        return;
-    }
+    missions_ = folder_->missionsFolder;
     PlayOptions options;
     options.window = windowBox->isChecked();
     options.noTitles = noTitlesBox->isChecked();
@@ -220,7 +221,15 @@ void PlayWindow::play()
     findingList->clear();
     const std::string name = source->info.longName.empty() ? hogBaseName(hog.fileName) : source->info.longName;
     pickLabel->setText(tr("Pick \"%1\" in the game's mission list (New Game).").arg(fromCp1252(name)));
-    statusLabel->setText(tr("The game is running. The archive stays free to edit; the game plays the copy made now."));
+    QString status = tr("The game is running. The archive stays free to edit; the game plays the copy made now.");
+    const char* home = std::getenv(engineHomeVariable(game_).c_str());
+    const std::string own = engineMissionsFolder(game_, home && *home ? std::optional<std::string>(home) : std::nullopt,
+                                                 QDir::homePath().toStdString());
+    if (!filesNamedIgnoringCase(own, hogBaseName(hog.fileName) + ".hog").empty())
+        status += QLatin1Char(' ') + tr("%1 holds an installed copy too: the game lists both under the same name. "
+                                        "Uninstall it to be sure of playing the copy made now.")
+                                         .arg(QString::fromStdString(own));
+    statusLabel->setText(status);
     process_->start(QString::fromStdString(*engine), args);
     updateButtons();
     show();
@@ -238,8 +247,8 @@ void PlayWindow::ended(int exitCode, QProcess::ExitStatus status)
     readOutput();
     if (parser_)
         addFindings(parser_->finish());
-    const bool removed = temp_ ? temp_->remove() : true;
-    temp_.reset();
+    const bool removed = folder_ ? folder_->temp->remove() : true;
+    folder_.reset();
     missions_.clear();
     const int shown = status == QProcess::NormalExit ? exitCode : -1;
     QString text = status == QProcess::NormalExit && exitCode == 0 ? tr("The game ended.")

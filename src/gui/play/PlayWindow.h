@@ -58,6 +58,9 @@ signals:
     // The engine ended and its folder was removed.
     void gameEnded(int exitStatus);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // The engine for the game: TARKUN_ENGINE, the settings, PATH, or asked for (and kept).
     std::optional<std::string> engineFor(int game, bool ask);
@@ -70,10 +73,11 @@ private:
     MainServices& services_;
     Settings& settings_;
     QProcess* process_ = nullptr;
-    std::unique_ptr<TempFolder> temp_;
+    std::optional<PlayFolder> folder_;
     std::unique_ptr<EngineOutputParser> parser_;
     std::string missions_;
     int game_ = 2;
+    bool placed_ = false;
 };
 
 } // namespace tarkun::gui

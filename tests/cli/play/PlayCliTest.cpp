@@ -29,8 +29,8 @@ rec="$STUB_RECORD"
 printf '%s\n' "$@" > "$rec/args"
 dir=""; prev=""
 for a in "$@"; do [ "$prev" = "-add-missions-dir" ] && dir="$a"; prev="$a"; done
-ls "$dir" > "$rec/files"
-mkdir -p "$rec/copies" && cp "$dir"/* "$rec/copies/"
+(cd "$dir" && find . -type f | sort) > "$rec/files"
+mkdir -p "$rec/copies" && cp "$dir"/*/* "$rec/copies/"
 "$STUB_CLI" add --replace "$STUB_ARCHIVE" "$STUB_EXTRA" > "$rec/add.out" 2>&1; echo $? > "$rec/add.rc"
 echo "PHYSFS: append write directory"
 echo "similar/main/gamesave.cpp:894: segment 12 side 3 wall 5 has no child segment; removing orphan wall.  Please report this to the level author, not to the Rebirth maintainers."
@@ -84,8 +84,12 @@ TEST(PlayCli, StartsTheEngineOnACopyAndReportsItsLevelErrors)
         const std::string before = readFile(fx.archive);
         std::filesystem::remove_all(fx.record + "/copies");
         std::vector<std::string> args{"play", fx.archive, "--window", "--pilot", "ace", "--", "-nomovies"};
-        if (json)
+        if (json) {
             args.insert(args.begin() + 2, "--json");
+            // An installed copy of the same mission: the game lists both, and the command says so.
+            std::filesystem::create_directories(fx.home + "/.d2x-rebirth/missions");
+            writeFile(fx.home + "/.d2x-rebirth/missions/TRIP.HOG", "DHF");
+        }
         RunResult r = fx.run(args);
         // Two level errors: the command fails, as the doctor does on an error.
         EXPECT_EQ(r.code, 1) << r.err;
@@ -97,7 +101,9 @@ TEST(PlayCli, StartsTheEngineOnACopyAndReportsItsLevelErrors)
         const std::string missions = folder.substr(folder.find('\n') + 1);
         EXPECT_EQ(args0, "-add-missions-dir\n" + missions + "\n-window\n-pilot\nace\n-nomovies\n");
         EXPECT_EQ(missions.back(), '/');
-        EXPECT_EQ(readFile(fx.record + "/files"), "trip.hog\ntrip.mn2\n");
+        // One folder down, so that an installed copy of the same names cannot hide the copy.
+        const std::string sub = "./tarkun-" + missions.substr(missions.find("tarkun-play.") + 12, 6);
+        EXPECT_EQ(readFile(fx.record + "/files"), sub + "/trip.hog\n" + sub + "/trip.mn2\n");
         // The copies are the archive and mission file as they were, byte for byte.
         EXPECT_EQ(readFile(fx.record + "/copies/trip.hog"), before);
         EXPECT_EQ(readFile(fx.record + "/copies/trip.mn2"), GoodMission);
@@ -114,6 +120,7 @@ TEST(PlayCli, StartsTheEngineOnACopyAndReportsItsLevelErrors)
                       "    The game mended the level only for this run: correct it in the level editor.\n");
         } else {
             EXPECT_NE(r.out.find("\"exitStatus\": 0"), std::string::npos) << r.out;
+            EXPECT_NE(r.err.find("holds an installed trip.hog too"), std::string::npos) << r.err;
             EXPECT_NE(r.out.find("\"code\": \"engine.level\", \"entry\": \"\", \"file\": \"trip.hog\""), std::string::npos)
                 << r.out;
             size_t n = 0;

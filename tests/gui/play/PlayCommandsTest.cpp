@@ -34,7 +34,7 @@ const std::string Mission = "name = Trip Out\r\nnum_levels = 1\r\nL1.RL2\r\n";
 const std::string Stub = R"(#!/bin/sh
 prev=""
 for a in "$@"; do [ "$prev" = "-add-missions-dir" ] && dir="$a"; prev="$a"; done
-printf '%s\n' "$@" > "$STUB_RECORD/args.tmp" && ls "$dir" > "$STUB_RECORD/files" && mv "$STUB_RECORD/args.tmp" "$STUB_RECORD/args"
+printf '%s\n' "$@" > "$STUB_RECORD/args.tmp" && (cd "$dir" && find . -type f | sort) > "$STUB_RECORD/files" && mv "$STUB_RECORD/args.tmp" "$STUB_RECORD/args"
 n=0; while [ ! -e "$STUB_RECORD/go" ] && [ $n -lt 200 ]; do sleep 0.05; n=$((n+1)); done
 echo "similar/main/gamesave.cpp:894: segment 1 side 2 wall 3 has no child segment; removing orphan wall.  Please report this to the level author, not to the Rebirth maintainers."
 echo "similar/main/gamesave.cpp:1006: Level contains bogus N_save_pof_names 0x99; ignoring  Please report this to the level author, not to the Rebirth maintainers."
@@ -81,8 +81,9 @@ TEST_F(PlayFixture, PlaysACopyWhileTheArchiveStaysEditableAndListsTheComplaints)
     ASSERT_TRUE(waitFor([&] { return std::filesystem::exists(record + "/args"); })) << services.recorder.messages.size();
     EXPECT_TRUE(window.isRunning());
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(readFile(record + "/files"), "trip.hog\ntrip.mn2\n");
     const std::string missions = window.missionsFolder();
+    const std::string sub = "./tarkun-" + missions.substr(missions.find("tarkun-play.") + 12, 6);
+    EXPECT_EQ(readFile(record + "/files"), sub + "/trip.hog\n" + sub + "/trip.mn2\n");
     EXPECT_EQ(readFile(record + "/args"), "-add-missions-dir\n" + missions + "\n-window\n-notitles\n");
     EXPECT_TRUE(window.pickLabel->text().contains(QStringLiteral("Pick \"Trip Out\"")));
     // The window keeps working while the game runs: the archive can be written.
