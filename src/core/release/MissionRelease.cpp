@@ -145,9 +145,9 @@ std::string releaseReadme(const ReadmeFacts& facts)
         line("  - " + n);
     line("");
     line("How to install:");
-    line("  Unzip this file into the game's missions folder, for example");
+    line("  Unzip this file into the game's missions folder (for example");
     line(std::string("  ~/.") + (info.version == DescentVersion::Descent1 ? "d1x" : "d2x") +
-         "-rebirth/missions/ , so that " + facts.archiveName + " and " + facts.missionFileName);
+         "-rebirth/missions/), so that " + facts.archiveName + " and " + facts.missionFileName);
     line("  sit side by side there. Start the game, choose New Game and pick \"" + name + "\".");
     if (!facts.authorText.empty()) {
         line("");

@@ -63,7 +63,7 @@ ReleaseDialog::ReleaseDialog(MainServices& services, std::unique_ptr<ReleasePlan
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summaryLabel);
     layout->addLayout(row);
-    layout->addWidget(new QLabel(tr("Readme (BASE.txt in the zip; edit it as you like):"), this));
+    layout->addWidget(new QLabel(tr("Readme (%1 in the zip; edit it as you like):").arg(fromCp1252(members[2].name)), this));
     layout->addWidget(readmeEdit, 1);
     layout->addLayout(buttons);
     resize(640, 520);
