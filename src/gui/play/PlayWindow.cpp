@@ -139,8 +139,13 @@ std::string PlayWindow::missionsFolder() const
 std::optional<std::string> PlayWindow::engineFor(int game, bool ask)
 {
     const char* path = std::getenv("PATH");
-    if (const char* fromEnv = std::getenv("TARKUN_ENGINE"); fromEnv != nullptr && *fromEnv != '\0')
-        return findProgram(fromEnv, path ? path : "");
+    if (const char* fromEnv = std::getenv("TARKUN_ENGINE"); fromEnv != nullptr && *fromEnv != '\0') {
+        std::optional<std::string> found = findProgram(fromEnv, path ? path : "");
+        if (!found && ask)
+            services_.dialogs().error(this, tr("The game engine %1 (from TARKUN_ENGINE) is no program that can be run.")
+                                                .arg(QString::fromLocal8Bit(fromEnv)));
+        return found;
+    }
     const std::string& kept = game == 1 ? settings_.engine1 : settings_.engine2;
     if (!kept.empty())
         if (auto found = findProgram(kept, path ? path : ""))
