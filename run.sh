@@ -2,15 +2,15 @@
 # Builds the programs and starts the desktop program on a copy of the demo archive.
 #   ./run.sh            open a fresh, writable copy of the demo archive
 #   ./run.sh FILE.hog   open that archive instead
-# Debian packages come from scripts/packages.txt (one per line) through scripts/deps.sh:
-# a new dependency goes into that list, never into this script.
+# Debian packages for building and running come from scripts/packages-build.txt through
+# scripts/deps.sh build: a new dependency goes into that list, never into this script.
 set -euo pipefail
 # An archive named relative to where the user stands, before moving to the sources.
 if (($# > 0)) && [[ $1 != /* ]]; then
   set -- "$(pwd)/$1" "${@:2}"
 fi
 cd "$(dirname "${BASH_SOURCE[0]}")"
-bash scripts/deps.sh
+bash scripts/deps.sh build
 build=${TARKUN_BUILD:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARKUN_TESTS=OFF >/dev/null
 cmake --build "$build" --parallel "${TARKUN_JOBS:-$(nproc)}"
