@@ -87,14 +87,16 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
                                  std::to_string(section->pages.size()) + " page(s), not " + std::to_string(page));
     const BriefingPage& p = section->pages[static_cast<size_t>(page - 1)];
     const BriefingBackground background = resolveBriefingBackground(p.Background, read);
-    std::cerr << "Laid out as " << briefingGameName(game) << " does.\n"
-              << "Section " << section->Number << ", page " << page << " of " << section->pages.size() << ".\n"
-              << "Background: " << background.note << (p.defaultBackground ? " (no $Z: the game's default)" : "")
-              << ".\n" << font.note << ".\n";
+    std::cerr << "tarkun-cli: Laid out as " << briefingGameName(game) << " does.\n"
+              << "tarkun-cli: Section " << section->Number << ", page " << page << " of " << section->pages.size()
+              << ".\n"
+              << "tarkun-cli: Background: " << background.note
+              << (p.defaultBackground ? " (no $Z: the game's default)" : "") << ".\n"
+              << "tarkun-cli: " << font.note << ".\n";
     if (!section->Shown)
-        std::cerr << "Descent I has no screen for section " << section->Number << " and never shows it.\n";
+        std::cerr << "tarkun-cli: Descent I has no screen for section " << section->Number << " and never shows it.\n";
     if (p.overflow)
-        std::cerr << "The text runs past the bottom of its box on this page.\n";
+        std::cerr << "tarkun-cli: The text runs past the bottom of its box on this page.\n";
     BriefingRenderOptions options;
     options.showBox = a.has("--box");
     return renderBriefingPage(p, background, font.Font, options);
@@ -128,7 +130,7 @@ int Render(const CliArgs& a)
         PictureResult picture = decodePicture(hog.entry(index).name, *bytes);
         if (!picture)
             throw std::runtime_error(hog.entry(index).name + ": " + picture.error);
-        std::cerr << picture.description << ".\n";
+        std::cerr << "tarkun-cli: " << picture.description << ".\n";
         image = std::move(*picture.image);
     } else {
         throw std::runtime_error(entryName + " is not a picture, a palette, a font or a briefing: nothing to render");
