@@ -22,13 +22,15 @@ if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
   (($# == 0)) || again+=$(printf ' %q' "$@")
   [[ -z ${TARKUN_BUILD:-} ]] || again="env TARKUN_BUILD=$(printf '%q' "$TARKUN_BUILD") $again"
   cat >&2 <<MSG
-There is no display to show the window on. Run it under a virtual X server:
+There is no display to show the window on. Run it on a virtual X server:
 
-  cd $(printf '%q' "$here") && xvfb-run -n 99 -s "-screen 0 1024x768x24" $again
+  cd $(printf '%q' "$here")
+  Xvfb :99 -screen 0 1024x768x24 &
+  DISPLAY=:99 $again &
 
-take a picture of the screen from a second shell with
+take a picture of the screen (ImageMagick) with
   DISPLAY=:99 import -window root shot.png
-and end the program with Ctrl+C in the first one.
+and end the program, then the X server, with: kill %2 %1
 The command-line companion needs no display:
   $build/bin/tarkun-cli list $build/share/demo.hog
 MSG
