@@ -31,6 +31,9 @@ int Number(const CliArgs& a, const std::string& option, int fallback)
 
 } // namespace
 
+// The archive's thumbnail (ThumbnailCommand.cpp).
+int renderThumbnail(const CliArgs& a);
+
 // PNG bytes of an RGBA image (libpng's simplified writer).
 std::string encodePng(const RgbaImage& image)
 {
@@ -104,6 +107,10 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
 
 int Render(const CliArgs& a)
 {
+    if (a.has("--thumbnail"))
+        return renderThumbnail(a);
+    if (a.positional.size() != 2)
+        throw UsageError("render needs ARCHIVE and NAME");
     if (!a.has("-o") || a.value("-o").empty())
         throw UsageError("render needs -o FILE.png");
     const int scale = Number(a, "--scale", 1);
@@ -168,10 +175,14 @@ void registerRenderCommands(CommandTable& table)
                  "archive's levels and mission file decide how it is laid out. What was used is\n"
                  "told on stderr. -o is needed; \"-o -\" writes the PNG to stdout.\n"
                  "Examples: tarkun-cli render mymission.hog mymiss.txb --page 2 -o p2.png\n"
-                 "          tarkun-cli render mymission.hog back.pcx -o back.png",
-         .operands = "ARCHIVE NAME",
+                 "          tarkun-cli render mymission.hog back.pcx -o back.png\n"
+                 "          tarkun-cli render mymission.hog --thumbnail 256 -o thumb.png",
+         .operands = "ARCHIVE [NAME]",
          .options = {
              {'o', "output", "FILE.png", "write the PNG to FILE.png (\"-\": stdout)"},
+             {0, "thumbnail", "SIZE",
+              "without NAME: the archive's thumbnail, its briefing's background or else its first "
+              "picture, fitted into SIZE x SIZE pixels (as file managers ask for it)"},
              {0, "section", "N", "the briefing's section numbered N ($S N; default: the first)"},
              {0, "page", "M", "the section's M-th page (default: 1)"},
              {0, "box", "", "outline the text box, red when the text runs past it"},
