@@ -30,7 +30,7 @@ void printText(const std::vector<Finding>& findings, const std::string& archive)
     std::cout << plainText(o.str(), true); // names from the archive: no control characters
 }
 
-void printJson(const std::vector<Finding>& findings)
+void printJson(const std::vector<Finding>& findings, Engine engine)
 {
     std::ostringstream o;
     o << "[";
@@ -39,7 +39,8 @@ void printJson(const std::vector<Finding>& findings)
         o << (i ? ",\n" : "\n") << "  {\"severity\": " << jsonUtf8String(severityName(f.severity))
           << ", \"code\": " << jsonUtf8String(f.code) << ", \"entry\": " << jsonString(f.entry)
           << ", \"file\": " << jsonString(f.file) << ", \"line\": " << f.line
-          << ", \"message\": " << jsonString(f.message) << ", \"advice\": " << jsonString(f.advice) << "}";
+          << ", \"message\": " << jsonString(f.message) << ", \"advice\": " << jsonString(f.advice)
+          << ", \"engine\": " << jsonUtf8String(engineName(engine)) << "}";
     }
     o << (findings.empty() ? "]\n" : "\n]\n");
     std::cout << o.str();
@@ -47,9 +48,12 @@ void printJson(const std::vector<Finding>& findings)
 
 int Doctor(const std::vector<std::string>& args)
 {
-    CliArgs parsed = parseArgs(args, {"--json", "--fix"}, {});
+    CliArgs parsed = parseArgs(args, {"--json", "--fix"}, {"--engine"});
     if (parsed.positional.size() != 1)
         throw UsageError("expected one ARCHIVE");
+    const std::optional<Engine> engine = engineNamed(parsed.value("--engine", "rebirth"));
+    if (!engine)
+        throw UsageError("--engine takes rebirth or dos");
     const std::string& archive = parsed.positional[0];
 
     CliFeedback feedback;
@@ -68,11 +72,11 @@ int Doctor(const std::vector<std::string>& args)
             fixMission(hog, fixed, [](const std::string& sentence) { std::cerr << plainText(cp1252ToUtf8(sentence), true) << "\n"; });
         }
     }
-    const std::optional<std::vector<Finding>> findings = checkMission(hog);
+    const std::optional<std::vector<Finding>> findings = checkMission(hog, *engine);
     if (!findings)
         return ExitFailed;
     if (parsed.has("--json"))
-        printJson(*findings);
+        printJson(*findings, *engine);
     else
         printText(*findings, archive);
     bool error = damaged || !fixed;
@@ -86,16 +90,19 @@ int Doctor(const std::vector<std::string>& args)
 void registerDoctorCommands(CommandTable& table)
 {
     table.push_back(
-        {"doctor", "doctor ARCHIVE [--json] [--fix]",
+        {"doctor", "doctor ARCHIVE [--json] [--fix] [--engine rebirth|dos]",
          "Check the mission (archive, mission file, briefing) for what the games will trip over.", Doctor,
          "Reads the archive, its mission file (beside it, or the copy inside) and its briefing as the games\n"
          "do and lists each problem: where it is, what is wrong and what to do. Nothing is printed for a\n"
-         "sound mission. Exit status 1 when there is an error (the game will misbehave), else 0; warnings\n"
-         "(it may) do not change it.\n"
-         "  --json  the findings as an array of objects with the fields severity (\"error\" or \"warning\"),\n"
+         "sound mission. Exit status 1 when there is an error (the game stops, fails to load the mission,\n"
+         "loses a level or skips a level's briefing), else 0; warnings (the game plays, not as meant) and\n"
+         "notes (a choice the game accepts) do not change it.\n"
+         "  --engine  judge by the current engines (rebirth, the default) or the original DOS games (dos)\n"
+         "  --json  the findings as an array of objects with the fields severity (\"error\", \"warning\" or\n"
+         "          \"note\"),\n"
          "          code (a stable identifier such as \"level.missing\"), entry (the archive entry at fault,\n"
          "          or \"\"), file (the mission file, briefing or entry the line refers to, or \"\"), line (1-based,\n"
-         "          0 when none), message and advice\n"
+         "          0 when none), message, advice and engine (\"rebirth\" or \"dos\")\n"
          "  --fix   first apply the safe fixes, each told on stderr as it is done: store the briefing under\n"
          "          the name the games load, copy the mission file out beside the archive, re-write away\n"
          "          deleted entries; then report what is left\n"

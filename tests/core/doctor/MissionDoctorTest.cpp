@@ -113,8 +113,40 @@ std::vector<FaultCase> faults()
          1, "do not list"},
         {"empty name", mission("name =   \r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n"), S::Error,
          "mission.name-empty", "", "TRIP.MN2", 1, "no name"},
-        {"long name", mission("name = Twenty-six characters long!!\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n"),
-         S::Error, "mission.name-long", "", "TRIP.MN2", 1, "blank"},
+        {"long name", mission("name = " + std::string(76, 'x') + "\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n"),
+         S::Note, "mission.name-long", "", "TRIP.MN2", 1, "first 75"},
+        {"!name first line", mission("!name = The Trip\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n"),
+         S::Error, "mission.bang-name", "", "TRIP.MN2", 1, "Failed to parse mission file"},
+        {"secret levels out of order, first one later",
+         [head](MissionCase& m) {
+             m.Entries.push_back({"SECRET2.RL2", Level});
+             m.setMission(head + "num_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\nnum_secrets = 2\r\nSECRET.RL2,2\r\n"
+                                 "SECRET2.RL2,1\r\n");
+         },
+         S::Error, "mission.secret-order", "", "TRIP.MN2", 8, "level 0"},
+        {"two secret levels from one level",
+         [head](MissionCase& m) {
+             m.Entries.push_back({"SECRET2.RL2", Level});
+             m.setMission(head + "num_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\nnum_secrets = 2\r\nSECRET.RL2,1\r\n"
+                                 "SECRET2.RL2,1\r\n");
+         },
+         S::Warning, "mission.secret-order", "", "TRIP.MN2", 8, "never reached"},
+        {"ending line naming nothing", [](MissionCase& m) { m.setMission(SoundMissionText + "ending = gone\r\n"); },
+         S::Warning, "briefing.ending-missing", "", "TRIP.MN2", 10, "no ending"},
+        {"ending without its section",
+         [](MissionCase& m) {
+             m.setMission(SoundMissionText + "ending = trip_end\r\n");
+             m.Entries.push_back({"TRIP_END.TXB", encodeTXB("$S1\n$Zsky.pcx\nThe end.\n$S99\n")});
+         },
+         S::Warning, "briefing.ending-section", "TRIP_END.TXB", "TRIP_END.TXB", 0, "$S3"},
+        {"ending section left open",
+         [](MissionCase& m) {
+             m.setMission(SoundMissionText + "ending = trip_end\r\n");
+             m.Entries.push_back({"TRIP_END.TXB", encodeTXB("$S3\n$Zsky.pcx\nThe end.\n")});
+         },
+         S::Warning, "briefing.last-section", "TRIP_END.TXB", "TRIP_END.TXB", 1, "past the end"},
+        {"ending in the briefing left open", [](MissionCase& m) { m.setBriefing("$S1\n$Zsky.pcx\nA\n$S2\n$Zsky.pcx\nB\n$S3\n$Zsky.pcx\nEnd\n"); },
+         S::Warning, "briefing.last-section", "TRIP.TXB", "TRIP.TXB", 7, "as the ending"},
         {"count out of range", mission(head + "num_levels = 200\r\nLEVEL01.RL2\r\n"), S::Error, "mission.num-levels",
          "", "TRIP.MN2", 3, "0 to 127"},
         {"no levels", mission(head + "num_levels = 0\r\n"), S::Error, "mission.no-levels", "", "TRIP.MN2", 0,
@@ -149,28 +181,26 @@ std::vector<FaultCase> faults()
              m.entry("TRIP.TXB")->name = "ENDING.TXB";
              m.Entries.push_back({"trip2.txb", encodeTXB(SoundBriefing)});
          },
-         S::Warning, "briefing.missing", "trip2.txb", "", 0, "Rename trip2.txb to TRIP.txb"},
+         S::Warning, "briefing.missing", "", "", 0, "ENDING.TXB or trip2.txb may be meant"},
         {"two other briefings", [](MissionCase& m) {
              m.entry("TRIP.TXB")->name = "ENDING.TXB";
              m.Entries.push_back({"OTHER.TXB", "x"});
          },
-         S::Warning, "briefing.missing", "", "", 0, "Briefing Wizard"},
-        {"no final line break", [](MissionCase& m) { m.setBriefing("$S1\n$Zsky.pcx\nText\n$S50\n;Last words"); },
-         S::Error, "briefing.final-break", "TRIP.TXB", "TRIP.TXB", 5, "last line"},
+         S::Warning, "briefing.missing", "", "", 0, "ENDING.TXB or OTHER.TXB may be meant"},
         {"last section shown by a level", [](MissionCase& m) { m.setBriefing("$S1\n$Zsky.pcx\nText\n$S2\n$Zsky.pcx\nEnd\n"); },
-         S::Warning, "briefing.last-section", "TRIP.TXB", "TRIP.TXB", 4, "$S50"},
-        {"background missing", briefing("$S1\n$Zcave.pcx\nText\n"), S::Error, "briefing.background-missing", "",
-         "TRIP.TXB", 2, "CAVEB.PCX"},
-        {"background without extension", briefing("$S1\n$Zcave\nText\n"), S::Error, "briefing.background-name",
+         S::Warning, "briefing.last-section", "TRIP.TXB", "TRIP.TXB", 4, "$S99"},
+        {"background missing", briefing("$S1\n$Zcave.pcx\nText\n"), S::Warning, "briefing.background-missing", "",
+         "TRIP.TXB", 2, "blank frame"},
+        {"background without extension", briefing("$S1\n$Zcave\nText\n"), S::Warning, "briefing.background-name",
          "TRIP.TXB", "TRIP.TXB", 2, "extension"},
+        {"background name too long for $Z", briefing("$S1\n$Zlongpicture.pcx\nText\n"), S::Warning,
+         "briefing.background-name", "TRIP.TXB", "TRIP.TXB", 2, "8 before the dot"},
         {"high-res twin missing", [](MissionCase& m) { m.remove("SKYB.PCX"); }, S::Warning,
          "briefing.background-hires", "SKY.PCX", "TRIP.TXB", 3, "SKYB.PCX"},
-        {"games' own picture", briefing("$S1\n$Zmoon01.pcx\nText\n"), S::Warning, "briefing.stock-background", "",
+        {"games' own picture", briefing("$S1\n$Zmoon01.pcx\nText\n"), S::Note, "briefing.stock-background", "",
          "TRIP.TXB", 2, "moon01.pcx"},
         {"text before background", briefing("$S1\nHello\n$Zsky.pcx\n"), S::Warning, "briefing.background-first",
          "TRIP.TXB", "TRIP.TXB", 2, "$S1"},
-        {"section without number", briefing("$S0\n$Zsky.pcx\nText\n"), S::Error, "briefing.section-number",
-         "TRIP.TXB", "TRIP.TXB", 1, "number"},
         {"character outside the font", briefing("$S1\n$Zsky.pcx\nCaf\xe9\n"), S::Warning, "briefing.font",
          "TRIP.TXB", "TRIP.TXB", 3, "0xE9"},
         {"plain-text briefing with carriage returns",
@@ -193,7 +223,7 @@ std::vector<FaultCase> faults()
         {"last entry header cut off", [](MissionCase& m) { m.tail = "CUT.TXT"; }, S::Error, "archive.damaged", "", "",
          0, "nothing in it reaches the game"},
         {"name with two dots", [](MissionCase& m) { m.archiveName = "TRIP.V2.HOG"; m.besideName = "TRIP.V2.MN2"; },
-         S::Warning, "archive.name-dots", "", "TRIP.V2.HOG", 0, "TRIP.hog"},
+         S::Error, "archive.name-dots", "", "TRIP.V2.HOG", 0, "TRIP.hog"},
     };
 }
 
@@ -242,9 +272,21 @@ TEST(MissionDoctor, ReadsTheFilesAsTheGamesDo)
          S::Warning, 0, ""},
         {"section number with a remark", briefing("$S1 ; the first level\n$Zsky.pcx\nText\n"), "", S::Warning, 0,
          ""},
+        // The games stop at a section code: one without a final line break loses nothing, and
+        // $S0 (or $S without a number) only closes the section before it.
+        {"closing section without a final line break", [](MissionCase& m) { m.setBriefing("$S1\n$Zsky.pcx\nA\n$S2\n$Zsky.pcx\nB\n$S50"); },
+         "", S::Warning, 0, ""},
+        {"closing $S0", [](MissionCase& m) { m.setBriefing("$S1\n$Zsky.pcx\nA\n$S2\n$Zsky.pcx\nB\n$S0\n"); }, "",
+         S::Warning, 0, ""},
+        {"text after the closing section without a final line break",
+         [](MissionCase& m) { m.setBriefing("$S1\n$Zsky.pcx\nA\n$S2\n$Zsky.pcx\nB\n$S50\nnotes"); }, "", S::Warning, 0, ""},
+        {"ending of its own", [](MissionCase& m) {
+             m.setMission(SoundMissionText + "ending = trip_end\r\n");
+             m.Entries.push_back({"TRIP_END.TXB", encodeTXB("$S3\n$Zsky.pcx\nThe end.\n$S99\n")});
+         }, "", S::Warning, 0, ""},
         // The picture's name is the rest of the $Z line, blanks and all.
         {"blank before the background's name", briefing("$S1\n$Z sky.pcx\nText\n"), "briefing.background-blanks",
-         S::Error, 2, "stop with an error"},
+         S::Warning, 2, "blank frame"},
         {"blanks after the background's name, high-resolution twin present", briefing("$S1\n$Zsky.pcx  \nText\n"),
          "briefing.background-blanks", S::Warning, 2, "SKYB.PCX"},
         {"blanks after the background's name, no twin",
@@ -252,7 +294,7 @@ TEST(MissionDoctor, ReadsTheFilesAsTheGamesDo)
              m.remove("SKYB.PCX");
              m.setBriefing("$S1\n$Zsky.pcx \nText\n$S50\n");
          },
-         "briefing.background-blanks", S::Error, 2, "stop with an error"},
+         "briefing.background-blanks", S::Warning, 2, "blank frame"},
         // Blanks are printed like letters: a line of them before $Z is text.
         {"blank line of spaces before the background", briefing("$S1\n   \n$Zsky.pcx\nText\n"),
          "briefing.background-first", S::Warning, 2, "$S1"},
@@ -294,7 +336,7 @@ TEST(MissionDoctor, ReadsTheFilesAsTheGamesDo)
              m.entry("TRIP.TXB")->name = "STORY.TXB";
              m.setMission(SoundMissionText + "briefing = story\r\n");
          },
-         "briefing.key-split", S::Warning, 10, "original games look for story,"},
+         "", S::Warning, 0, ""},
         {"briefing named with its extension",
          [](MissionCase& m) {
              m.entry("TRIP.TXB")->name = "STORY.TXB";
@@ -330,7 +372,7 @@ TEST(MissionDoctor, DescentIMissionFileTakesOnlyName)
     m.remove("TRIP.MN2");
     m.besideName = "TRIP.MSN";
     m.beside = "xname = Old\r\nnum_levels = 1\r\nlevel01.rdl\r\n";
-    m.Entries = {{"LEVEL01.RDL", Level}, {"TRIP.TXB", encodeTXB(SoundBriefing)}, {"SKY.PCX", "p"}, {"SKYB.PCX", "P"}};
+    m.Entries = {{"LEVEL01.RDL", Level}, {"TRIP.TXB", encodeTXB("$S1\nWelcome.\n$S99\n")}};
     std::vector<Finding> findings = Check(m, dir);
     ASSERT_EQ(findings.size(), 1u) << describe(findings);
     EXPECT_EQ(findings[0].code, "mission.first-line");
@@ -338,9 +380,102 @@ TEST(MissionDoctor, DescentIMissionFileTakesOnlyName)
 
     // A Descent I briefing needs no $Z: its sections show the games' own screens.
     m.beside = "name = Old\r\nnum_levels = 1\r\nlevel01.rdl\r\n";
-    m.Entries[1].data = encodeTXB("$S1\nWelcome.\n");
     findings = Check(m, dir);
     EXPECT_TRUE(findings.empty()) << describe(findings);
+}
+
+// Descent I shows a level's briefing by its table of screens: $S1 to $S4 and $S5 before level 1,
+// $S6 before level 2, $S7 before level 3 ...
+TEST(MissionDoctor, DescentIBriefingFollowsTheTableOfScreens)
+{
+    struct Case {
+        const char* name;
+        std::string briefing;
+        const char* code; // "" for none
+        int line;
+    };
+    const std::vector<Case> cases = {
+        {"numbered by the table", "$S1\nA\n$S2\nB\n$S3\nC\n$S4\nD\n$S5\nOne.\n$S6\nTwo.\n$S7\nThree.\n$S99\n", "", 0},
+        {"only the first screen", "$S1\nWelcome.\n$S99\n", "", 0},
+        {"numbered the Descent II way", "$S1\nOne.\n$S2\nTwo.\n$S3\nThree.\n$S99\n", "briefing.d1-section", 3},
+        // Level 1's briefing ends at the first of $S1 to $S5 the text lacks.
+        {"a screen missing before a later one", "$S1\nA\n$S2\nB\n$S3\nC\n$S5\nOne.\n$S99\n", "briefing.d1-section", 7},
+        {"last shown section left open", "$S1\nA\n$S2\nB\n$S3\nC\n$S4\nD\n$S5\nOne.\n", "briefing.last-section", 9},
+        {"a Descent II background code", "$S1\n$Zsky.pcx\nWelcome.\n$S99\n", "briefing.d1-background", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        MissionCase m;
+        m.besideName = "TRIP.MSN";
+        m.beside = "name = Old\r\nnum_levels = 3\r\nlevel01.rdl\r\nlevel02.rdl\r\nlevel03.rdl\r\n";
+        m.Entries = {{"LEVEL01.RDL", Level}, {"LEVEL02.RDL", Level}, {"LEVEL03.RDL", Level},
+                     {"TRIP.TXB", encodeTXB(c.briefing)}, {"SKY.PCX", "p"}, {"SKYB.PCX", "P"}};
+        const std::vector<Finding> findings = Check(m, dir);
+        if (std::string(c.code).empty()) {
+            EXPECT_TRUE(findings.empty()) << describe(findings);
+            continue;
+        }
+        ASSERT_EQ(findings.size(), 1u) << describe(findings);
+        EXPECT_EQ(findings[0].code, c.code);
+        EXPECT_EQ(findings[0].line, c.line) << describe(findings);
+    }
+}
+
+// Where the original games differ from the current engines, --engine dos judges by them.
+TEST(MissionDoctor, TheOriginalGamesAreJudgedByTheirOwnRules)
+{
+    struct Case {
+        const char* name;
+        std::function<void(MissionCase&)> Break;
+        const char* rebirthCode; // "" for no finding
+        Severity rebirth;
+        const char* dosCode;
+        Severity dos;
+    };
+    using S = Severity;
+    auto mission = [](std::string text) { return [text](MissionCase& m) { m.setMission(text); }; };
+    const std::string levels = "num_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n";
+    const std::vector<Case> cases = {
+        {"!name", mission("!name = The Trip\r\n" + levels), "mission.bang-name", S::Error, "mission.first-line", S::Error},
+        {"zname", [&](MissionCase& m) {
+             m.setMission("zname = The Trip\r\n" + levels);
+             m.Entries.push_back({"TRIP.HAM", "XHAM\x03\0\0\0"});
+         }, "", S::Error, "mission.first-line", S::Error},
+        {"26-character name", mission("name = Twenty-six characters long!!\r\n" + levels), "", S::Error,
+         "mission.name-long", S::Error},
+        {"missing background", [](MissionCase& m) { m.setBriefing("$S1\n$Zcave.pcx\nText\n$S50\n"); },
+         "briefing.background-missing", S::Warning, "briefing.background-missing", S::Error},
+        {"briefing line with its extension", [](MissionCase& m) {
+             m.entry("TRIP.TXB")->name = "STORY.TXB";
+             m.setMission(SoundMissionText + "briefing = story.txb\r\n");
+         }, "briefing.key-split", S::Warning, "", S::Warning},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (Engine engine : {Engine::Rebirth, Engine::Dos}) {
+            SCOPED_TRACE(engineName(engine));
+            TempDir dir;
+            MissionCase m = soundMission();
+            c.Break(m);
+            writeFile(dir.file(m.archiveName), hogBytes(m.Entries));
+            writeFile(dir.file(m.besideName), *m.beside);
+            RecordingFeedback feedback;
+            HogArchive hog(feedback);
+            ASSERT_TRUE(hog.openHog(dir.file(m.archiveName)));
+            const std::vector<Finding> findings = checkMission(hog, engine).value_or(std::vector<Finding>{});
+            const std::string code = engine == Engine::Dos ? c.dosCode : c.rebirthCode;
+            if (code.empty()) {
+                EXPECT_TRUE(findings.empty()) << describe(findings);
+                continue;
+            }
+            ASSERT_EQ(findings.size(), 1u) << describe(findings);
+            EXPECT_EQ(findings[0].code, code);
+            EXPECT_EQ(findings[0].severity, engine == Engine::Dos ? c.dos : c.rebirth);
+        }
+    }
+    EXPECT_EQ(engineNamed("dos"), Engine::Dos);
+    EXPECT_FALSE(engineNamed("DOS").has_value());
 }
 
 TEST(MissionDoctor, ErrorsComeFirst)
@@ -421,6 +556,29 @@ TEST(MissionDoctor, FixesTheSafeFaultsAndSaysSo)
     // Nothing left to fix: nothing is done.
     EXPECT_TRUE(fixMission(hog, ok).empty());
     EXPECT_TRUE(ok);
+}
+
+TEST(MissionDoctor, FixGuessesNothingBetweenTwoCandidates)
+{
+    TempDir dir;
+    MissionCase m = soundMission();
+    m.beside.reset();
+    m.entry("TRIP.TXB")->name = "TRIPA.TXB";
+    m.Entries.push_back({"TRIPB.TXB", encodeTXB(SoundBriefing)});
+    m.Entries.push_back({"TRIP.MSN", "name = Old\r\nnum_levels = 1\r\nlevel01.rdl\r\n"});
+    writeFile(dir.file("TRIP.HOG"), hogBytes(m.Entries));
+    RecordingFeedback feedback;
+    HogArchive hog(feedback);
+    ASSERT_TRUE(hog.openHog(dir.file("TRIP.HOG")));
+    bool ok = false;
+    const std::vector<std::string> done = fixMission(hog, ok);
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(done.size(), 2u);
+    EXPECT_NE(done[0].find("Renamed no briefing: TRIPA.TXB and TRIPB.TXB"), std::string::npos) << done[0];
+    EXPECT_NE(done[1].find("both TRIP.MSN and TRIP.MN2"), std::string::npos) << done[1];
+    EXPECT_FALSE(fileExists(dir.file("TRIP.MN2")));
+    EXPECT_FALSE(fileExists(dir.file("TRIP.MSN")));
+    EXPECT_GT(hog.indexOf("TRIPA.TXB"), 0);
 }
 
 TEST(MissionDoctor, BriefingNameIsTheFirstEightCharacters)

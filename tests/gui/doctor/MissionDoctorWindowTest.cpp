@@ -170,7 +170,8 @@ TEST(DoctorCli, SilentOnASoundMissionExitOneOnAnError)
     const QJsonArray findings = doc.array();
     ASSERT_EQ(findings.size(), 2);
     const QJsonObject first = findings[0].toObject();
-    EXPECT_EQ(first.keys(), (QStringList{"advice", "code", "entry", "file", "line", "message", "severity"}));
+    EXPECT_EQ(first.keys(), (QStringList{"advice", "code", "engine", "entry", "file", "line", "message", "severity"}));
+    EXPECT_EQ(first["engine"].toString(), QStringLiteral("rebirth"));
     EXPECT_EQ(first["severity"].toString(), QStringLiteral("error"));
     EXPECT_EQ(first["code"].toString(), QStringLiteral("level.missing"));
     EXPECT_EQ(first["file"].toString(), QStringLiteral("trip.mn2"));
