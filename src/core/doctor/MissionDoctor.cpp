@@ -1,6 +1,7 @@
 #include "doctor/MissionDoctor.h"
 
 #include "briefing/BriefingCheck.h"
+#include "briefing/Descent1Screens.h"
 #include "briefing/TXBCodec.h"
 #include "briefing/TXBEntry.h"
 #include "common/NameCodec.h"
@@ -34,13 +35,6 @@ constexpr std::array<std::string_view, 18> StockBackgrounds = {
     "BRIEF01.PCX", "BRIEF02.PCX", "BRIEF03.PCX", "MOON01.PCX",   "VENUS01.PCX",  "MERC01.PCX",
     "MARS01.PCX",  "JUP01.PCX",   "SATURN01.PCX", "URANUS01.PCX", "NEPTUN01.PCX", "PLUTO01.PCX",
     "ASTER01.PCX", "END01.PCX",   "END02.PCX",   "END03.PCX",    "DESCENT.PCX",  "STARS.PCX"};
-
-// Descent I's table of briefing screens: the level each screen comes before and the section it
-// shows. Level 1 first shows sections 1 to 4, the screens before the game.
-constexpr std::array<std::pair<int, unsigned long>, 33> Descent1Screens = {{
-    {1, 5},   {2, 6},   {3, 7},   {4, 8},   {5, 9},   {6, 10},  {6, 11},  {7, 12},  {8, 13},  {8, 14},  {9, 15},
-    {10, 16}, {10, 17}, {11, 18}, {12, 19}, {13, 20}, {13, 21}, {14, 22}, {15, 23}, {16, 24}, {16, 25}, {17, 26},
-    {17, 27}, {18, 28}, {19, 29}, {20, 30}, {21, 31}, {22, 32}, {23, 33}, {24, 34}, {25, 35}, {26, 36}, {27, 37}}};
 
 bool isBlank(char c)
 {
@@ -760,11 +754,8 @@ private:
         if (!descent1_)
             return {static_cast<unsigned long>(level)};
         std::vector<unsigned long> out;
-        if (level == 1)
-            out = {1, 2, 3, 4};
-        for (const auto& [lvl, message] : Descent1Screens)
-            if (static_cast<size_t>(lvl) == level)
-                out.push_back(message);
+        for (int section : descent1SectionsFor(static_cast<int>(std::min<size_t>(level, 1000))))
+            out.push_back(static_cast<unsigned long>(section));
         return out;
     }
 
@@ -780,7 +771,7 @@ private:
                 numbers.insert(s.number);
         const unsigned long highest = numbers.empty() ? 0 : *numbers.rbegin();
         const bool d2Numbering = highest >= 2 && highest != 4 && numbers.size() == highest && levelCount_ >= 2;
-        for (size_t level = 1; level <= std::min<size_t>(levelCount_, 27); ++level) {
+        for (size_t level = 1; level <= std::min<size_t>(levelCount_, Descent1LastBriefedLevel); ++level) {
             const std::vector<unsigned long> wanted = sectionsShownFor(level);
             size_t missing = 0;
             while (missing < wanted.size() && sectionNumbered(sections, wanted[missing]))

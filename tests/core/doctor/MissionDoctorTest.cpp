@@ -1,6 +1,8 @@
 // The mission doctor on small archives built here: a sound mission, then one fault each.
 #include "briefing/TXBCodec.h"
 #include "doctor/MissionDoctor.h"
+#include "mission/BriefingGenerator.h"
+#include "mission/MissionFile.h"
 #include "support/TestSupport.h"
 
 #include <algorithm>
@@ -476,6 +478,50 @@ TEST(MissionDoctor, TheOriginalGamesAreJudgedByTheirOwnRules)
     }
     EXPECT_EQ(engineNamed("dos"), Engine::Dos);
     EXPECT_FALSE(engineNamed("DOS").has_value());
+}
+
+// What the Mission Wizard and the Briefing Wizard write with their defaults plays as it is:
+// nothing but a note on the stock background the Briefing Wizard starts with.
+TEST(MissionDoctor, TheWizardsDefaultOutputPasses)
+{
+    for (DescentVersion version : {DescentVersion::Descent1, DescentVersion::Descent2})
+        for (BriefingTiming timing : {BriefingTiming::BeforeFirstLevel, BriefingTiming::AfterLastLevel}) {
+            const bool d1 = version == DescentVersion::Descent1;
+            SCOPED_TRACE(std::string(d1 ? "Descent I" : "Descent II") +
+                         (timing == BriefingTiming::AfterLastLevel ? ", after the last level" : ""));
+            if (d1 && timing == BriefingTiming::AfterLastLevel)
+                continue; // Descent I shows no section after the last level: its ending is $S1 to $S3
+            TempDir dir;
+            const std::string ext = d1 ? ".rdl" : ".rl2";
+            MissionInfo info;
+            info.version = version;
+            info.longName = "Wizard Trip";
+            info.levels = {{"level01" + ext, 0}, {"level02" + ext, -1}, {"level03" + ext, -1}};
+            info.secretLevels = {"secret01" + ext};
+            std::vector<EntrySpec> entries;
+            for (const char* level : {"LEVEL01", "LEVEL02", "LEVEL03", "SECRET01"})
+                entries.push_back({std::string(level) + (d1 ? ".RDL" : ".RL2"), Level});
+            BriefingInput in;
+            in.info = info;
+            in.options.timing = timing;
+            in.missionLevels = in.commentLevels = 3;
+            in.today = "1/1/27";
+            in.comments = [](int level, std::vector<std::string>& lines) {
+                if (level != 2)
+                    return false;
+                lines = {"The second level's story."};
+                return true;
+            };
+            entries.push_back({"TRIP.TXB", encodeTXB(joinCrLf(briefingLines(in)))});
+            writeFile(dir.file("TRIP.HOG"), hogBytes(entries));
+            RecordingFeedback feedback;
+            HogArchive hog(feedback);
+            ASSERT_TRUE(hog.openHog(dir.file("TRIP.HOG")));
+            writeFile(dir.file(d1 ? "TRIP.MSN" : "TRIP.MN2"), missionFileText(info, hog, "1/1/27"));
+            const std::vector<Finding> findings = checkMission(hog).value_or(std::vector<Finding>{});
+            for (const Finding& f : findings)
+                EXPECT_TRUE(f.severity == Severity::Note && f.code == "briefing.stock-background") << describe(findings);
+        }
 }
 
 TEST(MissionDoctor, ErrorsComeFirst)
