@@ -166,7 +166,7 @@ void registerRenderCommands(CommandTable& table)
                      "swatches; a font (.fnt) as a sheet of its characters. For a briefing (.txb) the\n"
                      "page is laid out as the game shows it: the section's background from the\n"
                      "archive (or a placeholder naming a missing one, or one the game cannot read:\n"
-                     "it takes only compressed 256-colour PCX version 5), the text in its box and colours,\n"
+                     "it takes only 256-colour PCX of at most 3840 x 2400), the text in its box and colours,\n"
                      "in the archive's FONT3-1.FNT or a built-in font. --section N takes the section\n"
                      "numbered N ($S N; the first one when not given), --page M its M-th page (1);\n"
                      "--box outlines the text box, red when the text runs past it. --game 1 lays the\n"

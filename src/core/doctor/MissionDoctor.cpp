@@ -9,6 +9,7 @@
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
 #include "mission/MissionFile.h"
+#include "picture/GamePcx.h"
 
 #include <algorithm>
 #include <array>
@@ -30,6 +31,8 @@ constexpr size_t ListedNameMax = 75;
 constexpr unsigned long MaxLevels = 127;
 // Larger text entries are read only this far: mission files and briefings are a few KB.
 constexpr int32_t TextReadLimit = 1 << 20;
+// The largest picture the current engines show is 3840 x 2400 pixels.
+constexpr int32_t PictureReadLimit = 16 << 20;
 
 constexpr std::array<std::string_view, 18> StockBackgrounds = {
     "BRIEF01.PCX", "BRIEF02.PCX", "BRIEF03.PCX", "MOON01.PCX",   "VENUS01.PCX",  "MERC01.PCX",
@@ -920,6 +923,14 @@ private:
         const std::string high = picture.substr(0, dot) + "b.pcx";
         const DoctorEntry* low = Find(picture);
         const DoctorEntry* hi = Find(high);
+        for (const DoctorEntry* e : {low, hi})
+            if (e && !e->pictureRefusal.empty())
+                Add(missingPictureSeverity(), "briefing.background-unreadable", e->name, briefing, line,
+                    "The background " + e->name + (e == hi ? " (the high-resolution picture)" : "") +
+                        " cannot be shown: " + e->pictureRefusal + "; " +
+                        (e == hi && low ? "for high-resolution players " : "") + missingPictureResult() + ".",
+                    "Save the picture again as a 256-colour PCX (version 5, compressed), for instance through the "
+                    "gallery, and add it anew.");
         if (low && hi)
             return;
         if (!low && !hi) {
@@ -1086,9 +1097,12 @@ bool gatherMission(HogArchive& hog, DoctorInput& input, Engine engine)
         }
         for (int i = 1; i <= hog.count; ++i) {
             const HogEntry& e = hog.entry(i);
-            DoctorEntry d{e.name, e.size, !e.name.empty() && e.name[0] == StaleMarker, {}};
+            DoctorEntry d{e.name, e.size, !e.name.empty() && e.name[0] == StaleMarker, {}, {}};
             if (!d.deleted)
                 d.head = entryBytes(*archive, e, 4);
+            if (!d.deleted && extensionOf(e.name) == "PCX")
+                d.pictureRefusal =
+                    gamePcxRefusal(entryBytes(*archive, e, PictureReadLimit), engine == Engine::Dos).value_or("");
             input.Entries.push_back(std::move(d));
         }
         const std::string base = hogBaseName(hog.fileName);

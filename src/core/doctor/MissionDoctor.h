@@ -38,6 +38,8 @@ struct DoctorEntry {
     int32_t size = 0;
     bool deleted = false;
     std::string head; // the first bytes of the data (up to 4)
+    // For a PCX picture the chosen engine cannot show as a background: why not.
+    std::string pictureRefusal;
 };
 
 // A text file: where it is and its bytes.

@@ -3,6 +3,7 @@
 #include "doctor/MissionDoctor.h"
 #include "mission/BriefingGenerator.h"
 #include "mission/MissionFile.h"
+#include "picture/PcxPicture.h"
 #include "support/TestSupport.h"
 
 #include <algorithm>
@@ -13,6 +14,17 @@ namespace tarkun::test {
 namespace {
 
 const std::string Level = "LVLP\x01\x00\x00\x00 level";
+
+// A 256-colour PCX of 4 x 2 pixels, as the games take a background.
+std::string smallPicture()
+{
+    IndexedImage image;
+    image.width = 4;
+    image.height = 2;
+    image.pixels = {1, 2, 3, 4, 5, 6, 7, 8};
+    return encodePcx(image);
+}
+const std::string Picture = smallPicture();
 
 struct MissionCase {
     std::vector<EntrySpec> Entries;
@@ -51,7 +63,7 @@ MissionCase soundMission()
     MissionCase m;
     m.Entries = {{"LEVEL01.RL2", Level}, {"LEVEL02.RL2", Level}, {"SECRET.RL2", Level},
                  {"TRIP.MN2", SoundMissionText}, {"TRIP.TXB", encodeTXB(SoundBriefing)},
-                 {"SKY.PCX", "p"},       {"SKYB.PCX", "P"}};
+                 {"SKY.PCX", Picture},   {"SKYB.PCX", Picture}};
     m.beside = SoundMissionText;
     return m;
 }
@@ -197,6 +209,15 @@ std::vector<FaultCase> faults()
          "TRIP.TXB", "TRIP.TXB", 2, "extension"},
         {"background name too long for $Z", briefing("$S1\n$Zlongpicture.pcx\nText\n"), S::Warning,
          "briefing.background-name", "TRIP.TXB", "TRIP.TXB", 2, "8 before the dot"},
+        {"true-colour background",
+         [](MissionCase& m) {
+             std::string& bytes = m.entry("SKY.PCX")->data;
+             bytes[65] = 3;
+             bytes.resize(128 + 24);
+         },
+         S::Warning, "briefing.background-unreadable", "SKY.PCX", "TRIP.TXB", 3, "true colour"},
+        {"high-resolution twin cut short", [](MissionCase& m) { m.entry("SKYB.PCX")->data.resize(130); }, S::Warning,
+         "briefing.background-unreadable", "SKYB.PCX", "TRIP.TXB", 3, "for high-resolution players"},
         {"high-res twin missing", [](MissionCase& m) { m.remove("SKYB.PCX"); }, S::Warning,
          "briefing.background-hires", "SKY.PCX", "TRIP.TXB", 3, "SKYB.PCX"},
         {"games' own picture", briefing("$S1\n$Zmoon01.pcx\nText\n"), S::Note, "briefing.stock-background", "",
@@ -412,7 +433,7 @@ TEST(MissionDoctor, DescentIBriefingFollowsTheTableOfScreens)
         m.besideName = "TRIP.MSN";
         m.beside = "name = Old\r\nnum_levels = 3\r\nlevel01.rdl\r\nlevel02.rdl\r\nlevel03.rdl\r\n";
         m.Entries = {{"LEVEL01.RDL", Level}, {"LEVEL02.RDL", Level}, {"LEVEL03.RDL", Level},
-                     {"TRIP.TXB", encodeTXB(c.briefing)}, {"SKY.PCX", "p"}, {"SKYB.PCX", "P"}};
+                     {"TRIP.TXB", encodeTXB(c.briefing)}, {"SKY.PCX", Picture}, {"SKYB.PCX", Picture}};
         const std::vector<Finding> findings = Check(m, dir);
         if (std::string(c.code).empty()) {
             EXPECT_TRUE(findings.empty()) << describe(findings);
