@@ -5,6 +5,7 @@
 #include "briefing/TXBCodec.h"
 #include "briefing/TXBEntry.h"
 #include "common/NameCodec.h"
+#include "custom/CustomData.h"
 #include "common/File.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
@@ -33,6 +34,8 @@ constexpr unsigned long MaxLevels = 127;
 constexpr int32_t TextReadLimit = 1 << 20;
 // The largest picture the current engines show is 3840 x 2400 pixels.
 constexpr int32_t PictureReadLimit = 16 << 20;
+// Custom data files (textures, robots) are at most a few MB.
+constexpr int32_t CustomReadLimit = 32 << 20;
 
 constexpr std::array<std::string_view, 18> StockBackgrounds = {
     "BRIEF01.PCX", "BRIEF02.PCX", "BRIEF03.PCX", "MOON01.PCX",   "VENUS01.PCX",  "MERC01.PCX",
@@ -152,6 +155,7 @@ public:
         checkArchive();
         checkMissionFile();
         checkBriefing();
+        checkCustomData();
         std::stable_sort(out_.begin(), out_.end(),
                          [](const Finding& a, const Finding& b) { return a.severity < b.severity; });
         return out_;
@@ -390,6 +394,10 @@ private:
                 "List the levels after \"num_levels = \" and their count (the Mission Wizard writes them).");
 
         levelCount_ = levels.size();
+        missionKey_ = !known ? "" : xname ? "xname" : zname ? "zname" : "";
+        for (const auto& list : {levels, secrets})
+            for (const auto& [level, line] : list)
+                levelStems_.insert(asciiUpper(level.substr(0, level.find('.'))));
         for (const auto& [level, line] : levels)
             checkLevel(name, line, level, false);
         for (const auto& [level, line] : secrets)
@@ -963,8 +971,149 @@ private:
                 "Add " + picture + " to the archive.");
     }
 
+    // ---- custom data ----------------------------------------------------------------
+
+    const DoctorFile* customFile(const std::string& name) const
+    {
+        for (const DoctorFile& f : in_.custom)
+            if (equalNoCase(f.name, name))
+                return &f;
+        return nullptr;
+    }
+
+    void checkCustomData()
+    {
+        // The mission's own robots first: robot replacements may index into them.
+        GameTables tables;
+        const std::string ham = asciiUpper(hogBaseName(in_.archivePath)) + ".HAM";
+        if (const DoctorFile* f = missionKey_.empty() ? nullptr : customFile(ham)) {
+            const RobotData robots = readMissionHam(f->Bytes, missionKey_ == "zname");
+            for (const std::string& fatal : robots.fatal)
+                Add(Severity::Error, "custom.ham", f->name, f->name, 0,
+                    "The HAM file " + f->name + " of this " + missionKey_ + " mission: " + fatal + ".",
+                    "Save the HAM file again with the robot editor, with fewer new robots, models or bitmaps.");
+            if (!robots.damage.empty())
+                Add(Severity::Warning, "custom.ham-damaged", f->name, f->name, 0,
+                    "The HAM file " + f->name + " is damaged: " + robots.damage +
+                        "; the engine reads on regardless and its robots come out wrong.",
+                    "Save the HAM file again with the robot editor and add it anew.");
+            if (robots.accepted)
+                tables = extendedTables(robots);
+        }
+        const bool d2 = !descent1_;
+        for (const DoctorFile& f : in_.custom) {
+            const std::string ext = extensionOf(f.name);
+            const std::string stem = asciiUpper(f.name.substr(0, f.name.find('.')));
+            const bool perLevel = ext == "POG" || ext == "HXM" || ext == "PG1" || ext == "DTX" || ext == "HX1";
+            if (!perLevel)
+                continue;
+            const bool ownKind = (ext == "POG" || ext == "HXM") == d2;
+            if (!ownKind) {
+                Add(Severity::Warning, "custom.kind", f.name, f.name, 0,
+                    f.name + (d2 ? " is Descent I custom data: a Descent II mission loads .pog and .hxm files"
+                                 : " is Descent II custom data: a Descent I mission loads .pg1, .dtx and .hx1 files") +
+                        ", and never this one.",
+                    d2 ? std::string("Convert it to a .pog or .hxm file.") : std::string("Convert it to a .pg1 or .hx1 file."));
+                continue;
+            }
+            if (!levelStems_.contains(stem)) {
+                Add(Severity::Warning, "custom.unused", f.name, f.name, 0,
+                    f.name + " is named after no level of the mission: the engine loads the ." + asciiLower(ext) +
+                        " file named like each level as it loads that level, and never this one.",
+                    "Name it like the level it belongs to (LEVEL01." + ext + " for LEVEL01), or delete it.");
+                continue;
+            }
+            if (ext == "POG")
+                checkPog(f);
+            else if (ext == "HXM")
+                checkHxm(f, tables);
+        }
+        checkSongLists();
+    }
+
+    void checkPog(const DoctorFile& f)
+    {
+        const PogFile pog = readPog(f.Bytes);
+        if (!pog.accepted && pog.damage.empty()) {
+            Add(Severity::Warning, "custom.pog-signature", f.name, f.name, 0,
+                f.name + " starts with \"" + pog.signature + "\" version " + std::to_string(pog.version) +
+                    ", not DPOG version 1: the engine ignores it without a word, and the level shows the game's own "
+                    "textures.",
+                "Save the textures again as a POG file (DPOG, version 1).");
+            return;
+        }
+        if (!pog.damage.empty())
+            Add(Severity::Warning, "custom.pog-damaged", f.name, f.name, 0,
+                f.name + " is damaged: " + pog.damage + "; the engine reads on regardless and shows garbage textures.",
+                "Save the textures again and add the POG file anew.");
+        for (const std::string& fault : pog.faults) {
+            const bool index = fault.find("texture slots") != std::string::npos;
+            Add(index ? Severity::Error : Severity::Warning, index ? "custom.pog-index" : "custom.pog-data", f.name,
+                f.name, 0, f.name + ", " + fault + (index ? ": the game may crash on loading the level." : "."),
+                "Save the textures again from the texture tool and add the POG file anew.");
+        }
+    }
+
+    void checkHxm(const DoctorFile& f, const GameTables& tables)
+    {
+        const RobotData hxm = readHxm(f.Bytes, tables);
+        for (const std::string& fatal : hxm.fatal)
+            Add(Severity::Error, "custom.hxm", f.name, f.name, 0,
+                "The robot replacements " + f.name + ": " + fatal + " on loading the level.",
+                "Save the robot replacements again with the robot editor, for the robots this mission has.");
+        if (!hxm.damage.empty())
+            Add(Severity::Warning, "custom.hxm-damaged", f.name, f.name, 0,
+                "The robot replacements " + f.name + " are damaged: " + hxm.damage +
+                    "; the engine reads on regardless and the robots come out wrong.",
+                "Save the robot replacements again with the robot editor and add them anew.");
+    }
+
+    // Current engines read dxx-r.sng when the mission has one, else descent.sng; the original
+    // games read descent.sng and play only .hmp songs.
+    void checkSongLists()
+    {
+        const DoctorFile* rebirthList = customFile("dxx-r.sng");
+        const DoctorFile* plainList = customFile("descent.sng");
+        const bool dos = in_.engine == Engine::Dos;
+        const DoctorFile* read = dos ? plainList : rebirthList ? rebirthList : plainList;
+        if (!dos && rebirthList && plainList)
+            Add(Severity::Note, "custom.songs-both", plainList->name, plainList->name, 0,
+                "The archive holds both " + rebirthList->name + " and " + plainList->name + ": current engines play the "
+                    "songs of " + rebirthList->name + " only, the original games those of " + plainList->name + ".",
+                "Nothing to do if that is meant: list in " + plainList->name + " only .hmp songs.");
+        if (!read)
+            return;
+        for (const SongLine& song : readSongList(read->Bytes, dos)) {
+            if (!song.dropped.empty()) {
+                Add(Severity::Warning, "custom.song-line", read->name, read->name, song.line,
+                    "The song " + Quoted(song.name) + ": " + song.dropped +
+                        "; the engine drops the line, and every song after it moves up one place.",
+                    "Write one song file name (at most 15 characters, with its extension) on each line.");
+                continue;
+            }
+            if (Find(song.name) || isStockSong(song.name))
+                continue;
+            Add(Severity::Warning, "custom.song-missing", read->name, read->name, song.line,
+                "The song " + song.name + " is not in the archive: where the list has it, the game plays no music "
+                    "(unless the player's own game data holds it).",
+                "Add " + song.name + " to the archive, or correct the line.");
+        }
+    }
+
+    static bool isStockSong(const std::string& name)
+    {
+        const std::string n = asciiLower(name);
+        for (const char* own : {"descent.hmp", "briefing.hmp", "credits.hmp", "endlevel.hmp", "endgame.hmp"})
+            if (n == own)
+                return true;
+        return n.size() >= 9 && n.rfind("game", 0) == 0 && n.ends_with(".hmp") &&
+               std::all_of(n.begin() + 4, n.end() - 4, [](char c) { return c >= '0' && c <= '9'; });
+    }
+
     const DoctorInput& in_;
     std::vector<Finding> out_;
+    std::set<std::string> levelStems_;
+    std::string missionKey_;
     std::set<std::string> pictures_;
     bool descent1_ = false;
     size_t levelCount_ = 0;
@@ -1144,6 +1293,15 @@ bool gatherMission(HogArchive& hog, DoctorInput& input, Engine engine)
             std::string bytes = entryBytes(*archive, e, TextReadLimit);
             return DoctorFile{e.name, extensionOf(e.name) == "TXB" ? gameDecoded(bytes) : bytes};
         };
+        // Custom data, read whole (as the engine reads it).
+        for (int i = 1; i <= hog.count; ++i) {
+            const HogEntry& e = hog.entry(i);
+            const std::string ext = extensionOf(e.name);
+            const bool custom = ext == "POG" || ext == "HXM" || ext == "PG1" || ext == "DTX" || ext == "HX1" ||
+                                ext == "HAM" || equalNoCase(e.name, "descent.sng") || equalNoCase(e.name, "dxx-r.sng");
+            if (custom && !(e.name.empty() || e.name[0] == StaleMarker) && e.name.size() <= GameNameMax)
+                input.custom.push_back(DoctorFile{e.name, entryBytes(*archive, e, CustomReadLimit)});
+        }
         if (input.endingKey)
             if (const int ending = resolve(*input.endingKey); ending > 0 && ending != briefing)
                 input.ending = decoded(hog.entry(ending));

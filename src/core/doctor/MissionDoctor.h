@@ -74,6 +74,9 @@ struct DoctorInput {
     // The mission file's "ending = NAME" line, read as the briefing line is.
     std::optional<BriefingKey> endingKey;
     std::optional<DoctorFile> ending; // the ending text the games load, when it is not the briefing
+    // Custom data: texture and robot replacements (.pog, .hxm; Descent I's .pg1, .dtx, .hx1),
+    // HAM files and song lists (descent.sng, dxx-r.sng), each with its bytes.
+    std::vector<DoctorFile> custom;
     Engine engine = Engine::Rebirth;
 };
 

@@ -4,6 +4,7 @@
 #include "mission/BriefingGenerator.h"
 #include "mission/MissionFile.h"
 #include "picture/PcxPicture.h"
+#include "support/CustomDataBuilders.h"
 #include "support/TestSupport.h"
 
 #include <algorithm>
@@ -229,6 +230,33 @@ std::vector<FaultCase> faults()
         {"plain-text briefing with carriage returns",
          [](MissionCase& m) { m.Entries.push_back({"trip.tex", "$S1\r\n$Zsky.pcx\r\nText\r\n$S50\r\n"}); }, S::Warning,
          "briefing.cr", "trip.tex", "trip.tex", 1, "carriage-return"},
+        {"robot replacements with a wrong signature",
+         [](MissionCase& m) { m.Entries.push_back({"LEVEL01.HXM", "HAM!" + hxmBytes({}, {}, {}).substr(4)}); },
+         S::Error, "custom.hxm", "LEVEL01.HXM", "LEVEL01.HXM", 0, "ID of HXM! file incorrect"},
+        {"robot replacement past the game's robots",
+         [](MissionCase& m) { m.Entries.push_back({"level02.hxm", hxmBytes({70}, {}, {})}); }, S::Error, "custom.hxm",
+         "level02.hxm", "level02.hxm", 0, "Robot number 70"},
+        {"texture pack of another version",
+         [](MissionCase& m) { m.Entries.push_back({"LEVEL01.POG", std::string("DPOG\x02\0\0\0\0\0\0\0", 12)}); }, S::Warning,
+         "custom.pog-signature", "LEVEL01.POG", "LEVEL01.POG", 0, "ignores it without a word"},
+        {"texture past the game's slots",
+         [](MissionCase& m) { m.Entries.push_back({"LEVEL01.POG", pogBytes({{3000, "x", 4, 4}})}); }, S::Error,
+         "custom.pog-index", "LEVEL01.POG", "LEVEL01.POG", 0, "2619"},
+        {"robot replacements named after no level",
+         [](MissionCase& m) { m.Entries.push_back({"CAVE.HXM", hxmBytes({1}, {}, {})}); }, S::Warning, "custom.unused",
+         "CAVE.HXM", "CAVE.HXM", 0, "never this one"},
+        {"song not in the archive",
+         [](MissionCase& m) { m.Entries.push_back({"descent.sng", "game01.hmp\r\nmytheme.hmp\r\n"}); }, S::Warning,
+         "custom.song-missing", "descent.sng", "descent.sng", 2, "mytheme.hmp"},
+        {"song list line without a dot",
+         [](MissionCase& m) { m.Entries.push_back({"DXX-R.SNG", "game01.hmp\r\ntheme\r\n"}); }, S::Warning,
+         "custom.song-line", "DXX-R.SNG", "DXX-R.SNG", 2, "moves up"},
+        {"mission HAM with too many robots",
+         [](MissionCase& m) {
+             m.setMission("zname = The Trip\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n");
+             m.Entries.push_back({"TRIP.HAM", missionHamBytes(true, 20, 0, {})});
+         },
+         S::Error, "custom.ham", "TRIP.HAM", "TRIP.HAM", 0, "adds 20 robots"},
         {"13-character name", [](MissionCase& m) { m.Entries.push_back({"README123.TXT", "x"}); }, S::Warning,
          "archive.name-13", "README123.TXT", "README123.TXT", 0, "12 characters"},
         {"names differing in case", [](MissionCase& m) { m.Entries.push_back({"sky.pcx", "q"}); }, S::Warning,
@@ -340,7 +368,20 @@ TEST(MissionDoctor, ReadsTheFilesAsTheGamesDo)
         {"zname with its HAM file",
          [](MissionCase& m) {
              m.setMission("zname = The Trip\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n");
-             m.Entries.push_back({"trip.ham", "XHAM\x03\0\0\0"});
+             m.Entries.push_back({"trip.ham", missionHamBytes(true, 0, 0, {})});
+         },
+         "", S::Warning, 0, ""},
+        // A mission with robots of its own: its HAM file adds robot 66, which its levels'
+        // replacements may then use; textures for a level and its songs.
+        {"zname with robots, robot and texture replacements and songs",
+         [](MissionCase& m) {
+             m.setMission("zname = The Trip\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n");
+             m.Entries.push_back({"TRIP.HAM", missionHamBytes(true, 1, 2, {30})});
+             m.Entries.push_back({"LEVEL01.HXM", hxmBytes({66, 3}, {1146}, {{166, 20}})});
+             m.Entries.push_back({"LEVEL02.POG", pogBytes({{100, "rock", 64, 64}, {2619, "lava", 32, 16}})});
+             m.Entries.push_back({"DESCENT.SNG", "descent.hmp\r\nbriefing.hmp\r\ncredits.hmp\r\nendlevel.hmp\r\n"
+                                                 "endgame.hmp\r\ntrip1.hmp\r\n"});
+             m.Entries.push_back({"TRIP1.HMP", "HMPMIDI"});
          },
          "", S::Warning, 0, ""},
         {"zname with a HAM file of another kind",
@@ -463,7 +504,7 @@ TEST(MissionDoctor, TheOriginalGamesAreJudgedByTheirOwnRules)
         {"!name", mission("!name = The Trip\r\n" + levels), "mission.bang-name", S::Error, "mission.first-line", S::Error},
         {"zname", [&](MissionCase& m) {
              m.setMission("zname = The Trip\r\n" + levels);
-             m.Entries.push_back({"TRIP.HAM", "XHAM\x03\0\0\0"});
+             m.Entries.push_back({"TRIP.HAM", missionHamBytes(true, 0, 0, {})});
          }, "", S::Error, "mission.first-line", S::Error},
         {"26-character name", mission("name = Twenty-six characters long!!\r\n" + levels), "", S::Error,
          "mission.name-long", S::Error},
