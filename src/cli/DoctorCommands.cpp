@@ -46,11 +46,8 @@ void printJson(const std::vector<Finding>& findings, Engine engine)
     std::cout << o.str();
 }
 
-int Doctor(const std::vector<std::string>& args)
+int Doctor(const CliArgs& parsed)
 {
-    CliArgs parsed = parseArgs(args, {"--json", "--fix"}, {"--engine"});
-    if (parsed.positional.size() != 1)
-        throw UsageError("expected one ARCHIVE");
     const std::optional<Engine> engine = engineNamed(parsed.value("--engine", "rebirth"));
     if (!engine)
         throw UsageError("--engine takes rebirth or dos");
@@ -90,23 +87,33 @@ int Doctor(const std::vector<std::string>& args)
 void registerDoctorCommands(CommandTable& table)
 {
     table.push_back(
-        {"doctor", "doctor ARCHIVE [--json] [--fix] [--engine rebirth|dos]",
-         "Check the mission (archive, mission file, briefing) for what the games will trip over.", Doctor,
-         "Reads the archive, its mission file (beside it, or the copy inside) and its briefing as the games\n"
-         "do and lists each problem: where it is, what is wrong and what to do. Nothing is printed for a\n"
-         "sound mission. Exit status 1 when there is an error (the game stops, fails to load the mission,\n"
-         "loses a level or skips a level's briefing), else 0; warnings (the game plays, not as meant) and\n"
-         "notes (a choice the game accepts) do not change it.\n"
-         "  --engine  judge by the current engines (rebirth, the default) or the original DOS games (dos)\n"
-         "  --json  the findings as an array of objects with the fields severity (\"error\", \"warning\" or\n"
-         "          \"note\"),\n"
-         "          code (a stable identifier such as \"level.missing\"), entry (the archive entry at fault,\n"
-         "          or \"\"), file (the mission file, briefing or entry the line refers to, or \"\"), line (1-based,\n"
-         "          0 when none), message, advice and engine (\"rebirth\" or \"dos\")\n"
-         "  --fix   first apply the safe fixes, each told on stderr as it is done: store the briefing under\n"
-         "          the name the games load, copy the mission file out beside the archive, re-write away\n"
-         "          deleted entries; then report what is left\n"
-         "Example: tarkun-cli doctor mymission.hog --fix"});
+        {.name = "doctor",
+         .summary = "Check the mission (archive, mission file, briefing, custom data) for what the "
+                    "games will trip over.",
+         .help = "Reads the archive, its mission file (beside it, or the copy inside), its briefing\n"
+                 "and its custom data as the games do and lists each problem: where it is, what is\n"
+                 "wrong and what to do. Nothing is printed for a sound mission. Exit status 1 when\n"
+                 "there is an error (the game stops, fails to load the mission, loses a level or\n"
+                 "skips a level's briefing), else 0; warnings (the game plays, not as meant) and\n"
+                 "notes (a choice the game accepts) do not change it.\n"
+                 "Example: tarkun-cli doctor mymission.hog --fix",
+         .operands = "ARCHIVE",
+         .options = {
+             {0, "json", "",
+              "the findings as an array of objects with the fields severity (\"error\", \"warning\" "
+              "or \"note\"), code (a stable identifier such as \"level.missing\"), entry (the "
+              "archive entry at fault, or \"\"), file (the mission file, briefing or entry the line "
+              "refers to, or \"\"), line (1-based, 0 when none), message, advice and engine "
+              "(\"rebirth\" or \"dos\")"},
+             {0, "fix", "",
+              "first apply the safe fixes, each told on stderr as it is done: store the briefing "
+              "under the name the games load, copy the mission file out beside the archive, "
+              "re-write away deleted entries; where two files could be meant it fixes neither and "
+              "says so; then report what is left"},
+             {0, "engine", "rebirth|dos",
+              "judge by the current engines (rebirth, the default) or the original DOS games (dos)"},
+         },
+         .parsed = Doctor});
 }
 
 } // namespace tarkun::cli
