@@ -90,12 +90,12 @@ void registerDoctorCommands(CommandTable& table)
         {.name = "doctor",
          .summary = "Check the mission (archive, mission file, briefing, custom data) for what the "
                     "games will trip over.",
-         .help = "Reads the archive, its mission file (beside it, or the copy inside), its briefing\n"
-                 "and its custom data as the games do and lists each problem: where it is, what is\n"
-                 "wrong and what to do. Nothing is printed for a sound mission. Exit status 1 when\n"
-                 "there is an error (the game stops, fails to load the mission, loses a level or\n"
-                 "skips a level's briefing), else 0; warnings (the game plays, not as meant) and\n"
-                 "notes (a choice the game accepts) do not change it.\n"
+         .help = "Reads the archive, its mission file (beside it, or the copy inside), its\n"
+                 "briefing and its custom data as the games do and lists each problem: where it\n"
+                 "is, what is wrong and what to do. Nothing is printed for a sound mission. Exit\n"
+                 "status 1 when there is an error (the game stops, fails to load the mission,\n"
+                 "loses a level or skips a level's briefing), else 0; warnings (the game plays,\n"
+                 "not as meant) and notes (a choice the game accepts) do not change it.\n"
                  "Example: tarkun-cli doctor mymission.hog --fix",
          .operands = "ARCHIVE",
          .options = {
