@@ -542,6 +542,8 @@ private:
             Add(Severity::Error, "level.signature", e->name, name, line,
                 "The " + what + e->name + " does not start with the signature LVLP: it is not a level the games can load.",
                 "Save the level again from the level editor and add it anew.");
+        if (e->head == "LVLP")
+            checkLevelHeader(name, line, *e, what);
         const std::string ext = extensionOf(e->name);
         const char* wanted = descent1_ ? "RDL" : "RL2";
         if (ext != wanted)
@@ -550,6 +552,46 @@ private:
                     (descent1_ ? "I mission (.msn) loads .rdl" : "II mission (.mn2) loads .rl2") + " levels.",
                 std::string("Use ") + (descent1_ ? ".rdl levels in a .msn mission" : ".rl2 levels in a .mn2 mission") +
                     ", or give the mission file the other extension.");
+    }
+
+    // The level's version against the mission's kind, and the palette a Descent II level
+    // names: the engine loads NAME.256 and its textures from NAME.pig, and stops without them.
+    void checkLevelHeader(const std::string& name, int line, const DoctorEntry& e, const std::string& what)
+    {
+        if (e.levelVersion < 0)
+            return;
+        if (descent1_ && e.levelVersion > 1) {
+            Add(Severity::Error, "level.version", e.name, name, line,
+                "The " + what + e.name + " is a Descent II level (version " + std::to_string(e.levelVersion) +
+                    ") in a Descent I mission: Descent I reads only version 1 levels and fails on it.",
+                "Use Descent I levels in a .msn mission, or make the mission a Descent II one (.mn2).");
+            return;
+        }
+        if (!descent1_ && e.levelVersion <= 1) {
+            Add(Severity::Warning, "level.version", e.name, name, line,
+                "The " + what + e.name + " is a Descent I level (version " + std::to_string(e.levelVersion) +
+                    ") in a Descent II mission: the Descent II engine draws it with the Descent II textures of the "
+                    "same numbers, which are other ones.",
+                "Convert the level to a Descent II level in the level editor, or make the mission a Descent I one "
+                "(.msn).");
+            return;
+        }
+        if (descent1_ || e.levelPalette.empty())
+            return;
+        std::string stem = asciiLower(e.levelPalette.substr(0, e.levelPalette.find('.')));
+        for (const char* own : {"groupa", "alien1", "alien2", "fire", "ice", "water"})
+            if (stem == own)
+                return;
+        const bool palette = Find(stem + ".256") != nullptr;
+        const bool pig = Find(stem + ".pig") != nullptr;
+        if (palette && pig)
+            return;
+        Add(Severity::Error, "level.palette", e.name, name, line,
+            "The " + what + e.name + " names the palette " + Quoted(e.levelPalette) +
+                ", which is not one of the game's (groupa, alien1, alien2, fire, ice, water): the game loads " +
+                stem + ".256 and its textures from " + stem + ".pig, and stops with \"Failed to open required "
+                "files\" since the archive lacks " + (palette ? stem + ".pig" : pig ? stem + ".256" : "both") + ".",
+            "Give the level one of the game's palettes in the level editor.");
     }
 
     // ---- the briefing ---------------------------------------------------------------
@@ -1140,6 +1182,28 @@ std::optional<DoctorInput::BriefingKey> briefingKeyOf(const std::string& bytes, 
     return key;
 }
 
+// A level's header as the engine reads it: signature, version, two offsets, a dropped one
+// before version 5, seven bytes from version 8 on, then from version 2 on the palette's name on
+// a line of its own.
+void readLevelHeader(const std::string& b, DoctorEntry& d)
+{
+    if (b.size() < 16)
+        return;
+    auto int32At = [&](size_t at) {
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; --i)
+            v = v << 8 | static_cast<uint8_t>(b[at + static_cast<size_t>(i)]);
+        return static_cast<int32_t>(v);
+    };
+    d.levelVersion = int32At(4);
+    if (d.levelVersion <= 1)
+        return;
+    size_t at = 16 + (d.levelVersion < 5 ? 4 : 0) + (d.levelVersion >= 8 ? 7 : 0);
+    const size_t end = std::min(b.size(), at + 12);
+    while (at < end && b[at] != '\n' && b[at] != '\r' && b[at] != '\0')
+        d.levelPalette += b[at++];
+}
+
 // Up to limit bytes of entry index's data.
 std::string entryBytes(File& archive, const HogEntry& e, int32_t limit)
 {
@@ -1246,9 +1310,11 @@ bool gatherMission(HogArchive& hog, DoctorInput& input, Engine engine)
         }
         for (int i = 1; i <= hog.count; ++i) {
             const HogEntry& e = hog.entry(i);
-            DoctorEntry d{e.name, e.size, !e.name.empty() && e.name[0] == StaleMarker, {}, {}};
+            DoctorEntry d{e.name, e.size, !e.name.empty() && e.name[0] == StaleMarker, {}, {}, -1, {}};
             if (!d.deleted)
                 d.head = entryBytes(*archive, e, 4);
+            if (!d.deleted && (extensionOf(e.name) == "RL2" || extensionOf(e.name) == "RDL"))
+                readLevelHeader(entryBytes(*archive, e, 64), d);
             if (!d.deleted && extensionOf(e.name) == "PCX")
                 d.pictureRefusal =
                     gamePcxRefusal(entryBytes(*archive, e, PictureReadLimit), engine == Engine::Dos).value_or("");

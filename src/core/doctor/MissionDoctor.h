@@ -40,6 +40,10 @@ struct DoctorEntry {
     std::string head; // the first bytes of the data (up to 4)
     // For a PCX picture the chosen engine cannot show as a background: why not.
     std::string pictureRefusal;
+    // For a level (.rl2, .rdl): the version in its header, and the palette it names (Descent II
+    // levels from version 2 on); -1 when the header is too short.
+    int32_t levelVersion = -1;
+    std::string levelPalette;
 };
 
 // A text file: where it is and its bytes.

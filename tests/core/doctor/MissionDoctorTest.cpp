@@ -14,7 +14,22 @@
 namespace tarkun::test {
 namespace {
 
-const std::string Level = "LVLP\x01\x00\x00\x00 level";
+// A level's header: signature, version, offsets, the seven bytes of version 8, the palette.
+std::string levelHeader(int version, const std::string& palette)
+{
+    std::string h = "LVLP";
+    h += static_cast<char>(version);
+    h += std::string(3 + 8, '\0');
+    if (version < 5)
+        h += std::string(4, '\0');
+    if (version >= 8)
+        h += std::string(7, '\0');
+    if (version > 1)
+        h += palette + "\n";
+    return h + " level";
+}
+const std::string Level = levelHeader(8, "groupa.256");
+const std::string DescentILevel = levelHeader(1, "");
 
 // A 256-colour PCX of 4 x 2 pixels, as the games take a background.
 std::string smallPicture()
@@ -183,6 +198,22 @@ std::vector<FaultCase> faults()
          "TRIP.MN2", 7, "secret level SECRET.RL2"},
         {"not a level", [](MissionCase& m) { m.entry("LEVEL02.RL2")->data = "junk"; }, S::Error, "level.signature",
          "LEVEL02.RL2", "TRIP.MN2", 5, "LVLP"},
+        {"Descent II level in a Descent I mission",
+         [](MissionCase& m) {
+             m.remove("TRIP.MN2");
+             m.beside.reset();
+             m.Entries.push_back({"TRIP.MSN", "name = Old\r\nnum_levels = 1\r\nlevel01.rdl\r\n"});
+             m.Entries.push_back({"LEVEL01.RDL", Level});
+             m.setBriefing("$S1\nWelcome.\n$S99\n");
+             m.beside = "name = Old\r\nnum_levels = 1\r\nlevel01.rdl\r\n";
+             m.besideName = "TRIP.MSN";
+         },
+         S::Error, "level.version", "LEVEL01.RDL", "TRIP.MSN", 3, "version 8"},
+        {"Descent I level as a .rl2", [](MissionCase& m) { m.entry("LEVEL02.RL2")->data = DescentILevel; }, S::Warning,
+         "level.version", "LEVEL02.RL2", "TRIP.MN2", 5, "other ones"},
+        {"level naming a palette the game lacks",
+         [](MissionCase& m) { m.entry("LEVEL01.RL2")->data = levelHeader(8, "mine.256"); }, S::Error, "level.palette",
+         "LEVEL01.RL2", "TRIP.MN2", 4, "mine.pig"},
         {"Descent I level in a Descent II mission",
          [](MissionCase& m) {
              m.entry("LEVEL02.RL2")->name = "level02.rdl";
@@ -436,7 +467,7 @@ TEST(MissionDoctor, DescentIMissionFileTakesOnlyName)
     m.remove("TRIP.MN2");
     m.besideName = "TRIP.MSN";
     m.beside = "xname = Old\r\nnum_levels = 1\r\nlevel01.rdl\r\n";
-    m.Entries = {{"LEVEL01.RDL", Level}, {"TRIP.TXB", encodeTXB("$S1\nWelcome.\n$S99\n")}};
+    m.Entries = {{"LEVEL01.RDL", DescentILevel}, {"TRIP.TXB", encodeTXB("$S1\nWelcome.\n$S99\n")}};
     std::vector<Finding> findings = Check(m, dir);
     ASSERT_EQ(findings.size(), 1u) << describe(findings);
     EXPECT_EQ(findings[0].code, "mission.first-line");
@@ -473,7 +504,7 @@ TEST(MissionDoctor, DescentIBriefingFollowsTheTableOfScreens)
         MissionCase m;
         m.besideName = "TRIP.MSN";
         m.beside = "name = Old\r\nnum_levels = 3\r\nlevel01.rdl\r\nlevel02.rdl\r\nlevel03.rdl\r\n";
-        m.Entries = {{"LEVEL01.RDL", Level}, {"LEVEL02.RDL", Level}, {"LEVEL03.RDL", Level},
+        m.Entries = {{"LEVEL01.RDL", DescentILevel}, {"LEVEL02.RDL", DescentILevel}, {"LEVEL03.RDL", DescentILevel},
                      {"TRIP.TXB", encodeTXB(c.briefing)}, {"SKY.PCX", Picture}, {"SKYB.PCX", Picture}};
         const std::vector<Finding> findings = Check(m, dir);
         if (std::string(c.code).empty()) {
@@ -562,7 +593,7 @@ TEST(MissionDoctor, TheWizardsDefaultOutputPasses)
             info.secretLevels = {"secret01" + ext};
             std::vector<EntrySpec> entries;
             for (const char* level : {"LEVEL01", "LEVEL02", "LEVEL03", "SECRET01"})
-                entries.push_back({std::string(level) + (d1 ? ".RDL" : ".RL2"), Level});
+                entries.push_back({std::string(level) + (d1 ? ".RDL" : ".RL2"), d1 ? DescentILevel : Level});
             BriefingInput in;
             in.info = info;
             in.options.timing = timing;
