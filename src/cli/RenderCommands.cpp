@@ -9,6 +9,7 @@
 #include "picture/BriefingLayout.h"
 #include "picture/BriefingRender.h"
 #include "picture/PictureFile.h"
+#include "picture/TexturePack.h"
 
 #include <png.h>
 
@@ -125,7 +126,7 @@ int Render(const CliArgs& a)
         const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
         if (!bytes)
             throw std::runtime_error(error);
-        PictureResult picture = decodePicture(hog.entry(index).name, *bytes);
+        PictureResult picture = decodeEntryPicture(hog.entry(index).name, *bytes, archiveEntryReader(hog));
         if (!picture)
             throw std::runtime_error(hog.entry(index).name + ": " + picture.error);
         std::cerr << picture.description << ".\n";

@@ -139,6 +139,7 @@ PogFile readPog(const std::string& bytes, const GameTables& tables)
     for (uint16_t& index : indices)
         r.u16(index);
     const uint64_t dataStart = r.at() + static_cast<uint64_t>(count) * BitmapHeaderSize;
+    pog.dataStart = static_cast<size_t>(dataStart);
     const uint64_t dataSize = bytes.size() - dataStart;
     for (uint32_t k = 0; k < count; ++k) {
         PogTexture t;
@@ -177,6 +178,62 @@ PogFile readPog(const std::string& bytes, const GameTables& tables)
         pog.textures.push_back(std::move(t));
     }
     return pog;
+}
+
+bool pogTexturePixels(const std::string& bytes, const PogFile& pog, const PogTexture& t, std::vector<uint8_t>& pixels,
+                      std::string& error)
+{
+    const size_t w = static_cast<size_t>(t.width), h = static_cast<size_t>(t.height);
+    const uint64_t start = static_cast<uint64_t>(pog.dataStart) + t.offset;
+    pixels.assign(w * h, 0);
+    if (!(t.flags & RunLengthFlag)) {
+        if (start + w * h > bytes.size()) {
+            error = "its picture runs past the end of the file";
+            return false;
+        }
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(start), w * h, pixels.begin());
+        return true;
+    }
+    // A compressed picture: its size, each line's length (two bytes each in a wide one), then
+    // the lines, where a byte 0xE1 to 0xFF repeats the next one (its low five bits) times and
+    // 0xE0 ends the line.
+    constexpr uint8_t BigFlag = 0x80;
+    const size_t lengthBytes = (t.flags & BigFlag) ? 2 : 1;
+    uint64_t at = start + 4;
+    if (at + h * lengthBytes > bytes.size()) {
+        error = "its line table runs past the end of the file";
+        return false;
+    }
+    std::vector<size_t> lengths(h);
+    for (size_t y = 0; y < h; ++y) {
+        lengths[y] = static_cast<uint8_t>(bytes[at + y * lengthBytes]);
+        if (lengthBytes == 2)
+            lengths[y] |= static_cast<size_t>(static_cast<uint8_t>(bytes[at + y * 2 + 1])) << 8;
+    }
+    at += h * lengthBytes;
+    for (size_t y = 0; y < h; ++y) {
+        const uint64_t end = std::min<uint64_t>(at + lengths[y], bytes.size());
+        size_t x = 0;
+        for (uint64_t p = at; p < end && x < w;) {
+            const uint8_t c = static_cast<uint8_t>(bytes[p++]);
+            if ((c & 0xE0) != 0xE0) {
+                pixels[y * w + x++] = c;
+                continue;
+            }
+            const size_t n = c & 0x1F;
+            if (n == 0 || p >= end)
+                break;
+            const uint8_t colour = static_cast<uint8_t>(bytes[p++]);
+            for (size_t k = 0; k < n && x < w; ++k)
+                pixels[y * w + x++] = colour;
+        }
+        if (at + lengths[y] > bytes.size()) {
+            error = "its line " + Num(y + 1) + " runs past the end of the file";
+            return false;
+        }
+        at += lengths[y];
+    }
+    return true;
 }
 
 RobotData readHxm(const std::string& bytes, const GameTables& tables)

@@ -37,11 +37,17 @@ struct PogFile {
     int32_t version = 0;
     bool accepted = false;   // "DPOG" version 1: anything else the engine ignores without a word
     std::vector<PogTexture> textures;
+    size_t dataStart = 0;            // where the pictures' data begins (texture offsets count from it)
     std::vector<std::string> faults; // per texture: an index or data range the engine cannot use
     std::string damage;              // empty when whole
 };
 
 PogFile readPog(const std::string& bytes, const GameTables& tables = {});
+
+// A texture's colour indexes, width x height, top row first, as the engine unpacks it (run-length
+// lines when compressed); false with the reason when its data does not hold the picture.
+bool pogTexturePixels(const std::string& bytes, const PogFile& pog, const PogTexture& texture,
+                      std::vector<uint8_t>& pixels, std::string& error);
 
 // ---- robot replacements and a mission's own robots -------------------------------
 
