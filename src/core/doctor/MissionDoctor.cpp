@@ -192,6 +192,12 @@ private:
                 "Repair it (tarkun-cli repair, or the window offers it when it refuses a write); what it cuts is "
                 "lost, so add that entry again afterwards.");
         const std::string own = fileNamePart(in_.archivePath);
+        if (std::any_of(own.begin(), own.end(), [](char c) { return static_cast<unsigned char>(c) > 126; }))
+            Add(Severity::Warning, "archive.name-non-ascii", {}, own, 0,
+                "The archive's name " + own + " has letters outside ASCII: the games look for the briefing, the "
+                    "ending and the HAM file by the archive's name as their system spells it (UTF-8 on Linux, the "
+                    "Windows code page on Windows), so no entry name serves every player.",
+                "Rename the archive and its mission file to ASCII letters, digits and _ or -.");
         const size_t firstDot = own.find('.');
         if (firstDot != std::string::npos && firstDot != own.rfind('.'))
             Add(Severity::Error, "archive.name-dots", {}, own, 0,
@@ -346,8 +352,15 @@ private:
                     "Start the first line with zname.");
         }
 
-        // The mission list takes the type from the second line only.
+        // The mission list reads the first line 79 bytes at most; the rest of a longer one is
+        // read as the second line, where the type is looked for.
         const bool typeOnSecondLine = lines.size() > 1 && startsWithNoCase(lines[1], "type");
+        if (known && typeOnSecondLine && first.size() > 79)
+            Add(Severity::Warning, "mission.first-line-long", entry, name, 1,
+                "The first line is " + std::to_string(first.size()) + " characters long: the mission list reads its "
+                    "first 79 and takes the rest for the second line, so it does not see the type line and takes the "
+                    "mission for a normal one.",
+                "Shorten the first line to 79 characters (the list shows 75 of the name anyway).");
         for (size_t i = 2; !typeOnSecondLine && i < lines.size() && known; ++i)
             if (startsWithNoCase(lines[i], "type")) {
                 Add(Severity::Warning, "mission.type-line", entry, name, static_cast<int>(i) + 1,
@@ -1423,6 +1436,13 @@ std::vector<std::string> fixMission(HogArchive& hog, bool& ok, const std::functi
             briefings += (briefingCount++ == 0 ? "" : " and ") + e.name;
         }
     const Finding* f = has("briefing.missing");
+    const std::string base = hogBaseName(hog.fileName);
+    const bool asciiName = std::none_of(base.begin(), base.end(), [](char c) { return static_cast<unsigned char>(c) > 126; });
+    if (f && !f->entry.empty() && !asciiName) {
+        tell("Renamed no briefing: the archive's name has letters outside ASCII, and the name the games load the "
+             "briefing by depends on the player's system; rename the archive first.");
+        f = nullptr;
+    }
     if (f && f->entry.empty() && briefingCount > 1)
         tell("Renamed no briefing: " + briefings + " could each be the one meant as " +
              briefingNameFor(hog.fileName, ".txb") + "; rename the one you mean.");
@@ -1434,7 +1454,6 @@ std::vector<std::string> fixMission(HogArchive& hog, bool& ok, const std::functi
             ok = false;
     }
     const Finding* insideOnly = has("mission.inside-only");
-    const std::string base = hogBaseName(hog.fileName);
     if (insideOnly && hog.indexOf(base + ".MSN") > 0 && hog.indexOf(base + ".MN2") > 0) {
         tell("Copied no mission file out: the archive holds both " + hog.entry(hog.indexOf(base + ".MSN")).name +
              " and " + hog.entry(hog.indexOf(base + ".MN2")).name +

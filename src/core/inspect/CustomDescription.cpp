@@ -66,7 +66,7 @@ bool describeCustomData(const std::string& name, const std::string& bytes, Custo
     out.kind = hxm ? "Robot replacements" : "Mission robots";
     out.adds = !hxm;
     out.format = hxm || signature ? "\"" + d.signature + "\" version " + std::to_string(d.version)
-                                  : std::string("no signature (an xname mission's)");
+                                  : std::string("no signature, as an xname mission's");
     std::vector<uint32_t> models;
     for (const RobotModel& m : d.models)
         models.push_back(m.index);

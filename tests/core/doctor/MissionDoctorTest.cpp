@@ -304,6 +304,17 @@ std::vector<FaultCase> faults()
          S::Error, "archive.damaged", "CUT.TXT", "CUT.TXT", 0, "the file ends after 3 of its 100 bytes"},
         {"last entry header cut off", [](MissionCase& m) { m.tail = "CUT.TXT"; }, S::Error, "archive.damaged", "", "",
          0, "nothing in it reaches the game"},
+        {"name outside ASCII",
+         [](MissionCase& m) {
+             m.archiveName = "CAF\xc3\x89.HOG";
+             m.besideName = "CAF\xc3\x89.MN2";
+             m.entry("TRIP.MN2")->name = "CAF\xc3\x89.MN2";
+             m.entry("TRIP.TXB")->name = "CAF\xc3\x89.TXB"; // the bytes the engine looks for on Linux
+         },
+         S::Warning, "archive.name-non-ascii", "", "CAF\xc9.HOG", 0, "UTF-8 on Linux"},
+        {"first line pushing the type line away",
+         [](MissionCase& m) { m.setMission("name = " + std::string(75, 'x') + " ; remark\r\n" + SoundMissionText.substr(SoundMissionText.find("type"))); },
+         S::Warning, "mission.first-line-long", "", "TRIP.MN2", 1, "normal one"},
         {"name with two dots", [](MissionCase& m) { m.archiveName = "TRIP.V2.HOG"; m.besideName = "TRIP.V2.MN2"; },
          S::Error, "archive.name-dots", "", "TRIP.V2.HOG", 0, "TRIP.hog"},
     };
