@@ -5,7 +5,9 @@
 
 #include "briefing/TXBEntry.h"
 #include "common/File.h"
+#include "hog/FileTypes.h"
 #include "hog/HogArchive.h"
+#include "music/HmpSong.h"
 #include "picture/BriefingLayout.h"
 #include "picture/BriefingRender.h"
 #include "picture/PictureFile.h"
@@ -108,7 +110,7 @@ int Render(const std::vector<std::string>& args)
     if (a.positional.size() != 2)
         throw UsageError("render needs ARCHIVE and NAME");
     if (!a.has("-o") || a.value("-o").empty())
-        throw UsageError("render needs -o FILE.png");
+        throw UsageError("render needs -o FILE.png (FILE.mid for a song)");
     const int scale = Number(a, "--scale", 1);
     if (scale < 1 || scale > 8)
         throw UsageError("--scale takes 1 to 8");
@@ -121,6 +123,24 @@ int Render(const std::vector<std::string>& args)
     const PreviewKind kind = previewKindOf(hog.entry(index).name);
     if (kind != PreviewKind::Briefing && (a.has("--section") || a.has("--page") || a.has("--box") || a.has("--game")))
         throw UsageError("--section, --page, --box and --game belong to briefings (.txb)");
+
+    if (extensionOf(hog.entry(index).name) == "HMP") {
+        if (a.has("--scale"))
+            throw UsageError("--scale belongs to pictures, not to songs");
+        std::string error;
+        const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
+        if (!bytes)
+            throw std::runtime_error(error);
+        const MidiResult midi = hmpToMidi(*bytes);
+        if (!midi)
+            throw std::runtime_error(hog.entry(index).name + " cannot be converted, and the games cannot play it: " +
+                                     midi.error);
+        std::cerr << "HMP song written as a standard MIDI file, as the games convert it for their MIDI player.\n";
+        if (!isStreamTarget(a.value("-o")))
+            refuseArchiveAsOutput(hog, a.value("-o"));
+        writeOutput(a.value("-o"), midi.midi);
+        return ExitOk;
+    }
 
     RgbaImage image;
     if (kind == PreviewKind::Briefing) {
@@ -136,7 +156,7 @@ int Render(const std::vector<std::string>& args)
         std::cerr << picture.description << ".\n";
         image = std::move(*picture.image);
     } else {
-        throw std::runtime_error(entryName + " is not a picture, a palette, a font or a briefing: nothing to render");
+        throw std::runtime_error(entryName + " is not a picture, a palette, a font, a briefing or a song: nothing to render");
     }
     if (scale > 1) {
         // Enlarging a picture of the largest size 8 times would take gigabytes.
@@ -161,7 +181,7 @@ void registerRenderCommands(CommandTable& table)
 {
     table.push_back({"render",
                      "render ARCHIVE NAME -o FILE.png [--section N] [--page M] [--box] [--game 1|2] [--scale K]",
-                     "Write a picture, a palette, a font or a briefing page as a PNG file.", Render,
+                     "Write a picture, a palette, a font or a briefing page as a PNG file, a song as MIDI.", Render,
                      "Pictures (.pcx, .bbm, .lbm) are written as they are; a palette (.256) as 16 x 16\n"
                      "swatches; a font (.fnt) as a sheet of its characters. For a briefing (.txb) the\n"
                      "page is laid out as the game shows it: the section's background from the\n"
@@ -173,9 +193,12 @@ void registerRenderCommands(CommandTable& table)
                      "page out as Descent I does (its own screen for each section number), --game 2\n"
                      "as Descent II and Vertigo do; without it the archive's levels and mission file\n"
                      "decide. --scale K enlarges the picture K times. What was used is told on stderr.\n"
-                     "\"-o -\" writes the PNG to stdout.\n"
+                     "A song (.hmp) is written as a standard MIDI file (-o FILE.mid), converted as the\n"
+                     "games convert it; a song the games cannot play is refused with the reason.\n"
+                     "\"-o -\" writes the PNG (or MIDI) to stdout.\n"
                      "Example: tarkun-cli render mymission.hog mymiss.txb --section 1 --page 2 -o p2.png\n"
-                     "         tarkun-cli render descent2.hog groupa.256 -o palette.png"});
+                     "         tarkun-cli render descent2.hog groupa.256 -o palette.png\n"
+                     "         tarkun-cli render mymission.hog game01.hmp -o game01.mid"});
 }
 
 } // namespace tarkun::cli

@@ -2,6 +2,8 @@
 
 #include "briefing/TXBEntry.h"
 #include "hog/NameHelpers.h"
+#include "music/HmpSong.h"
+#include "music/SongList.h"
 
 #include <array>
 #include <optional>
@@ -120,6 +122,48 @@ void describeBriefing(HogArchive& hog, int index, std::vector<std::string>& memo
     feedback.setStatus("");
 }
 
+// The entry's bytes, or nothing when it is too large to describe or cannot be read.
+std::optional<std::string> entryBytes(HogArchive& hog, const HogEntry& entry)
+{
+    constexpr int32_t MostBytes = 16 * 1024 * 1024;
+    if (entry.size < 0 || entry.size > MostBytes)
+        return std::nullopt;
+    std::optional<File> archive = hog.openEntry(entry);
+    if (!archive)
+        return std::nullopt;
+    std::string bytes(static_cast<size_t>(entry.size), '\0');
+    if (archive->readAt(entry.offset, bytes.data(), bytes.size()) < bytes.size())
+        return std::nullopt;
+    return bytes;
+}
+
+void describeSong(HogArchive& hog, const HogEntry& entry, std::vector<std::string>& memo)
+{
+    if (const std::optional<std::string> bytes = entryBytes(hog, entry))
+        memo = describeHmp(*bytes);
+    else
+        memo = {"HMP song:", "", "It cannot be read from the archive."};
+}
+
+void describeSongList(HogArchive& hog, const HogEntry& entry, std::vector<std::string>& memo)
+{
+    const std::optional<std::string> bytes = entryBytes(hog, entry);
+    memo = {"Song list:", ""};
+    if (!bytes) {
+        memo.push_back("It cannot be read from the archive.");
+        return;
+    }
+    for (const SongListLine& song : readSongList(*bytes)) {
+        std::string line = "Line " + std::to_string(song.line) + ": " + song.name;
+        if (!song.problem.empty())
+            line += " - skipped by the games: " + song.problem;
+        else
+            line += " (" + song.role + ") - " +
+                    (hog.indexOf(song.name) > 0 ? std::string("in this archive") : std::string("not in this archive"));
+        memo.push_back(line);
+    }
+}
+
 } // namespace
 
 std::string entrySizeText(const HogEntry& entry)
@@ -159,6 +203,10 @@ void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo)
             describeFont(hog, entry, *memo);
         } else if (ext == ".TXB") {
             describeBriefing(hog, index, *memo);
+        } else if (ext == ".HMP") {
+            describeSong(hog, entry, *memo);
+        } else if (ext == ".SNG") {
+            describeSongList(hog, entry, *memo);
         } else {
             *memo = {"File " + entry.name + " is not recognized.",
                      "If you know what kind of file this is, please e-mail tarkun@example.org the",
