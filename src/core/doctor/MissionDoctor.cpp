@@ -1,4 +1,5 @@
 #include "doctor/MissionDoctor.h"
+#include "doctor/SongFindings.h"
 
 #include "briefing/BriefingCheck.h"
 #include "briefing/TXBCodec.h"
@@ -146,6 +147,7 @@ public:
         checkArchive();
         checkMissionFile();
         checkBriefing();
+        checkSongs();
         std::stable_sort(out_.begin(), out_.end(), [](const Finding& a, const Finding& b) {
             return a.severity == Severity::Error && b.severity == Severity::Warning;
         });
@@ -168,6 +170,14 @@ private:
             if (!e.deleted && equalNoCase(e.name, name))
                 return &e;
         return nullptr;
+    }
+
+    void checkSongs()
+    {
+        std::vector<DoctorSong> songs;
+        for (const auto& [name, fault] : in_.songFaults)
+            songs.push_back({name, fault});
+        diagnoseSongs(songs, out_);
     }
 
     // ---- the archive ----------------------------------------------------------------
@@ -826,6 +836,8 @@ bool gatherMission(HogArchive& hog, DoctorInput& input)
                 d.head = entryBytes(*archive, e, 4);
             input.Entries.push_back(std::move(d));
         }
+        for (DoctorSong& song : gatherSongs(hog, *archive))
+            input.songFaults.emplace_back(std::move(song.name), std::move(song.fault));
         const std::string base = hogBaseName(hog.fileName);
         // The copy inside: the one of the same kind as the file beside, else .MSN, then .MN2.
         for (const std::string& ext : {besideExt, std::string(".MSN"), std::string(".MN2")}) {

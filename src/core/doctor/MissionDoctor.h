@@ -61,6 +61,8 @@ struct DoctorInput {
         std::string original; // the entry the original games load by it, or empty
     };
     std::optional<BriefingKey> briefingKey;
+    // Every live .HMP entry with what the games' reader finds wrong in it (doctor/SongFindings.h).
+    std::vector<std::pair<std::string, std::string>> songFaults;
 };
 
 // The games' own briefing pictures (looked for in their own archives when a mission's

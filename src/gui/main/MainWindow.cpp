@@ -1122,6 +1122,7 @@ void MainWindow::buildPreviewPane()
     previewDock_ = new QDockWidget(QStringLiteral("Preview"), this);
     previewDock_->setObjectName(QStringLiteral("PreviewDock"));
     entryPreview_ = new EntryPreview(previewDock_);
+    entryPreview_->setDialogs(&dialogs_);
     previewDock_->setWidget(entryPreview_);
     addDockWidget(Qt::RightDockWidgetArea, previewDock_);
     previewDock_->hide();
