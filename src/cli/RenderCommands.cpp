@@ -60,7 +60,14 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
     if (!text)
         throw std::runtime_error("cannot read the briefing " + name);
     const EntryReader read = archiveEntryReader(hog);
-    const BriefingFont font = briefingFontOf(read);
+    BriefingResolution resolution = BriefingResolution::Low;
+    if (a.has("--resolution")) {
+        const std::optional<BriefingResolution> r = parseBriefingResolution(a.value("--resolution"));
+        if (!r)
+            throw UsageError("--resolution takes 320x200 or 640x480");
+        resolution = *r;
+    }
+    const BriefingFont font = briefingFontOf(read, resolution);
     BriefingGame game = briefingGameOf(hog);
     if (a.has("--game")) {
         const std::string g = a.value("--game");
@@ -68,7 +75,7 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
             throw UsageError("--game takes 1 (Descent I) or 2 (Descent II and Vertigo)");
         game = g == "1" ? BriefingGame::Descent1 : BriefingGame::Descent2;
     }
-    const BriefingLayout layout = layOutBriefing(*text, font.Font, game);
+    const BriefingLayout layout = layOutBriefing(*text, font.Font, game, resolution);
     if (layout.sections.empty())
         throw std::runtime_error(name + " holds no section ($S)");
     const BriefingSection* section = &layout.sections.front();
@@ -90,11 +97,14 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
         throw std::runtime_error("section " + std::to_string(section->Number) + " of " + name + " has " +
                                  std::to_string(section->pages.size()) + " page(s), not " + std::to_string(page));
     const BriefingPage& p = section->pages[static_cast<size_t>(page - 1)];
-    const BriefingBackground background = resolveBriefingBackground(p.Background, read);
+    const BriefingBackground background = resolveBriefingBackground(p.Background, read, resolution);
     std::cerr << "Laid out as " << briefingGameName(game) << " does.\n"
+              << "Screen: " << briefingResolutionName(resolution) << ".\n"
               << "Section " << section->Number << ", page " << page << " of " << section->pages.size() << ".\n"
               << "Background: " << background.note << (p.defaultBackground ? " (no $Z: the game's default)" : "")
               << ".\n" << font.note << ".\n";
+    if (!font.exact)
+        std::cerr << "Not the game's own font: where the lines break cannot be known exactly.\n";
     if (!section->Shown)
         std::cerr << "Descent I has no screen for section " << section->Number << " and never shows it.\n";
     if (p.overflow)
@@ -106,7 +116,7 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
 
 int Render(const std::vector<std::string>& args)
 {
-    const CliArgs a = parseArgs(args, {"--box"}, {"-o", "--section", "--page", "--scale", "--game"});
+    const CliArgs a = parseArgs(args, {"--box"}, {"-o", "--section", "--page", "--scale", "--game", "--resolution"});
     if (a.positional.size() != 2)
         throw UsageError("render needs ARCHIVE and NAME");
     if (!a.has("-o") || a.value("-o").empty())
@@ -121,8 +131,9 @@ int Render(const std::vector<std::string>& args)
     const std::string& entryName = a.positional[1];
     const int index = findEntryOrThrow(hog, entryName);
     const PreviewKind kind = previewKindOf(hog.entry(index).name);
-    if (kind != PreviewKind::Briefing && (a.has("--section") || a.has("--page") || a.has("--box") || a.has("--game")))
-        throw UsageError("--section, --page, --box and --game belong to briefings (.txb)");
+    if (kind != PreviewKind::Briefing &&
+        (a.has("--section") || a.has("--page") || a.has("--box") || a.has("--game") || a.has("--resolution")))
+        throw UsageError("--section, --page, --box, --game and --resolution belong to briefings (.txb)");
 
     if (extensionOf(hog.entry(index).name) == "HMP") {
         if (a.has("--scale"))
@@ -180,7 +191,7 @@ int Render(const std::vector<std::string>& args)
 void registerRenderCommands(CommandTable& table)
 {
     table.push_back({"render",
-                     "render ARCHIVE NAME -o FILE.png [--section N] [--page M] [--box] [--game 1|2] [--scale K]",
+                     "render ARCHIVE NAME -o FILE.png [--section N] [--page M] [--box] [--game 1|2] [--resolution 320x200|640x480] [--scale K]",
                      "Write a picture, a palette, a font or a briefing page as a PNG file, a song as MIDI.", Render,
                      "Pictures (.pcx, .bbm, .lbm) are written as they are; a palette (.256) as 16 x 16\n"
                      "swatches; a font (.fnt) as a sheet of its characters. For a briefing (.txb) the\n"
@@ -192,7 +203,10 @@ void registerRenderCommands(CommandTable& table)
                      "--box outlines the text box, red when the text runs past it. --game 1 lays the\n"
                      "page out as Descent I does (its own screen for each section number), --game 2\n"
                      "as Descent II and Vertigo do; without it the archive's levels and mission file\n"
-                     "decide. --scale K enlarges the picture K times. What was used is told on stderr.\n"
+                     "decide. --resolution 640x480 lays the page out as the game draws it at 640 x 480:\n"
+                     "FONT3-1H.FNT, the high-resolution pictures (NAMEb.pcx), $D boxes scaled, 16-pixel\n"
+                     "lines (320x200 is the default). --scale K enlarges the picture K times. What was\n"
+                     "used is told on stderr.\n"
                      "A song (.hmp) is written as a standard MIDI file (-o FILE.mid), converted as the\n"
                      "games convert it; a song the games cannot play is refused with the reason.\n"
                      "\"-o -\" writes the PNG (or MIDI) to stdout.\n"

@@ -117,11 +117,35 @@ BriefingFont briefingFontOf(const EntryReader& read)
         std::string error;
         if (std::optional<GameFont> font = parseGameFont(*bytes, error)) {
             font->name = "FONT3-1.FNT";
-            return {std::move(*font), "Font: FONT3-1.FNT from the archive"};
+            return {std::move(*font), "Font: FONT3-1.FNT from the archive", true};
         }
-        return {builtinFont(), "Font: built-in (FONT3-1.FNT: " + error + ")"};
+        return {builtinFont(), "Font: built-in (FONT3-1.FNT: " + error + ")", false};
     }
-    return {builtinFont(), "Font: built-in (the archive holds no FONT3-1.FNT)"};
+    return {builtinFont(), "Font: built-in (the archive holds no FONT3-1.FNT)", false};
+}
+
+BriefingFont briefingFontOf(const EntryReader& read, BriefingResolution resolution)
+{
+    if (resolution == BriefingResolution::Low)
+        return briefingFontOf(read);
+    std::string why = "not in the archive";
+    if (std::optional<std::string> bytes = read("font3-1h.fnt")) {
+        std::string error;
+        if (std::optional<GameFont> font = parseGameFont(*bytes, error)) {
+            font->name = "FONT3-1H.FNT";
+            return {std::move(*font), "Font: FONT3-1H.FNT from the archive", true};
+        }
+        while (!error.empty() && error.back() == '.')
+            error.pop_back();
+        why = "unreadable (" + error + ")";
+    }
+    BriefingFont low = briefingFontOf(read);
+    low.Font = scaledFont(low.Font, 2);
+    low.note = "Font: the high-resolution FONT3-1H.FNT is " + why + "; " +
+               (low.exact ? std::string("FONT3-1.FNT") : std::string("the built-in font")) +
+               " drawn twice as large stands in, so the lines may break elsewhere in the game";
+    low.exact = false;
+    return low;
 }
 
 } // namespace tarkun

@@ -41,7 +41,11 @@ std::string briefingGameName(BriefingGame game);
 struct BriefingFont {
     GameFont Font;
     std::string note;
+    bool exact = true; // false: not the game's own font, so its lines may break elsewhere
 };
 BriefingFont briefingFontOf(const EntryReader& read);
+// The font the game draws a briefing with at that resolution: at 640 x 480 FONT3-1H.FNT, or
+// (inexact) the low-resolution font drawn twice as large when it is not at hand.
+BriefingFont briefingFontOf(const EntryReader& read, BriefingResolution resolution);
 
 } // namespace tarkun
