@@ -1,4 +1,5 @@
 #include "doctor/MissionDoctor.h"
+#include "doctor/BriefingFit.h"
 #include "doctor/SongFindings.h"
 
 #include "briefing/BriefingCheck.h"
@@ -148,6 +149,8 @@ public:
         checkMissionFile();
         checkBriefing();
         checkSongs();
+        if (in_.briefing)
+            diagnoseBriefingFit(*in_.briefing, {in_.descent1, in_.lowFont, in_.highFont}, out_);
         std::stable_sort(out_.begin(), out_.end(), [](const Finding& a, const Finding& b) {
             return a.severity == Severity::Error && b.severity == Severity::Warning;
         });
@@ -838,6 +841,10 @@ bool gatherMission(HogArchive& hog, DoctorInput& input)
         }
         for (DoctorSong& song : gatherSongs(hog, *archive))
             input.songFaults.emplace_back(std::move(song.name), std::move(song.fault));
+        BriefingFitInput fit = gatherBriefingFit(hog, *archive);
+        input.descent1 = fit.descent1;
+        input.lowFont = std::move(fit.lowFont);
+        input.highFont = std::move(fit.highFont);
         const std::string base = hogBaseName(hog.fileName);
         // The copy inside: the one of the same kind as the file beside, else .MSN, then .MN2.
         for (const std::string& ext : {besideExt, std::string(".MSN"), std::string(".MN2")}) {

@@ -63,6 +63,9 @@ struct DoctorInput {
     std::optional<BriefingKey> briefingKey;
     // Every live .HMP entry with what the games' reader finds wrong in it (doctor/SongFindings.h).
     std::vector<std::pair<std::string, std::string>> songFaults;
+    // Whether the game is Descent I and the fonts it draws the briefing with (doctor/BriefingFit.h).
+    bool descent1 = false;
+    std::optional<std::string> lowFont, highFont;
 };
 
 // The games' own briefing pictures (looked for in their own archives when a mission's

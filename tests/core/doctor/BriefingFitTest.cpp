@@ -1,0 +1,54 @@
+// The doctor names briefing pages that run past their box, at each of the game's screens.
+
+#include "briefing/TXBCodec.h"
+#include "doctor/MissionDoctor.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace tarkun {
+namespace {
+
+std::vector<std::string> overflowMessages(const std::string& briefing)
+{
+    test::TempDir dir;
+    const std::string path = dir.file("trip.hog");
+    test::writeFile(path, test::hogBytes({{"TRIP.TXB", encodeTXB(briefing)}, {"X.PCX", "p"}}));
+    test::RecordingFeedback feedback;
+    HogArchive hog(feedback);
+    EXPECT_TRUE(hog.openHog(path));
+    std::vector<std::string> out;
+    for (const Finding& f : checkMission(hog).value_or(std::vector<Finding>{}))
+        if (f.code == "briefing.overflow")
+            out.push_back(std::to_string(f.line) + " " + f.message);
+    return out;
+}
+
+std::string lines(int n)
+{
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += "Line\r\n";
+    return text;
+}
+
+TEST(BriefingFit, OverflowIsNamedAtEachScreen)
+{
+    // The standard box holds 24 lines at 320 x 200 but only 13 at 640 x 480.
+    EXPECT_TRUE(overflowMessages("$S1\r\n$Zx.pcx\r\n" + lines(13)).empty());
+    std::vector<std::string> found = overflowMessages("$S1\r\n$Zx.pcx\r\n" + lines(20));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].find("Page 1 of section 1 runs past the bottom of its text box at 640x480"), std::string::npos)
+        << found[0];
+    EXPECT_NE(found[0].find("stand-in font"), std::string::npos) << found[0];
+    found = overflowMessages("$S1\r\n$Zx.pcx\r\n" + lines(30) + "$P\r\nMore\r\n");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_NE(found[0].find("at 320x200"), std::string::npos);
+    EXPECT_NE(found[1].find("at 640x480"), std::string::npos);
+    EXPECT_EQ(found[0].substr(0, 2), "2 "); // the page's first line
+    // A $D box scaled to the larger screen holds as many lines there.
+    EXPECT_TRUE(overflowMessages("$S1\r\n$D1 x.pcx 0 3 8 8 257 177\r\n$Zx.pcx\r\n" + lines(20)).empty());
+}
+
+} // namespace
+} // namespace tarkun
