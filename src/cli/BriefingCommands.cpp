@@ -1,4 +1,5 @@
 #include "cli/CliSupport.h"
+#include "cli/GameDataOption.h"
 #include "cli/NameMatching.h"
 
 #include "briefing/BriefingCheck.h"
@@ -101,7 +102,7 @@ int Txb(const std::vector<std::string>& args)
 
 int props(const std::vector<std::string>& args)
 {
-    const CliArgs a = parseArgs(args, {}, {});
+    const CliArgs a = parseArgs(args, {}, {"--game-data"});
     if (a.positional.size() < 2)
         throw UsageError("props needs ARCHIVE and NAME");
     CliFeedback feedback;
@@ -112,10 +113,11 @@ int props(const std::vector<std::string>& args)
         selectEntries(hog, std::vector<std::string>(a.positional.begin() + 1, a.positional.end()), true);
     for (const auto& message : selection.missing)
         feedback.message(message);
+    const GameData gameData = gameDataFor(a);
     for (size_t k = 0; k < selection.indexes.size(); ++k) {
         if (k > 0)
             std::cout << '\n';
-        writeLines(propertiesReport(hog, selection.indexes[k]));
+        writeLines(propertiesReport(hog, selection.indexes[k], &gameData));
     }
     return feedback.messageCount() == 0 ? ExitOk : ExitFailed;
 }
@@ -145,9 +147,12 @@ void registerBriefingCommands(CommandTable& table)
                      "name is replaced: the new one is added, the old one deleted (until a re-write).\n"
                      "Example: tarkun-cli txb decode mymission.hog mymiss.txb -o brief.txt\n"
                      "         tarkun-cli txb encode mymission.hog mymiss.txb brief.txt"});
-    table.push_back({"props", "props ARCHIVE NAME...", "Show the properties of entries.", props,
+    table.push_back({"props", "props ARCHIVE NAME... [--game-data DIR]", "Show the properties of entries.", props,
                      "Print the entry's name, type, size and position, then what the properties view\n"
-                     "tells about it: a text file's lines, a decoded briefing, level or font figures.\n"
+                     "tells about it: a text file's lines, a decoded briefing, level or font figures,\n"
+                     "an HMP song's tracks and length, a song list's songs and where each one is.\n"
+                     "With the player's game data (--game-data DIR, TARKUN_GAME_DATA, the settings, or\n"
+                     "where the engines look) a file the game also has is said to replace the game's.\n"
                      "A NAME may be a quoted pattern (see extract); reports are separated by a blank\n"
                      "line.\n"
                      "Examples: tarkun-cli props mymission.hog level01.rl2\n"

@@ -1,6 +1,7 @@
 // tarkun-cli doctor: what the games will trip over in a mission, read as they read it.
 
 #include "cli/CliSupport.h"
+#include "cli/GameDataOption.h"
 #include "doctor/MissionDoctor.h"
 #include "hog/HogArchive.h"
 
@@ -47,7 +48,7 @@ void printJson(const std::vector<Finding>& findings)
 
 int Doctor(const std::vector<std::string>& args)
 {
-    CliArgs parsed = parseArgs(args, {"--json", "--fix"}, {});
+    CliArgs parsed = parseArgs(args, {"--json", "--fix"}, {"--game-data"});
     if (parsed.positional.size() != 1)
         throw UsageError("expected one ARCHIVE");
     const std::string& archive = parsed.positional[0];
@@ -68,7 +69,8 @@ int Doctor(const std::vector<std::string>& args)
             fixMission(hog, fixed, [](const std::string& sentence) { std::cerr << plainText(cp1252ToUtf8(sentence), true) << "\n"; });
         }
     }
-    const std::optional<std::vector<Finding>> findings = checkMission(hog);
+    const GameData gameData = gameDataFor(parsed);
+    const std::optional<std::vector<Finding>> findings = checkMission(hog, &gameData);
     if (!findings)
         return ExitFailed;
     if (parsed.has("--json"))
@@ -86,7 +88,7 @@ int Doctor(const std::vector<std::string>& args)
 void registerDoctorCommands(CommandTable& table)
 {
     table.push_back(
-        {"doctor", "doctor ARCHIVE [--json] [--fix]",
+        {"doctor", "doctor ARCHIVE [--json] [--fix] [--game-data DIR]",
          "Check the mission (archive, mission file, briefing) for what the games will trip over.", Doctor,
          "Reads the archive, its mission file (beside it, or the copy inside) and its briefing as the games\n"
          "do and lists each problem: where it is, what is wrong and what to do. Nothing is printed for a\n"
@@ -99,6 +101,9 @@ void registerDoctorCommands(CommandTable& table)
          "  --fix   first apply the safe fixes, each told on stderr as it is done: store the briefing under\n"
          "          the name the games load, copy the mission file out beside the archive, re-write away\n"
          "          deleted entries; then report what is left\n"
+         "  --game-data DIR  a folder of the player's installed Descent I or II data (repeatable; also\n"
+         "          TARKUN_GAME_DATA, the settings, and where the engines look): the files that replace\n"
+         "          the game's are listed, and a song missing from the archive and the game is named\n"
          "Example: tarkun-cli doctor mymission.hog --fix"});
 }
 

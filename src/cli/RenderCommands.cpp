@@ -2,6 +2,7 @@
 // briefing, as the window shows them, written as a PNG file.
 
 #include "cli/CliSupport.h"
+#include "cli/GameDataOption.h"
 
 #include "briefing/TXBEntry.h"
 #include "common/File.h"
@@ -60,6 +61,10 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
     if (!text)
         throw std::runtime_error("cannot read the briefing " + name);
     const EntryReader read = archiveEntryReader(hog);
+    const GameData gameData = gameDataFor(a);
+    EntryReader gameRead;
+    if (gameData.any())
+        gameRead = [&gameData](const std::string& n) { return gameData.read(n); };
     BriefingResolution resolution = BriefingResolution::Low;
     if (a.has("--resolution")) {
         const std::optional<BriefingResolution> r = parseBriefingResolution(a.value("--resolution"));
@@ -67,7 +72,7 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
             throw UsageError("--resolution takes 320x200 or 640x480");
         resolution = *r;
     }
-    const BriefingFont font = briefingFontOf(read, resolution);
+    const BriefingFont font = briefingFontOf(read, resolution, gameRead);
     BriefingGame game = briefingGameOf(hog);
     if (a.has("--game")) {
         const std::string g = a.value("--game");
@@ -97,7 +102,7 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
         throw std::runtime_error("section " + std::to_string(section->Number) + " of " + name + " has " +
                                  std::to_string(section->pages.size()) + " page(s), not " + std::to_string(page));
     const BriefingPage& p = section->pages[static_cast<size_t>(page - 1)];
-    const BriefingBackground background = resolveBriefingBackground(p.Background, read, resolution);
+    const BriefingBackground background = resolveBriefingBackground(p.Background, read, resolution, gameRead);
     std::cerr << "Laid out as " << briefingGameName(game) << " does.\n"
               << "Screen: " << briefingResolutionName(resolution) << ".\n"
               << "Section " << section->Number << ", page " << page << " of " << section->pages.size() << ".\n"
@@ -116,7 +121,7 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
 
 int Render(const std::vector<std::string>& args)
 {
-    const CliArgs a = parseArgs(args, {"--box"}, {"-o", "--section", "--page", "--scale", "--game", "--resolution"});
+    const CliArgs a = parseArgs(args, {"--box"}, {"-o", "--section", "--page", "--scale", "--game", "--resolution", "--game-data"});
     if (a.positional.size() != 2)
         throw UsageError("render needs ARCHIVE and NAME");
     if (!a.has("-o") || a.value("-o").empty())
@@ -191,7 +196,7 @@ int Render(const std::vector<std::string>& args)
 void registerRenderCommands(CommandTable& table)
 {
     table.push_back({"render",
-                     "render ARCHIVE NAME -o FILE.png [--section N] [--page M] [--box] [--game 1|2] [--resolution 320x200|640x480] [--scale K]",
+                     "render ARCHIVE NAME -o FILE.png [--section N] [--page M] [--box] [--game 1|2] [--resolution 320x200|640x480] [--game-data DIR] [--scale K]",
                      "Write a picture, a palette, a font or a briefing page as a PNG file, a song as MIDI.", Render,
                      "Pictures (.pcx, .bbm, .lbm) are written as they are; a palette (.256) as 16 x 16\n"
                      "swatches; a font (.fnt) as a sheet of its characters. For a briefing (.txb) the\n"
@@ -206,7 +211,9 @@ void registerRenderCommands(CommandTable& table)
                      "decide. --resolution 640x480 lays the page out as the game draws it at 640 x 480:\n"
                      "FONT3-1H.FNT, the high-resolution pictures (NAMEb.pcx), $D boxes scaled, 16-pixel\n"
                      "lines (320x200 is the default). --scale K enlarges the picture K times. What was\n"
-                     "used is told on stderr.\n"
+                     "used is told on stderr. The game's own fonts and pictures come from the player's\n"
+                     "game data (--game-data DIR, TARKUN_GAME_DATA, the settings, or where the engines\n"
+                     "look) when the archive lacks them.\n"
                      "A song (.hmp) is written as a standard MIDI file (-o FILE.mid), converted as the\n"
                      "games convert it; a song the games cannot play is refused with the reason.\n"
                      "\"-o -\" writes the PNG (or MIDI) to stdout.\n"

@@ -1,5 +1,6 @@
 #include "doctor/MissionDoctor.h"
 #include "doctor/BriefingFit.h"
+#include "doctor/GameDataFindings.h"
 #include "doctor/SongFindings.h"
 
 #include "briefing/BriefingCheck.h"
@@ -151,6 +152,7 @@ public:
         checkSongs();
         if (in_.briefing)
             diagnoseBriefingFit(*in_.briefing, {in_.descent1, in_.lowFont, in_.highFont}, out_);
+        diagnoseGameData(in_, out_);
         std::stable_sort(out_.begin(), out_.end(), [](const Finding& a, const Finding& b) {
             return a.severity == Severity::Error && b.severity == Severity::Warning;
         });
@@ -845,6 +847,7 @@ bool gatherMission(HogArchive& hog, DoctorInput& input)
         input.descent1 = fit.descent1;
         input.lowFont = std::move(fit.lowFont);
         input.highFont = std::move(fit.highFont);
+        input.songsNotInArchive = gatherSongListSongs(hog, *archive);
         const std::string base = hogBaseName(hog.fileName);
         // The copy inside: the one of the same kind as the file beside, else .MSN, then .MN2.
         for (const std::string& ext : {besideExt, std::string(".MSN"), std::string(".MN2")}) {
@@ -891,11 +894,12 @@ std::vector<Finding> diagnoseMission(const DoctorInput& input)
     return Diagnosis(input).Run();
 }
 
-std::optional<std::vector<Finding>> checkMission(HogArchive& hog)
+std::optional<std::vector<Finding>> checkMission(HogArchive& hog, const GameData* gameData)
 {
     DoctorInput input;
     if (!gatherMission(hog, input))
         return std::nullopt;
+    input.gameData = gameData;
     return diagnoseMission(input);
 }
 

@@ -12,6 +12,8 @@
 
 namespace tarkun {
 
+class GameData;
+
 enum class Severity { Error, Warning };
 
 struct Finding {
@@ -66,6 +68,10 @@ struct DoctorInput {
     // Whether the game is Descent I and the fonts it draws the briefing with (doctor/BriefingFit.h).
     bool descent1 = false;
     std::optional<std::string> lowFont, highFont;
+    // The player's installed game data, when found (doctor/GameDataFindings.h), and the songs
+    // of the archive's song lists that it does not hold (list, song).
+    const GameData* gameData = nullptr;
+    std::vector<std::pair<std::string, std::string>> songsNotInArchive;
 };
 
 // The games' own briefing pictures (looked for in their own archives when a mission's
@@ -84,7 +90,8 @@ bool gatherMission(HogArchive& hog, DoctorInput& input);
 std::vector<Finding> diagnoseMission(const DoctorInput& input);
 
 // gatherMission and diagnoseMission together; nothing when the archive could not be read.
-std::optional<std::vector<Finding>> checkMission(HogArchive& hog);
+// With the player's game data, what the game itself has is known.
+std::optional<std::vector<Finding>> checkMission(HogArchive& hog, const GameData* gameData = nullptr);
 
 // Applies the safe fixes (the briefing stored under the name the games load, the mission file
 // copied out beside the archive, a re-write that drops deleted entries) and returns one

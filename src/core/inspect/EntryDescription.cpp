@@ -1,6 +1,7 @@
 #include "inspect/EntryDescription.h"
 
 #include "briefing/TXBEntry.h"
+#include "gamedata/GameData.h"
 #include "hog/NameHelpers.h"
 #include "music/HmpSong.h"
 #include "music/SongList.h"
@@ -145,7 +146,7 @@ void describeSong(HogArchive& hog, const HogEntry& entry, std::vector<std::strin
         memo = {"HMP song:", "", "It cannot be read from the archive."};
 }
 
-void describeSongList(HogArchive& hog, const HogEntry& entry, std::vector<std::string>& memo)
+void describeSongList(HogArchive& hog, const HogEntry& entry, std::vector<std::string>& memo, const GameData* gameData)
 {
     const std::optional<std::string> bytes = entryBytes(hog, entry);
     memo = {"Song list:", ""};
@@ -159,7 +160,8 @@ void describeSongList(HogArchive& hog, const HogEntry& entry, std::vector<std::s
             line += " - skipped by the games: " + song.problem;
         else
             line += " (" + song.role + ") - " +
-                    (hog.indexOf(song.name) > 0 ? std::string("in this archive") : std::string("not in this archive"));
+                    (hog.indexOf(song.name) > 0 ? std::string("in this archive")
+                                                : "not in this archive, " + gameDataPresence(gameData, song.name));
         memo.push_back(line);
     }
 }
@@ -176,7 +178,7 @@ std::string entryPositionText(const HogEntry& entry)
     return std::to_string(static_cast<int64_t>(entry.offset) - 16) + " bytes";
 }
 
-void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo)
+void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo, const GameData* gameData)
 {
     if (memo == nullptr) {
         hog.feedback().error("Sorry, but you need a place to put comments for\ncomments to be put there (Nil pointer)");
@@ -206,7 +208,7 @@ void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo)
         } else if (ext == ".HMP") {
             describeSong(hog, entry, *memo);
         } else if (ext == ".SNG") {
-            describeSongList(hog, entry, *memo);
+            describeSongList(hog, entry, *memo, gameData);
         } else {
             *memo = {"File " + entry.name + " is not recognized.",
                      "If you know what kind of file this is, please e-mail tarkun@example.org the",
@@ -215,9 +217,13 @@ void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo)
     } catch (const FileError& e) {
         hog.feedback().error(e.what());
     }
+    if (gameData && gameData->contains(entry.name)) {
+        memo->push_back("");
+        memo->push_back("This file replaces the game's " + asciiUpper(entry.name) + ".");
+    }
 }
 
-std::vector<std::string> propertiesReport(HogArchive& hog, int index)
+std::vector<std::string> propertiesReport(HogArchive& hog, int index, const GameData* gameData)
 {
     std::vector<std::string> lines;
     if (index < 1 || index > hog.count)
@@ -230,7 +236,7 @@ std::vector<std::string> propertiesReport(HogArchive& hog, int index)
     lines.push_back("");
     lines.push_back("File comments:");
     std::vector<std::string> memo;
-    describeEntry(hog, index, &memo);
+    describeEntry(hog, index, &memo, gameData);
     lines.insert(lines.end(), memo.begin(), memo.end());
     return lines;
 }

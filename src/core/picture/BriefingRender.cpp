@@ -89,8 +89,23 @@ std::string highResTwin(const std::string& name)
 }
 
 BriefingBackground resolveBriefingBackground(const std::string& name, const EntryReader& read,
-                                             BriefingResolution resolution)
+                                             BriefingResolution resolution, const EntryReader& gameRead)
 {
+    if (gameRead) {
+        // The archive first, then the game's data, each as the game looks in it.
+        BriefingBackground own = resolveBriefingBackground(name, read, resolution);
+        if (own.image || name.empty())
+            return own;
+        BriefingBackground game = resolveBriefingBackground(name, gameRead, resolution);
+        if (game.image) {
+            game.note += " from the game's data";
+            return game;
+        }
+        if (gameRead(name) || gameRead(highResTwin(name)))
+            return game; // the game's own picture, unreadable here: say why
+        own.note = asciiUpper(name) + " is in neither this archive nor your game's data; the game stops with an error here";
+        return own;
+    }
     const int ScreenWidth = briefingScreenWidth(resolution);
     const int ScreenHeight = briefingScreenHeight(resolution);
     BriefingBackground bg;

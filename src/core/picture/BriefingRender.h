@@ -29,8 +29,10 @@ std::string highResTwin(const std::string& name);
 
 // The picture as the game takes it: the named one, or its high-resolution twin when only
 // that one is there; at 640 x 480 the twin whenever there is one. Scaled to the screen.
+// gameRead: the player's game data, looked in when the archive lacks the picture.
 BriefingBackground resolveBriefingBackground(const std::string& name, const EntryReader& read,
-                                             BriefingResolution resolution = BriefingResolution::Low);
+                                             BriefingResolution resolution = BriefingResolution::Low,
+                                             const EntryReader& gameRead = {});
 
 struct BriefingRenderOptions {
     bool showBox = false; // outline the text box (red when the page overflows)

@@ -229,6 +229,8 @@ void Settings::loadSettings()
     txbTools = static_cast<uint8_t>(readInt(ini, "TXBTools", 1) & 0xFF);
     mainFormPos = readText(ini, "MainFormPos", "DIM 138 114 314 327");
     txbEdFormPos = readText(ini, "TXBEdFormPos", "DIM -1 -1 559 310");
+    descent1Data = readText(ini, "Descent1Data", "");
+    descent2Data = readText(ini, "Descent2Data", "");
     loaded = true;
 }
 
@@ -272,6 +274,11 @@ void Settings::saveSettings()
     put("TXBTools", std::to_string(txbTools));
     put("MainFormPos", mainFormPos);
     put("TXBEdFormPos", txbEdFormPos);
+    // Written once set, so that a file without them stays as it was.
+    if (!descent1Data.empty() || ini.GetValue(Section, "Descent1Data", nullptr))
+        put("Descent1Data", descent1Data);
+    if (!descent2Data.empty() || ini.GetValue(Section, "Descent2Data", nullptr))
+        put("Descent2Data", descent2Data);
 
     std::string out;
     if (ini.Save(out, false) < 0)

@@ -65,5 +65,39 @@ TEST_F(SongCli, PropsNamesSongsAndListsTheSongList)
     EXPECT_NE(r.out.find("Line 2: game01.hmp (briefing) - in this archive"), std::string::npos) << r.out;
 }
 
+// The player's game data, made here as a folder with a small main archive, named by
+// --game-data or TARKUN_GAME_DATA; HOME points at an empty folder so that nothing of the
+// machine's own is found.
+TEST_F(SongCli, GameDataTellsWhatTheGameHas)
+{
+    const std::string data = dir.file("d2");
+    std::filesystem::create_directories(data);
+    std::filesystem::create_directories(dir.file("home"));
+    test::writeFile(data + "/descent2.hog",
+                    test::hogBytes({{"DESCENT.HMP", hmpOfOneNote()}, {"GAME01.HMP", hmpOfOneNote()}}));
+    const auto run = [&](std::vector<std::string> args, const std::string& env) {
+        std::vector<std::string> argv = {"/usr/bin/env", "HOME=" + dir.file("home"),
+                                         "XDG_CONFIG_HOME=" + dir.file("home"), env,
+                                         std::string(TARKUN_BIN_DIR) + "/tarkun-cli"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        return test::runProgram(argv);
+    };
+    test::RunResult r = run({"props", hog, "descent.sng", "game01.hmp", "--game-data", data}, "A=1");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("Line 1: descent.hmp (title) - not in this archive, present in the game's own data"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("This file replaces the game's GAME01.HMP."), std::string::npos) << r.out;
+
+    r = run({"props", hog, "descent.sng"}, "A=1");
+    EXPECT_NE(r.out.find("not in this archive, the game's data was not found, so whether the game has it is not known"),
+              std::string::npos)
+        << r.out;
+
+    r = run({"doctor", hog}, "TARKUN_GAME_DATA=" + data);
+    EXPECT_NE(r.out.find("GAME01.HMP replaces the game's GAME01.HMP"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("The song BAD.HMP is faulty"), std::string::npos) << r.out;
+}
+
 } // namespace
 } // namespace tarkun
