@@ -1,4 +1,5 @@
 #include "gui/inspect/PropertiesDialog.h"
+#include "gui/common/InstalledGameData.h"
 #include "gui/common/Placement.h"
 
 #include "gui/common/Dialogs.h"
@@ -133,7 +134,7 @@ void PropertiesDialog::showProperties(const std::string& caption)
     fileIcon->setPixmap(services_.largeIcon(entry.typeCode).pixmap(32, 32));
 
     std::vector<std::string> lines;
-    describeEntry(hog, index, &lines);
+    describeEntry(hog, index, &lines, installedGameData());
     QStringList text;
     for (const std::string& line : lines)
         text << fromCp1252(line);

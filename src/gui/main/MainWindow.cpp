@@ -21,6 +21,7 @@
 #include "gui/mission/MissionWizard.h"
 #include "gui/preview/BriefingPreview.h"
 #include "gui/preview/EntryPreview.h"
+#include "gui/common/InstalledGameData.h"
 #include "gui/shell/AboutDialog.h"
 #include "gui/shell/HelpViewer.h"
 #include "gui/shell/HexViewDialog.h"
@@ -564,6 +565,7 @@ void MainWindow::updateMenuStates()
 void MainWindow::loadSettings()
 {
     settings_.loadSettings();
+    findInstalledGameData(settings_);
     applyLoadedSettings();
 }
 

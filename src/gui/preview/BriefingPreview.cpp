@@ -1,6 +1,7 @@
 #include "gui/preview/BriefingPreview.h"
 
 #include "briefing/TXBEntry.h"
+#include "gui/common/InstalledGameData.h"
 #include "gui/common/Placement.h"
 #include "gui/common/MainServices.h"
 #include "gui/common/TextCodec.h"
@@ -117,7 +118,7 @@ void BriefingPreview::showBriefing(const std::string& entryName)
         refresh();
         notes->setText(tr("%1 cannot be read from the archive.").arg(fromCp1252(entryName)));
     } else {
-        font_ = briefingFontOf(archiveEntryReader(hog), resolution_);
+        font_ = briefingFontOf(archiveEntryReader(hog), resolution_, installedGameReader());
         setGame(briefingGameOf(hog));
         setText(*text);
     }
@@ -159,7 +160,7 @@ void BriefingPreview::showWindow()
 void BriefingPreview::readArchiveParts()
 {
     backgrounds_.clear();
-    font_ = briefingFontOf(archiveEntryReader(services_.hog()), resolution_);
+    font_ = briefingFontOf(archiveEntryReader(services_.hog()), resolution_, installedGameReader());
 }
 
 void BriefingPreview::archiveReadAgain()
@@ -242,7 +243,9 @@ const BriefingBackground& BriefingPreview::Background(const std::string& name)
     const std::string key = asciiUpper(name);
     auto it = backgrounds_.find(key);
     if (it == backgrounds_.end())
-        it = backgrounds_.emplace(key, resolveBriefingBackground(name, archiveEntryReader(services_.hog()), resolution_)).first;
+        it = backgrounds_.emplace(key, resolveBriefingBackground(name, archiveEntryReader(services_.hog()), resolution_,
+                                                             installedGameReader()))
+                 .first;
     return it->second;
 }
 

@@ -1,6 +1,7 @@
 #include "gui/preview/EntryPreview.h"
 
 #include "briefing/TXBEntry.h"
+#include "gui/common/InstalledGameData.h"
 #include "gui/common/TextCodec.h"
 #include "gui/preview/PictureView.h"
 #include "gui/preview/SongPanel.h"
@@ -69,7 +70,7 @@ bool EntryPreview::showSongEntry(HogArchive& hog, int index)
     briefingButton->hide();
     if (extensionOf(name) == "SNG") {
         std::vector<std::string> lines;
-        describeEntry(hog, index, &lines);
+        describeEntry(hog, index, &lines, installedGameData());
         shown_ = name;
         description->setText(tr("Song list"));
         song->showLines(lines);
@@ -122,7 +123,7 @@ bool EntryPreview::showEntry(HogArchive& hog, int index)
             return false;
         }
         const EntryReader read = archiveEntryReader(hog);
-        const BriefingFont font = briefingFontOf(read);
+        const BriefingFont font = briefingFontOf(read, installedGameReader());
         const BriefingLayout layout = layOutBriefing(*text, font.Font, briefingGameOf(hog));
         shown_ = name;
         briefingButton->show();
@@ -140,7 +141,7 @@ bool EntryPreview::showEntry(HogArchive& hog, int index)
                                  .arg(layout.sections.size())
                                  .arg(pages)
                                  .arg(layout.sections.front().Number));
-        Picture->setImage(toQImage(renderBriefingPage(first, resolveBriefingBackground(first.Background, read), font.Font)));
+        Picture->setImage(toQImage(renderBriefingPage(first, resolveBriefingBackground(first.Background, read, BriefingResolution::Low, installedGameReader()), font.Font)));
         this->pages->setCurrentWidget(Picture);
         return true;
     }

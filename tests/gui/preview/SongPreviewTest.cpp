@@ -1,11 +1,13 @@
 // Songs in the real main window's preview pane: what a song holds, Export as MIDI, the
 // play/stop bar (played into a file: no sound device is needed), and a song list.
 
+#include "gui/common/InstalledGameData.h"
 #include "gui/main/MainWindowFixture.h"
 #include "gui/preview/EntryPreview.h"
 #include "gui/preview/MidiPlayer.h"
 #include "gui/preview/SongPanel.h"
 #include "music/HmpSong.h"
+#include "settings/Settings.h"
 
 #include <QDockWidget>
 #include <QLabel>
@@ -109,6 +111,25 @@ TEST_F(SongPreview, PlayerPlaysToTheEndOrSaysWhyNot)
     EXPECT_TRUE(stopped.wait(10000)); // half a second of music
     EXPECT_FALSE(player.isPlaying());
     EXPECT_GT(std::filesystem::file_size(sound), 1000u);
+}
+
+// With the player's game data (here a folder named by TARKUN_GAME_DATA), the song list tells
+// which songs the game has, and a file the game also has is said to replace the game's.
+TEST_F(SongPreview, GameDataTellsWhatTheGameHas)
+{
+    const std::string data = dir.file("d2");
+    std::filesystem::create_directories(data);
+    writeFile(data + "/descent2.hog", hogBytes({{"DESCENT.HMP", shortSong()}, {"DESCENT.SNG", "x"}}));
+    qputenv("TARKUN_GAME_DATA", QByteArray::fromStdString(data));
+    openSongs();
+    qunsetenv("TARKUN_GAME_DATA");
+    gui::EntryPreview& pane = *form->entryPreview();
+    select({2});
+    const QString list = pane.song->text->toPlainText();
+    EXPECT_TRUE(list.contains("Line 1: descent.hmp (title) - not in this archive, present in the game's own data"))
+        << list.toStdString();
+    EXPECT_TRUE(list.contains("This file replaces the game's DESCENT.SNG.")) << list.toStdString();
+    gui::findInstalledGameData(Settings{});
 }
 
 } // namespace
