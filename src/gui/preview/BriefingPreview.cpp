@@ -279,7 +279,7 @@ void BriefingPreview::refresh()
                  .arg(fromCp1252(bg.note),
                       p.defaultBackground ? tr(" (no $Z before the text: the game's default)") : QString());
     notes << fromCp1252(font_.note) + QLatin1Char('.');
-    if (!font_.exact)
+    if (!font_.exact && resolution_ == BriefingResolution::Low)
         notes << tr("Not the game's own font: where the game breaks the lines cannot be known exactly.");
     if (p.overflow)
         notes << tr("The text runs past the bottom of its box on this page (drawn in red where the game "

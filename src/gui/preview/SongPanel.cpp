@@ -22,7 +22,7 @@ SongPanel::SongPanel(QWidget* parent) : QWidget(parent)
     text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("SongText"));
     text->setReadOnly(true);
-    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     playButton = new QPushButton(tr("&Play"), this);
     playButton->setObjectName(QStringLiteral("SongPlay"));
     exportButton = new QPushButton(tr("Export as &MIDI..."), this);
@@ -30,15 +30,18 @@ SongPanel::SongPanel(QWidget* parent) : QWidget(parent)
     status = new QLabel(this);
     status->setObjectName(QStringLiteral("SongStatus"));
     status->setWordWrap(true);
+    // A long message wraps in the pane's width instead of widening the pane.
+    status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     player = new MidiPlayer(this);
     auto* bar = new QHBoxLayout;
     bar->addWidget(playButton);
-    bar->addWidget(status, 1);
+    bar->addStretch(1);
     bar->addWidget(exportButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text, 1);
     layout->addLayout(bar);
+    layout->addWidget(status);
     connect(exportButton, &QPushButton::clicked, this, &SongPanel::askAndExport);
     connect(playButton, &QPushButton::clicked, this, &SongPanel::togglePlay);
     connect(player, &MidiPlayer::stopped, this, [this] {

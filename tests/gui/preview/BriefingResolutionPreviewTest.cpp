@@ -25,7 +25,7 @@ TEST_F(MainWindowTest, BriefingPreviewLaysPagesOutAt640By480OnRequest)
     EXPECT_EQ(preview.canvas->image().size(), QSize(640, 480));
     EXPECT_EQ(preview.Layout().sections.front().pages.front().box.Y, 52);
     EXPECT_TRUE(preview.notes->text().contains("FONT3-1H.FNT is not in the archive")) << preview.notes->text().toStdString();
-    EXPECT_TRUE(preview.notes->text().contains("cannot be known exactly"));
+    EXPECT_TRUE(preview.notes->text().contains("the lines may break elsewhere in the game"));
     preview.close();
 }
 
