@@ -72,7 +72,9 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
     BriefingGame game = briefingGameOf(hog);
     if (a.has("--game")) {
         const std::string g = a.value("--game");
-        game = g == "1" ? BriefingGame::Descent1 : BriefingGame::Descent2;
+        game = g == "1"     ? BriefingGame::Descent1
+               : g == "1in2" ? BriefingGame::Descent1InDescent2
+                             : BriefingGame::Descent2;
     }
     const BriefingLayout layout = layOutBriefing(*text, font.Font, game, resolution);
     if (layout.sections.empty())
@@ -213,9 +215,10 @@ void registerRenderCommands(CommandTable& table)
              {0, "section", "N", "the briefing's section numbered N ($S N; default: the first)"},
              {0, "page", "M", "the section's M-th page (default: 1)"},
              {0, "box", "", "outline the text box, red when the text runs past it"},
-             {0, "game", "1|2",
-              "lay the page out as Descent I does (its own screen for each section number) or as "
-              "Descent II and Vertigo do"},
+             {0, "game", "1|2|1in2",
+              "lay the page out as Descent I does (its own screen for each section number), as "
+              "Descent II and Vertigo do, or as Descent II plays a Descent I mission (Descent I's "
+              "screens, Descent II's codes)"},
              {0, "resolution", "320x200|640x480", "lay the briefing page out on the game's screen of that size"},
              {0, "game-data", "DIR", "a folder of the player's installed game data (may be repeated)"},
              {0, "scale", "K", "enlarge the picture K times (1 to 8)"},

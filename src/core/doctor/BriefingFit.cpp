@@ -43,7 +43,12 @@ void diagnoseBriefingFit(const DoctorFile& briefing, const BriefingFitInput& fit
             return fit.highFont;
         return std::nullopt;
     };
-    const BriefingGame game = fit.descent1 ? BriefingGame::Descent1 : BriefingGame::Descent2;
+    // A Descent I mission is played by both engines.
+    const std::vector<BriefingGame> games = fit.descent1
+                                                ? std::vector<BriefingGame>{BriefingGame::Descent1,
+                                                                            BriefingGame::Descent1InDescent2}
+                                                : std::vector<BriefingGame>{BriefingGame::Descent2};
+    for (const BriefingGame game : games)
     for (const BriefingResolution resolution : {BriefingResolution::Low, BriefingResolution::High}) {
         const BriefingFont font = briefingFontOf(read, resolution);
         const BriefingLayout layout = layOutBriefing(briefing.Bytes, font.Font, game, resolution);
@@ -62,6 +67,7 @@ void diagnoseBriefingFit(const DoctorFile& briefing, const BriefingFitInput& fit
                                page.firstLine + 1,
                                "Page " + std::to_string(page.Number) + " of section " + std::to_string(section.Number) +
                                    " runs past the bottom of its text box at " + briefingResolutionName(resolution) +
+                                   (fit.descent1 ? " in " + briefingGameName(game) : std::string()) +
                                    ": the game writes the rest over the top of the page" +
                                    (font.exact ? std::string(".")
                                                : std::string(" (laid out with a stand-in font: the game's own may "

@@ -36,6 +36,11 @@ namespace tarkun {
 // (font width / 7) pixels a unit. Descent II consumes "$:" directives with the rest of their
 // line.
 //
+// The Descent II engine playing a Descent I mission takes Descent I's screens and colours (the
+// pen at the box's top left) but reads the codes as Descent II does; there "$Z" and a line
+// break past the bottom load the section's screen again, scaled anew, and put the pen at its
+// top left.
+//
 // Descent I differs: it shows a section over a screen of its own table (picture and box by
 // the section's number; the pen starts at the box's top left), knows no "$D", "$U", "$Z"
 // or "$A" (the letter is dropped and the rest of the line is text), and "$R" reads a number
@@ -186,7 +191,19 @@ private:
         }
     }
 
+    // The Descent I engine.
     bool descent1() const { return game_ == BriefingGame::Descent1; }
+    // Descent I's screens: its own engine, or the Descent II engine playing its mission.
+    bool descent1Screens() const { return game_ != BriefingGame::Descent2; }
+    bool descent1InDescent2() const { return game_ == BriefingGame::Descent1InDescent2; }
+    // The Descent II engine emulating Descent I loads the screen again: the box as it is kept,
+    // scaled to the screen, the pen at its top left.
+    void reloadScreen()
+    {
+        box_ = rescaled(storedBox_);
+        x_ = box_.X;
+        y_ = box_.Y;
+    }
     bool high() const { return resolution_ == BriefingResolution::High; }
     // A box given in 320 x 200 as the game scales it to the screen.
     BriefingBox rescaled(BriefingBox b) const
@@ -208,7 +225,7 @@ private:
         page.firstLine = lineOf(pos);
         section.pages.push_back(std::move(page));
         x_ = box_.X;
-        y_ = first && !descent1() ? box_.Y - (high() ? 16 : 8) : box_.Y;
+        y_ = first && !descent1Screens() ? box_.Y - (high() ? 16 : 8) : box_.Y;
         overflowing_ = false;
         characters_ = 0;
     }
@@ -258,12 +275,13 @@ private:
         defaultBackground_ = false;
         background_.clear();
         skipNextLineStep_ = 0;
-        if (descent1()) {
+        if (descent1Screens()) {
             // The screen of its table, or, for a number it has none for, the standard box
             // over no picture: the game never shows such a section.
             const Descent1Screen* screen = descent1Screen(section.Number);
             section.Shown = screen != nullptr;
-            box_ = rescaled(screen ? screen->box : StandardBriefingBox);
+            storedBox_ = screen ? screen->box : StandardBriefingBox;
+            box_ = rescaled(storedBox_);
             background_ = screen ? screen->Background : "";
             gotBackground_ = true;
         }
@@ -304,6 +322,8 @@ private:
                         // The game redraws the background and writes over the page from the top.
                         x_ = box_.X;
                         y_ = box_.Y;
+                        if (descent1InDescent2())
+                            reloadScreen();
                         overflowing_ = true;
                         page(section).overflow = true;
                     }
@@ -332,7 +352,7 @@ private:
     {
         if (descent1() && (code == 'D' || code == 'U' || code == 'A' || code == 'Z' || code == ':'))
             return; // unknown to Descent I: the letter is dropped
-        if (descent1() && code == 'R') {
+        if (descent1Screens() && code == 'R') {
             messageNumber(pos);
             prev_ = '\n';
             return;
@@ -352,6 +372,7 @@ private:
             b.height = messageNumber(pos);
             b = rescaled(b);
             screens_[n] = b;
+            storedBox_ = b;
             box_ = b;
             x_ = b.X;
             y_ = b.Y;
@@ -360,6 +381,7 @@ private:
         }
         case 'U':
             box_ = screens_[messageNumber(pos)];
+            storedBox_ = box_;
             x_ = box_.X;
             y_ = box_.Y;
             prev_ = '\n';
@@ -398,6 +420,8 @@ private:
             skipNextLineStep_ = 1;
             page(section).Background = name;
             page(section).defaultBackground = false;
+            if (descent1InDescent2())
+                reloadScreen();
             break;
         }
         case ':':
@@ -426,6 +450,7 @@ private:
     std::vector<size_t> starts_;
     std::map<int, BriefingBox> screens_;
     BriefingBox box_;
+    BriefingBox storedBox_; // the screen's box as the Descent II engine keeps it
     int x_ = 0, y_ = 0, runEnd_ = -1;
     int colour_ = 0, tab_ = 0, prev_ = -1;
     int skipNextLineStep_ = 0;
@@ -452,7 +477,7 @@ std::pair<int, int> BriefingLayout::pageAt(int line) const
 
 const std::array<std::array<uint8_t, 3>, 7>& briefingTextColoursOf(BriefingGame game)
 {
-    return game == BriefingGame::Descent1 ? Descent1Colours : BriefingTextColours;
+    return game == BriefingGame::Descent2 ? BriefingTextColours : Descent1Colours;
 }
 
 const Descent1Screen* descent1Screen(int section)

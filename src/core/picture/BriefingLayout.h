@@ -12,8 +12,9 @@
 namespace tarkun {
 
 // Descent II (and Vertigo) place text by the codes of the briefing; Descent I by a table of
-// its own screens, one per section number it knows.
-enum class BriefingGame { Descent2, Descent1 };
+// its own screens, one per section number it knows. Descent1InDescent2 is a Descent I mission
+// played by the Descent II engine: Descent I's screens and colours, Descent II's codes.
+enum class BriefingGame { Descent2, Descent1, Descent1InDescent2 };
 
 // The screen the game draws the briefing on: 320 x 200, or 640 x 480 with the
 // high-resolution font and pictures.

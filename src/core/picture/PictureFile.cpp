@@ -108,7 +108,14 @@ BriefingGame briefingGameOf(const HogArchive& hog)
 
 std::string briefingGameName(BriefingGame game)
 {
-    return game == BriefingGame::Descent1 ? "Descent I" : "Descent II";
+    switch (game) {
+    case BriefingGame::Descent1:
+        return "Descent I";
+    case BriefingGame::Descent1InDescent2:
+        return "Descent II (playing a Descent I mission)";
+    default:
+        return "Descent II";
+    }
 }
 
 BriefingFont briefingFontOf(const EntryReader& read, const EntryReader& gameRead)

@@ -29,9 +29,10 @@ BriefingPreview::BriefingPreview(MainServices& services, QWidget* parent)
 
     gameBox = new QComboBox(this);
     gameBox->setObjectName(QStringLiteral("GameBox"));
-    gameBox->addItems({tr("Descent II"), tr("Descent I")});
+    gameBox->addItems({tr("Descent II"), tr("Descent I"), tr("Descent I in Descent II")});
     gameBox->setToolTip(tr("Whose layout: Descent II and Vertigo follow the briefing's codes, "
-                                       "Descent I shows each section over a screen of its own"));
+                                       "Descent I shows each section over a screen of its own; Descent II "
+                                       "plays a Descent I mission over those screens with its own codes"));
     resolutionBox = new QComboBox(this);
     resolutionBox->setObjectName(QStringLiteral("ResolutionBox"));
     resolutionBox->addItems({tr("320 x 200"), tr("640 x 480")});
@@ -81,7 +82,9 @@ BriefingPreview::BriefingPreview(MainServices& services, QWidget* parent)
 
     connect(sectionBox, &QComboBox::activated, this, [this](int i) { showPage(i, 0); });
     connect(gameBox, &QComboBox::activated, this, [this](int i) {
-        game_ = i == 1 ? BriefingGame::Descent1 : BriefingGame::Descent2;
+        game_ = i == 1   ? BriefingGame::Descent1
+                : i == 2 ? BriefingGame::Descent1InDescent2
+                         : BriefingGame::Descent2;
         setText(text_);
     });
     connect(resolutionBox, &QComboBox::activated, this, [this](int i) {
@@ -196,7 +199,7 @@ void BriefingPreview::follow()
 void BriefingPreview::setGame(BriefingGame game)
 {
     game_ = game;
-    gameBox->setCurrentIndex(game == BriefingGame::Descent1 ? 1 : 0);
+    gameBox->setCurrentIndex(game == BriefingGame::Descent1 ? 1 : game == BriefingGame::Descent1InDescent2 ? 2 : 0);
 }
 
 void BriefingPreview::setText(const std::string& text)

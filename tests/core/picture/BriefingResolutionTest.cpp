@@ -87,6 +87,15 @@ TEST(BriefingResolution, PagesAtBothScreens)
          "S1: p1 8,8,257,177 [8,-8:A] [8,8:B]\n"},
         {"Descent I scales its own screens' boxes and knows no $:", BriefingGame::Descent1, "$S1\nA\n$:B\n",
          "S1: p1 13,140,290,59 [13,140:A] [13,148:B]\n", "S1: p1 26,336,580,141 [26,336:A] [26,352:B]\n"},
+        {"Descent II playing a Descent I mission: Descent I's screen, no line above it, $: consumed",
+         BriefingGame::Descent1InDescent2, "$S2\nA\n$:B\nC\n", "S2: p1 27,34,257,177 [27,34:A] [27,42:C]\n",
+         "S2: p1 54,81,514,424 [54,81:A] [54,97:C]\n"},
+        {"there $Z loads the screen again: the pen goes back to the box's top left", BriefingGame::Descent1InDescent2,
+         "$S2\nA\nB\n$Zx.pcx\nC\n", "S2: p1 27,34,257,177 [27,34:A] [27,42:B] [27,34:C]\n",
+         "S2: p1 54,81,514,424 [54,81:A] [54,97:B] [54,81:C]\n"},
+        {"a $D box is scaled when defined and again when $Z loads the screen", BriefingGame::Descent1InDescent2,
+         "$S2\n$D1 x.pcx 0 3 20 22 100 50\n$Zx.pcx\nA\n", "S2: p1 20,22,100,50 [20,22:A]\n",
+         "S2: p1 80,124,400,288 [80,124:A]\n"},
     };
     const GameFont low = fixedFont();
     const GameFont high = scaledFont(low, 2);
