@@ -48,8 +48,11 @@ void diagnoseBriefingFit(const DoctorFile& briefing, const BriefingFitInput& fit
                                                 ? std::vector<BriefingGame>{BriefingGame::Descent1,
                                                                             BriefingGame::Descent1InDescent2}
                                                 : std::vector<BriefingGame>{BriefingGame::Descent2};
+    std::vector<std::pair<BriefingGame, BriefingResolution>> screens;
     for (const BriefingGame game : games)
-    for (const BriefingResolution resolution : {BriefingResolution::Low, BriefingResolution::High}) {
+        for (const BriefingResolution resolution : {BriefingResolution::Low, BriefingResolution::High})
+            screens.emplace_back(game, resolution);
+    for (const auto& [game, resolution] : screens) {
         const BriefingFont font = briefingFontOf(read, resolution);
         const BriefingLayout layout = layOutBriefing(briefing.Bytes, font.Font, game, resolution);
         for (const BriefingSection& section : layout.sections) {
