@@ -98,6 +98,7 @@ PropertiesDialog::PropertiesDialog(MainServices& services, QWidget* parent)
 
     // Pictures, palettes, fonts, text files and briefings also get a look at themselves.
     preview = new EntryPreview;
+    preview->setDialogs(&services_.dialogs());
     pageControl1->addTab(preview, tr("Preview"));
     connect(preview, &EntryPreview::briefingRequested, this, [this](const std::string& name) {
         accept();
