@@ -1,4 +1,5 @@
 #include "cli/CliSupport.h"
+#include "cli/LevelJson.h"
 #include "cli/NameMatching.h"
 
 #include "briefing/BriefingCheck.h"
@@ -101,7 +102,7 @@ int Txb(const std::vector<std::string>& args)
 
 int props(const std::vector<std::string>& args)
 {
-    const CliArgs a = parseArgs(args, {}, {});
+    const CliArgs a = parseArgs(args, {"--json"}, {});
     if (a.positional.size() < 2)
         throw UsageError("props needs ARCHIVE and NAME");
     CliFeedback feedback;
@@ -112,7 +113,13 @@ int props(const std::vector<std::string>& args)
         selectEntries(hog, std::vector<std::string>(a.positional.begin() + 1, a.positional.end()), true);
     for (const auto& message : selection.missing)
         feedback.message(message);
-    for (size_t k = 0; k < selection.indexes.size(); ++k) {
+    if (a.has("--json")) {
+        std::cout << "[";
+        for (size_t k = 0; k < selection.indexes.size(); ++k)
+            std::cout << (k > 0 ? ",\n " : "") << propertiesJson(hog, selection.indexes[k]);
+        std::cout << "]\n";
+    }
+    for (size_t k = 0; k < selection.indexes.size() && !a.has("--json"); ++k) {
         if (k > 0)
             std::cout << '\n';
         writeLines(propertiesReport(hog, selection.indexes[k]));
@@ -145,11 +152,14 @@ void registerBriefingCommands(CommandTable& table)
                      "name is replaced: the new one is added, the old one deleted (until a re-write).\n"
                      "Example: tarkun-cli txb decode mymission.hog mymiss.txb -o brief.txt\n"
                      "         tarkun-cli txb encode mymission.hog mymiss.txb brief.txt"});
-    table.push_back({"props", "props ARCHIVE NAME...", "Show the properties of entries.", props,
+    table.push_back({"props", "props ARCHIVE NAME... [--json]", "Show the properties of entries.", props,
                      "Print the entry's name, type, size and position, then what the properties view\n"
                      "tells about it: a text file's lines, a decoded briefing, level or font figures.\n"
                      "A NAME may be a quoted pattern (see extract); reports are separated by a blank\n"
-                     "line.\n"
+                     "line. A level (.rdl, .rl2) is read whole: its game, palette, segments, vertices,\n"
+                     "walls, triggers, objects by kind, robot generators, exits and size, or what is\n"
+                     "damaged and where. --json prints one JSON array of the entries (name, type,\n"
+                     "size, position, comments and, for a level, \"level\" with its figures).\n"
                      "Examples: tarkun-cli props mymission.hog level01.rl2\n"
                      "          tarkun-cli props mymission.hog '*.txb'"});
     table.push_back({"check", "check ARCHIVE NAME", "Check a briefing's sections and backgrounds.", Check,

@@ -6,12 +6,15 @@
 #include "briefing/TXBEntry.h"
 #include "common/File.h"
 #include "hog/HogArchive.h"
+#include "level/Level.h"
+#include "level/LevelMap.h"
 #include "picture/BriefingLayout.h"
 #include "picture/BriefingRender.h"
 #include "picture/PictureFile.h"
 
 #include <png.h>
 
+#include <cstdio>
 #include <iostream>
 #include <stdexcept>
 
@@ -102,9 +105,59 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
     return renderBriefingPage(p, background, font.Font, options);
 }
 
+// "WxH", each side 16 to 8192 pixels.
+std::pair<int, int> mapSize(const CliArgs& a)
+{
+    if (!a.has("--size"))
+        return {1024, 768};
+    const std::string v = a.value("--size");
+    const size_t x = v.find_first_of("xX");
+    const auto side = [&](const std::string& t) {
+        if (t.empty() || t.size() > 5 || t.find_first_not_of("0123456789") != std::string::npos)
+            return -1;
+        return std::stoi(t);
+    };
+    const int w = x == std::string::npos ? -1 : side(v.substr(0, x));
+    const int h = x == std::string::npos ? -1 : side(v.substr(x + 1));
+    if (w < 16 || h < 16 || w > 8192 || h > 8192)
+        throw UsageError("--size takes WIDTHxHEIGHT, each 16 to 8192 pixels, not '" + v + "'");
+    return {w, h};
+}
+
+RgbaImage renderLevel(HogArchive& hog, int index, const CliArgs& a)
+{
+    const std::string& name = hog.entry(index).name;
+    MapView view = MapView::Top;
+    if (a.has("--view")) {
+        const std::optional<MapView> named = mapViewNamed(a.value("--view"));
+        if (!named)
+            throw UsageError("--view takes top, front, side or iso, not '" + a.value("--view") + "'");
+        view = *named;
+    }
+    const auto [width, height] = mapSize(a);
+    std::string error;
+    const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
+    if (!bytes)
+        throw std::runtime_error(error);
+    const LevelResult level = readLevel(*bytes);
+    if (!level)
+        throw std::runtime_error(name + (hasLevelSignature(*bytes) ? " is a damaged level: " : " is not a level: ") +
+                                 level.error);
+    const LevelMap map = buildLevelMap(*level.level);
+    std::cerr << levelGameText(*level.level) << " level, " << level.level->segments.size() << " segments, "
+              << map.edges.size() << " edges, " << map.marks.size() << " marks; " << mapViewName(view) << " view.\n"
+              << "Legend:";
+    for (MapMarkKind kind : mapLegendKinds()) {
+        char colour[8];
+        std::snprintf(colour, sizeof colour, "#%06X", mapMarkColour(kind) >> 8);
+        std::cerr << ' ' << mapMarkName(kind) << ' ' << colour << (kind == MapMarkKind::Other ? ".\n" : ",");
+    }
+    return renderLevelMap(map, width, height, cameraFor(view));
+}
+
 int Render(const std::vector<std::string>& args)
 {
-    const CliArgs a = parseArgs(args, {"--box"}, {"-o", "--section", "--page", "--scale", "--game"});
+    const CliArgs a = parseArgs(args, {"--box"}, {"-o", "--section", "--page", "--scale", "--game", "--view", "--size"});
     if (a.positional.size() != 2)
         throw UsageError("render needs ARCHIVE and NAME");
     if (!a.has("-o") || a.value("-o").empty())
@@ -121,10 +174,14 @@ int Render(const std::vector<std::string>& args)
     const PreviewKind kind = previewKindOf(hog.entry(index).name);
     if (kind != PreviewKind::Briefing && (a.has("--section") || a.has("--page") || a.has("--box") || a.has("--game")))
         throw UsageError("--section, --page, --box and --game belong to briefings (.txb)");
+    if (kind != PreviewKind::Level && (a.has("--view") || a.has("--size")))
+        throw UsageError("--view and --size belong to levels (.rdl, .rl2)");
 
     RgbaImage image;
     if (kind == PreviewKind::Briefing) {
         image = renderBriefing(hog, index, a);
+    } else if (kind == PreviewKind::Level) {
+        image = renderLevel(hog, index, a);
     } else if (kind == PreviewKind::Picture || kind == PreviewKind::Palette || kind == PreviewKind::Font) {
         std::string error;
         const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
@@ -136,7 +193,7 @@ int Render(const std::vector<std::string>& args)
         std::cerr << picture.description << ".\n";
         image = std::move(*picture.image);
     } else {
-        throw std::runtime_error(entryName + " is not a picture, a palette, a font or a briefing: nothing to render");
+        throw std::runtime_error(entryName + " is not a picture, a palette, a font, a briefing or a level: nothing to render");
     }
     if (scale > 1) {
         // Enlarging a picture of the largest size 8 times would take gigabytes.
@@ -160,8 +217,8 @@ int Render(const std::vector<std::string>& args)
 void registerRenderCommands(CommandTable& table)
 {
     table.push_back({"render",
-                     "render ARCHIVE NAME -o FILE.png [--section N] [--page M] [--box] [--game 1|2] [--scale K]",
-                     "Write a picture, a palette, a font or a briefing page as a PNG file.", Render,
+                     "render ARCHIVE NAME -o FILE.png [--section N] [--page M] [--box] [--game 1|2] [--view V] [--size WxH] [--scale K]",
+                     "Write a picture, a palette, a font, a briefing page or a level's map as a PNG file.", Render,
                      "Pictures (.pcx, .bbm, .lbm) are written as they are; a palette (.256) as 16 x 16\n"
                      "swatches; a font (.fnt) as a sheet of its characters. For a briefing (.txb) the\n"
                      "page is laid out as the game shows it: the section's background from the\n"
@@ -172,10 +229,15 @@ void registerRenderCommands(CommandTable& table)
                      "--box outlines the text box, red when the text runs past it. --game 1 lays the\n"
                      "page out as Descent I does (its own screen for each section number), --game 2\n"
                      "as Descent II and Vertigo do; without it the archive's levels and mission file\n"
-                     "decide. --scale K enlarges the picture K times. What was used is told on stderr.\n"
+                     "decide. A level (.rdl, .rl2) is drawn as a map: its segments as lines (an edge two\n"
+                     "segments share drawn once), its objects and exits as coloured squares (the legend\n"
+                     "is told on stderr); --view top|front|side|iso (top) chooses where it is seen from,\n"
+                     "--size WxH the picture's size (1024x768).\n"
+                     "--scale K enlarges the picture K times. What was used is told on stderr.\n"
                      "\"-o -\" writes the PNG to stdout.\n"
                      "Example: tarkun-cli render mymission.hog mymiss.txb --section 1 --page 2 -o p2.png\n"
-                     "         tarkun-cli render descent2.hog groupa.256 -o palette.png"});
+                     "         tarkun-cli render descent2.hog groupa.256 -o palette.png\n"
+                     "         tarkun-cli render mymission.hog level01.rl2 --view iso --size 800x600 -o map.png"});
 }
 
 } // namespace tarkun::cli

@@ -50,7 +50,8 @@ EntryPreview::EntryPreview(QWidget* parent) : QWidget(parent)
 
 bool EntryPreview::hasPreview(const std::string& name)
 {
-    return previewKindOf(name) != PreviewKind::None || sameName(extensionOf(name), "BMP");
+    const PreviewKind kind = previewKindOf(name);
+    return (kind != PreviewKind::None && kind != PreviewKind::Level) || sameName(extensionOf(name), "BMP");
 }
 
 void EntryPreview::showMessage(const QString& text)
@@ -71,7 +72,7 @@ bool EntryPreview::showEntry(HogArchive& hog, int index)
     const std::string name = hog.entry(index).name;
     const PreviewKind kind = previewKindOf(name);
     const bool bitmap = sameName(extensionOf(name), "BMP");
-    if (kind == PreviewKind::None && !bitmap) {
+    if ((kind == PreviewKind::None || kind == PreviewKind::Level) && !bitmap) {
         showMessage(tr("No preview for %1.\nHex view (Ctrl+H) shows its bytes.").arg(fromCp1252(name)));
         return false;
     }

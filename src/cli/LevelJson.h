@@ -1,0 +1,12 @@
+#pragma once
+// props --json: an entry's properties as one JSON object, with a level's figures.
+
+#include "hog/HogArchive.h"
+
+#include <string>
+
+namespace tarkun::cli {
+
+std::string propertiesJson(HogArchive& hog, int index);
+
+} // namespace tarkun::cli
