@@ -2,7 +2,10 @@
 
 #include "briefing/TXBEntry.h"
 #include "gui/common/TextCodec.h"
+#include "gui/preview/LevelMapPanel.h"
+#include "gui/preview/LevelMapView.h"
 #include "gui/preview/PictureView.h"
+#include "level/Level.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
 #include "picture/BriefingLayout.h"
@@ -37,6 +40,8 @@ EntryPreview::EntryPreview(QWidget* parent) : QWidget(parent)
     pages->addWidget(Picture);
     pages->addWidget(text);
     pages->addWidget(message);
+    levelMap = new LevelMapPanel(pages);
+    pages->addWidget(levelMap);
     briefingButton = new QPushButton(tr("&Briefing preview..."), this);
     briefingButton->setObjectName(QStringLiteral("BriefingButton"));
     briefingButton->hide();
@@ -50,8 +55,7 @@ EntryPreview::EntryPreview(QWidget* parent) : QWidget(parent)
 
 bool EntryPreview::hasPreview(const std::string& name)
 {
-    const PreviewKind kind = previewKindOf(name);
-    return (kind != PreviewKind::None && kind != PreviewKind::Level) || sameName(extensionOf(name), "BMP");
+    return previewKindOf(name) != PreviewKind::None || sameName(extensionOf(name), "BMP");
 }
 
 void EntryPreview::showMessage(const QString& text)
@@ -72,7 +76,7 @@ bool EntryPreview::showEntry(HogArchive& hog, int index)
     const std::string name = hog.entry(index).name;
     const PreviewKind kind = previewKindOf(name);
     const bool bitmap = sameName(extensionOf(name), "BMP");
-    if ((kind == PreviewKind::None || kind == PreviewKind::Level) && !bitmap) {
+    if (kind == PreviewKind::None && !bitmap) {
         showMessage(tr("No preview for %1.\nHex view (Ctrl+H) shows its bytes.").arg(fromCp1252(name)));
         return false;
     }
@@ -113,6 +117,24 @@ bool EntryPreview::showEntry(HogArchive& hog, int index)
     }
     shown_ = name;
     briefingButton->hide();
+    if (kind == PreviewKind::Level) {
+        const LevelResult level = readLevel(*bytes);
+        if (!level) {
+            shown_.clear();
+            showMessage((hasLevelSignature(*bytes) ? tr("%1 is a damaged level: %2.") : tr("%1 is not a level: %2."))
+                            .arg(fromCp1252(name), QString::fromStdString(level.error)));
+            return false;
+        }
+        const LevelFigures f = levelFigures(*level.level);
+        description->setText(tr("%1 level, %2 segment(s), %3 robot(s), %4 exit(s)")
+                                 .arg(QString::fromStdString(level.level->descent1 ? "Descent I" : "Descent II"))
+                                 .arg(level.level->segments.size())
+                                 .arg(f.robots)
+                                 .arg(f.exits));
+        levelMap->setLevel(*level.level);
+        this->pages->setCurrentWidget(levelMap);
+        return true;
+    }
     if (kind == PreviewKind::Text) {
         // A text area slows down on many megabytes: the first one is plenty to see what it is.
         constexpr size_t shownBytes = 1024 * 1024;
