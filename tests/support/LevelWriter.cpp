@@ -140,6 +140,15 @@ TestLevel twoSegmentLevel(bool descent1)
     return l;
 }
 
+TestLevel secretExitLevel(bool descent1)
+{
+    TestLevel l = twoSegmentLevel(descent1);
+    l.segments[0].walls[5] = 1;
+    l.walls.push_back({0, 5, 6, 1});
+    l.triggers.push_back({4, 256, {}});
+    return l;
+}
+
 std::string writeLevel(const TestLevel& level)
 {
     Bytes b;

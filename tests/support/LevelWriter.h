@@ -51,6 +51,10 @@ struct TestLevel {
 // with an exit trigger. Objects: a player start and a robot in segment 0, the reactor in 1.
 TestLevel twoSegmentLevel(bool descent1 = false);
 
+// The same with a secret exit as well: an overlay wall with a secret-exit trigger on the
+// first segment's front side (5).
+TestLevel secretExitLevel(bool descent1 = false);
+
 std::string writeLevel(const TestLevel& level);
 
 } // namespace tarkun::test

@@ -5,6 +5,7 @@
 #include "briefing/TXBEntry.h"
 #include "common/NameCodec.h"
 #include "common/File.h"
+#include "doctor/LevelChecks.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
 #include "mission/MissionFile.h"
@@ -877,7 +878,9 @@ std::optional<std::vector<Finding>> checkMission(HogArchive& hog)
     DoctorInput input;
     if (!gatherMission(hog, input))
         return std::nullopt;
-    return diagnoseMission(input);
+    std::vector<Finding> findings = diagnoseMission(input);
+    addLevelFindings(hog, input, findings);
+    return findings;
 }
 
 std::vector<std::string> fixMission(HogArchive& hog, bool& ok, const std::function<void(const std::string&)>& said)

@@ -142,12 +142,10 @@ void readMine(Cursor& in, Level& level)
     in.skip(1, "the mine data's version");
     const int16_t vertexCount = in.s16("the vertex count");
     const int16_t segmentCount = in.s16("the segment count");
-    if (vertexCount < 0 || vertexCount > levellimits::Vertices)
-        throw Damage("the vertex count " + std::to_string(vertexCount) + " is outside what the engines take (0 to " +
-                     std::to_string(levellimits::Vertices) + ")");
-    if (segmentCount < 0 || segmentCount > levellimits::Segments)
-        throw Damage("the segment count " + std::to_string(segmentCount) + " is outside what the engines take (0 to " +
-                     std::to_string(levellimits::Segments) + ")");
+    if (vertexCount < 0)
+        throw Damage("the vertex count " + std::to_string(vertexCount) + " is negative");
+    if (segmentCount < 0)
+        throw Damage("the segment count " + std::to_string(segmentCount) + " is negative");
     in.need(uint64_t{12} * static_cast<uint64_t>(vertexCount), "the vertices (" + std::to_string(vertexCount) + " of 12 bytes)");
     level.vertices.resize(static_cast<size_t>(vertexCount));
     for (LevelVertex& v : level.vertices) {
@@ -206,13 +204,12 @@ struct GameHeader {
     int32_t staticLights = 0, deltaLights = 0;
 };
 
-int32_t countOf(int32_t value, int limit, const std::string& what)
+// A table's count. More than the engines hold is read (the doctor names it); a count no file
+// could hold is damage.
+int32_t countOf(int32_t value, const std::string& what)
 {
-    if (value < 0)
+    if (value < 0 || value > 1000000)
         throw Damage("the game data gives " + std::to_string(value) + " " + what);
-    if (value > limit)
-        throw Damage("the level holds " + std::to_string(value) + " " + what + ", more than the " +
-                     std::to_string(limit) + " the engines take");
     return value;
 }
 
@@ -379,21 +376,21 @@ void readGameData(Cursor& in, Level& level)
     GameHeader h;
     in.skip(4 + 15 + 4 + 8, head); // its size, the mine's name, the level number, the player
     h.objectOffset = in.s32(head);
-    h.objects = countOf(in.s32(head), levellimits::Objects, "objects");
+    h.objects = countOf(in.s32(head), "objects");
     in.skip(8, head);
-    h.walls = countOf(in.s32(head), levellimits::Walls, "walls");
+    h.walls = countOf(in.s32(head), "walls");
     in.skip(20, head);
-    h.triggers = countOf(in.s32(head), levellimits::Triggers, "triggers");
+    h.triggers = countOf(in.s32(head), "triggers");
     in.skip(24, head);
     h.reactorSize = in.s32(head);
     in.skip(4, head);
-    h.matcens = countOf(in.s32(head), levellimits::RobotCenters, "robot generators");
+    h.matcens = countOf(in.s32(head), "robot generators");
     in.skip(4, head);
     if (!level.descent1 && level.gameVersion >= 29) {
         in.skip(4, head);
-        h.staticLights = countOf(in.s32(head), 32000, "destructible lights");
+        h.staticLights = countOf(in.s32(head), "destructible lights");
         in.skip(8, head);
-        h.deltaLights = countOf(in.s32(head), 32000, "light changes");
+        h.deltaLights = countOf(in.s32(head), "light changes");
         in.skip(4, head);
     }
     level.reactorTriggerSize = h.reactorSize;
@@ -411,12 +408,14 @@ void readGameData(Cursor& in, Level& level)
     level.objectsStated = h.objects;
     if (h.objectOffset > -1) {
         in.seek(h.objectOffset, "objects");
+        in.need(uint64_t{79} * static_cast<uint64_t>(h.objects), "the objects (" + std::to_string(h.objects) + ")");
         level.objects.resize(static_cast<size_t>(h.objects));
         for (size_t i = 0; i < level.objects.size(); ++i)
             readObject(in, level, level.objects[i], of("object", i, level.objects.size()));
     }
 
     const size_t wallSize = level.gameVersion >= 20 ? 24 : level.gameVersion >= 17 ? 21 : 9;
+    in.need(wallSize * static_cast<uint64_t>(h.walls), "the walls (" + std::to_string(h.walls) + ")");
     level.walls.resize(static_cast<size_t>(h.walls));
     for (size_t i = 0; i < level.walls.size(); ++i) {
         const std::string where = of("wall", i, level.walls.size());
@@ -464,6 +463,7 @@ void readGameData(Cursor& in, Level& level)
                     level.walls[w].side = side;
                 }
 
+    in.need(uint64_t{52} * static_cast<uint64_t>(h.triggers), "the triggers (" + std::to_string(h.triggers) + ")");
     level.triggers.reserve(static_cast<size_t>(h.triggers));
     for (int i = 0; i < h.triggers; ++i)
         level.triggers.push_back(readTrigger(in, level, of("trigger", static_cast<size_t>(i), static_cast<size_t>(h.triggers))));
@@ -478,6 +478,7 @@ void readGameData(Cursor& in, Level& level)
 
     const bool oldMatcens = level.descent1 ? level.gameVersion <= 25 : level.gameVersion < 27;
     const size_t matcenSize = oldMatcens ? 16 : 20;
+    in.need(matcenSize * static_cast<uint64_t>(h.matcens), "the robot generators (" + std::to_string(h.matcens) + ")");
     level.matcens.resize(static_cast<size_t>(h.matcens));
     for (size_t i = 0; i < level.matcens.size(); ++i) {
         const std::string where = of("robot generator", i, level.matcens.size());

@@ -1,5 +1,6 @@
 // The mission doctor on small archives built here: a sound mission, then one fault each.
 #include "briefing/TXBCodec.h"
+#include "support/LevelWriter.h"
 #include "doctor/MissionDoctor.h"
 #include "support/TestSupport.h"
 
@@ -10,7 +11,7 @@
 namespace tarkun::test {
 namespace {
 
-const std::string Level = "LVLP\x01\x00\x00\x00 level";
+const std::string Level = test::writeLevel(test::twoSegmentLevel()); // a sound level
 
 struct MissionCase {
     std::vector<EntrySpec> Entries;
@@ -35,6 +36,9 @@ struct MissionCase {
     {
         beside = text;
         entry("TRIP.MN2")->data = text;
+        // A mission that links no secret level to the first level has no secret exit there.
+        if (text.find(",1\r\n") == std::string::npos && entry("LEVEL01.RL2"))
+            entry("LEVEL01.RL2")->data = Level;
     }
     void setBriefing(const std::string& plain) { entry("TRIP.TXB")->data = encodeTXB(plain); }
 };
@@ -47,7 +51,7 @@ const std::string SoundBriefing = "; comment\n$S1\n$D1 sky.pcx 0 3 20 22 257 177
 MissionCase soundMission()
 {
     MissionCase m;
-    m.Entries = {{"LEVEL01.RL2", Level}, {"LEVEL02.RL2", Level}, {"SECRET.RL2", Level},
+    m.Entries = {{"LEVEL01.RL2", writeLevel(secretExitLevel())}, {"LEVEL02.RL2", Level}, {"SECRET.RL2", Level},
                  {"TRIP.MN2", SoundMissionText}, {"TRIP.TXB", encodeTXB(SoundBriefing)},
                  {"SKY.PCX", "p"},       {"SKYB.PCX", "P"}};
     m.beside = SoundMissionText;

@@ -87,11 +87,12 @@ TEST(LevelReader, DamageIsNamed)
         {"RIFF" + good.substr(4), "signature LVLP"},
         {patched(4, std::string("\x09\0\0\0", 4)), "version 9"},
         {patched(8, std::string("\xFF\xFF\0\0", 4)), "offset of the mine data"},
-        {patched(mine + 3, std::string("\x10\x27", 2)), "segment count 10000"},
+        {patched(mine + 3, std::string("\x10\x27", 2)), "the file is cut off in the segments (10000)"},
         {patched(mine + 1 + 4 + 12 * 12 + 1 + 2 + 2, std::string("\x63\0", 2)), "segment 0 of 2 uses vertex 99"},
         {patched(game, std::string("\0\0", 2)), "signature"},
         {patched(game + 2, std::string("\x15\0", 2)), "version 21"},
-        {patched(game + 2 + 2 + 31 + 4, std::string("\x5F\x01\0\0", 4)), "351 objects"},
+        {patched(game + 2 + 2 + 31 + 4, std::string("\x5F\x01\0\0", 4)), "the file is cut off in the objects (351)"},
+        {patched(game + 2 + 2 + 31 + 4, std::string("\xFF\xFF\xFF\xFF", 4)), "gives -1 objects"},
         {good.substr(0, good.size() - 30), "the file is cut off in the reactor's triggers"},
     };
     for (const auto& c : cases) {
