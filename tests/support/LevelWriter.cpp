@@ -140,6 +140,31 @@ TestLevel twoSegmentLevel(bool descent1)
     return l;
 }
 
+TestLevel rowLevel(int cubes)
+{
+    TestLevel l;
+    for (int z = 0; z <= cubes; ++z)
+        for (const auto& xy : {std::array<int, 2>{20, 20}, {20, 0}, {0, 0}, {0, 20}})
+            l.vertices.push_back({xy[0], xy[1], 20 * z});
+    for (int i = 0; i < cubes; ++i) {
+        TestSegment s;
+        for (int k = 0; k < 8; ++k)
+            s.vertices[k] = 4 * i + k;
+        s.children[5] = i > 0 ? i - 1 : -1;
+        s.children[4] = i + 1 < cubes ? i + 1 : -2;
+        for (int side = 0; side < 6; ++side)
+            s.textures[side] = 1 + side;
+        l.segments.push_back(s);
+    }
+    l.segments.back().walls[4] = 0;
+    l.segments.back().special = 3;
+    l.objects = {{4, 0, 0, {10, 10, 5}}, {2, 0, cubes / 2, {10, 10, 20 * (cubes / 2) + 10}},
+                 {9, 0, cubes - 1, {10, 10, 20 * cubes - 10}}};
+    l.walls = {{cubes - 1, 4, 4, 0}};
+    l.triggers = {{3, 8, {}}};
+    return l;
+}
+
 TestLevel secretExitLevel(bool descent1)
 {
     TestLevel l = twoSegmentLevel(descent1);

@@ -51,7 +51,11 @@ struct TestLevel {
 // with an exit trigger. Objects: a player start and a robot in segment 0, the reactor in 1.
 TestLevel twoSegmentLevel(bool descent1 = false);
 
-// The same with a secret exit as well: an overlay wall with a secret-exit trigger on the
+// cubes segments of 20 units in a row, the last one's back side the exit; a player start in
+// the first, a robot in the middle one, the reactor in the last.
+TestLevel rowLevel(int cubes);
+
+// The two-segment level with a secret exit as well: an overlay wall with a secret-exit trigger on the
 // first segment's front side (5).
 TestLevel secretExitLevel(bool descent1 = false);
 
