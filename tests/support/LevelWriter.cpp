@@ -28,8 +28,19 @@ public:
 
 constexpr int Fix = 65536;
 
+int versionOf(const TestLevel& l)
+{
+    return l.version ? l.version : l.descent1 ? 1 : 8;
+}
+
+int gameVersionOf(const TestLevel& l)
+{
+    return l.gameVersion ? l.gameVersion : l.descent1 ? 25 : 32;
+}
+
 void writeMine(Bytes& b, const TestLevel& level)
 {
+    const int version = versionOf(level);
     b.u8(0); // compiled version
     b.u16(static_cast<int>(level.vertices.size()));
     b.u16(static_cast<int>(level.segments.size()));
@@ -44,22 +55,38 @@ void writeMine(Bytes& b, const TestLevel& level)
             if (s.walls[side] != 255)
                 wallMask |= 1 << side;
         }
-        if (level.descent1 && s.special != 0)
+        const bool specialHere = version <= 1 || version == 5;
+        if (specialHere && s.special != 0)
             childMask |= 0x40;
-        b.u8(childMask);
-        for (int side = 0; side < 6; ++side)
-            if (s.children[side] != -1)
-                b.u16(s.children[side] == -2 ? 0xFFFE : s.children[side]);
-        for (int v : s.vertices)
-            b.u16(v);
-        if (level.descent1) {
+        const auto special = [&] {
             if (childMask & 0x40) {
                 b.u8(s.special);
                 b.u8(s.matcen);
                 b.u16(0);
             }
-            b.u16(0); // light
+        };
+        const auto children = [&] {
+            for (int side = 0; side < 6; ++side)
+                if (s.children[side] != -1)
+                    b.u16(s.children[side] == -2 ? 0xFFFE : s.children[side]);
+        };
+        const auto vertices = [&] {
+            for (int v : s.vertices)
+                b.u16(v);
+        };
+        b.u8(childMask);
+        if (version == 5) { // the Descent II demo's order
+            special();
+            vertices();
+            children();
+        } else {
+            children();
+            vertices();
+            if (version <= 1)
+                special();
         }
+        if (version <= 5)
+            b.u16(0); // light
         b.u8(wallMask);
         for (int side = 0; side < 6; ++side)
             if (s.walls[side] != 255)
@@ -71,7 +98,7 @@ void writeMine(Bytes& b, const TestLevel& level)
             b.zeros(4 * 6);
         }
     }
-    if (!level.descent1)
+    if (version > 5)
         for (const TestSegment& s : level.segments) {
             b.u8(s.special);
             b.u8(s.matcen);
@@ -101,7 +128,7 @@ void writeObject(Bytes& b, const TestObject& o, int gameVersion)
         b.zeros(64);
     if (control == 1)
         b.zeros(1 + 11 + 8 + (gameVersion <= 25 ? 4 : 0));
-    if (control == 13)
+    if (control == 13 && gameVersion >= 25)
         b.zeros(4);
     if (render == 1)
         b.zeros(4 + 60 + 4 + 4);
@@ -176,21 +203,29 @@ TestLevel secretExitLevel(bool descent1)
 
 std::string writeLevel(const TestLevel& level)
 {
+    const int version = versionOf(level);
+    const int gameVersion = gameVersionOf(level);
+    const bool d1 = version <= 1;
     Bytes b;
     b.data = "LVLP";
-    b.u32(level.descent1 ? 1 : 8);
+    b.u32(version);
     const size_t offsets = b.data.size();
     b.u32(0); // mine data
     b.u32(0); // game data
-    if (level.descent1) {
+    if (version < 5)
         b.u32(0); // the old hostage texts
-    } else {
+    if (version >= 8)
         b.zeros(7);
+    if (version > 1)
         b.data += level.palette + "\n";
-        b.u32(30);  // reactor countdown
-        b.u32(-1);  // reactor strength
-        b.u32(0);   // flickering lights
-        b.u32(0);   // secret return segment
+    if (version >= 3)
+        b.u32(30); // reactor countdown
+    if (version >= 4)
+        b.u32(-1); // reactor strength
+    if (version >= 7)
+        b.u32(0); // flickering lights
+    if (version >= 6) {
+        b.u32(0); // secret return segment
         b.zeros(36);
     }
     b.put32At(offsets, static_cast<int64_t>(b.data.size()));
@@ -198,7 +233,6 @@ std::string writeLevel(const TestLevel& level)
     const size_t game = b.data.size();
     b.put32At(offsets + 4, static_cast<int64_t>(game));
 
-    const int gameVersion = level.descent1 ? 25 : 32;
     b.u16(0x6705);
     b.u16(gameVersion);
     b.zeros(4 + 15 + 4 + 8);
@@ -215,10 +249,12 @@ std::string writeLevel(const TestLevel& level)
     b.u32(0);
     b.u32(level.matcens);
     b.u32(0);
-    if (!level.descent1)
+    if (!d1 && gameVersion >= 29)
         b.zeros(24); // no destructible lights
-    b.data += "Test level\n";
-    b.u16(0); // no model names
+    if (gameVersion >= 14)
+        b.data += "Test level\n";
+    if (gameVersion >= 19)
+        b.u16(0); // no model names
     b.put32At(objectOffset, static_cast<int64_t>(b.data.size()));
     for (const TestObject& o : level.objects)
         writeObject(b, o, gameVersion);
@@ -239,12 +275,24 @@ std::string writeLevel(const TestLevel& level)
         b.u8(0);
     }
     for (const TestTrigger& t : level.triggers) {
-        if (level.descent1) {
+        if (d1 ? gameVersion <= 25 : gameVersion < 30) {
             b.u8(0);
             b.u16(t.oldFlags);
             b.u32(0);
             b.zeros(5);
             b.u16(static_cast<int>(t.links.size()));
+        } else if (d1) {
+            b.u8(t.kind);
+            b.u8(0);
+            b.u16(static_cast<int>(t.links.size()));
+            b.u32(0);
+            b.u32(0);
+        } else if (gameVersion == 30) {
+            b.u16(t.oldFlags);
+            b.u8(static_cast<int>(t.links.size()));
+            b.u8(0);
+            b.u32(0);
+            b.u32(0);
         } else {
             b.u8(t.kind);
             b.u8(0);
@@ -263,9 +311,10 @@ std::string writeLevel(const TestLevel& level)
         b.u16(i < level.reactorLinks.size() ? level.reactorLinks[i].first : 0);
     for (size_t i = 0; i < 10; ++i)
         b.u16(i < level.reactorLinks.size() ? level.reactorLinks[i].second : 0);
+    const bool oldMatcens = d1 ? gameVersion <= 25 : gameVersion < 27;
     for (int i = 0; i < level.matcens; ++i) {
         b.u32(1);
-        if (!level.descent1)
+        if (!oldMatcens)
             b.u32(0);
         b.zeros(8);
         b.u16(0);

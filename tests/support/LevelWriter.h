@@ -36,6 +36,8 @@ struct TestTrigger {
 
 struct TestLevel {
     bool descent1 = false;      // version 1 and game data 25; else version 8 and game data 32
+    int version = 0;            // another level version (1 to 8), 0 for the above
+    int gameVersion = 0;        // another game data version (22 to 32), 0 for the above
     std::string palette = "GROUPA.256";
     std::vector<std::array<int, 3>> vertices; // game units
     std::vector<TestSegment> segments;

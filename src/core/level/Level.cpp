@@ -414,54 +414,26 @@ void readGameData(Cursor& in, Level& level)
             readObject(in, level, level.objects[i], of("object", i, level.objects.size()));
     }
 
-    const size_t wallSize = level.gameVersion >= 20 ? 24 : level.gameVersion >= 17 ? 21 : 9;
+    // Walls as every game data the engines load (22 and up) holds them: 24 bytes each.
+    constexpr size_t wallSize = 24;
     in.need(wallSize * static_cast<uint64_t>(h.walls), "the walls (" + std::to_string(h.walls) + ")");
     level.walls.resize(static_cast<size_t>(h.walls));
     for (size_t i = 0; i < level.walls.size(); ++i) {
         const std::string where = of("wall", i, level.walls.size());
-        in.need(wallSize, where);
         LevelWall& w = level.walls[i];
-        if (wallSize == 24) {
-            w.segment = in.s32(where);
-            w.side = in.u8(where);
-            in.skip(3 + 4, where);
-            w.linkedWall = in.s16(where);
-            in.skip(2, where);
-            w.type = in.u8(where);
-            w.flags = in.u8(where);
-            in.skip(1, where);
-            w.trigger = in.u8(where);
-            in.skip(1, where);
-            w.keys = in.u8(where);
-            in.skip(2, where);
-        } else if (wallSize == 21) {
-            w.segment = in.s16(where);
-            in.skip(2, where);
-            w.side = in.s32(where);
-            w.type = in.u8(where);
-            w.flags = in.u8(where);
-            in.skip(4, where);
-            w.trigger = in.u8(where);
-            in.skip(1, where);
-            w.keys = in.u8(where);
-            w.linkedWall = in.s16(where);
-            in.skip(2, where);
-        } else {
-            w.type = in.u8(where);
-            w.flags = in.u8(where);
-            in.skip(4, where);
-            w.trigger = in.u8(where);
-            in.skip(1, where);
-            w.keys = in.u8(where);
-        }
+        w.segment = in.s32(where);
+        w.side = in.u8(where);
+        in.skip(3 + 4, where);
+        w.linkedWall = in.s16(where);
+        in.skip(2, where);
+        w.type = in.u8(where);
+        w.flags = in.u8(where);
+        in.skip(1, where);
+        w.trigger = in.u8(where);
+        in.skip(1, where);
+        w.keys = in.u8(where);
+        in.skip(2, where);
     }
-    if (wallSize == 9) // the oldest walls do not say where they are: the segments do
-        for (size_t s = 0; s < level.segments.size(); ++s)
-            for (int side = 0; side < 6; ++side)
-                if (const uint8_t w = level.segments[s].sides[side].wall; w < level.walls.size()) {
-                    level.walls[w].segment = static_cast<int32_t>(s);
-                    level.walls[w].side = side;
-                }
 
     in.need(uint64_t{52} * static_cast<uint64_t>(h.triggers), "the triggers (" + std::to_string(h.triggers) + ")");
     level.triggers.reserve(static_cast<size_t>(h.triggers));

@@ -78,7 +78,7 @@ struct LevelObject {
 };
 
 struct LevelWall {
-    int32_t segment = -1; // unknown (-1) in the oldest layout: the segments' sides say
+    int32_t segment = -1;
     int side = -1;
     uint8_t type = 0; // 0 normal, 1 blastable, 2 door, 3 illusion, 4 open, 5 closed, 6 overlay, 7 cloaked
     uint8_t flags = 0;

@@ -58,6 +58,49 @@ TEST(LevelReader, ReadsTheFixtureOfEitherGame)
     }
 }
 
+// Each layout the engines read: the level versions (1 Descent I; 2 to 8 Descent II, 5 the
+// demo's segment order) with the game data versions (22 and up) whose triggers, objects and
+// robot generators are laid out differently.
+TEST(LevelReader, ReadsEveryVersionTheEnginesLoad)
+{
+    struct Case {
+        int version, gameVersion;
+    } cases[] = {{1, 22}, {1, 25}, {1, 26}, {2, 22}, {3, 23}, {4, 24}, {5, 25}, {5, 26},
+                 {6, 27}, {6, 29}, {7, 30}, {8, 31}, {8, 32}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.version) + "/" + std::to_string(c.gameVersion));
+        test::TestLevel t = test::secretExitLevel(c.version == 1);
+        t.version = c.version;
+        t.gameVersion = c.gameVersion;
+        t.objects.push_back({7, 5, 1, {10, 10, 25}}); // a red key
+        t.matcens = 1;
+        const LevelResult r = readLevel(writeLevel(t));
+        ASSERT_TRUE(r) << r.error;
+        const Level& l = *r.level;
+        EXPECT_EQ(l.version, c.version);
+        EXPECT_EQ(l.gameVersion, c.gameVersion);
+        EXPECT_EQ(l.descent1, c.version == 1);
+        EXPECT_EQ(l.levelName, c.gameVersion >= 14 ? "Test level" : "");
+        ASSERT_EQ(l.walls.size(), 2u);
+        EXPECT_EQ(l.walls[0].segment, 1);
+        EXPECT_EQ(l.walls[0].side, 4);
+        EXPECT_EQ(l.walls[1].segment, 0);
+        EXPECT_EQ(l.walls[1].trigger, 1);
+        ASSERT_EQ(l.triggers.size(), 2u);
+        EXPECT_EQ(l.triggers[0].kind, TriggerKind::Exit);
+        EXPECT_EQ(l.triggers[1].kind, TriggerKind::SecretExit);
+        const LevelFigures f = levelFigures(l);
+        EXPECT_EQ(f.players, 1);
+        EXPECT_EQ(f.robots, 1);
+        EXPECT_EQ(f.reactors, 1);
+        EXPECT_EQ(f.keys, 1);
+        EXPECT_EQ(f.exits, 1);
+        EXPECT_EQ(f.secretExits, 1);
+        EXPECT_EQ(f.robotGenerators, 1);
+        EXPECT_EQ(l.segments[1].special, c.version == 1 || c.version == 5 || c.version > 5 ? 3 : 0);
+    }
+}
+
 TEST(LevelReader, EveryCutOfTheFileIsReportedNotRead)
 {
     for (bool descent1 : {false, true}) {
