@@ -185,7 +185,7 @@ TestLevel rowLevel(int cubes)
     }
     l.segments.back().walls[4] = 0;
     l.segments.back().special = 3;
-    l.objects = {{4, 0, 0, {10, 10, 5}}, {2, 0, cubes / 2, {10, 10, 20 * (cubes / 2) + 10}},
+    l.objects = {{4, 0, 0, {10, 10, 5}}, {2, 0, cubes / 2, {5, 5, 20 * (cubes / 2) + 5}},
                  {9, 0, cubes - 1, {10, 10, 20 * cubes - 10}}};
     l.walls = {{cubes - 1, 4, 4, 0}};
     l.triggers = {{3, 8, {}}};
