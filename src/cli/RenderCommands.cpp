@@ -29,28 +29,6 @@ int Number(const CliArgs& a, const std::string& option, int fallback)
     return std::stoi(v);
 }
 
-} // namespace
-
-// PNG bytes of an RGBA image (libpng's simplified writer).
-std::string encodePng(const RgbaImage& image)
-{
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(image.width);
-    png.height = static_cast<png_uint_32>(image.height);
-    png.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(), 0, nullptr))
-        throw std::runtime_error(std::string("cannot make the PNG picture: ") + png.message);
-    std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels.data(), 0, nullptr))
-        throw std::runtime_error(std::string("cannot make the PNG picture: ") + png.message);
-    bytes.resize(size);
-    return bytes;
-}
-
-namespace {
-
 RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
 {
     const std::string& name = hog.entry(index).name;
@@ -123,6 +101,7 @@ int Render(const std::vector<std::string>& args)
         throw UsageError("--section, --page, --box and --game belong to briefings (.txb)");
 
     RgbaImage image;
+    std::optional<IndexedImage> indexed; // the picture's own colour indexes, where they are all of it
     if (kind == PreviewKind::Briefing) {
         image = renderBriefing(hog, index, a);
     } else if (kind == PreviewKind::Picture || kind == PreviewKind::Palette || kind == PreviewKind::Font) {
@@ -135,6 +114,8 @@ int Render(const std::vector<std::string>& args)
             throw std::runtime_error(hog.entry(index).name + ": " + picture.error);
         std::cerr << picture.description << ".\n";
         image = std::move(*picture.image);
+        if (picture.indexed && scale == 1 && samePixels(*picture.indexed, image))
+            indexed = std::move(picture.indexed);
     } else {
         throw std::runtime_error(entryName + " is not a picture, a palette, a font or a briefing: nothing to render");
     }
@@ -148,7 +129,7 @@ int Render(const std::vector<std::string>& args)
                                      std::to_string(MostPixels) + " render writes; take a smaller --scale");
         image = scaleNearest(image, static_cast<int>(w), static_cast<int>(h));
     }
-    const std::string png = encodePng(image);
+    const std::string png = indexed ? encodePng(*indexed) : encodePng(image);
     if (!isStreamTarget(a.value("-o")))
         refuseArchiveAsOutput(hog, a.value("-o"));
     writeOutput(a.value("-o"), png);

@@ -223,6 +223,10 @@ private:
     bool writeNameField(int index, const std::string& bytes);
     // The file as this object's write left it.
     void recordWrite(File& file);
+    // addEntryFrom with the header and the data written by writeEntry itself at offset.
+    bool appendEntry(const std::string& name, const std::function<int64_t()>& size,
+                     const std::function<void(File& archive, int64_t offset, const std::string& header,
+                                              int64_t size)>& writeEntry);
     // Reads the directory again after another program changed the file, and says so; while
     // the write lock is held the message waits until it is released, so that no other
     // program is kept waiting on a message box.
