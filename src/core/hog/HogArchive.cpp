@@ -646,6 +646,7 @@ bool HogArchive::addFromStream(File source, const std::string& name)
                 archive.writeAt(offset, header.data(), header.size());
                 archive.copyRangeFrom(source, 0, offset + static_cast<int64_t>(header.size()), size);
             }
+            return size;
         });
 }
 
@@ -656,12 +657,23 @@ bool HogArchive::addEntryFrom(const std::string& name, const std::function<int64
         archive.seek(offset);
         archive.write(header);
         writeData(archive, n);
+        return n;
+    });
+}
+
+bool HogArchive::addEntryUpTo(const std::string& name, const std::function<int64_t()>& most,
+                              const std::function<int64_t(File& archive, int64_t most)>& writeData)
+{
+    return appendEntry(name, most, [&](File& archive, int64_t offset, const std::string& header, int64_t n) {
+        archive.seek(offset);
+        archive.write(header);
+        return writeData(archive, n);
     });
 }
 
 bool HogArchive::appendEntry(const std::string& name, const std::function<int64_t()>& size,
-                             const std::function<void(File& archive, int64_t offset, const std::string& header,
-                                                      int64_t size)>& writeEntry)
+                             const std::function<int64_t(File& archive, int64_t offset, const std::string& header,
+                                                         int64_t size)>& writeEntry)
 {
     WriteLock lock(*this);
     if (!lock)
@@ -705,9 +717,18 @@ bool HogArchive::appendEntry(const std::string& name, const std::function<int64_
         }
         addEntry(entryName, static_cast<int32_t>(dataSize), static_cast<int32_t>(end + HeaderSize));
         entered = true;
-        writeEntry(archive, end, nameField(entryName) + int32Bytes(static_cast<int32_t>(dataSize)), dataSize);
+        const int64_t written =
+            writeEntry(archive, end, nameField(entryName) + int32Bytes(static_cast<int32_t>(dataSize)), dataSize);
+        if (written < 0 || written > dataSize)
+            throw FileError("Stream write error in " + fileName +
+                             ".\nThe entry's data did not come out at its stated size.");
+        if (written != dataSize) {
+            // The size the header gave was the most; the data is whole now.
+            archive.writeAt(end + NameFieldSize, int32Bytes(static_cast<int32_t>(written)).data(), 4);
+            entry(count).size = static_cast<int32_t>(written);
+        }
         recordWrite(archive);
-        if (fileSize != end + HeaderSize + dataSize)
+        if (fileSize != end + HeaderSize + written)
             throw FileError("Stream write error in " + fileName +
                              ".\nThe entry's data did not come out at its stated size.");
         return true;
