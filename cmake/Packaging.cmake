@@ -24,7 +24,18 @@ endforeach()
 add_custom_target(tarkun_man ALL DEPENDS ${_man_outputs})
 install(FILES ${_man_outputs} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-install(FILES resources/completion/tarkun-cli DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+# The bash completion, its options and operands put in from tarkun-cli's command table.
+set(_completion ${PROJECT_BINARY_DIR}/completion/tarkun-cli)
+add_custom_command(
+  OUTPUT ${_completion}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/completion
+  COMMAND ${CMAKE_COMMAND} -DCLI=$<TARGET_FILE:tarkun-cli> -DTEMPLATE=${PROJECT_SOURCE_DIR}/resources/completion/tarkun-cli
+          -DOUTPUT=${_completion} -P ${PROJECT_SOURCE_DIR}/cmake/CompletionData.cmake
+  DEPENDS tarkun-cli ${PROJECT_SOURCE_DIR}/resources/completion/tarkun-cli ${PROJECT_SOURCE_DIR}/cmake/CompletionData.cmake
+  COMMENT "Making the bash completion from tarkun-cli's command table"
+  VERBATIM)
+add_custom_target(tarkun_completion ALL DEPENDS ${_completion})
+install(FILES ${_completion} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 if(TARKUN_GUI)
   install(FILES resources/desktop/io.github.tarkun.Tarkun.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()

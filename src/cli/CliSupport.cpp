@@ -13,19 +13,6 @@
 
 namespace tarkun::cli {
 
-bool CliArgs::has(const std::string& name) const
-{
-    return std::any_of(options.begin(), options.end(), [&](const auto& o) { return o.first == name; });
-}
-
-std::string CliArgs::value(const std::string& name, const std::string& fallback) const
-{
-    for (auto it = options.rbegin(); it != options.rend(); ++it)
-        if (it->first == name)
-            return it->second;
-    return fallback;
-}
-
 void need(const CliArgs& args, size_t least, size_t most)
 {
     if (args.positional.size() < least)
@@ -37,39 +24,23 @@ void need(const CliArgs& args, size_t least, size_t most)
 CliArgs parseArgs(const std::vector<std::string>& args, const std::vector<std::string>& flags,
                 const std::vector<std::string>& valueOptions)
 {
-    CliArgs out;
-    bool onlyPositional = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (onlyPositional || a.size() < 2 || a[0] != '-') {
-            out.positional.push_back(a);
-            continue;
-        }
-        if (a == "--") {
-            onlyPositional = true;
-            continue;
-        }
-        std::string name = a, value;
-        bool inlineValue = false;
-        if (auto eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
-            name = a.substr(0, eq);
-            value = a.substr(eq + 1);
-            inlineValue = true;
-        }
-        if (std::find(flags.begin(), flags.end(), name) != flags.end() && !inlineValue) {
-            out.options.emplace_back(name, "");
-        } else if (std::find(valueOptions.begin(), valueOptions.end(), name) != valueOptions.end()) {
-            if (!inlineValue) {
-                if (i + 1 >= args.size())
-                    throw UsageError("option " + name + " needs a value");
-                value = args[++i];
-            }
-            out.options.emplace_back(name, value);
-        } else {
-            throw UsageError("unknown option " + a);
-        }
-    }
-    return out;
+    CliOptions options;
+    auto declare = [&](const std::string& name, bool value) {
+        CliOption o;
+        if (name.size() == 2 && name[0] == '-' && name[1] != '-')
+            o.shortName = name[1];
+        else if (name.size() > 2 && name.rfind("--", 0) == 0)
+            o.longName = name.substr(2);
+        else
+            throw std::logic_error("option name " + name + " is neither -X nor --name");
+        o.valueName = value ? "VALUE" : "";
+        options.push_back(o);
+    };
+    for (const auto& f : flags)
+        declare(f, false);
+    for (const auto& v : valueOptions)
+        declare(v, true);
+    return parseOptions(args, options);
 }
 
 std::string plainText(const std::string& utf8, bool message)

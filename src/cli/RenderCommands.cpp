@@ -40,8 +40,6 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
     BriefingGame game = briefingGameOf(hog);
     if (a.has("--game")) {
         const std::string g = a.value("--game");
-        if (g != "1" && g != "2")
-            throw UsageError("--game takes 1 (Descent I) or 2 (Descent II and Vertigo)");
         game = g == "1" ? BriefingGame::Descent1 : BriefingGame::Descent2;
     }
     const BriefingLayout layout = layOutBriefing(*text, font.Font, game);
@@ -80,11 +78,8 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
     return renderBriefingPage(p, background, font.Font, options);
 }
 
-int Render(const std::vector<std::string>& args)
+int Render(const CliArgs& a)
 {
-    const CliArgs a = parseArgs(args, {"--box"}, {"-o", "--section", "--page", "--scale", "--game"});
-    if (a.positional.size() != 2)
-        throw UsageError("render needs ARCHIVE and NAME");
     if (!a.has("-o") || a.value("-o").empty())
         throw UsageError("render needs -o FILE.png");
     const int scale = Number(a, "--scale", 1);
@@ -140,23 +135,31 @@ int Render(const std::vector<std::string>& args)
 
 void registerRenderCommands(CommandTable& table)
 {
-    table.push_back({"render",
-                     "render ARCHIVE NAME -o FILE.png [--section N] [--page M] [--box] [--game 1|2] [--scale K]",
-                     "Write a picture, a palette, a font or a briefing page as a PNG file.", Render,
-                     "Pictures (.pcx, .bbm, .lbm) are written as they are; a palette (.256) as 16 x 16\n"
-                     "swatches; a font (.fnt) as a sheet of its characters. For a briefing (.txb) the\n"
-                     "page is laid out as the game shows it: the section's background from the\n"
-                     "archive (or a placeholder naming a missing one, or one the game cannot read:\n"
-                     "it takes only compressed 256-colour PCX version 5), the text in its box and colours,\n"
-                     "in the archive's FONT3-1.FNT or a built-in font. --section N takes the section\n"
-                     "numbered N ($S N; the first one when not given), --page M its M-th page (1);\n"
-                     "--box outlines the text box, red when the text runs past it. --game 1 lays the\n"
-                     "page out as Descent I does (its own screen for each section number), --game 2\n"
-                     "as Descent II and Vertigo do; without it the archive's levels and mission file\n"
-                     "decide. --scale K enlarges the picture K times. What was used is told on stderr.\n"
-                     "\"-o -\" writes the PNG to stdout.\n"
-                     "Example: tarkun-cli render mymission.hog mymiss.txb --section 1 --page 2 -o p2.png\n"
-                     "         tarkun-cli render descent2.hog groupa.256 -o palette.png"});
+    table.push_back(
+        {.name = "render",
+         .summary = "Write a picture, a palette, a font or a briefing page as a PNG file.",
+         .help = "Pictures (.pcx, .bbm, .lbm) are written as they are; a palette (.256) as 16 x 16\n"
+                 "swatches; a font (.fnt) as a sheet of its characters. For a briefing (.txb) the\n"
+                 "page is laid out as the game shows it: the section's background from the\n"
+                 "archive (or a placeholder naming a missing one, or one the game cannot read: it\n"
+                 "takes only compressed 256-colour PCX version 5), the text in its box and\n"
+                 "colours, in the archive's FONT3-1.FNT or a built-in font. Without --game the\n"
+                 "archive's levels and mission file decide how it is laid out. What was used is\n"
+                 "told on stderr. -o is needed; \"-o -\" writes the PNG to stdout.\n"
+                 "Examples: tarkun-cli render mymission.hog mymiss.txb --page 2 -o p2.png\n"
+                 "          tarkun-cli render mymission.hog back.pcx -o back.png",
+         .operands = "ARCHIVE NAME",
+         .options = {
+             {'o', "output", "FILE.png", "write the PNG to FILE.png (\"-\": stdout)"},
+             {0, "section", "N", "the briefing's section numbered N ($S N; default: the first)"},
+             {0, "page", "M", "the section's M-th page (default: 1)"},
+             {0, "box", "", "outline the text box, red when the text runs past it"},
+             {0, "game", "1|2",
+              "lay the page out as Descent I does (its own screen for each section number) or as "
+              "Descent II and Vertigo do"},
+             {0, "scale", "K", "enlarge the picture K times (1 to 8)"},
+         },
+         .parsed = Render});
 }
 
 } // namespace tarkun::cli

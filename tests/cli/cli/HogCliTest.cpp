@@ -383,7 +383,7 @@ TEST(HogCli, HelpForEveryCommand)
     EXPECT_NE(unknown.err.find("unknown command 'frobnicate'"), std::string::npos);
     auto r = runTool({"--help"});
     EXPECT_EQ(r.code, 0);
-    EXPECT_NE(r.out.find("extract ARCHIVE [NAME...] [-C DIR] [--force]"), std::string::npos);
+    EXPECT_NE(r.out.find("extract ARCHIVE [NAME...] [OPTION...]"), std::string::npos);
     r = runTool({"--version"});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out.rfind("tarkun-cli ", 0), 0u);
