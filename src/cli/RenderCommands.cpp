@@ -145,7 +145,8 @@ void registerRenderCommands(CommandTable& table)
                  "takes only compressed 256-colour PCX version 5), the text in its box and\n"
                  "colours, in the archive's FONT3-1.FNT or a built-in font. Without --game the\n"
                  "archive's levels and mission file decide how it is laid out. What was used is\n"
-                 "told on stderr. -o is needed; \"-o -\" writes the PNG to stdout.\n"
+                 "told on stderr. -o is needed; \"-o -\" writes the PNG to stdout. A picture of\n"
+                 "256 colours or fewer is written as a palette PNG (the same pixels).\n"
                  "Examples: tarkun-cli render mymission.hog mymiss.txb --page 2 -o p2.png\n"
                  "          tarkun-cli render mymission.hog back.pcx -o back.png",
          .operands = "ARCHIVE NAME",
