@@ -9,6 +9,7 @@
 #                                                   and vs the same with mv over the old file
 #   txb encode / decode of a 64 MB text         vs  cp of the same bytes; peak memory
 #   the window's Re-Write (offscreen)           vs  tarkun-cli rewrite of the same archive
+#   the window's Extract All (offscreen)        vs  tarkun-cli extract into an empty folder
 #   "By Type" order of 500 entries              (in process, median of many)
 #   render of a 640 x 480 and a 320 x 200 PCX   vs  pcxtoppm | pnmtopng (netpbm) of the same file
 #   add of 500 small files to an empty archive  vs  hog_pack (a plain stdio packer); system calls
@@ -145,6 +146,10 @@ printf '%-46s %9.1f    %9.1f                             %s\n' "add: system call
   "$(awk -v a="$ours500" -v b="$ours1" 'BEGIN { print (a - b) / 499 }')" \
   "$(awk -v a="$peer500" -v b="$peer1" 'BEGIN { print (a - b) / 499 }')" "<= 7"
 rm -f add.hog pack.hog calls.txt
+
+pairs "$runs" "rm -rf out && mkdir out && sync" @ "$build/bench/gui_main_bench" --extract "$data/bench.hog" "$data/out" \
+  -- "rm -rf out && mkdir out && sync" "$cli" extract bench.hog -C out | row "window Extract All / tarkun-cli extract" "<= 1.10"
+rm -rf out
 
 read -r sort_us sort_n < <("$helper" sort-type bench.hog $((runs * 20)))
 printf '%-46s %9.3f ms %12s   %6s   %s\n' "sort By Type, $sort_n entries" "$(awk -v u="$sort_us" 'BEGIN { print u / 1000 }')" "" "" "< 2 ms"
