@@ -9,6 +9,7 @@
 #include "hog/HogArchive.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -315,31 +316,63 @@ int Delete(const std::vector<std::string>& argv)
     return Result(fb, ok);
 }
 
+// One deleted entry for the candidates' list: index, name, size and offset.
+std::string deletedRowText(const DeletedEntry& row)
+{
+    return "  --index " + std::to_string(row.index) + "  " + cp1252ToUtf8(row.storedName) + ", " +
+           counted(row.size, "byte", "bytes") + " at offset " + std::to_string(row.offset);
+}
+
 int undelete(const std::vector<std::string>& argv)
 {
-    CliArgs args = parseArgs(argv, {}, {});
-    need(args, 3, 3);
-    const std::string newName = newEntryName(args.positional[2]);
+    CliArgs args = parseArgs(argv, {}, {"--index"});
+    const bool byIndex = args.has("--index");
+    need(args, byIndex ? 2 : 3, byIndex ? 2 : 3);
+    int wantedIndex = 0;
+    if (byIndex) {
+        const std::string text = args.value("--index");
+        char* end = nullptr;
+        const long n = std::strtol(text.c_str(), &end, 10);
+        if (text.empty() || *end != '\0' || n < 1 || n > 100000)
+            throw UsageError("--index takes the entry's position as list --all --json gives it, not '" + text + "'");
+        wantedIndex = static_cast<int>(n);
+    }
+    const std::string newName = newEntryName(args.positional.back());
     CliFeedback fb;
     HogArchive hog(fb);
     if (!openForCommand(hog, args.positional[0], true))
         return ExitFailed;
-    const std::string deleted = entryNameForLookup(args.positional[1]);
-    bool offered = false;
-    for (const auto& name : deletedEntryNames(hog))
-        offered = offered || sameName(name, deleted);
-    if (!offered) {
-        std::string names;
-        for (const auto& name : deletedEntryNames(hog))
-            names += "\n  " + cp1252ToUtf8(name);
-        fb.message("No deleted entry named " + args.positional[1] + " in " + hog.fileName + "." +
-                   (names.empty() ? std::string("\nIt holds no deleted entries.")
-                                  : "\nDeleted entries:" + names));
+    const std::vector<DeletedEntry> rows = deletedEntries(hog);
+    std::string listed;
+    for (const DeletedEntry& row : rows)
+        listed += "\n" + deletedRowText(row);
+    const std::string all = rows.empty() ? std::string("\nIt holds no deleted entries.") : "\nDeleted entries:" + listed;
+    std::vector<DeletedEntry> chosen;
+    for (const DeletedEntry& row : rows)
+        if (byIndex ? row.index == wantedIndex : sameName(row.storedName, entryNameForLookup(args.positional[1])))
+            chosen.push_back(row);
+    if (chosen.empty()) {
+        if (byIndex)
+            fb.message("Entry " + std::to_string(wantedIndex) + " of " + hog.fileName +
+                       (wantedIndex <= hog.count ? " is not deleted." : " does not exist" +
+                        std::string(wantedIndex > MaxEntries && hog.overflow > 0 ? " in the directory (entries beyond the 500th cannot be undeleted)." : ".")) + all);
+        else
+            fb.message("No deleted entry named " + args.positional[1] + " in " + hog.fileName + "." + all);
         return ExitFailed;
     }
-    if (wouldHide(fb, hog, hog.indexOf(deleted), newName))
+    if (chosen.size() > 1) {
+        std::string candidates;
+        for (const DeletedEntry& row : chosen)
+            candidates += "\n" + deletedRowText(row);
+        fb.message(std::to_string(chosen.size()) + " deleted entries of " + hog.fileName + " are named " +
+                   cp1252ToUtf8(chosen.front().storedName) + "; nothing was undeleted. Choose one with --index:" +
+                   candidates);
         return ExitFailed;
-    return Result(fb, hog.renameIndex(hog.indexOf(deleted), newName));
+    }
+    const int index = chosen.front().index;
+    if (wouldHide(fb, hog, index, newName))
+        return ExitFailed;
+    return Result(fb, hog.renameIndex(index, newName));
 }
 
 int reWrite(const std::vector<std::string>& argv)
@@ -434,12 +467,16 @@ void registerHogCommands(CommandTable& table)
                      "matches.\n"
                      "Examples: tarkun-cli delete mymission.hog old.txb\n"
                      "          tarkun-cli delete mymission.hog 'test*.rl2'"});
-    table.push_back({"undelete", "undelete ARCHIVE DELETEDNAME NEWNAME", "Bring back a deleted entry.",
+    table.push_back({"undelete", "undelete ARCHIVE (DELETEDNAME | --index N) NEWNAME", "Bring back a deleted entry.",
                      undelete,
                      "Rename the deleted entry DELETEDNAME (as list --all shows it, with its \"?\") to\n"
                      "NEWNAME, which supplies the lost first character. Quote DELETEDNAME: the shell\n"
                      "would take its \"?\" for a wildcard. A NEWNAME that a live entry bears is refused.\n"
-                     "Example: tarkun-cli undelete mymission.hog '?evel01.rl2' level01.rl2"});
+                     "When several deleted entries bear the name (every replace leaves one), nothing\n"
+                     "is done and they are listed: choose one with --index N, the position list --all\n"
+                     "--json gives (the oldest copy has the smallest).\n"
+                     "Example: tarkun-cli undelete mymission.hog '?evel01.rl2' level01.rl2\n"
+                     "Example: tarkun-cli undelete mymission.hog --index 7 level01.rl2"});
     table.push_back({"rewrite", "rewrite ARCHIVE [--sort name|type|size|none] [--order asc|desc]",
                      "Re-write an archive compactly, dropping deleted entries.",
                      reWrite,

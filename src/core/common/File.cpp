@@ -1,5 +1,7 @@
 #include "common/File.h"
 
+#include "common/ReplacementFile.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -27,7 +29,13 @@ ReadFault& readFault()
     return fault;
 }
 
-int lockWaitMs = 3000;
+int lockWaitMs = DefaultLockWaitMs;
+
+LockWaitHook& lockWaitHook()
+{
+    static LockWaitHook hook;
+    return hook;
+}
 
 } // namespace
 
@@ -44,6 +52,11 @@ void setLockWait(int milliseconds)
 int lockWait()
 {
     return lockWaitMs;
+}
+
+void setLockWaitHook(LockWaitHook hook)
+{
+    lockWaitHook() = std::move(hook);
 }
 
 File::File(const std::string& path, Mode mode) : path_(path)
@@ -367,7 +380,8 @@ void lockOpenFile(File& file, bool exclusive)
 
 File openLocked(const std::string& path, File::Mode mode, bool exclusive, bool wait)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait ? lockWaitMs : 0);
+    const auto started = std::chrono::steady_clock::now();
+    const auto deadline = started + std::chrono::milliseconds(wait ? lockWaitMs : 0);
     for (;;) {
         File file(path, mode);
         bool locked = false;
@@ -385,8 +399,14 @@ File openLocked(const std::string& path, File::Mode mode, bool exclusive, bool w
                     return file;
                 throw FileError("Cannot lock file " + path + ".\n" + Reason(err), err);
             }
-            if (std::chrono::steady_clock::now() >= deadline)
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= deadline)
                 throw FileError(busyMessage(path), EWOULDBLOCK);
+            if (lockWaitHook()) {
+                const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - started).count();
+                if (!lockWaitHook()(path, exclusive, static_cast<int>(waited)))
+                    throw FileError(busyMessage(path), EWOULDBLOCK);
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         // The holder may have put a new file in this one's place: lock that instead.
@@ -443,35 +463,32 @@ void writeFileAtomically(const std::string& given, const std::function<void(File
         throw FileError("Cannot create file " + given + ".\n" + Reason(err), err);
     }
     const std::string folder = fileSystemFolder(path);
-    std::string temp;
-    File out;
+    removeStaleTemporaries(folder);
+    std::optional<ReplacementFile> replacement;
     try {
-        out = createUniqueFile(folder, "." + path.substr(folder.size()) + ".", ".tmp", temp);
+        replacement.emplace(folder, "." + path.substr(folder.size()) + ".", ".tmp", given);
     } catch (const FileError& e) {
         throw FileError("Cannot create file " + given + ".\n" + Reason(e.code()), e.code());
     }
-    try {
-        if (exists) {
-            if (::fchown(out.descriptor(), existing.st_uid, existing.st_gid) != 0) {
-                // Not the owner: the new file stays ours, with the old file's mode.
-            }
-            ::fchmod(out.descriptor(), existing.st_mode & 07777);
-        } else
-            ::fchmod(out.descriptor(), newFileMode());
-        write(out);
-        if (exists)
-            out.sync(); // it replaces a file: the new bytes are on disk first
-        out.close();
-        if (::rename(temp.c_str(), path.c_str()) != 0) {
-            const int err = errno;
-            throw FileError("Cannot create file " + given + ".\n" + Reason(err), err);
+    File& out = replacement->file();
+    if (exists) {
+        if (::fchown(out.descriptor(), existing.st_uid, existing.st_gid) != 0) {
+            // Not the owner: the new file stays ours, with the old file's mode.
         }
-    } catch (...) {
-        ::unlink(temp.c_str());
-        throw;
+        ::fchmod(out.descriptor(), existing.st_mode & 07777);
+    } else
+        ::fchmod(out.descriptor(), newFileMode());
+    write(out);
+    try {
+        // It replaces a file: the new bytes are on disk first, and the folder after the rename.
+        replacement->commit(path, exists);
+    } catch (const FileError& e) {
+        if (replacement->committed())
+            throw;
+        throw FileError("Cannot create file " + given + ".\n" + Reason(e.code()), e.code());
     }
-    if (exists)
-        syncFolder(folder);
+    // A failed close can mean bytes that never reached the file.
+    out.close();
 }
 
 std::string fileSystemFolder(const std::string& path)
@@ -500,6 +517,20 @@ mode_t newFileMode()
 void removeFile(const std::string& path)
 {
     ::unlink(path.c_str());
+}
+
+void syncFolderChecked(const std::string& folder, const std::string& shownPath)
+{
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    const int rc = ::fsync(fd);
+    const int err = errno;
+    ::close(fd);
+    if (rc != 0 && err != EINVAL && err != EROFS && err != ENOTSUP)
+        throw FileError("Stream write error in " + shownPath + " (its folder could not be written to the disk).\n" +
+                             Reason(err),
+                         err);
 }
 
 void syncFolder(const std::string& folder)

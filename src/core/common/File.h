@@ -51,6 +51,8 @@ public:
     bool isOpen() const { return fd_ >= 0; }
     int descriptor() const { return fd_; }
     const std::string& path() const { return path_; }
+    // The path messages name from now on (a temporary file renamed into its place).
+    void setPath(const std::string& path) { path_ = path; }
 
     int64_t size() const;
     int64_t Position() const;
@@ -118,8 +120,16 @@ File createUniqueFile(const std::string& folder, const std::string& prefix, cons
 File openLocked(const std::string& path, File::Mode mode, bool exclusive, bool wait = true);
 // Takes the lock on a file already open (a new file before it is renamed into place).
 void lockOpenFile(File& file, bool exclusive);
+// How long openLocked waits (default DefaultLockWaitMs, for readers and writers alike: longer
+// than a re-write of the largest archive takes on a slow disk). 0: not at all.
+constexpr int DefaultLockWaitMs = 600000;
 void setLockWait(int milliseconds);
 int lockWait();
+// Asked about every 20 ms while openLocked waits for another program: the path, whether a
+// writer waits, and how long it has waited. False gives up at once (the busy failure). The
+// window keeps its events running here and offers Cancel; the command line says it waits.
+using LockWaitHook = std::function<bool(const std::string& path, bool exclusive, int waitedMs)>;
+void setLockWaitHook(LockWaitHook hook);
 std::string busyMessage(const std::string& path);
 
 // A seam for tests: when set, every read of a file first asks it with the file's path and
@@ -151,5 +161,8 @@ mode_t newFileMode();
 void removeFile(const std::string& path);
 // Flushes a folder's entries (a rename in it) to the disk; errors are ignored.
 void syncFolder(const std::string& folder);
+// The same, throwing FileError naming shownPath when the flush fails (the rename may not
+// last); a file system that cannot flush a folder is no failure.
+void syncFolderChecked(const std::string& folder, const std::string& shownPath);
 
 } // namespace tarkun

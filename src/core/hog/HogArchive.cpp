@@ -18,6 +18,12 @@ namespace tarkun {
 
 
 const char* const ReaderError = "Reader error: read too few bytes.\nTHogFile.Analyse";
+std::string tooShortText(const std::string& path, int64_t size)
+{
+    return "The file " + path + " is " + std::to_string(size) + (size == 1 ? " byte" : " bytes") +
+           " long, too short to hold the signature \"DHF\": it is not a HOG file.";
+}
+
 const char* const ChangedOutsideMessage = "The archive was changed by another program and has been read again.";
 
 std::string nameFromField(const char* field)
@@ -393,7 +399,8 @@ bool HogArchive::repairLocked()
         return false;
     }
     clearKeepingName();
-    return analyse();
+    readBackReplaced("repaired");
+    return true;
 }
 
 bool HogArchive::offerRepair(const std::string& refused)
@@ -467,9 +474,11 @@ bool HogArchive::analyse()
         Seen = before;
         this->fileSize = wholeEnd = before.size;
         char signature[3] = {};
-        if (file.readAt(0, signature, 3) < 3) {
-            feedback().warning(ReaderError);
-            return true;
+        if (const size_t got = file.readAt(0, signature, 3); got < 3) {
+            // Shorter than the signature: no archive, and nothing may be written to it.
+            feedback().error(tooShortText(fileName, static_cast<int64_t>(got)));
+            Seen = FileIdentity{};
+            return false;
         }
         if (std::memcmp(signature, "DHF", 3) != 0) {
             std::string shown(signature, 3);
@@ -1013,6 +1022,20 @@ std::vector<std::string> deletedEntryNames(const HogArchive& hog)
         names.push_back(name);
     }
     return names;
+}
+
+std::vector<DeletedEntry> deletedEntries(const HogArchive& hog)
+{
+    std::vector<DeletedEntry> rows;
+    for (int i = 1; i <= hog.count; ++i) {
+        const HogEntry& e = hog.entry(i);
+        // The name on disk: an older copy's collision name lives only in memory.
+        const std::string& stored = e.storedName.empty() ? e.name : e.storedName;
+        if (stored.empty() || stored[0] != StaleMarker)
+            continue;
+        rows.push_back({i, stored, e.size, e.offset});
+    }
+    return rows;
 }
 
 std::string undeletePrompt(const std::string& selectedName)

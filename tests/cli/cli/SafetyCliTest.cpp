@@ -1,0 +1,220 @@
+// tarkun-cli on the edges of safety: which of two same-named deleted entries comes back,
+// files too short to be archives, a lock another program holds, a re-write killed midway.
+
+#include "support/TestSupport.h"
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace tarkun::test {
+namespace {
+
+std::set<std::string> filesIn(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+TEST(SafetyCli, UndeleteChoosesAmongSameNamedCopies)
+{
+    TempDir dir;
+    const std::string hog = dir.file("u.hog");
+    // What two replaces of A.TXB leave: two deleted copies, the live one last.
+    const std::string bytes = hogBytes({{"?.TXB", "first"}, {"?.TXB", "second!"}, {"A.TXB", "live"}});
+    writeFile(hog, bytes);
+
+    auto r = runTool({"undelete", hog, "?.TXB", "B.TXB"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("2 deleted entries of " + hog + " are named ?.TXB; nothing was undeleted. Choose one with "
+                         "--index:\n  --index 1  ?.TXB, 5 bytes at offset 20\n  --index 2  ?.TXB, 7 bytes at offset 42"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(readFile(hog), bytes);
+
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string after; // empty: unchanged
+        const char* says = "";
+    };
+    const Case cases[] = {
+        {{"--index", "2", "B.TXB"}, 0, hogBytes({{"?.TXB", "first"}, {"B.TXB", "second!"}, {"A.TXB", "live"}})},
+        {{"--index", "1", "C.TXB"}, 0, hogBytes({{"C.TXB", "first"}, {"?.TXB", "second!"}, {"A.TXB", "live"}})},
+        {{"--index", "3", "C.TXB"}, 1, "", "Entry 3 of"},
+        {{"--index", "9", "C.TXB"}, 1, "", "does not exist"},
+        {{"--index", "x", "C.TXB"}, 2, "", "--index takes the entry's position"},
+        {{"--index", "1", "A.TXB"}, 1, "", "already holds an entry named A.TXB"},
+    };
+    for (const Case& c : cases) {
+        writeFile(hog, bytes);
+        std::vector<std::string> args{"undelete", hog};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        r = runTool(args);
+        EXPECT_EQ(r.code, c.code) << c.args[1] << ": " << r.err;
+        EXPECT_EQ(readFile(hog), c.after.empty() ? bytes : c.after) << c.args[1];
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+    // The index is the one list --all --json gives.
+    r = runTool({"list", hog, "--all", "--json"});
+    EXPECT_NE(r.out.find("{\"index\": 2, \"name\": \"?.TXB\", \"size\": 7"), std::string::npos) << r.out;
+}
+
+TEST(SafetyCli, FilesShorterThanTheSignatureAreNoArchive)
+{
+    TempDir dir;
+    const std::string path = dir.file("short.hog");
+    writeFile(dir.file("x.txt"), "x");
+    writeFile(dir.file("t.txt"), "Text\r\n");
+    std::filesystem::create_directory(dir.path() / "out");
+    const std::vector<std::vector<std::string>> commands{
+        {"list", path},          {"extract", path, "-C", dir.file("out")},
+        {"add", path, dir.file("x.txt")},
+        {"rename", path, "A", "B"}, {"delete", path, "A"},
+        {"undelete", path, "?A", "A"}, {"rewrite", path},
+        {"cat", path, "*"},      {"test", path},
+        {"repair", path},        {"mission", path},
+        {"doctor", path},        {"txb", "encode", path, "A.TXB", dir.file("t.txt")},
+        {"props", path, "A"},
+    };
+    for (const std::string bytes : {"", "D", "DH"}) {
+        for (const auto& command : commands) {
+            SCOPED_TRACE(command[0] + " on " + std::to_string(bytes.size()) + " bytes");
+            writeFile(path, bytes);
+            const auto r = runTool(command);
+            EXPECT_EQ(r.code, 1) << r.err << r.out;
+            EXPECT_EQ(readFile(path), bytes);
+            EXPECT_NE((r.err + r.out).find("too short to hold the signature \"DHF\""), std::string::npos)
+                << r.err << r.out;
+            EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"short.hog", "x.txt", "t.txt", "out"}));
+            EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "out"));
+        }
+    }
+}
+
+// Holds the archive's lock as another program would, for a while or until released.
+class HeldLock {
+public:
+    HeldLock(const std::string& path, bool exclusive)
+    {
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_EQ(::flock(fd_, exclusive ? LOCK_EX : LOCK_SH), 0);
+    }
+    ~HeldLock() { release(); }
+    void release()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+    void releaseAfter(std::chrono::milliseconds delay)
+    {
+        releaser_ = std::thread([this, delay] {
+            std::this_thread::sleep_for(delay);
+            release();
+        });
+    }
+    void join()
+    {
+        if (releaser_.joinable())
+            releaser_.join();
+    }
+
+private:
+    int fd_ = -1;
+    std::thread releaser_;
+};
+
+TEST(SafetyCli, ReadersAndWritersAgainstAHeldLock)
+{
+    TempDir dir;
+    const std::string hog = dir.file("l.hog");
+    const std::string bytes = hogBytes({{"A.TXB", "alpha"}, {"B.TXB", "beta"}});
+    writeFile(hog, bytes);
+    writeFile(dir.file("x.txt"), "x");
+    struct Case {
+        std::vector<std::string> args;
+        int busyCode;
+    };
+    const Case cases[] = {
+        {{"list", hog}, 1},   {{"cat", hog, "A.TXB"}, 1},          {{"test", hog}, 3},
+        {{"rewrite", hog}, 1}, {{"add", hog, dir.file("x.txt")}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        {
+            // Busy past the wait: the command's busy failure, nothing written.
+            HeldLock held(hog, true);
+            for (const std::vector<std::string>& wait : {std::vector<std::string>{"--no-wait"},
+                                                         std::vector<std::string>{"--wait", "0.3"}}) {
+                std::vector<std::string> args = wait;
+                args.insert(args.end(), c.args.begin(), c.args.end());
+                const auto r = runTool(args);
+                EXPECT_EQ(r.code, c.busyCode) << r.err << r.out;
+                EXPECT_NE((r.err + r.out).find("is being changed by another program"), std::string::npos) << r.err;
+                EXPECT_EQ(readFile(hog), bytes);
+            }
+        }
+        {
+            // A writer that finishes within the wait: the command waits and then works.
+            HeldLock held(hog, true);
+            held.releaseAfter(std::chrono::milliseconds(1500));
+            const auto r = runTool(c.args);
+            held.join();
+            EXPECT_EQ(r.code, 0) << r.err;
+        }
+        writeFile(hog, bytes);
+    }
+    // A reader's shared lock keeps no other reader waiting.
+    HeldLock reader(hog, false);
+    EXPECT_EQ(runTool({"--no-wait", "list", hog}).code, 0);
+    EXPECT_EQ(runTool({"--wait", "-1", "list", hog}).code, 2);
+}
+
+TEST(SafetyCli, AKilledReWriteLeavesNoLitter)
+{
+    TempDir dir;
+    const std::string hog = dir.file("big.hog");
+    std::vector<EntrySpec> entries;
+    for (int i = 0; i < 40; ++i)
+        entries.push_back({"E" + std::to_string(i) + ".RAW", std::string(1 << 20, static_cast<char>('a' + i % 26))});
+    entries[3].name = "?E3.RAW";
+    const std::string bytes = hogBytes(entries);
+    writeFile(hog, bytes);
+    const std::string cli = std::string(TARKUN_BIN_DIR) + "/tarkun-cli";
+    int killedEarly = 0;
+    for (int round = 0; round < 12; ++round) {
+        writeFile(hog, bytes);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, 2);
+            ::execl(cli.c_str(), cli.c_str(), "rewrite", hog.c_str(), "--sort", "size", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + 10 * round));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        killedEarly += WIFSIGNALED(status);
+        // The next run finds the old archive or the new one, and nothing else in the folder.
+        EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{"big.hog"}) << "round " << round;
+        const auto r = runTool({"test", hog});
+        EXPECT_EQ(r.code, 0) << r.out;
+        EXPECT_EQ(r.out.find("temporary file"), std::string::npos) << r.out;
+    }
+    EXPECT_GT(killedEarly, 0);
+}
+
+} // namespace
+} // namespace tarkun::test
