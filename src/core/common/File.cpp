@@ -380,6 +380,17 @@ void lockOpenFile(File& file, bool exclusive)
 
 File openLocked(const std::string& path, File::Mode mode, bool exclusive, bool wait)
 {
+    // A hook asked during the wait hears its end (waited -1), however it ends.
+    struct WaitEnd {
+        const std::string& path;
+        bool exclusive;
+        bool asked = false;
+        ~WaitEnd()
+        {
+            if (asked && lockWaitHook())
+                lockWaitHook()(path, exclusive, -1);
+        }
+    } waitEnd{path, exclusive};
     const auto started = std::chrono::steady_clock::now();
     const auto deadline = started + std::chrono::milliseconds(wait ? lockWaitMs : 0);
     for (;;) {
@@ -403,6 +414,7 @@ File openLocked(const std::string& path, File::Mode mode, bool exclusive, bool w
             if (now >= deadline)
                 throw FileError(busyMessage(path), EWOULDBLOCK);
             if (lockWaitHook()) {
+                waitEnd.asked = true;
                 const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - started).count();
                 if (!lockWaitHook()(path, exclusive, static_cast<int>(waited)))
                     throw FileError(busyMessage(path), EWOULDBLOCK);

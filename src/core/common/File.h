@@ -128,6 +128,7 @@ int lockWait();
 // Asked about every 20 ms while openLocked waits for another program: the path, whether a
 // writer waits, and how long it has waited. False gives up at once (the busy failure). The
 // window keeps its events running here and offers Cancel; the command line says it waits.
+// Once the wait is over (the lock had or given up), the hook is called with waitedMs -1.
 using LockWaitHook = std::function<bool(const std::string& path, bool exclusive, int waitedMs)>;
 void setLockWaitHook(LockWaitHook hook);
 std::string busyMessage(const std::string& path);
