@@ -138,13 +138,18 @@ int Add(const std::vector<std::string>& argv)
             ok = false;
             continue;
         }
-        // The new copy first, then the old one marked deleted: a failure loses neither.
+        // The new copy first, then the old one marked deleted: a failure loses neither, and
+        // until the old one is deleted it stays the one read.
+        const int before = hog.count;
         if (!hog.addFile(path)) {
             ok = false;
             continue;
         }
-        for (int k : live)
-            ok = hog.deleteIndex(k) && ok;
+        if (live.empty() || hog.count != before + 1)
+            continue;
+        const int added = hog.count;
+        for (size_t k = 0; k < live.size() && ok; ++k)
+            ok = hog.replaceWithAdded(added, live[k], hog.entry(added).name);
     }
     return Result(fb, ok);
 }

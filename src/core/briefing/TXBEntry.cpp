@@ -84,8 +84,8 @@ std::string interimEntryName(const HogArchive& hog)
     }
 }
 
-// Adds the encoded bytes under an interim name, deletes the first entry of `name`, if any,
-// and renames the added one to `name`.
+// Adds the encoded bytes under an interim name, renames the added one to `name`, and then
+// deletes the first entry of `name`, if any.
 bool storeEncoded(HogArchive& hog, const std::string& name, const std::function<int64_t()>& size,
                   const std::function<void(File& archive, int64_t size)>& writeData)
 {
@@ -101,10 +101,9 @@ bool storeEncoded(HogArchive& hog, const std::string& name, const std::function<
         hog.feedback().error("The briefing could not be added to " + hog.fileName + ".");
         return false;
     }
-    const int newIndex = hog.count;
-    if (oldIndex != -1 && !hog.deleteIndex(oldIndex))
-        return false;
-    return hog.renameIndex(newIndex, name);
+    // The new copy takes the name before the old one is marked deleted: a failure on the
+    // way leaves the old briefing the one read.
+    return hog.replaceWithAdded(hog.count, oldIndex, name);
 }
 
 } // namespace

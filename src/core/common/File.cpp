@@ -29,6 +29,12 @@ ReadFault& readFault()
     return fault;
 }
 
+ReadFault& writeFault()
+{
+    static ReadFault fault;
+    return fault;
+}
+
 int lockWaitMs = DefaultLockWaitMs;
 
 LockWaitHook& lockWaitHook()
@@ -42,6 +48,11 @@ LockWaitHook& lockWaitHook()
 void setReadFault(ReadFault fault)
 {
     readFault() = std::move(fault);
+}
+
+void setWriteFault(ReadFault fault)
+{
+    writeFault() = std::move(fault);
 }
 
 void setLockWait(int milliseconds)
@@ -215,6 +226,11 @@ void File::readExact(void* buffer, size_t n)
 
 void File::write(const void* buffer, size_t n)
 {
+    if (writeFault()) {
+        const off_t at = ::lseek(fd_, 0, SEEK_CUR);
+        if (int err = writeFault()(path_, at, n))
+            Fail("Stream write error in " + path_, err);
+    }
     const auto* p = static_cast<const char*>(buffer);
     while (n > 0) {
         ssize_t put = ::write(fd_, p, n);

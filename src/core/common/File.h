@@ -137,6 +137,8 @@ std::string busyMessage(const std::string& path);
 // the range to be read; a non-zero answer fails the read with that errno.
 using ReadFault = std::function<int(const std::string& path, int64_t offset, size_t length)>;
 void setReadFault(ReadFault fault);
+// The same for every write (offset: the file's position), as a full disk or a pulled one fails.
+void setWriteFault(ReadFault fault);
 
 // True when something (a file, folder or link) exists at path.
 bool fileExists(const std::string& path);

@@ -993,6 +993,29 @@ bool HogArchive::deleteIndex(int index)
     return true;
 }
 
+bool HogArchive::replaceWithAdded(int added, int old, const std::string& name)
+{
+    WriteLock lock(*this);
+    if (!lock)
+        return false;
+    const std::string shown = cp1252ToUtf8(name);
+    auto takeBack = [&](const std::string& what) {
+        const std::string interim = entry(added).name;
+        const bool taken = deleteIndex(added);
+        feedback().error(what + (taken ? " The new copy (entry " + std::to_string(added) + ") is marked deleted again."
+                                       : " The new copy stays as entry " + std::to_string(added) + ", named " +
+                                             cp1252ToUtf8(interim) + "."));
+        return false;
+    };
+    if (!sameName(entry(added).name, name) && !renameIndex(added, name))
+        return takeBack(shown + " was not replaced in " + fileName + ": the new copy could not be given its name; " +
+                        (old != -1 ? "the old " + shown + " is as it was." : "nothing else was changed."));
+    if (old != -1 && !deleteIndex(old))
+        return takeBack(shown + " was not replaced in " + fileName + ": the old " + shown +
+                        " could not be marked deleted and is still the one read.");
+    return true;
+}
+
 bool HogArchive::deleteEntry(const std::string& name)
 {
     return deleteIndex(indexOf(name));

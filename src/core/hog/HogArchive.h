@@ -194,6 +194,12 @@ public:
     bool renameIndex(int index, const std::string& newName);
     bool renameEntry(const std::string& oldName, const std::string& newName);
     bool deleteIndex(int index);
+    // The second half of a replace: gives the entry just added (index added, under an
+    // interim name or already under name) the name, then marks the old entry (index old;
+    // -1 when there is none) deleted. Until the last step the old entry stays the first
+    // live one of that name, the one read; at a failure the added copy is marked deleted
+    // again, and the message says what was done and what was not.
+    bool replaceWithAdded(int added, int old, const std::string& name);
     bool deleteEntry(const std::string& name);
     bool confirmStale();
 
