@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <optional>
+#include <unistd.h>
 
 namespace tarkun::cli {
 
@@ -63,6 +65,15 @@ int txbDecode(const CliArgs& a)
     return decoded ? ExitOk : ExitFailed;
 }
 
+std::string readAll(File& in)
+{
+    std::string whole;
+    char block[65536];
+    for (size_t got; (got = in.readSome(block, sizeof block)) > 0;)
+        whole.append(block, got);
+    return whole;
+}
+
 int txbEncode(const CliArgs& a)
 {
     if (a.positional.size() != 4)
@@ -72,13 +83,22 @@ int txbEncode(const CliArgs& a)
         name.find_first_of("/\\") != std::string::npos)
         throw UsageError("NAME must be 1 to 13 characters without \"/\" or \"\\\", not starting with \"?\"");
     File text(a.positional[3], File::Mode::Read);
+    // A pipe or FIFO is read whole before the archive is touched: its writer may take its
+    // time (a FIFO's may not have come yet), and no other program waits on the lock meanwhile.
+    std::optional<std::string> streamed;
+    if (!text.isRegular()) {
+        if (::isatty(STDERR_FILENO))
+            std::cerr << "tarkun-cli: reading the text from " << plainText(a.positional[3]) << "..." << std::endl;
+        text = File::openStream(a.positional[3]);
+        streamed.emplace(readAll(text));
+    }
     CliFeedback feedback;
     HogArchive hog(feedback);
     // Locked before the directory is read: no other writer comes between it and the store.
     if (!openForCommand(hog, a.positional[1], true))
         return ExitFailed;
     const bool replaced = hog.indexOf(name) != -1;
-    if (!storeTXBFile(hog, name, std::move(text)))
+    if (!(streamed ? storeTXBText(hog, name, *streamed) : storeTXBFile(hog, name, std::move(text))))
         return ExitFailed;
     std::cerr << (replaced ? "Replaced " : "Added ") << plainText(cp1252ToUtf8(name)) << " in " << hog.fileName << ".\n";
     return ExitOk;

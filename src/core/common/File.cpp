@@ -97,6 +97,24 @@ File::File(const std::string& path, Mode mode) : path_(path)
         ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
 }
 
+File File::openStream(const std::string& path)
+{
+    File file(path, Mode::Read);
+    struct stat st {};
+    if (::fstat(file.fd_, &st) != 0 || !S_ISFIFO(st.st_mode))
+        return file;
+    for (;;) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(file.fd_);
+            file.fd_ = fd;
+            return file;
+        }
+        if (errno != EINTR)
+            file.Fail("Cannot open file " + path, errno);
+    }
+}
+
 std::optional<File> File::createUnnamed(const std::string& folder, const std::string& shownPath)
 {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);

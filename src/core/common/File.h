@@ -48,6 +48,11 @@ public:
     // when it cannot: EEXIST, or another reason for which a named file must be used instead.
     bool linkAs(const std::string& path);
 
+    // Opens path for reading as a stream the user named: a FIFO is waited on until a program
+    // opens it for writing (as cat does), where Mode::Read would meet no writer and read
+    // nothing. Anything else opens as Mode::Read does.
+    static File openStream(const std::string& path);
+
     bool isOpen() const { return fd_ >= 0; }
     int descriptor() const { return fd_; }
     const std::string& path() const { return path_; }

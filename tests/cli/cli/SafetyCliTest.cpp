@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -214,6 +215,51 @@ TEST(SafetyCli, AKilledReWriteLeavesNoLitter)
         EXPECT_EQ(r.out.find("temporary file"), std::string::npos) << r.out;
     }
     EXPECT_GT(killedEarly, 0);
+}
+
+TEST(SafetyCli, TxbEncodeWaitsForTheWriterOfAFifo)
+{
+    TempDir dir;
+    const std::string hog = dir.file("f.hog");
+    const std::string fifo = dir.file("text.fifo");
+    const std::string bytes = hogBytes({{"MYMSN.TXB", "old"}});
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string cli = std::string(TARKUN_BIN_DIR) + "/tarkun-cli";
+    for (const bool write : {false, true}) {
+        SCOPED_TRACE(write ? "a writer comes" : "nobody writes");
+        writeFile(hog, bytes);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, 2);
+            ::execl(cli.c_str(), cli.c_str(), "txb", "encode", hog.c_str(), "MYMSN.TXB", fifo.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        // Still waiting, the archive untouched and not locked meanwhile.
+        int status = 0;
+        EXPECT_EQ(::waitpid(child, &status, WNOHANG), 0);
+        EXPECT_EQ(readFile(hog), bytes);
+        const int fd = ::open(hog.c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        ::close(fd);
+        if (write) {
+            const int w = ::open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+            ASSERT_GE(w, 0);
+            ASSERT_EQ(::write(w, "New text\r\n", 10), 10);
+            ::close(w);
+            ::waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            const auto r = runTool({"txb", "decode", hog, "MYMSN.TXB"});
+            EXPECT_EQ(r.out, "New text\r\n");
+        } else {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            EXPECT_EQ(readFile(hog), bytes);
+        }
+    }
 }
 
 } // namespace
