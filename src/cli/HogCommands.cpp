@@ -207,10 +207,18 @@ int Extract(const std::vector<std::string>& argv)
                 ok = false;
             }
         } else {
+            std::vector<HogEntry> overflow;
+            if (hog.overflow > 0) {
+                if (auto more = hog.overflowEntries())
+                    overflow = std::move(*more);
+                else
+                    ok = false;
+            }
             const NameSelection selection = selectEntries(
-                hog, std::vector<std::string>(args.positional.begin() + 1, args.positional.end()), true);
-            ok = reportMissing(fb, selection);
+                hog, std::vector<std::string>(args.positional.begin() + 1, args.positional.end()), true, overflow);
+            ok = reportMissing(fb, selection) && ok;
             wanted = selection.indexes;
+            beyond = selection.beyond;
         }
         // One open of the archive and one copier for all of them.
         HogArchive::Extraction extraction(hog);

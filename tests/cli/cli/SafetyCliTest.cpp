@@ -217,6 +217,42 @@ TEST(SafetyCli, AKilledReWriteLeavesNoLitter)
     EXPECT_GT(killedEarly, 0);
 }
 
+TEST(SafetyCli, CatAndExtractTakeEntriesPastThe500th)
+{
+    TempDir dir;
+    const std::string hog = dir.file("big.hog");
+    std::vector<EntrySpec> entries;
+    for (int i = 1; i <= 503; ++i)
+        entries.push_back({"E" + std::to_string(i) + ".TXT", std::to_string(i) + ";"});
+    entries.push_back({"E1.TXT", "copy;"}); // the first of the name, within, is the one read
+    entries.push_back({"?502.TXT", "gone;"});
+    writeFile(hog, hogBytes(entries));
+    struct Case {
+        std::vector<std::string> names;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"E502.TXT"}, "502;"},
+        {{"e503.txt", "E1.TXT"}, "503;1;"},
+        {{"E50?.TXT"}, "500;501;502;503;"},
+        {{"E1.TXT", "E1.*"}, "1;"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"cat", hog};
+        args.insert(args.end(), c.names.begin(), c.names.end());
+        const auto r = runTool(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, c.out) << c.names[0];
+    }
+    auto r = runTool({"cat", hog, "E504.TXT"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    r = runTool({"extract", hog, "E50[23].TXT", "-C", dir.file("out")});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(filesIn(dir.file("out")), (std::set<std::string>{"e502.txt", "e503.txt"}));
+    EXPECT_EQ(readFile(dir.file("out/e503.txt")), "503;");
+}
+
 TEST(SafetyCli, TxbEncodeWaitsForTheWriterOfAFifo)
 {
     TempDir dir;
