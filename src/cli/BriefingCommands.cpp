@@ -4,6 +4,7 @@
 #include "briefing/BriefingCheck.h"
 #include "briefing/TXBEntry.h"
 #include "hog/HogArchive.h"
+#include "hog/NameHelpers.h"
 #include "inspect/EntryDescription.h"
 
 #include <algorithm>
@@ -79,9 +80,10 @@ int txbEncode(const CliArgs& a)
     if (a.positional.size() != 4)
         throw UsageError("txb encode needs ARCHIVE, NAME and TEXTFILE");
     const std::string name = utf8ToCp1252(a.positional[2], '_');
-    if (name.empty() || name.size() > NameFieldSize || name[0] == StaleMarker ||
+    if (name.empty() || name.size() > GameNameLength || name[0] == StaleMarker ||
         name.find_first_of("/\\") != std::string::npos)
-        throw UsageError("NAME must be 1 to 13 characters without \"/\" or \"\\\", not starting with \"?\"");
+        throw UsageError("NAME must be 1 to 12 characters (the games read no more) without \"/\" or \"\\\", not "
+                         "starting with \"?\"");
     File text(a.positional[3], File::Mode::Read);
     // A pipe or FIFO is read whole before the archive is touched: its writer may take its
     // time (a FIFO's may not have come yet), and no other program waits on the lock meanwhile.

@@ -274,6 +274,8 @@ std::string newEntryName(const std::string& typed)
     if (name.empty() || name == "." || name == ".." || name[0] == StaleMarker ||
         name.find_first_of("/\\") != std::string::npos)
         throw UsageError("the new name must not be empty, \".\" or \"..\", start with \"?\" or hold \"/\" or \"\\\"");
+    if (name.size() > GameNameLength)
+        throw UsageError(nameTooLongText(typed, name.size()));
     return name;
 }
 

@@ -958,6 +958,12 @@ std::string HogArchive::nameTakenText(int index, const std::string& newName) con
 
 bool HogArchive::renameIndex(int index, const std::string& newName)
 {
+    // A name the games would read cut short is refused (the entry's own name, written back
+    // as it is, is no new name).
+    if (newName.size() > GameNameLength && index >= 1 && index <= count && newName != entry(index).storedName) {
+        feedback().error(nameTooLongText(cp1252ToUtf8(newName), newName.size()) + "\nNothing was renamed.");
+        return false;
+    }
     const std::string field = nameField(newName);
     if (index < 1 || index > count || !writeNameField(index, field))
         return false;

@@ -217,6 +217,25 @@ TEST(SafetyCli, AKilledReWriteLeavesNoLitter)
     EXPECT_GT(killedEarly, 0);
 }
 
+TEST(SafetyCli, NamesLongerThanTheGamesReadAreRefused)
+{
+    TempDir dir;
+    const std::string hog = dir.file("n.hog");
+    const std::string bytes = hogBytes({{"A.TXB", "a"}, {"?B.TXB", "b"}});
+    writeFile(hog, bytes);
+    writeFile(dir.file("t.txt"), "x\r\n");
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"rename", hog, "A.TXB", "LEVELNAME.RL2"},
+             {"undelete", hog, "?B.TXB", "LEVELNAME.RL2"},
+             {"txb", "encode", hog, "BRIEFINGS.TXB", dir.file("t.txt")}}) {
+        const auto r = runTool(args);
+        EXPECT_EQ(r.code, 2) << args[0];
+        EXPECT_NE(r.err.find("12"), std::string::npos) << r.err;
+        EXPECT_EQ(readFile(hog), bytes);
+    }
+    EXPECT_EQ(runTool({"rename", hog, "A.TXB", "LEVELNAM.RL2"}).code, 0);
+}
+
 TEST(SafetyCli, CatAndExtractTakeEntriesPastThe500th)
 {
     TempDir dir;
