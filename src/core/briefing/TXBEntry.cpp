@@ -156,7 +156,7 @@ bool storeTXBFile(HogArchive& hog, const std::string& name, File text, Feedback*
                 const size_t got = source->readAt(at, block.data(),
                                                   static_cast<size_t>(std::min<int64_t>(count - at, CountBlockSize)));
                 if (got == 0)
-                    throw FileError("Stream read error");
+                    throw FileError("Stream read error in " + source->path() + ".\nIt ended before all its bytes were read.");
                 size += txbEncodedSize(block.data(), got);
                 at += static_cast<int64_t>(got);
             }

@@ -23,6 +23,13 @@ std::string Reason(int err)
     return std::strerror(err);
 }
 
+// A file that ends before the bytes it was to give: cut or changed while it was read.
+FileError endedEarly(const std::string& path)
+{
+    return FileError("Stream read error in " + path +
+                     ".\nIt ended before all its bytes were read (it was cut short, or changed while it was read).");
+}
+
 ReadFault& readFault()
 {
     static ReadFault fault;
@@ -236,7 +243,7 @@ void File::readExact(void* buffer, size_t n)
     while (n > 0) {
         size_t got = readSome(p, n);
         if (got == 0)
-            throw FileError("Stream read error");
+            throw endedEarly(path_);
         p += got;
         n -= got;
     }
@@ -273,7 +280,7 @@ void File::copyFrom(File& source, int64_t n)
             continue;
         }
         if (moved == 0)
-            throw FileError("Stream read error");
+            throw endedEarly(source.path_);
         if (errno == EINTR)
             continue;
         if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
@@ -292,7 +299,7 @@ void File::copyBuffered(File& source, int64_t n, char* buffer, size_t size)
         const size_t want = static_cast<size_t>(std::min<int64_t>(n, static_cast<int64_t>(size)));
         const size_t got = source.readSome(buffer, want);
         if (got == 0)
-            throw FileError("Stream read error");
+            throw endedEarly(source.path_);
         write(buffer, got);
         n -= static_cast<int64_t>(got);
     }

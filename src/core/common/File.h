@@ -68,13 +68,13 @@ public:
     size_t readSome(void* buffer, size_t n);
     // Reads up to n bytes at offset without moving the position; fewer only at the end.
     size_t readAt(int64_t offset, void* buffer, size_t n);
-    // Reads exactly n bytes or throws "Stream read error".
+    // Reads exactly n bytes or throws "Stream read error in PATH." (and why).
     void readExact(void* buffer, size_t n);
     // Writes all n bytes or throws "Stream write error" with the reason.
     void write(const void* buffer, size_t n);
     void write(const std::string& bytes) { write(bytes.data(), bytes.size()); }
     // Copies n bytes from source's current position to this file's current position.
-    // Throws "Stream read error" when source ends first (what was there is copied).
+    // Throws "Stream read error in SOURCE." when source ends first (what was there is copied).
     void copyFrom(File& source, int64_t n);
     // The same through buffer (size bytes), read and written in turn.
     void copyBuffered(File& source, int64_t n, char* buffer, size_t size);

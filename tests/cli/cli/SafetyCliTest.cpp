@@ -1,6 +1,8 @@
 // tarkun-cli on the edges of safety: which of two same-named deleted entries comes back,
 // files too short to be archives, a lock another program holds, a re-write killed midway.
 
+#include "cli/CliSupport.h"
+#include "common/File.h"
 #include "support/TestSupport.h"
 
 #include <chrono>
@@ -234,6 +236,36 @@ TEST(SafetyCli, NamesLongerThanTheGamesReadAreRefused)
         EXPECT_EQ(readFile(hog), bytes);
     }
     EXPECT_EQ(runTool({"rename", hog, "A.TXB", "LEVELNAM.RL2"}).code, 0);
+}
+
+TEST(SafetyCli, AFileThatShrinksWhileAddedIsNamed)
+{
+    TempDir dir;
+    const std::string hog = dir.file("s.hog");
+    const std::string bytes = hogBytes({{"A.TXB", "a"}});
+    writeFile(hog, bytes);
+    const std::string added = dir.file("big.raw");
+    writeFile(added, std::string(300000, 'x'));
+    // Cut to a third when it is first read: what add counted on is no longer there.
+    bool cut = false;
+    setReadFault([&](const std::string& path, int64_t, size_t) {
+        if (path == added && !cut) {
+            cut = true;
+            EXPECT_EQ(::truncate(added.c_str(), 100000), 0);
+        }
+        return 0;
+    });
+    std::string err;
+    {
+        ::testing::internal::CaptureStderr();
+        const int code = cli::runCli({"tarkun-cli", "add", hog, added});
+        err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 1);
+    }
+    setReadFault({});
+    EXPECT_TRUE(cut);
+    EXPECT_NE(err.find("Stream read error in " + added), std::string::npos) << err;
+    EXPECT_EQ(readFile(hog), bytes);
 }
 
 TEST(SafetyCli, CatAndExtractTakeEntriesPastThe500th)
