@@ -217,6 +217,21 @@ TEST(SafetyCli, AKilledReWriteLeavesNoLitter)
         EXPECT_EQ(r.out.find("temporary file"), std::string::npos) << r.out;
     }
     EXPECT_GT(killedEarly, 0);
+
+    // Where a file system has no unnamed files a killed run leaves its named one: test and
+    // doctor tell of it, and the next write removes it.
+    writeFile(dir.file("$$TEMPAF.TKH.Abc123"), "left by a killed run");
+    auto r = runTool({"test", hog});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("$$TEMPAF.TKH.Abc123 beside it is a temporary file a broken-off write left"),
+              std::string::npos)
+        << r.out;
+    r = runTool({"doctor", hog});
+    EXPECT_NE(r.err.find("note: $$TEMPAF.TKH.Abc123 beside"), std::string::npos) << r.err;
+    EXPECT_EQ(runTool({"delete", hog, "E1.RAW"}).code, 0); // an edit in place does not look
+    EXPECT_TRUE(fileExists(dir.file("$$TEMPAF.TKH.Abc123")));
+    EXPECT_EQ(runTool({"rewrite", hog}).code, 0);
+    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{"big.hog"});
 }
 
 TEST(SafetyCli, NamesLongerThanTheGamesReadAreRefused)
