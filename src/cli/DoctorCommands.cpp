@@ -47,11 +47,8 @@ void printJson(const std::vector<Finding>& findings)
     std::cout << o.str();
 }
 
-int Doctor(const std::vector<std::string>& args)
+int Doctor(const CliArgs& parsed)
 {
-    CliArgs parsed = parseArgs(args, {"--json", "--fix"}, {});
-    if (parsed.positional.size() != 1)
-        throw UsageError("expected one ARCHIVE");
     const std::string& archive = parsed.positional[0];
 
     CliFeedback feedback;
@@ -64,10 +61,10 @@ int Doctor(const std::vector<std::string>& args)
     bool fixed = true;
     if (parsed.has("--fix")) {
         if (damaged) {
-            std::cerr << "tarkun-cli doctor: " << archive << " is damaged; nothing is fixed.\n";
+            std::cerr << "tarkun-cli: " << archive << " is damaged; nothing is fixed.\n";
             fixed = false;
         } else {
-            fixMission(hog, fixed, [](const std::string& sentence) { std::cerr << plainText(cp1252ToUtf8(sentence), true) << "\n"; });
+            fixMission(hog, fixed, [](const std::string& sentence) { std::cerr << "tarkun-cli: " << plainText(cp1252ToUtf8(sentence), true) << "\n"; });
         }
     }
     const std::optional<std::vector<Finding>> findings = checkMission(hog);
@@ -92,20 +89,27 @@ int Doctor(const std::vector<std::string>& args)
 void registerDoctorCommands(CommandTable& table)
 {
     table.push_back(
-        {"doctor", "doctor ARCHIVE [--json] [--fix]",
-         "Check the mission (archive, mission file, briefing) for what the games will trip over.", Doctor,
-         "Reads the archive, its mission file (beside it, or the copy inside) and its briefing as the games\n"
-         "do and lists each problem: where it is, what is wrong and what to do. Nothing is printed for a\n"
-         "sound mission. Exit status 1 when there is an error (the game will misbehave), else 0; warnings\n"
-         "(it may) do not change it.\n"
-         "  --json  the findings as an array of objects with the fields severity (\"error\" or \"warning\"),\n"
-         "          code (a stable identifier such as \"level.missing\"), entry (the archive entry at fault,\n"
-         "          or \"\"), file (the mission file, briefing or entry the line refers to, or \"\"), line (1-based,\n"
-         "          0 when none), message and advice\n"
-         "  --fix   first apply the safe fixes, each told on stderr as it is done: store the briefing under\n"
-         "          the name the games load, copy the mission file out beside the archive, re-write away\n"
-         "          deleted entries; then report what is left\n"
-         "Example: tarkun-cli doctor mymission.hog --fix"});
+        {.name = "doctor",
+         .summary = "Check the mission (archive, mission file, briefing) for what the games will "
+                    "trip over.",
+         .help = "Reads the archive, its mission file (beside it, or the copy inside) and its\n"
+                 "briefing as the games do and lists each problem: where it is, what is wrong and\n"
+                 "what to do. Nothing is printed for a sound mission. Exit status 1 when there is\n"
+                 "an error (the game will misbehave), else 0; warnings (it may) do not change it.\n"
+                 "Example: tarkun-cli doctor mymission.hog --fix",
+         .operands = "ARCHIVE",
+         .options = {
+             {0, "json", "",
+              "the findings as an array of objects with the fields severity (\"error\" or "
+              "\"warning\"), code (a stable identifier such as \"level.missing\"), entry (the "
+              "archive entry at fault, or \"\"), file (the mission file, briefing or entry the line "
+              "refers to, or \"\"), line (1-based, 0 when none), message and advice"},
+             {0, "fix", "",
+              "first apply the safe fixes, each told on stderr as it is done: store the briefing "
+              "under the name the games load, copy the mission file out beside the archive, "
+              "re-write away deleted entries; then report what is left"},
+         },
+         .parsed = Doctor});
 }
 
 } // namespace tarkun::cli

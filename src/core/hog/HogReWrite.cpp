@@ -151,6 +151,7 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
 {
     Feedback& fb = feedback();
     auto finish = [&] {
+        fb.setBytes(0, 0);
         fb.showGauge(false);
         fb.setStatus("");
     };
@@ -200,6 +201,12 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
         // sync waits for less.
         int64_t written = 3, queued = 0;
         constexpr int64_t WritebackStep = int64_t{8} << 20;
+        // What the new file will hold, for the display of bytes done (entries past the
+        // 500th come on top).
+        int64_t expected = 3;
+        for (int k : list)
+            if (entry(k).name.empty() || entry(k).name[0] != StaleMarker)
+                expected += static_cast<int64_t>(HeaderSize) + entry(k).size;
         // The faster of the kernel's copy call and buffered copying, timed on the first runs.
         Copier copier;
         // The old file's cached pages are dropped behind the copy, on another thread, so
@@ -220,6 +227,7 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
                 }
                 oldPages->release(runStart, runLength);
                 written += runLength;
+                fb.setBytes(written, std::max(written, expected));
                 if (written - queued >= WritebackStep) {
                     out.startWriteback(queued, written - queued);
                     queued = written;

@@ -248,7 +248,7 @@ BriefingStore storeBriefing(HogArchive& hog, const std::string& name, const std:
         return -1;
     };
     const bool asked = liveOld(hog.count + 1) != -1;
-    if (asked && !ask.askYesNo("You Allready have a briefing file.\nDo you want to overwrite it?")) {
+    if (asked && !ask.askYesNo("You already have a briefing file.\nDo you want to overwrite it?")) {
         ask.error("Auto-creation of briefing file aborted.");
         return BriefingStore::Declined;
     }

@@ -775,7 +775,7 @@ void MissionWizard::finishWizard()
         const std::string entry = fileNamePart(spacesToUnderscores(fileNamePart(path))).substr(0, NameFieldSize - 1);
         // Asked before the lock is taken: no other program waits on the user's answer.
         const bool asked = hog.indexOf(entry) > 0;
-        if (asked && !services_.dialogs().yesNo(this, QStringLiteral("You Allready have a mission file in your "
+        if (asked && !services_.dialogs().yesNo(this, QStringLiteral("You already have a mission file in your "
                                                                       "HOG.\nDo you want to overwrite it?")))
             break;
         bool added = false;
