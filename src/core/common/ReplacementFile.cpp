@@ -76,15 +76,13 @@ bool isTemporaryName(const std::string& name)
     const std::string rewrite = ReWritePrefix;
     if (name.size() == rewrite.size() + 6 && name.compare(0, rewrite.size(), rewrite) == 0)
         return isRandomPart(name.substr(rewrite.size()));
-    for (const std::string suffix : {".tmp", ".part"}) {
-        // "." NAME "." xxxxxx SUFFIX, NAME not empty
-        if (name.size() < 1 + 1 + 1 + 6 + suffix.size() || name[0] != '.' || !endsWith(name, suffix))
-            continue;
-        const size_t randomAt = name.size() - suffix.size() - 6;
-        if (name[randomAt - 1] == '.' && isRandomPart(name.substr(randomAt, 6)))
-            return true;
-    }
-    return false;
+    // "." NAME "." xxxxxx ".tmp", NAME not empty. (Extraction's ".part" files are not locked
+    // while they are written, so they are never taken for stale.)
+    const std::string suffix = ".tmp";
+    if (name.size() < 1 + 1 + 1 + 6 + suffix.size() || name[0] != '.' || !endsWith(name, suffix))
+        return false;
+    const size_t randomAt = name.size() - suffix.size() - 6;
+    return name[randomAt - 1] == '.' && isRandomPart(name.substr(randomAt, 6));
 }
 
 File createLockedTemporary(const std::string& folder, const std::string& prefix, const std::string& suffix,

@@ -57,8 +57,8 @@ std::vector<std::string> staleTemporaries(const std::string& folder);
 // Removes them; returns the names removed. Errors are ignored (a file that cannot be
 // removed is left, and reported by the next look).
 std::vector<std::string> removeStaleTemporaries(const std::string& folder);
-// Whether a file name is one of ours: "$$TEMPAF.TKH.xxxxxx", ".NAME.xxxxxx.tmp",
-// ".NAME.xxxxxx.part" (six letters or digits).
+// Whether a file name is one of ours: "$$TEMPAF.TKH.xxxxxx" or ".NAME.xxxxxx.tmp" (six
+// letters or digits).
 bool isTemporaryName(const std::string& name);
 // A seam for tests: false makes every replacement file a named one, as on a file system
 // without unnamed files.
