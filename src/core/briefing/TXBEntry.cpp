@@ -1,5 +1,7 @@
 #include "briefing/TXBEntry.h"
 
+#include "common/NameCodec.h"
+
 #include "briefing/TXBCodec.h"
 #include "briefing/TXBStreams.h"
 
@@ -40,7 +42,12 @@ bool withEntry(HogArchive& hog, int index, Use use)
         use(*archive, size);
         return true;
     } catch (const FileError& e) {
-        hog.feedback().error(e.what());
+        // The codec's own streams know no file: the archive is the one that ended early.
+        if (std::string(e.what()) == "Stream read error")
+            hog.feedback().error("Stream read error in " + hog.fileName + ".\nThe entry " +
+                                 cp1252ToUtf8(hog.entry(index).name) + " ended before all its bytes were read.");
+        else
+            hog.feedback().error(e.what());
         return false;
     }
 }
