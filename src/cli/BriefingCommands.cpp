@@ -1,16 +1,19 @@
 #include "cli/CliSupport.h"
+#include "cli/GameDataOption.h"
 #include "cli/NameMatching.h"
 
 #include "briefing/BriefingCheck.h"
 #include "briefing/TXBEntry.h"
 #include "hog/HogArchive.h"
 #include "hog/NameHelpers.h"
+#include "inspect/CustomDescription.h"
 #include "inspect/EntryDescription.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <unistd.h>
 
 namespace tarkun::cli {
@@ -105,6 +108,45 @@ int txbEncode(const CliArgs& a)
     return ExitOk;
 }
 
+// props --json: an array of one object for each entry.
+std::string propsJson(HogArchive& hog, const std::vector<int>& indexes, const GameData* gameData)
+{
+    std::ostringstream o;
+    o << "[";
+    for (size_t k = 0; k < indexes.size(); ++k) {
+        const int index = indexes[k];
+        const HogEntry entry = hog.entry(index);
+        std::vector<std::string> comments;
+        describeEntry(hog, index, &comments, gameData);
+        o << (k ? ",\n" : "\n") << "  {\"name\": " << jsonString(entry.name) << ", \"type\": " << jsonString(entry.typeName)
+          << ", \"size\": " << entry.size << ", \"position\": " << jsonUtf8String(entryPositionText(entry))
+          << ", \"comments\": [";
+        for (size_t i = 0; i < comments.size(); ++i)
+            o << (i ? ", " : "") << jsonString(comments[i]);
+        o << "]";
+        if (CustomDescription custom; describeCustomEntry(hog, index, custom)) {
+            o << ", \"custom\": {\"kind\": " << jsonUtf8String(custom.kind) << ", \"format\": " << jsonString(custom.format)
+              << ", \"adds\": " << (custom.adds ? "true" : "false") << ", \"rows\": [";
+            for (size_t r = 0; r < custom.rows.size(); ++r) {
+                o << (r ? ", " : "") << "{\"what\": " << jsonUtf8String(custom.rows[r].what) << ", \"numbers\": [";
+                for (size_t n = 0; n < custom.rows[r].numbers.size(); ++n)
+                    o << (n ? ", " : "") << custom.rows[r].numbers[n];
+                o << "]}";
+            }
+            o << "], \"textures\": [";
+            for (size_t t = 0; t < custom.textures.size(); ++t) {
+                const PogTexture& tex = custom.textures[t];
+                o << (t ? ", " : "") << "{\"index\": " << tex.index << ", \"name\": " << jsonString(tex.name)
+                  << ", \"width\": " << tex.width << ", \"height\": " << tex.height << "}";
+            }
+            o << "], \"problem\": " << jsonString(custom.problem) << "}";
+        }
+        o << "}";
+    }
+    o << (indexes.empty() ? "]\n" : "\n]\n");
+    return o.str();
+}
+
 int props(const CliArgs& a)
 {
     CliFeedback feedback;
@@ -115,10 +157,15 @@ int props(const CliArgs& a)
         selectEntries(hog, std::vector<std::string>(a.positional.begin() + 1, a.positional.end()), true);
     for (const auto& message : selection.missing)
         feedback.message(message);
+    const GameData gameData = gameDataFor(a);
+    if (a.has("--json")) {
+        std::cout << propsJson(hog, selection.indexes, &gameData);
+        return feedback.messageCount() == 0 ? ExitOk : ExitFailed;
+    }
     for (size_t k = 0; k < selection.indexes.size(); ++k) {
         if (k > 0)
             std::cout << '\n';
-        writeLines(propertiesReport(hog, selection.indexes[k]));
+        writeLines(propertiesReport(hog, selection.indexes[k], &gameData));
     }
     return feedback.messageCount() == 0 ? ExitOk : ExitFailed;
 }
@@ -157,12 +204,20 @@ void registerBriefingCommands(CommandTable& table)
     table.push_back({.name = "props",
                      .summary = "Show the properties of entries.",
                      .help = "Print the entry's name, type, size and position, then what the properties view\n"
-                             "tells about it: a text file's lines, a decoded briefing, level or font figures.\n"
+                             "tells about it: a text file's lines, a decoded briefing, level or font figures,\n"
+                             "an HMP song's tracks and length, a song list's songs and where each one is.\n"
+                             "With the player's game data (--game-data DIR, TARKUN_GAME_DATA, the settings, or\n"
+                             "where the engines look) a file the game also has is said to replace the game's.\n"
                              "A NAME may be a quoted pattern (see extract); reports are separated by a blank\n"
                              "line.\n"
                              "Examples: tarkun-cli props mymission.hog level01.rl2\n"
                              "          tarkun-cli props mymission.hog '*.txb'",
                      .operands = "ARCHIVE NAME...",
+                     .options = {{0, "json", "",
+                                  "the reports as an array of objects: name, type, size, position, comments "
+                                  "(the lines above) and, for .pog, .hxm and .ham files, custom: what they "
+                                  "replace or add (kind, format, rows of what and numbers, textures, problem)"},
+                                 {0, "game-data", "DIR", "a folder of the player's installed game data (may be repeated)"}},
                      .parsed = props});
     table.push_back({.name = "check",
                      .summary = "Check a briefing's sections and backgrounds.",

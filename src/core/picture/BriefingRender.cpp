@@ -1,6 +1,7 @@
 #include "picture/BriefingRender.h"
 
 #include "hog/NameHelpers.h"
+#include "picture/GamePcx.h"
 #include "picture/PcxPicture.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@ namespace tarkun {
 
 namespace {
 
-constexpr int ScreenWidth = 320;
-constexpr int ScreenHeight = 200;
 constexpr uint32_t OverflowColour = 0xFF4040FF;
 
 uint32_t Rgba(uint8_t r, uint8_t g, uint8_t b)
@@ -90,16 +89,42 @@ std::string highResTwin(const std::string& name)
     return name.substr(0, name.find('.')) + "b.pcx";
 }
 
-BriefingBackground resolveBriefingBackground(const std::string& name, const EntryReader& read)
+BriefingBackground resolveBriefingBackground(const std::string& name, const EntryReader& read,
+                                             BriefingResolution resolution, const EntryReader& gameRead)
 {
+    if (gameRead) {
+        // The archive first, then the game's data, each as the game looks in it.
+        BriefingBackground own = resolveBriefingBackground(name, read, resolution);
+        if (own.image || name.empty())
+            return own;
+        BriefingBackground game = resolveBriefingBackground(name, gameRead, resolution);
+        if (game.image) {
+            game.note += " from the game's data";
+            return game;
+        }
+        if (gameRead(name) || gameRead(highResTwin(name)))
+            return game; // the game's own picture, unreadable here: say why
+        own.note = asciiUpper(name) + " is in neither this archive nor your game's data; the game stops with an error here";
+        return own;
+    }
+    const int ScreenWidth = briefingScreenWidth(resolution);
+    const int ScreenHeight = briefingScreenHeight(resolution);
     BriefingBackground bg;
     bg.name = name;
     if (name.empty()) {
         bg.note = "No background";
         return bg;
     }
-    std::optional<std::string> bytes = read(name);
+    std::optional<std::string> bytes;
     std::string used = name;
+    if (resolution == BriefingResolution::High) {
+        used = highResTwin(name);
+        bytes = read(used);
+        if (!bytes)
+            used = name;
+    }
+    if (!bytes)
+        bytes = read(name);
     if (!bytes) {
         used = highResTwin(name);
         bytes = read(used);
@@ -107,9 +132,15 @@ BriefingBackground resolveBriefingBackground(const std::string& name, const Entr
     if (!bytes) {
         bg.note = isGameBackground(name) ? asciiUpper(name) + " is one of the game's own pictures, not in this archive"
                                          : asciiUpper(name) +
-                                               " is not in this archive; unless the game has it, it stops with an error here";
+                                               " is not in this archive; unless the game has it, it shows a blank frame here";
         return bg;
     }
+    // The game shows only the kinds its PCX reader takes, however well another decodes here.
+    if (bytes->size() >= 128)
+        if (const std::optional<std::string> refused = gamePcxRefusal(*bytes, false)) {
+            bg.note = asciiUpper(used) + ": " + *refused + "; the game shows a blank frame here";
+            return bg;
+        }
     PictureResult picture = readPcx(*bytes);
     if (!picture) {
         // Notes are clauses: the caller ends them.
@@ -119,25 +150,15 @@ BriefingBackground resolveBriefingBackground(const std::string& name, const Entr
         bg.note = asciiUpper(used) + ": " + why;
         return bg;
     }
-    // The game reads only compressed 256-colour pictures of PCX version 5 and stops with an
-    // error on any other kind, however well it decodes here.
-    const std::string& b = *bytes;
-    if (b[1] != 5 || b[2] != 1 || b[3] != 8 || b[65] != 1) {
-        const std::string kind = b[3] != 8 || b[65] != 1 ? picture.description
-                                 : b[2] != 1            ? picture.description + ", uncompressed"
-                                                        : picture.description + ", version " +
-                                                   std::to_string(static_cast<uint8_t>(b[1]));
-        bg.note = asciiUpper(used) + ": " + kind +
-                  "; the game reads only compressed 256-colour PCX version 5; it stops with an error here";
-        return bg;
-    }
     if (picture.indexed)
         bg.Palette = picture.indexed->Palette;
     if (picture.image->width == ScreenWidth && picture.image->height == ScreenHeight)
         bg.image = std::move(picture.image);
     else
         bg.image = scaleNearest(*picture.image, ScreenWidth, ScreenHeight);
-    bg.note = asciiUpper(used) + (used == name ? "" : " (the high-resolution picture, scaled)");
+    bg.note = asciiUpper(used) + (used == name || resolution == BriefingResolution::High
+                                      ? ""
+                                      : " (the high-resolution picture, scaled)");
     return bg;
 }
 
@@ -153,9 +174,13 @@ void drawFontText(RgbaImage& image, const GameFont& font, int x, int y, const st
 RgbaImage renderBriefingPage(const BriefingPage& page, const BriefingBackground& background, const GameFont& font,
                               const BriefingRenderOptions& options)
 {
+    const int ScreenWidth = briefingScreenWidth(page.resolution);
+    const int ScreenHeight = briefingScreenHeight(page.resolution);
     RgbaImage image(ScreenWidth, ScreenHeight, 0x000000FF);
     if (background.image) {
-        image = *background.image;
+        image = background.image->width == ScreenWidth && background.image->height == ScreenHeight
+                    ? *background.image
+                    : scaleNearest(*background.image, ScreenWidth, ScreenHeight);
     } else if (!background.name.empty()) {
         image.fill(0, 0, ScreenWidth, ScreenHeight, 0x202030FF);
         outline(image, 2, 2, ScreenWidth - 3, ScreenHeight - 3, 0x808090FF);
