@@ -1,5 +1,5 @@
 // The settings file: loading any text, then saving and loading again gives the same record,
-// and the file settles after a save or two.
+// and the file settles after one save.
 
 #include "FuzzSupport.h"
 
@@ -33,15 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     parsePosition(first.mainFormPos);
     parsePosition(first.txbEdFormPos);
     first.saveSettings();
+    const std::string saved = readWholeFile(path);
     Settings second;
     second.filePath = path;
     second.loadSettings();
     if (!sameFields(first, second))
         std::abort();
-    // Saving again settles: the file may be tidied once (an empty section name is dropped),
-    // after that a save changes nothing.
-    second.saveSettings();
-    const std::string saved = readWholeFile(path);
+    // The file settles after one save: saving again changes no byte.
     second.saveSettings();
     if (readWholeFile(path) != saved)
         std::abort();

@@ -25,6 +25,11 @@ int Test(const CliArgs& args)
         std::cout << path << ": " << plainText(problem, true) << "\n";
     for (const std::string& note : check.notes)
         std::cout << path << ": note: " << plainText(note, true) << "\n";
+    for (const std::string& name : check.stale)
+        std::cout << path << ": note: " << plainText(name)
+                  << " beside it is a temporary file a broken-off write left; the next write in that folder removes it.\n";
+    if (check.busy)
+        return ExitBusy;
     if (check.read) {
         std::cout << path << ": " << counted(check.Entries, "entry", "entries") << " (" << check.deleted
                   << " deleted), " << counted(check.size, "byte", "bytes") << ": " << (check.sound() ? "sound" : "damaged") << ".\n";
@@ -71,8 +76,10 @@ void registerArchiveCheckCommands(CommandTable& table)
                      .summary = "Check a whole archive and name each problem.",
                      .help = "Read every header and every data byte of ARCHIVE and print each problem found:\n"
                              "a cut-off header or entry at the end, a negative size, bytes that cannot be\n"
-                             "read. Entries beyond the 500th are checked too (and noted). Exit status 0 when\n"
-                             "the archive is sound, 1 when it is damaged.\n"
+                             "read. Entries beyond the 500th are checked too (and noted), and so are temporary\n"
+                             "files a broken-off write left beside it. Exit status 0 when the archive is\n"
+                             "sound, 1 when it is damaged or not an archive, 3 when another program kept it\n"
+                             "busy past the wait (see --wait): nothing was checked.\n"
                              "Example: tarkun-cli test mymission.hog",
                      .operands = "ARCHIVE",
                      .parsed = Test});

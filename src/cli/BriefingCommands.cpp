@@ -6,13 +6,16 @@
 #include "briefing/BriefingCheck.h"
 #include "briefing/TXBEntry.h"
 #include "hog/HogArchive.h"
+#include "hog/NameHelpers.h"
 #include "inspect/CustomDescription.h"
 #include "inspect/EntryDescription.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <sstream>
+#include <unistd.h>
 
 namespace tarkun::cli {
 
@@ -67,21 +70,42 @@ int txbDecode(const CliArgs& a)
     return decoded ? ExitOk : ExitFailed;
 }
 
+std::string readAll(File& in)
+{
+    std::string whole;
+    char block[65536];
+    for (size_t got; (got = in.readSome(block, sizeof block)) > 0;)
+        whole.append(block, got);
+    return whole;
+}
+
 int txbEncode(const CliArgs& a)
 {
     const std::string name = utf8ToCp1252(a.positional[1], '_');
-    if (name.empty() || name.size() > NameFieldSize || name[0] == StaleMarker ||
+    if (name.empty() || name.size() > GameNameLength || name[0] == StaleMarker ||
         name.find_first_of("/\\") != std::string::npos)
-        throw UsageError("NAME must be 1 to 13 characters without \"/\" or \"\\\", not starting with \"?\"");
-    // "-" is the standard input (a pipe is read whole: its size cannot be counted ahead).
-    File text(a.positional[2] == "-" ? std::string("/dev/stdin") : a.positional[2], File::Mode::Read);
+        throw UsageError("NAME must be 1 to 12 characters (the games read no more) without \"/\" or \"\\\", not "
+                         "starting with \"?\"");
+    // "-" is the standard input.
+    const std::string textPath = a.positional[2] == "-" ? std::string("/dev/stdin") : a.positional[2];
+    File text(textPath, File::Mode::Read);
+    // A pipe or FIFO is read whole before the archive is touched: its size cannot be counted
+    // ahead, its writer may take its time (a FIFO's may not have come yet), and no other
+    // program waits on the lock meanwhile.
+    std::optional<std::string> streamed;
+    if (!text.isRegular()) {
+        if (::isatty(STDERR_FILENO) && a.positional[2] != "-")
+            std::cerr << "tarkun-cli: reading the text from " << plainText(a.positional[2]) << "..." << std::endl;
+        text = File::openStream(textPath);
+        streamed.emplace(readAll(text));
+    }
     CliFeedback feedback;
     HogArchive hog(feedback);
     // Locked before the directory is read: no other writer comes between it and the store.
     if (!openForCommand(hog, a.positional[0], true))
         return ExitFailed;
     const bool replaced = hog.indexOf(name) != -1;
-    if (!storeTXBFile(hog, name, std::move(text)))
+    if (!(streamed ? storeTXBText(hog, name, *streamed) : storeTXBFile(hog, name, std::move(text))))
         return ExitFailed;
     std::cerr << "tarkun-cli: " << (replaced ? "Replaced " : "Added ") << plainText(cp1252ToUtf8(name)) << " in " << hog.fileName << ".\n";
     return ExitOk;

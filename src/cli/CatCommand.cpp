@@ -5,6 +5,7 @@
 #include "common/File.h"
 #include "hog/HogArchive.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -24,8 +25,20 @@ int cat(const CliArgs& args)
     // A re-write that put a new file in the archive's place before the first byte went out
     // is met by choosing the entries again from the new file's directory (read again by now).
     for (int attempt = 1;; ++attempt) {
+        // Entries past the directory's 500 are chosen as the others.
+        std::vector<HogEntry> overflow;
+        if (hog.overflow > 0) {
+            auto more = hog.overflowEntries();
+            if (!more)
+                return ExitFailed;
+            overflow = std::move(*more);
+        }
         const NameSelection selection = selectEntries(
-            hog, std::vector<std::string>(args.positional.begin() + 1, args.positional.end()), true);
+            hog, std::vector<std::string>(args.positional.begin() + 1, args.positional.end()), true, overflow);
+        // In the order asked for: directory entries by index, the ones beyond with index 0.
+        std::vector<std::pair<int, HogEntry>> chosen;
+        for (int k : selection.order)
+            chosen.emplace_back(std::max(k, 0), k > 0 ? hog.entry(k) : selection.beyond[static_cast<size_t>(-1 - k)]);
         for (const auto& message : selection.missing)
             fb.message(message);
         if (!selection.missing.empty())
@@ -37,15 +50,14 @@ int cat(const CliArgs& args)
             // Opened once for all the entries: the file whose directory was read stays readable
             // through it when a re-write puts another in its place meanwhile.
             std::optional<File> archive;
-            for (int index : selection.indexes) {
-                const HogEntry e = hog.entry(index);
+            for (const auto& [index, e] : chosen) {
                 // The file must still be the one whose directory was read (a re-write may have
                 // put another in its place since), and the entry whole.
                 if (archive && (!entryHeaderMatches(*archive, e) || archive->size() - e.offset < e.size))
                     archive.reset(); // opened again below, with every check and its message
                 hog.changedOutside = false;
                 if (!archive)
-                    archive = hog.openEntry(index);
+                    archive = index > 0 ? hog.openEntry(index) : hog.openEntry(e);
                 if (!archive) {
                     again = hog.changedOutside && !written && attempt == 1;
                     if (again)

@@ -1,9 +1,12 @@
 #include "cli/CliSupport.h"
+#include "common/File.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <iostream>
 
 #ifndef TARKUN_VERSION
@@ -48,8 +51,10 @@ void printHelp(const CommandTable& table, std::ostream& out)
         out << wrapText(usageOf(c), 80, 6, "  ") << "\n" << wrapText(c.summary, 80, 6, "      ") << "\n";
     out << "\n  help COMMAND  show a command's help (also: tarkun-cli COMMAND --help)\n"
            "  --help        show this help\n  --version     show the version\n"
+           "  --wait SECONDS  wait up to SECONDS for another program that is changing the\n"
+           "                  archive (default 600); --no-wait gives up at once\n"
            "\nMessages go to stderr; stdout holds only what a command outputs.\n"
-           "Exit status: 0 success, 1 an operation failed, 2 usage error.\n";
+           "Exit status: 0 success, 1 an operation failed, 2 usage error (test: 3 busy).\n";
 }
 
 void printCommandHelp(const CliCommand& c, std::ostream& out)
@@ -174,8 +179,60 @@ int runCommand(const std::vector<std::string>& argv)
 
 } // namespace
 
-int runCli(const std::vector<std::string>& argv)
+// Takes --wait SECONDS and --no-wait out of the words (anywhere before "--"), sets the lock
+// wait, and has a wait on a terminal said. False after a usage message.
+bool takeWaitOptions(std::vector<std::string>& argv)
 {
+    int waitMs = DefaultLockWaitMs;
+    for (size_t i = 1; i < argv.size();) {
+        if (argv[i] == "--")
+            break;
+        if (argv[i] == "--no-wait") {
+            waitMs = 0;
+            argv.erase(argv.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (argv[i] == "--wait" || argv[i].rfind("--wait=", 0) == 0) {
+            std::string value;
+            size_t words = 1;
+            if (argv[i] == "--wait") {
+                if (i + 1 >= argv.size()) {
+                    std::cerr << "tarkun-cli: --wait needs a number of seconds.\n";
+                    return false;
+                }
+                value = argv[i + 1];
+                words = 2;
+            } else
+                value = argv[i].substr(7);
+            char* end = nullptr;
+            errno = 0;
+            const double seconds = std::strtod(value.c_str(), &end);
+            if (value.empty() || *end != '\0' || errno != 0 || !(seconds >= 0) || seconds > 86400 * 7) {
+                std::cerr << "tarkun-cli: --wait takes seconds from 0 to 604800, not '" << plainText(value) << "'.\n";
+                return false;
+            }
+            waitMs = static_cast<int>(seconds * 1000);
+            argv.erase(argv.begin() + static_cast<std::ptrdiff_t>(i),
+                       argv.begin() + static_cast<std::ptrdiff_t>(i + words));
+        } else
+            ++i;
+    }
+    setLockWait(waitMs);
+    // Said once per wait, on a terminal only: a script's log stays as it was.
+    setLockWaitHook([said = std::string()](const std::string& path, bool, int waitedMs) mutable {
+        if (waitedMs >= 500 && said != path && ::isatty(STDERR_FILENO)) {
+            said = path;
+            std::cerr << "tarkun-cli: waiting for another program to finish with " << plainText(path)
+                      << " (--no-wait gives up at once)..." << std::endl;
+        }
+        return true;
+    });
+    return true;
+}
+
+int runCli(const std::vector<std::string>& given)
+{
+    std::vector<std::string> argv = given;
+    if (!takeWaitOptions(argv))
+        return ExitUsage;
     const int code = runCommand(argv);
     // What is still buffered goes out now: output that a full disk or a closed stream
     // refused fails the command (commands that write stdout themselves have said so).

@@ -18,6 +18,8 @@ namespace tarkun::cli {
 constexpr int ExitOk = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
+// test only: another program held the archive past the wait; nothing was checked.
+constexpr int ExitBusy = 3;
 
 class UsageError : public std::runtime_error {
 public:

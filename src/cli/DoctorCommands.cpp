@@ -2,6 +2,8 @@
 
 #include "cli/CliSupport.h"
 #include "cli/GameDataOption.h"
+#include "common/File.h"
+#include "common/ReplacementFile.h"
 #include "doctor/MissionDoctor.h"
 #include "hog/HogArchive.h"
 
@@ -78,6 +80,10 @@ int Doctor(const CliArgs& parsed)
         printJson(*findings, *engine);
     else
         printText(*findings, archive);
+    // What a killed run left beside the archive (a write, such as --fix, has removed it).
+    for (const std::string& name : staleTemporaries(fileSystemFolder(resolvedPath(archive))))
+        std::cerr << "tarkun-cli doctor: note: " << plainText(name) << " beside " << plainText(archive)
+                  << " is a temporary file a broken-off write left; the next write in that folder removes it.\n";
     bool error = damaged || !fixed;
     for (const Finding& f : *findings)
         error = error || f.severity == Severity::Error;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <sys/stat.h>
@@ -182,7 +183,9 @@ int Add(const CliArgs& args)
             ok = false;
             continue;
         }
-        // The new copy first, then the old one marked deleted: a failure loses neither.
+        // The new copy first, then the old one marked deleted: a failure loses neither, and
+        // until the old one is deleted it stays the one read.
+        const int before = hog.count;
         if (input) {
             const std::optional<std::string> bytes = readStandardInput(fb);
             if (!bytes || !hog.addEntryFrom(
@@ -195,8 +198,11 @@ int Add(const CliArgs& args)
             ok = false;
             continue;
         }
-        for (int k : live)
-            ok = hog.deleteIndex(k) && ok;
+        if (live.empty() || hog.count != before + 1)
+            continue;
+        const int added = hog.count;
+        for (size_t k = 0; k < live.size() && ok; ++k)
+            ok = hog.replaceWithAdded(added, live[k], hog.entry(added).name);
     }
     fb.setBytes(0, 0);
     fb.setStatus("");
@@ -254,10 +260,18 @@ int Extract(const CliArgs& args)
                 ok = false;
             }
         } else {
+            std::vector<HogEntry> overflow;
+            if (hog.overflow > 0) {
+                if (auto more = hog.overflowEntries())
+                    overflow = std::move(*more);
+                else
+                    ok = false;
+            }
             const NameSelection selection = selectEntries(
-                hog, std::vector<std::string>(args.positional.begin() + 1, args.positional.end()), true);
-            ok = reportMissing(fb, selection);
+                hog, std::vector<std::string>(args.positional.begin() + 1, args.positional.end()), true, overflow);
+            ok = reportMissing(fb, selection) && ok;
             wanted = selection.indexes;
+            beyond = selection.beyond;
         }
         // One open of the archive and one copier for all of them.
         HogArchive::Extraction extraction(hog);
@@ -320,6 +334,8 @@ std::string newEntryName(const std::string& typed)
     if (name.empty() || name == "." || name == ".." || name[0] == StaleMarker ||
         name.find_first_of("/\\") != std::string::npos)
         throw UsageError("the new name must not be empty, \".\" or \"..\", start with \"?\" or hold \"/\" or \"\\\"");
+    if (name.size() > GameNameLength)
+        throw UsageError(nameTooLongText(typed, name.size()));
     return name;
 }
 
@@ -371,29 +387,62 @@ int Delete(const CliArgs& args)
     return Result(fb, ok);
 }
 
+// One deleted entry for the candidates' list: index, name, size and offset.
+std::string deletedRowText(const DeletedEntry& row)
+{
+    return "  --index " + std::to_string(row.index) + "  " + cp1252ToUtf8(row.storedName) + ", " +
+           counted(row.size, "byte", "bytes") + " at offset " + std::to_string(row.offset);
+}
+
 int undelete(const CliArgs& args)
 {
-    const std::string newName = newEntryName(args.positional[2]);
+    const bool byIndex = args.has("--index");
+    need(args, byIndex ? 2 : 3, byIndex ? 2 : 3);
+    int wantedIndex = 0;
+    if (byIndex) {
+        const std::string text = args.value("--index");
+        char* end = nullptr;
+        const long n = std::strtol(text.c_str(), &end, 10);
+        if (text.empty() || *end != '\0' || n < 1 || n > 100000)
+            throw UsageError("--index takes the entry's position as list --all --json gives it, not '" + text + "'");
+        wantedIndex = static_cast<int>(n);
+    }
+    const std::string newName = newEntryName(args.positional.back());
     CliFeedback fb;
     HogArchive hog(fb);
     if (!openForCommand(hog, args.positional[0], true))
         return ExitFailed;
-    const std::string deleted = entryNameForLookup(args.positional[1]);
-    bool offered = false;
-    for (const auto& name : deletedEntryNames(hog))
-        offered = offered || sameName(name, deleted);
-    if (!offered) {
-        std::string names;
-        for (const auto& name : deletedEntryNames(hog))
-            names += "\n  " + cp1252ToUtf8(name);
-        fb.message("No deleted entry named " + args.positional[1] + " in " + hog.fileName + "." +
-                   (names.empty() ? std::string("\nIt holds no deleted entries.")
-                                  : "\nDeleted entries:" + names));
+    const std::vector<DeletedEntry> rows = deletedEntries(hog);
+    std::string listed;
+    for (const DeletedEntry& row : rows)
+        listed += "\n" + deletedRowText(row);
+    const std::string all = rows.empty() ? std::string("\nIt holds no deleted entries.") : "\nDeleted entries:" + listed;
+    std::vector<DeletedEntry> chosen;
+    for (const DeletedEntry& row : rows)
+        if (byIndex ? row.index == wantedIndex : sameName(row.storedName, entryNameForLookup(args.positional[1])))
+            chosen.push_back(row);
+    if (chosen.empty()) {
+        if (byIndex)
+            fb.message("Entry " + std::to_string(wantedIndex) + " of " + hog.fileName +
+                       (wantedIndex <= hog.count ? " is not deleted." : " does not exist" +
+                        std::string(wantedIndex > MaxEntries && hog.overflow > 0 ? " in the directory (entries beyond the 500th cannot be undeleted)." : ".")) + all);
+        else
+            fb.message("No deleted entry named " + args.positional[1] + " in " + hog.fileName + "." + all);
         return ExitFailed;
     }
-    if (wouldHide(fb, hog, hog.indexOf(deleted), newName))
+    if (chosen.size() > 1) {
+        std::string candidates;
+        for (const DeletedEntry& row : chosen)
+            candidates += "\n" + deletedRowText(row);
+        fb.message(std::to_string(chosen.size()) + " deleted entries of " + hog.fileName + " are named " +
+                   cp1252ToUtf8(chosen.front().storedName) + "; nothing was undeleted. Choose one with --index:" +
+                   candidates);
         return ExitFailed;
-    return Result(fb, hog.renameIndex(hog.indexOf(deleted), newName));
+    }
+    const int index = chosen.front().index;
+    if (wouldHide(fb, hog, index, newName))
+        return ExitFailed;
+    return Result(fb, hog.renameIndex(index, newName));
 }
 
 int reWrite(const CliArgs& args)
@@ -489,8 +538,9 @@ void registerHogCommands(CommandTable& table)
     table.push_back({.name = "rename",
                      .summary = "Rename an entry.",
                      .help = "Rename the first entry named OLD (case does not matter) to NEW, written as\n"
-                             "given (in Windows-1252) and cut to 13 characters. A NEW that another live\n"
-                             "entry bears is refused: one of the two would be hidden.\n"
+                             "given (in Windows-1252). A NEW longer than the 12 characters the games read is\n"
+                             "refused, and so is one that another live entry bears: one of the two would be\n"
+                             "hidden.\n"
                              "Example: tarkun-cli rename mymission.hog level1.rl2 level01.rl2",
                      .operands = "ARCHIVE OLD NEW",
                      .parsed = Rename});
@@ -509,9 +559,14 @@ void registerHogCommands(CommandTable& table)
                      .help = "Rename the deleted entry DELETEDNAME (as list --all shows it, with its \"?\")\n"
                              "to NEWNAME, which supplies the lost first character. Quote DELETEDNAME: the\n"
                              "shell would take its \"?\" for a wildcard. A NEWNAME that a live entry bears\n"
-                             "is refused.\n"
-                             "Example: tarkun-cli undelete mymission.hog '?evel01.rl2' level01.rl2",
-                     .operands = "ARCHIVE DELETEDNAME NEWNAME",
+                             "is refused. When several deleted entries bear the name (every replace leaves\n"
+                             "one), nothing is done and they are listed: choose one with --index N instead\n"
+                             "of DELETEDNAME, the position list --all --json gives (the oldest copy has the\n"
+                             "smallest).\n"
+                             "Examples: tarkun-cli undelete mymission.hog '?evel01.rl2' level01.rl2\n"
+                             "          tarkun-cli undelete mymission.hog --index 7 level01.rl2",
+                     .operands = "ARCHIVE [DELETEDNAME] NEWNAME",
+                     .options = {{'i', "index", "N", "the deleted entry at position N, as list --all --json gives it"}},
                      .parsed = undelete});
     table.push_back({.name = "rewrite",
                      .summary = "Re-write an archive compactly, dropping deleted entries.",

@@ -106,26 +106,54 @@ bool wildcardMatch(const std::string& pattern, const std::string& name)
 
 NameSelection selectEntries(const HogArchive& hog, const std::vector<std::string>& words, bool firstOfName)
 {
+    return selectEntries(hog, words, firstOfName, {});
+}
+
+NameSelection selectEntries(const HogArchive& hog, const std::vector<std::string>& words, bool firstOfName,
+                            const std::vector<HogEntry>& overflow)
+{
     NameSelection out;
     auto take = [&](int index) {
-        if (std::find(out.indexes.begin(), out.indexes.end(), index) == out.indexes.end())
+        if (std::find(out.indexes.begin(), out.indexes.end(), index) == out.indexes.end()) {
             out.indexes.push_back(index);
+            out.order.push_back(index);
+        }
+    };
+    // Entries past the 500th are told apart by their offsets.
+    auto takeBeyond = [&](const HogEntry& e) {
+        for (const HogEntry& had : out.beyond)
+            if (had.offset == e.offset)
+                return;
+        out.beyond.push_back(e);
+        out.order.push_back(-static_cast<int>(out.beyond.size()));
+    };
+    auto isStaleName = [](const std::string& name) { return !name.empty() && name[0] == StaleMarker; };
+    // The first entry past the 500th of that name that is live, when the directory has none.
+    auto firstBeyond = [&](const std::string& name) -> const HogEntry* {
+        if (hog.indexOf(name) > 0)
+            return nullptr;
+        for (const HogEntry& e : overflow)
+            if (!isStaleName(e.name) && sameName(e.name, name))
+                return &e;
+        return nullptr;
     };
     for (const std::string& word : words) {
         const std::string wanted = entryNameForLookup(word);
         if (!hasWildcards(word)) {
             const int index = hog.indexOf(wanted);
-            if (index < 0)
-                out.missing.push_back("No entry named " + word + " in " + hog.fileName + ".");
-            else
+            if (index >= 0)
                 take(index);
+            else if (const HogEntry* e = firstBeyond(wanted))
+                takeBeyond(*e);
+            else
+                out.missing.push_back("No entry named " + word + " in " + hog.fileName + ".");
             continue;
         }
         const bool deleted = wanted.rfind("\\?", 0) == 0;
         bool any = false;
         for (int i = 1; i <= hog.count; ++i) {
             const std::string& name = hog.entry(i).name;
-            const bool stale = !name.empty() && name[0] == StaleMarker;
+            const bool stale = isStaleName(name);
             if (stale != deleted || !wildcardMatch(wanted, name))
                 continue;
             if (firstOfName && hog.indexOf(name) != i)
@@ -133,10 +161,21 @@ NameSelection selectEntries(const HogArchive& hog, const std::vector<std::string
             take(i);
             any = true;
         }
+        for (const HogEntry& e : overflow) {
+            if (isStaleName(e.name) != deleted || !wildcardMatch(wanted, e.name))
+                continue;
+            if (firstOfName && !deleted && firstBeyond(e.name) != &e)
+                continue;
+            takeBeyond(e);
+            any = true;
+        }
         // As in the shell, a pattern that matches nothing may still be a name as it stands
         // ("a[1].txt").
         if (const int index = hog.indexOf(wanted); !any && index > 0 && hog.entry(index).name[0] != StaleMarker) {
             take(index);
+            any = true;
+        } else if (const HogEntry* e = any ? nullptr : firstBeyond(wanted)) {
+            takeBeyond(*e);
             any = true;
         }
         if (!any)

@@ -18,6 +18,8 @@ bool wildcardMatch(const std::string& pattern, const std::string& name);
 
 struct NameSelection {
     std::vector<int> indexes;         // directory indexes in command-line order, each once
+    std::vector<HogEntry> beyond;     // entries past the 500th chosen (with overflow given)
+    std::vector<int> order;           // both in command-line order: an index, or -1 - k for beyond[k]
     std::vector<std::string> missing; // words that selected nothing, with their messages
 };
 
@@ -27,5 +29,9 @@ struct NameSelection {
 // the live entry of that very name, if any ("a[1].txt"). A pattern that starts with "\?"
 // matches deleted entries instead.
 NameSelection selectEntries(const HogArchive& hog, const std::vector<std::string>& words, bool firstOfName);
+// The same over the entries past the 500th too (overflowEntries): a name the directory lacks
+// is looked for among them, and a pattern selects from them as well.
+NameSelection selectEntries(const HogArchive& hog, const std::vector<std::string>& words, bool firstOfName,
+                            const std::vector<HogEntry>& overflow);
 
 } // namespace tarkun::cli

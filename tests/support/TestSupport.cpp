@@ -78,6 +78,12 @@ RunResult runProgram(const std::vector<std::string>& argv, const std::string& cw
     int out[2], err[2];
     if (::pipe(out) != 0 || ::pipe(err) != 0)
         throw std::runtime_error("pipe failed");
+    // Everything the child needs is made before the fork: a child of a threaded test may not
+    // allocate (another thread can hold the allocator's lock at the fork, for ever).
+    std::vector<char*> args;
+    for (const auto& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
     std::fflush(nullptr);
     pid_t child = ::fork();
     if (child < 0)
@@ -91,10 +97,6 @@ RunResult runProgram(const std::vector<std::string>& argv, const std::string& cw
         ::close(err[0]);
         if (!cwd.empty() && ::chdir(cwd.c_str()) != 0)
             ::_exit(127);
-        std::vector<char*> args;
-        for (const auto& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
         ::execv(args[0], args.data());
         ::_exit(127);
     }

@@ -1,5 +1,7 @@
 #include "briefing/TXBEntry.h"
 
+#include "common/NameCodec.h"
+
 #include "briefing/TXBCodec.h"
 #include "briefing/TXBStreams.h"
 
@@ -40,7 +42,12 @@ bool withEntry(HogArchive& hog, int index, Use use)
         use(*archive, size);
         return true;
     } catch (const FileError& e) {
-        hog.feedback().error(e.what());
+        // The codec's own streams know no file: the archive is the one that ended early.
+        if (std::string(e.what()) == "Stream read error")
+            hog.feedback().error("Stream read error in " + hog.fileName + ".\nThe entry " +
+                                 cp1252ToUtf8(hog.entry(index).name) + " ended before all its bytes were read.");
+        else
+            hog.feedback().error(e.what());
         return false;
     }
 }
@@ -84,8 +91,8 @@ std::string interimEntryName(const HogArchive& hog)
     }
 }
 
-// Adds the encoded bytes under an interim name, deletes the first entry of `name`, if any,
-// and renames the added one to `name`.
+// Adds the encoded bytes under an interim name, renames the added one to `name`, and then
+// deletes the first entry of `name`, if any.
 // With upTo, size() is the most bytes writeData writes and it returns how many it did (see
 // addEntryUpTo); otherwise it writes exactly size() bytes.
 bool storeEncoded(HogArchive& hog, const std::string& name, const std::function<int64_t()>& size,
@@ -106,10 +113,9 @@ bool storeEncoded(HogArchive& hog, const std::string& name, const std::function<
         hog.feedback().error("The briefing could not be added to " + hog.fileName + ".");
         return false;
     }
-    const int newIndex = hog.count;
-    if (oldIndex != -1 && !hog.deleteIndex(oldIndex))
-        return false;
-    return hog.renameIndex(newIndex, name);
+    // The new copy takes the name before the old one is marked deleted: a failure on the
+    // way leaves the old briefing the one read.
+    return hog.replaceWithAdded(hog.count, oldIndex, name);
 }
 
 } // namespace

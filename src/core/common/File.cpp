@@ -1,5 +1,7 @@
 #include "common/File.h"
 
+#include "common/ReplacementFile.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -21,19 +23,43 @@ std::string Reason(int err)
     return std::strerror(err);
 }
 
+// A file that ends before the bytes it was to give: cut or changed while it was read.
+FileError endedEarly(const std::string& path)
+{
+    return FileError("Stream read error in " + path +
+                     ".\nIt ended before all its bytes were read (it was cut short, or changed while it was read).");
+}
+
 ReadFault& readFault()
 {
     static ReadFault fault;
     return fault;
 }
 
-int lockWaitMs = 3000;
+ReadFault& writeFault()
+{
+    static ReadFault fault;
+    return fault;
+}
+
+int lockWaitMs = DefaultLockWaitMs;
+
+LockWaitHook& lockWaitHook()
+{
+    static LockWaitHook hook;
+    return hook;
+}
 
 } // namespace
 
 void setReadFault(ReadFault fault)
 {
     readFault() = std::move(fault);
+}
+
+void setWriteFault(ReadFault fault)
+{
+    writeFault() = std::move(fault);
 }
 
 void setLockWait(int milliseconds)
@@ -44,6 +70,11 @@ void setLockWait(int milliseconds)
 int lockWait()
 {
     return lockWaitMs;
+}
+
+void setLockWaitHook(LockWaitHook hook)
+{
+    lockWaitHook() = std::move(hook);
 }
 
 File::File(const std::string& path, Mode mode) : path_(path)
@@ -84,6 +115,24 @@ File::File(const std::string& path, Mode mode) : path_(path)
         sizeAtOpen_ = st.st_size;
         if (!S_ISREG(st.st_mode))
             ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+    }
+}
+
+File File::openStream(const std::string& path)
+{
+    File file(path, Mode::Read);
+    struct stat st {};
+    if (::fstat(file.fd_, &st) != 0 || !S_ISFIFO(st.st_mode))
+        return file;
+    for (;;) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(file.fd_);
+            file.fd_ = fd;
+            return file;
+        }
+        if (errno != EINTR)
+            file.Fail("Cannot open file " + path, errno);
     }
 }
 
@@ -211,7 +260,7 @@ void File::readExact(void* buffer, size_t n)
     while (n > 0) {
         size_t got = readSome(p, n);
         if (got == 0)
-            throw FileError("Stream read error");
+            throw endedEarly(path_);
         p += got;
         n -= got;
     }
@@ -219,6 +268,11 @@ void File::readExact(void* buffer, size_t n)
 
 void File::write(const void* buffer, size_t n)
 {
+    if (writeFault()) {
+        const off_t at = ::lseek(fd_, 0, SEEK_CUR);
+        if (int err = writeFault()(path_, at, n))
+            Fail("Stream write error in " + path_, err);
+    }
     const auto* p = static_cast<const char*>(buffer);
     while (n > 0) {
         ssize_t put = ::write(fd_, p, n);
@@ -243,7 +297,7 @@ void File::copyFrom(File& source, int64_t n)
             continue;
         }
         if (moved == 0)
-            throw FileError("Stream read error");
+            throw endedEarly(source.path_);
         if (errno == EINTR)
             continue;
         if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
@@ -285,7 +339,7 @@ void File::copyRangeFrom(File& source, int64_t from, int64_t to, int64_t n)
             continue;
         }
         if (moved == 0)
-            throw FileError("Stream read error");
+            throw endedEarly(source.path_);
         if (errno == EINTR)
             continue;
         if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
@@ -299,7 +353,7 @@ void File::copyRangeFrom(File& source, int64_t from, int64_t to, int64_t n)
         const size_t want = static_cast<size_t>(std::min<int64_t>(n, static_cast<int64_t>(buffer.size())));
         const size_t got = source.readAt(from, buffer.data(), want);
         if (got == 0)
-            throw FileError("Stream read error");
+            throw endedEarly(source.path_);
         writeAt(to, buffer.data(), got);
         from += static_cast<int64_t>(got);
         to += static_cast<int64_t>(got);
@@ -313,7 +367,7 @@ void File::copyBuffered(File& source, int64_t n, char* buffer, size_t size)
         const size_t want = static_cast<size_t>(std::min<int64_t>(n, static_cast<int64_t>(size)));
         const size_t got = source.readSome(buffer, want);
         if (got == 0)
-            throw FileError("Stream read error");
+            throw endedEarly(source.path_);
         write(buffer, got);
         n -= static_cast<int64_t>(got);
     }
@@ -437,7 +491,19 @@ void lockOpenFile(File& file, bool exclusive)
 
 File openLocked(const std::string& path, File::Mode mode, bool exclusive, bool wait)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait ? lockWaitMs : 0);
+    // A hook asked during the wait hears its end (waited -1), however it ends.
+    struct WaitEnd {
+        const std::string& path;
+        bool exclusive;
+        bool asked = false;
+        ~WaitEnd()
+        {
+            if (asked && lockWaitHook())
+                lockWaitHook()(path, exclusive, -1);
+        }
+    } waitEnd{path, exclusive};
+    const auto started = std::chrono::steady_clock::now();
+    const auto deadline = started + std::chrono::milliseconds(wait ? lockWaitMs : 0);
     for (;;) {
         File file(path, mode);
         bool locked = false;
@@ -455,8 +521,15 @@ File openLocked(const std::string& path, File::Mode mode, bool exclusive, bool w
                     return file;
                 throw FileError("Cannot lock file " + path + ".\n" + Reason(err), err);
             }
-            if (std::chrono::steady_clock::now() >= deadline)
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= deadline)
                 throw FileError(busyMessage(path), EWOULDBLOCK);
+            if (lockWaitHook()) {
+                waitEnd.asked = true;
+                const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(now - started).count();
+                if (!lockWaitHook()(path, exclusive, static_cast<int>(waited)))
+                    throw FileError(busyMessage(path), EWOULDBLOCK);
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         // The holder may have put a new file in this one's place: lock that instead.
@@ -513,35 +586,32 @@ void writeFileAtomically(const std::string& given, const std::function<void(File
         throw FileError("Cannot create file " + given + ".\n" + Reason(err), err);
     }
     const std::string folder = fileSystemFolder(path);
-    std::string temp;
-    File out;
+    removeStaleTemporaries(folder);
+    std::optional<ReplacementFile> replacement;
     try {
-        out = createUniqueFile(folder, "." + path.substr(folder.size()) + ".", ".tmp", temp);
+        replacement.emplace(folder, "." + path.substr(folder.size()) + ".", ".tmp", given);
     } catch (const FileError& e) {
         throw FileError("Cannot create file " + given + ".\n" + Reason(e.code()), e.code());
     }
-    try {
-        if (exists) {
-            if (::fchown(out.descriptor(), existing.st_uid, existing.st_gid) != 0) {
-                // Not the owner: the new file stays ours, with the old file's mode.
-            }
-            ::fchmod(out.descriptor(), existing.st_mode & 07777);
-        } else
-            ::fchmod(out.descriptor(), newFileMode());
-        write(out);
-        if (exists)
-            out.sync(); // it replaces a file: the new bytes are on disk first
-        out.close();
-        if (::rename(temp.c_str(), path.c_str()) != 0) {
-            const int err = errno;
-            throw FileError("Cannot create file " + given + ".\n" + Reason(err), err);
+    File& out = replacement->file();
+    if (exists) {
+        if (::fchown(out.descriptor(), existing.st_uid, existing.st_gid) != 0) {
+            // Not the owner: the new file stays ours, with the old file's mode.
         }
-    } catch (...) {
-        ::unlink(temp.c_str());
-        throw;
+        ::fchmod(out.descriptor(), existing.st_mode & 07777);
+    } else
+        ::fchmod(out.descriptor(), newFileMode());
+    write(out);
+    try {
+        // It replaces a file: the new bytes are on disk first, and the folder after the rename.
+        replacement->commit(path, exists);
+    } catch (const FileError& e) {
+        if (replacement->committed())
+            throw;
+        throw FileError("Cannot create file " + given + ".\n" + Reason(e.code()), e.code());
     }
-    if (exists)
-        syncFolder(folder);
+    // A failed close can mean bytes that never reached the file.
+    out.close();
 }
 
 std::string fileSystemFolder(const std::string& path)
@@ -570,6 +640,20 @@ mode_t newFileMode()
 void removeFile(const std::string& path)
 {
     ::unlink(path.c_str());
+}
+
+void syncFolderChecked(const std::string& folder, const std::string& shownPath)
+{
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    const int rc = ::fsync(fd);
+    const int err = errno;
+    ::close(fd);
+    if (rc != 0 && err != EINVAL && err != EROFS && err != ENOTSUP)
+        throw FileError("Stream write error in " + shownPath + " (its folder could not be written to the disk).\n" +
+                             Reason(err),
+                         err);
 }
 
 void syncFolder(const std::string& folder)

@@ -48,9 +48,16 @@ public:
     // when it cannot: EEXIST, or another reason for which a named file must be used instead.
     bool linkAs(const std::string& path);
 
+    // Opens path for reading as a stream the user named: a FIFO is waited on until a program
+    // opens it for writing (as cat does), where Mode::Read would meet no writer and read
+    // nothing. Anything else opens as Mode::Read does.
+    static File openStream(const std::string& path);
+
     bool isOpen() const { return fd_ >= 0; }
     int descriptor() const { return fd_; }
     const std::string& path() const { return path_; }
+    // The path messages name from now on (a temporary file renamed into its place).
+    void setPath(const std::string& path) { path_ = path; }
 
     int64_t size() const;
     // The size when a file opened by path for reading (Read, ReadWrite) was opened; -1 for
@@ -64,7 +71,7 @@ public:
     size_t readSome(void* buffer, size_t n);
     // Reads up to n bytes at offset without moving the position; fewer only at the end.
     size_t readAt(int64_t offset, void* buffer, size_t n);
-    // Reads exactly n bytes or throws "Stream read error".
+    // Reads exactly n bytes or throws "Stream read error in PATH." (and why).
     void readExact(void* buffer, size_t n);
     // Writes all n bytes or throws "Stream write error" with the reason.
     void write(const void* buffer, size_t n);
@@ -72,7 +79,7 @@ public:
     // Writes all n bytes at offset without moving the position, or throws as write does.
     void writeAt(int64_t offset, const void* buffer, size_t n);
     // Copies n bytes from source's current position to this file's current position.
-    // Throws "Stream read error" when source ends first (what was there is copied).
+    // Throws "Stream read error in SOURCE." when source ends first (what was there is copied).
     void copyFrom(File& source, int64_t n);
     // Copies n bytes from source at from to this file at to, neither position moving: the
     // kernel's copy call where it can, reads and writes through a buffer otherwise.
@@ -128,14 +135,25 @@ File createUniqueFile(const std::string& folder, const std::string& prefix, cons
 File openLocked(const std::string& path, File::Mode mode, bool exclusive, bool wait = true);
 // Takes the lock on a file already open (a new file before it is renamed into place).
 void lockOpenFile(File& file, bool exclusive);
+// How long openLocked waits (default DefaultLockWaitMs, for readers and writers alike: longer
+// than a re-write of the largest archive takes on a slow disk). 0: not at all.
+constexpr int DefaultLockWaitMs = 600000;
 void setLockWait(int milliseconds);
 int lockWait();
+// Asked about every 20 ms while openLocked waits for another program: the path, whether a
+// writer waits, and how long it has waited. False gives up at once (the busy failure). The
+// window keeps its events running here and offers Cancel; the command line says it waits.
+// Once the wait is over (the lock had or given up), the hook is called with waitedMs -1.
+using LockWaitHook = std::function<bool(const std::string& path, bool exclusive, int waitedMs)>;
+void setLockWaitHook(LockWaitHook hook);
 std::string busyMessage(const std::string& path);
 
 // A seam for tests: when set, every read of a file first asks it with the file's path and
 // the range to be read; a non-zero answer fails the read with that errno.
 using ReadFault = std::function<int(const std::string& path, int64_t offset, size_t length)>;
 void setReadFault(ReadFault fault);
+// The same for every write (offset: the file's position), as a full disk or a pulled one fails.
+void setWriteFault(ReadFault fault);
 
 // True when something (a file, folder or link) exists at path.
 bool fileExists(const std::string& path);
@@ -161,5 +179,8 @@ mode_t newFileMode();
 void removeFile(const std::string& path);
 // Flushes a folder's entries (a rename in it) to the disk; errors are ignored.
 void syncFolder(const std::string& folder);
+// The same, throwing FileError naming shownPath when the flush fails (the rename may not
+// last); a file system that cannot flush a folder is no failure.
+void syncFolderChecked(const std::string& folder, const std::string& shownPath);
 
 } // namespace tarkun

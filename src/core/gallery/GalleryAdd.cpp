@@ -85,16 +85,30 @@ bool addBackground(HogArchive& hog, const NewBackground& background)
         hog.feedback().error(e.what());
         return false;
     }
-    if (!addAs(hog, descriptor.path, s + ".GDX"))
+    // Half a background is no background: at a failure the entries added are marked
+    // deleted again, and the message says so.
+    const int before = hog.count;
+    auto takeBack = [&] {
+        bool taken = true;
+        for (int i = before + 1; i <= hog.count; ++i)
+            if (!hog.entry(i).name.empty() && hog.entry(i).name[0] != StaleMarker)
+                taken = hog.deleteIndex(i) && taken;
+        if (hog.count > before)
+            hog.feedback().error("The background " + s + " was not added to " + hog.fileName + ": " +
+                                 (taken ? "the parts already added are marked deleted again."
+                                        : "some parts already added could not be marked deleted again."));
         return false;
+    };
+    if (!addAs(hog, descriptor.path, s + ".GDX"))
+        return takeBack();
     removeFile(descriptor.path);
     descriptor.path.clear();
 
     if (!background.preview.empty() && !addAs(hog, background.preview, s + ".BMP"))
-        return false;
+        return takeBack();
     if (!addAs(hog, background.lowRes, s + ".PCX"))
-        return false;
-    return addAs(hog, background.highRes, s + "B.PCX");
+        return takeBack();
+    return addAs(hog, background.highRes, s + "B.PCX") || takeBack();
 }
 
 } // namespace tarkun

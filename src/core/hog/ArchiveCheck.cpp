@@ -1,10 +1,12 @@
 #include "hog/ArchiveCheck.h"
 
 #include "common/File.h"
+#include "common/ReplacementFile.h"
 #include "hog/NameHelpers.h"
 #include "hog/HogArchive.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -28,8 +30,8 @@ ArchiveCheck checkArchive(const std::string& path)
         check.size = file.size();
         char signature[3] = {};
         if (file.readAt(0, signature, 3) < 3) {
-            check.problems.push_back("It is " + std::to_string(check.size) +
-                                     " bytes long, too short to hold the signature \"DHF\".");
+            check.problems.push_back("It is " + std::to_string(check.size) + (check.size == 1 ? " byte" : " bytes") +
+                                     " long, too short to hold the signature \"DHF\": it is not a HOG file.");
             return check;
         }
         if (std::memcmp(signature, "DHF", 3) != 0) {
@@ -97,10 +99,12 @@ ArchiveCheck checkArchive(const std::string& path)
                                   " beyond the 500th: the desktop program lists only the first 500 "
                                   "(extract and rewrite take them all).");
     } catch (const FileError& e) {
+        check.busy = !check.read && e.code() == EWOULDBLOCK;
         std::string reason = e.what();
         std::replace(reason.begin(), reason.end(), '\n', ' ');
         check.problems.push_back(reason);
     }
+    check.stale = staleTemporaries(fileSystemFolder(resolvedPath(path)));
     return check;
 }
 

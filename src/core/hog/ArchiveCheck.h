@@ -16,6 +16,8 @@ struct ArchiveCheck {
     int64_t wholeEnd = 0;       // end of the last whole entry
     std::vector<std::string> problems; // damage, one line each
     std::vector<std::string> notes;    // worth knowing, not damage (entries beyond the 500th)
+    bool busy = false;          // another program held it past the wait: not read at all
+    std::vector<std::string> stale; // temporary files a killed run left in its folder
     bool sound() const { return read && problems.empty(); }
 };
 

@@ -18,6 +18,12 @@ namespace tarkun {
 
 
 const char* const ReaderError = "Reader error: read too few bytes.\nTHogFile.Analyse";
+std::string tooShortText(const std::string& path, int64_t size)
+{
+    return "The file " + path + " is " + std::to_string(size) + (size == 1 ? " byte" : " bytes") +
+           " long, too short to hold the signature \"DHF\": it is not a HOG file.";
+}
+
 const char* const ChangedOutsideMessage = "The archive was changed by another program and has been read again.";
 
 std::string nameFromField(const char* field)
@@ -393,7 +399,8 @@ bool HogArchive::repairLocked()
         return false;
     }
     clearKeepingName();
-    return analyse();
+    readBackReplaced("repaired");
+    return true;
 }
 
 bool HogArchive::offerRepair(const std::string& refused)
@@ -467,9 +474,11 @@ bool HogArchive::analyse()
         Seen = before;
         this->fileSize = wholeEnd = before.size;
         char signature[3] = {};
-        if (file.readAt(0, signature, 3) < 3) {
-            feedback().warning(ReaderError);
-            return true;
+        if (const size_t got = file.readAt(0, signature, 3); got < 3) {
+            // Shorter than the signature: no archive, and nothing may be written to it.
+            feedback().error(tooShortText(fileName, static_cast<int64_t>(got)));
+            Seen = FileIdentity{};
+            return false;
         }
         if (std::memcmp(signature, "DHF", 3) != 0) {
             std::string shown(signature, 3);
@@ -638,9 +647,7 @@ bool HogArchive::addFromStream(File source, const std::string& name)
             if (size < KernelCopyFrom) {
                 std::string bytes(header.size() + static_cast<size_t>(size), '\0');
                 std::memcpy(bytes.data(), header.data(), header.size());
-                if (source.readAt(0, bytes.data() + header.size(), static_cast<size_t>(size)) !=
-                    static_cast<size_t>(size))
-                    throw FileError("Stream read error");
+                source.readExact(bytes.data() + header.size(), static_cast<size_t>(size)); // from the start
                 archive.writeAt(offset, bytes.data(), bytes.size());
             } else {
                 archive.writeAt(offset, header.data(), header.size());
@@ -995,6 +1002,12 @@ std::string HogArchive::nameTakenText(int index, const std::string& newName) con
 
 bool HogArchive::renameIndex(int index, const std::string& newName)
 {
+    // A name the games would read cut short is refused (the entry's own name, written back
+    // as it is, is no new name).
+    if (newName.size() > GameNameLength && index >= 1 && index <= count && newName != entry(index).storedName) {
+        feedback().error(nameTooLongText(cp1252ToUtf8(newName), newName.size()) + "\nNothing was renamed.");
+        return false;
+    }
     const std::string field = nameField(newName);
     if (index < 1 || index > count || !writeNameField(index, field))
         return false;
@@ -1030,6 +1043,29 @@ bool HogArchive::deleteIndex(int index)
     return true;
 }
 
+bool HogArchive::replaceWithAdded(int added, int old, const std::string& name)
+{
+    WriteLock lock(*this);
+    if (!lock)
+        return false;
+    const std::string shown = cp1252ToUtf8(name);
+    auto takeBack = [&](const std::string& what) {
+        const std::string interim = entry(added).name;
+        const bool taken = deleteIndex(added);
+        feedback().error(what + (taken ? " The new copy (entry " + std::to_string(added) + ") is marked deleted again."
+                                       : " The new copy stays as entry " + std::to_string(added) + ", named " +
+                                             cp1252ToUtf8(interim) + "."));
+        return false;
+    };
+    if (!sameName(entry(added).name, name) && !renameIndex(added, name))
+        return takeBack(shown + " was not replaced in " + fileName + ": the new copy could not be given its name; " +
+                        (old != -1 ? "the old " + shown + " is as it was." : "nothing else was changed."));
+    if (old != -1 && !deleteIndex(old))
+        return takeBack(shown + " was not replaced in " + fileName + ": the old " + shown +
+                        " could not be marked deleted and is still the one read.");
+    return true;
+}
+
 bool HogArchive::deleteEntry(const std::string& name)
 {
     return deleteIndex(indexOf(name));
@@ -1059,6 +1095,20 @@ std::vector<std::string> deletedEntryNames(const HogArchive& hog)
         names.push_back(name);
     }
     return names;
+}
+
+std::vector<DeletedEntry> deletedEntries(const HogArchive& hog)
+{
+    std::vector<DeletedEntry> rows;
+    for (int i = 1; i <= hog.count; ++i) {
+        const HogEntry& e = hog.entry(i);
+        // The name on disk: an older copy's collision name lives only in memory.
+        const std::string& stored = e.storedName.empty() ? e.name : e.storedName;
+        if (stored.empty() || stored[0] != StaleMarker)
+            continue;
+        rows.push_back({i, stored, e.size, e.offset});
+    }
+    return rows;
 }
 
 std::string undeletePrompt(const std::string& selectedName)

@@ -199,6 +199,12 @@ public:
     bool renameIndex(int index, const std::string& newName);
     bool renameEntry(const std::string& oldName, const std::string& newName);
     bool deleteIndex(int index);
+    // The second half of a replace: gives the entry just added (index added, under an
+    // interim name or already under name) the name, then marks the old entry (index old;
+    // -1 when there is none) deleted. Until the last step the old entry stays the first
+    // live one of that name, the one read; at a failure the added copy is marked deleted
+    // again, and the message says what was done and what was not.
+    bool replaceWithAdded(int added, int old, const std::string& name);
     bool deleteEntry(const std::string& name);
     bool confirmStale();
 
@@ -243,6 +249,9 @@ private:
     // Asks (offerRepairs) whether to repair a damaged archive; false when it stays damaged.
     bool offerRepair(const std::string& refused);
     bool reWriteLocked(SortKey key, SortOrder order);
+    // Reads the directory of a file this object just put in place (done: "re-written",
+    // "repaired"); what fails there is reported as a warning naming the archive.
+    void readBackReplaced(const std::string& done);
     Feedback* feedback_;
     bool isGallery_ = false;
     int lockDepth_ = 0;
@@ -261,9 +270,21 @@ bool entryHeaderMatches(File& file, const HogEntry& entry);
 std::string nameFromField(const char* field);
 int32_t readInt32(const unsigned char* p);
 extern const char* const ReaderError;
+// "The file PATH is N bytes long, too short to hold the signature "DHF": it is not a HOG file."
+std::string tooShortText(const std::string& path, int64_t size);
 
 // Undelete dialog helpers: the names it offers, and its rename prompt.
 std::vector<std::string> deletedEntryNames(const HogArchive& hog);
+// Every deleted entry of the directory, oldest first (directory order): its index (the
+// position list --all --json gives), its name as stored on disk ("?" first), size and offset.
+// Two deleted copies of one name are two rows, told apart by index, size and offset.
+struct DeletedEntry {
+    int index = 0;
+    std::string storedName;
+    int32_t size = 0;
+    int32_t offset = 0;
+};
+std::vector<DeletedEntry> deletedEntries(const HogArchive& hog);
 std::string undeletePrompt(const std::string& selectedName);
 
 // A gauge position: part * 100 / whole, rounded (0 when whole is 0).

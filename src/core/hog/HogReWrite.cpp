@@ -5,6 +5,7 @@
 #include "hog/NameHelpers.h"
 
 #include "common/CacheRelease.h"
+#include "common/ReplacementFile.h"
 
 #include <algorithm>
 #include <array>
@@ -175,15 +176,16 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
     const std::string target = resolvedPath(fileName);
     const std::string folder = fileSystemFolder(target);
 
-    std::string temp;
-    bool tempMade = false;
+    // What a killed run left here goes first: it may be as large as the archive.
+    removeStaleTemporaries(folder);
+    std::optional<ReplacementFile> replacement;
     try {
         File& archive = *locked_;
-        // A new file of our own under a name no other program has or can guess; locked
-        // before it takes the archive's place, so that no writer comes between.
-        File out = createUniqueFile(folder, std::string(ReWriteTempName) + ".", "", temp);
-        tempMade = true;
-        lockOpenFile(out, true);
+        // A new file of our own, without a name until it is whole where the file system
+        // allows, else under one no other program has or can guess; locked before it takes
+        // the archive's place, so that no writer comes between.
+        replacement.emplace(folder, std::string(ReWriteTempName) + ".", "", fileName);
+        File& out = replacement->file();
         struct stat st {};
         if (::fstat(archive.descriptor(), &st) == 0) {
             if (::fchown(out.descriptor(), st.st_uid, st.st_gid) != 0) {
@@ -279,21 +281,19 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
         // Whatever is left (headers past the entries, bytes after the last) goes while the
         // new file is synced.
         oldPages->release(0, 0);
-        out.sync();
-        if (::rename(temp.c_str(), target.c_str()) != 0) {
-            int err = errno;
-            throw FileError("Cannot rename file " + temp + " to " + target + ".\n" + std::strerror(err), err);
-        }
-        tempMade = false;
-        syncFolder(folder);
+        replacement->commit(target, true);
         // Done with the old file's descriptor before it closes.
         oldPages.reset();
         // The lock now stays on the new file; the old one is gone.
         locked_ = std::move(out);
     } catch (const FileError& e) {
-        if (tempMade)
-            ::unlink(temp.c_str());
         finish();
+        if (replacement && replacement->committed()) {
+            // In place, but the folder's flush failed: the new archive may not last a crash.
+            locked_ = std::move(replacement->file());
+            clearKeepingName();
+            analyse();
+        }
         fb.error(e.what());
         return false;
     }
@@ -302,9 +302,47 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
     fb.setGauge(0);
     fb.setStatus("Re-Assessing HOG file...");
     fb.processEvents();
-    analyse();
+    readBackReplaced("re-written");
     finish();
     return true;
+}
+
+void HogArchive::readBackReplaced(const std::string& done)
+{
+    // The new archive is in place whatever reading it finds: a failure there is a warning.
+    class AsWarnings : public Feedback {
+    public:
+        AsWarnings(Feedback& to, std::string intro) : to_(to), intro_(std::move(intro)) {}
+        void setStatus(const std::string& text) override { to_.setStatus(text); }
+        void showGauge(bool visible) override { to_.showGauge(visible); }
+        void setGaugeMax(int max) override { to_.setGaugeMax(max); }
+        void setGauge(int position) override { to_.setGauge(position); }
+        void processEvents() override { to_.processEvents(); }
+        void message(const std::string& text) override { to_.message(text); }
+        void error(const std::string& text) override { to_.warning(intro_ + text); }
+        void warning(const std::string& text) override { to_.warning(text); }
+        bool askYesNo(const std::string& text) override { return to_.askYesNo(text); }
+        bool askOkCancel(const std::string& text) override { return to_.askOkCancel(text); }
+        std::string inputBox(const std::string& caption, const std::string& prompt,
+                             const std::string& proposal) override
+        {
+            return to_.inputBox(caption, prompt, proposal);
+        }
+
+    private:
+        Feedback& to_;
+        std::string intro_;
+    };
+    Feedback& fb = feedback();
+    AsWarnings warnings(fb, "The archive " + fileName + " was " + done + ", but reading it back failed:\n");
+    setFeedback(warnings);
+    try {
+        analyse();
+    } catch (...) {
+        setFeedback(fb);
+        throw;
+    }
+    setFeedback(fb);
 }
 
 } // namespace tarkun

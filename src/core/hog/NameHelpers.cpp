@@ -101,6 +101,12 @@ std::string tempFolder()
     return folder;
 }
 
+std::string nameTooLongText(const std::string& shownName, size_t length)
+{
+    return "The name " + shownName + " is " + std::to_string(length) + " characters long: the games read only " +
+           std::to_string(GameNameLength) + " characters of an entry's name. Choose a shorter one.";
+}
+
 std::string makeTempFile()
 {
     // "TKM", five random letters and digits, ".TMP": 12 characters, so the name fits an

@@ -33,6 +33,11 @@ std::string tempFolder();
 std::string beforeSemicolon(const std::string& text);
 // "1 entry", "2 entries": a count and the word that fits it.
 std::string counted(int64_t n, const char* one, const char* many);
+// How many characters of an entry's 13-byte name field the games read: the 13th is the
+// terminator. A longer new name is refused, never cut.
+constexpr size_t GameNameLength = 12;
+// "The name X is N characters long: the games read only 12 characters of an entry's name."
+std::string nameTooLongText(const std::string& shownName, size_t length);
 
 // Whether an entry name may become a file name in a chosen folder: not empty, not "." or
 // "..", and without "/" or "\". Extraction and dragging out skip names that fail this.

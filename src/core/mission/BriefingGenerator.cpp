@@ -136,13 +136,13 @@ bool addPicture(HogArchive& hog, const BackgroundGallery& backgrounds, const Bac
             return false;
         const int added = hog.count;
         pictures.added.push_back(added);
-        if (old != -1) {
-            const std::string oldName = hog.entry(old).name;
-            if (!hog.deleteIndex(old))
-                return false;
+        const std::string oldName = old != -1 ? hog.entry(old).name : std::string();
+        // Named before the old one goes: a failure leaves the old picture the one read.
+        if (!hog.replaceWithAdded(added, old, name))
+            return false;
+        if (old != -1)
             pictures.replaced.emplace_back(old, oldName);
-        }
-        return hog.renameIndex(added, name);
+        return true;
     } catch (const FileError& e) {
         feedback.error(e.what());
         return false;
@@ -248,6 +248,18 @@ BriefingStore storeBriefing(HogArchive& hog, const std::string& name, const std:
 {
     if (!hog.isOpen())
         return BriefingStore::Failed;
+    // The question comes before the lock: no other program waits on the user's answer.
+    const auto liveOld = [&](int below) {
+        for (int i = 1; i < below; ++i)
+            if (sameName(hog.entry(i).name, name))
+                return i;
+        return -1;
+    };
+    const bool asked = liveOld(hog.count + 1) != -1;
+    if (asked && !ask.askYesNo("You already have a briefing file.\nDo you want to overwrite it?")) {
+        ask.error("Auto-creation of briefing file aborted.");
+        return BriefingStore::Declined;
+    }
     std::optional<HogArchive::WriteLock> lock(std::in_place, hog);
     if (!*lock)
         return BriefingStore::Failed;
@@ -278,24 +290,16 @@ BriefingStore storeBriefing(HogArchive& hog, const std::string& name, const std:
     if (!added)
         return BriefingStore::Failed;
     const int index = hog.count;
-
-    int old = -1;
-    for (int i = 1; i < index && old == -1; ++i)
-        if (sameName(hog.entry(i).name, name))
-            old = i;
-    if (old != -1) {
-        if (!ask.askYesNo("You already have a briefing file.\nDo you want to overwrite it?")) {
-            // Retire the added copy, and let other programs at the archive, before the
-            // message waits for the user.
-            hog.deleteIndex(index);
-            lock.reset();
-            ask.error("Auto-creation of briefing file aborted.");
-            return BriefingStore::Declined;
-        }
-        if (!hog.deleteIndex(old))
-            return BriefingStore::Failed;
+    const int old = liveOld(index);
+    if (old != -1 && !asked) {
+        // Another program put one there since: not overwritten unasked.
+        hog.deleteIndex(index);
+        lock.reset();
+        ask.error("Auto-creation of briefing file aborted: another program added " + name + " to " + hog.fileName +
+                  " meanwhile.");
+        return BriefingStore::Declined;
     }
-    return hog.renameIndex(index, name) ? BriefingStore::Stored : BriefingStore::Failed;
+    return hog.replaceWithAdded(index, old, name) ? BriefingStore::Stored : BriefingStore::Failed;
 }
 
 } // namespace tarkun

@@ -148,6 +148,19 @@ std::string parseableText(const std::string& text)
     return out;
 }
 
+// The text the library writes, tidied: no blank lines before the first line, and one (not
+// two) before every section after the first.
+std::string savedText(const CSimpleIniA& ini, const std::string& failure)
+{
+    std::string out;
+    if (ini.Save(out, false) < 0)
+        throw FileError(failure);
+    for (size_t at = out.find("\n\n\n"); at != std::string::npos; at = out.find("\n\n\n", at))
+        out.erase(at, 1);
+    out.erase(0, out.find_first_not_of('\n') == std::string::npos ? 0 : out.find_first_not_of('\n'));
+    return out;
+}
+
 std::string readText(const CSimpleIniA& ini, const char* key, const char* def)
 {
     const char* v = ini.GetValue(Section, key, nullptr);
@@ -285,12 +298,20 @@ void Settings::saveSettings()
         if (!value->empty() || ini.GetValue(Section, key) != nullptr)
             put(key, *value);
 
-    std::string out;
-    if (ini.Save(out, false) < 0)
-        throw FileError(failure);
-    // The library puts two blank lines before every section after the first: one is enough.
-    for (size_t at = out.find("\n\n\n"); at != std::string::npos; at = out.find("\n\n\n", at))
-        out.erase(at, 1);
+    std::string out = savedText(ini, failure);
+    // Comments and blank lines around an odd layout (lone CRs, an empty section) move on
+    // each pass through the library: saved and read again until the text settles, so that
+    // the next save writes the same bytes.
+    for (int pass = 0; pass < 8; ++pass) {
+        CSimpleIniA again;
+        configure(again);
+        if (again.LoadData(out) < 0)
+            break;
+        const std::string next = savedText(again, failure);
+        if (next == out)
+            break;
+        out = next;
+    }
     try {
         auto folder = std::filesystem::path(target).parent_path();
         if (!folder.empty())

@@ -17,6 +17,7 @@ namespace tarkun::gui {
 
 namespace {
 constexpr int NameRole = Qt::UserRole + 1;
+constexpr int IndexRole = Qt::UserRole + 2;
 }
 
 UndeleteDialog::UndeleteDialog(MainServices& services, QWidget* parent) : QDialog(parent), services_(services)
@@ -51,7 +52,7 @@ UndeleteDialog::UndeleteDialog(MainServices& services, QWidget* parent) : QDialo
     layout->addWidget(label_);
     layout->addWidget(list_);
     layout->addLayout(buttons);
-    setFixedSize(260, 240);
+    setFixedSize(340, 240);
 }
 
 void UndeleteDialog::execute()
@@ -67,9 +68,19 @@ void UndeleteDialog::execute()
 void UndeleteDialog::fillList()
 {
     list_->clear();
-    for (const std::string& name : deletedEntryNames(services_.hog())) {
-        auto* item = new QListWidgetItem(fromCp1252(name), list_);
-        item->setData(NameRole, QByteArray::fromStdString(name));
+    // Every deleted entry, oldest first: two copies of one name are two rows, each with its
+    // size and position, and each brings back its own bytes.
+    for (const DeletedEntry& row : deletedEntries(services_.hog())) {
+        const QString size = row.size == 1 ? tr("1 byte") : tr("%1 bytes").arg(row.size);
+        auto* item = new QListWidgetItem(
+            tr("%1  (%2, entry %3)").arg(fromCp1252(row.storedName), size).arg(row.index), list_);
+        item->setData(NameRole, QByteArray::fromStdString(row.storedName));
+        item->setData(IndexRole, row.index);
+        item->setToolTip(tr("%1: %2 bytes at offset %3, entry %4 of the directory")
+                             .arg(fromCp1252(row.storedName))
+                             .arg(row.size)
+                             .arg(row.offset)
+                             .arg(row.index));
     }
     list_->clearSelection();
     list_->setCurrentRow(-1);
@@ -84,14 +95,18 @@ void UndeleteDialog::undeleteSelected()
     if (selected.isEmpty())
         return;
     const std::string name = selected.front()->data(NameRole).toByteArray().toStdString();
+    const int index = selected.front()->data(IndexRole).toInt();
+    // The entry's own name is proposed: the user fills in its first character.
     const QString answer = services_.dialogs().Input(this, tr("Rename"),
                                                      fromCp1252(undeletePrompt(name)), fromCp1252(name));
     const std::string newName = entryNameFromText(answer);
-    const std::string refusal = services_.hog().nameTakenText(services_.hog().indexOf(name), newName);
+    HogArchive& hog = services_.hog();
+    // The row chosen is the entry renamed, whichever other entry bears its name.
+    const std::string refusal = hog.nameTakenText(index, newName);
     if (!refusal.empty())
         services_.feedback().warning(refusal);
-    else
-        services_.hog().renameEntry(name, newName);
+    else if (index >= 1 && index <= hog.count && hog.entry(index).storedName == name)
+        hog.renameIndex(index, newName);
     services_.showDirectory();
     fillList();
 }

@@ -1,4 +1,5 @@
 #include "gui/main/MainWindow.h"
+#include "gui/main/LockWaitIndicator.h"
 
 #include "common/File.h"
 #include "gallery/LoadGalleries.h"
@@ -127,6 +128,7 @@ MainWindow::MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& set
     buildStatusLine();
     feedback_ = std::make_unique<MainWindowFeedback>(dialogs_, this, infoBar_, gaugePanel_, gauge_);
     hog_.setFeedback(*feedback_);
+    new LockWaitIndicator(this);
     // A write refused because the archive is damaged offers the repair here.
     hog_.offerRepairs = true;
     watcher_ = new QFileSystemWatcher(this);
@@ -1096,7 +1098,7 @@ void MainWindow::runBriefingWizard()
 
 bool MainWindow::busy()
 {
-    return feedback_->inEvents();
+    return feedback_->inEvents() || LockWaitIndicator::isWaiting();
 }
 
 void MainWindow::addBriefing()

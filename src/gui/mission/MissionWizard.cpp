@@ -773,6 +773,11 @@ void MissionWizard::finishWizard()
 
         // The copy inside the archive, under the name the archive will store it by.
         const std::string entry = fileNamePart(spacesToUnderscores(fileNamePart(path))).substr(0, NameFieldSize - 1);
+        // Asked before the lock is taken: no other program waits on the user's answer.
+        const bool asked = hog.indexOf(entry) > 0;
+        if (asked && !services_.dialogs().yesNo(this, QStringLiteral("You already have a mission file in your "
+                                                                      "HOG.\nDo you want to overwrite it?")))
+            break;
         bool added = false;
         {
             // One writer from the lookup of the old copy to its retirement.
@@ -781,14 +786,21 @@ void MissionWizard::finishWizard()
                 services_.showDirectory();
                 break;
             }
-            const int old = hog.indexOf(entry);
-            if (old > 0 && !services_.dialogs().yesNo(this, QStringLiteral("You already have a mission file in your "
-                                                                            "HOG.\nDo you want to overwrite it?")))
-                break;
-            // Add first, then retire the old copy: a failed add leaves the archive's copy in place.
-            added = hog.addFile(path);
-            if (added && old > 0)
-                hog.deleteIndex(old);
+            // Add first, then name it and retire the old copy: a failure on the way leaves
+            // the archive's copy the one read.
+            const int before = hog.count;
+            added = hog.addFile(path) && hog.count == before + 1;
+            const int old = added ? hog.indexOf(entry) : -1;
+            if (added && old > 0 && old < hog.count) {
+                if (!asked) {
+                    // Another program put one there since: not overwritten unasked.
+                    hog.deleteIndex(hog.count);
+                    services_.feedback().error("The mission file was not added: another program added " + entry +
+                                               " to " + hog.fileName + " meanwhile.");
+                    added = false;
+                } else
+                    added = hog.replaceWithAdded(hog.count, old, entry);
+            }
         }
         services_.showDirectory();
         if (!added)

@@ -168,7 +168,7 @@ TEST(ArchiveSafetyCli, ASecondWriterGivesUpWithAClearMessage)
     const int held = ::open(hog.c_str(), O_RDONLY);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    auto r = runTool({"add", hog, dir.file("x.txt")});
+    auto r = runTool({"--wait", "0.2", "add", hog, dir.file("x.txt")});
     ::close(held);
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("is being changed by another program"), std::string::npos) << r.err;

@@ -35,7 +35,7 @@ TEST(File, ErrorsNameThePathAndTheReason)
         f.readExact(buffer, 4);
         FAIL();
     } catch (const FileError& e) {
-        EXPECT_EQ(std::string(e.what()), "Stream read error");
+        EXPECT_EQ(std::string(e.what()).rfind("Stream read error in " + dir.file("short") + ".\n", 0), 0u) << e.what();
     }
 }
 

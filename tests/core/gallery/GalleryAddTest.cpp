@@ -9,6 +9,7 @@
 #include "hog/NameHelpers.h"
 #include "support/TestSupport.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -108,6 +109,33 @@ TEST_F(GalleryAdd, AMissingPictureChangesNothing)
         EXPECT_EQ(readFile(path), before);
         EXPECT_EQ(hog.count, 0);
         EXPECT_TRUE(tempFolderEmpty());
+    }
+}
+
+TEST_F(GalleryAdd, AFailureAtAnyWriteLeavesNoHalfBackground)
+{
+    // Whichever write fails, the gallery has the whole background or none of it live.
+    for (int failAt = 1; failAt < 30; ++failAt) {
+        SCOPED_TRACE(failAt);
+        writeFile(path, "DHF");
+        hog.clear();
+        hog.fileName = path;
+        ASSERT_TRUE(hog.analyse());
+        NewBackground b{"J", "L", "SKY", loose("p.bmp", "P"), loose("low.pcx", "L"), loose("h.pcx", "H")};
+        int writes = 0;
+        setWriteFault([&](const std::string& p, int64_t, size_t) { return p == path && ++writes == failAt ? EIO : 0; });
+        const bool added = addBackground(hog, b);
+        setWriteFault({});
+        SilentFeedback quiet;
+        HogArchive reread(quiet);
+        ASSERT_TRUE(reread.openHog(path));
+        int live = 0;
+        for (int i = 1; i <= reread.count; ++i)
+            live += reread.entry(i).name[0] != StaleMarker;
+        EXPECT_EQ(live, added ? 4 : 0);
+        if (writes < failAt)
+            break; // no write failed: every step has been tried
+        EXPECT_FALSE(added);
     }
 }
 

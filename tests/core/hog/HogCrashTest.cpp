@@ -2,7 +2,13 @@
 
 #include "HogTestSupport.h"
 
+#include "common/ReplacementFile.h"
+
+#include <algorithm>
 #include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -38,12 +44,14 @@ std::vector<EntrySpec> fixture()
     return entries;
 }
 
-// Runs a re-write in a child process that dies on the way; returns how it ended.
-int killedReWrite(const std::string& path, rlim_t sizeLimit, int killAt)
+// Runs a re-write in a child process that dies on the way; returns how it ended. Without
+// unnamed files the child makes a named temporary file, as on a file system that has none.
+int killedReWrite(const std::string& path, rlim_t sizeLimit, int killAt, bool unnamed = true)
 {
     std::fflush(nullptr);
     pid_t child = ::fork();
     if (child == 0) {
+        setUnnamedFilesAllowed(unnamed);
         ::signal(SIGXFSZ, SIG_DFL);
         if (sizeLimit > 0) {
             struct rlimit lim {sizeLimit, sizeLimit};
@@ -90,6 +98,18 @@ protected:
         EXPECT_TRUE(fb.messages.empty()) << what;
     }
 
+    // The names in the folder besides the two archives.
+    std::vector<std::string> litter()
+    {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+            const std::string name = e.path().filename().string();
+            if (name != "crash.hog" && name != "reference.hog")
+                names.push_back(name);
+        }
+        return names;
+    }
+
     TempDir dir;
     std::string oldBytes, newBytes;
 };
@@ -117,6 +137,7 @@ TEST_F(HogCrash, KilledBetweenAnySteps)
         if (!WIFSIGNALED(status))
             break; // ran to the end: every step has been tried
         expectOldOrNew(path, "event run " + std::to_string(k));
+        EXPECT_EQ(litter(), std::vector<std::string>{}) << "event run " << k; // an unnamed file leaves nothing
         std::string now = readFile(path);
         sawOld = sawOld || now == oldBytes;
         sawNew = sawNew || now == newBytes;
@@ -132,6 +153,52 @@ TEST_F(HogCrash, KilledBetweenAnySteps)
     hog.analyse();
     EXPECT_TRUE(hog.reWriteHog(SortKey::ByName, SortOrder::Descending));
     EXPECT_EQ(readFile(path), newBytes);
+}
+
+TEST_F(HogCrash, TheNextWriteRemovesWhatAKilledRunLeftAndNothingLive)
+{
+    std::string path = dir.file("crash.hog");
+    const std::string folder = dir.path().string() + "/";
+    // Killed while copying into a named temporary file: it stays behind, unlocked.
+    writeFile(path, oldBytes);
+    int status = killedReWrite(path, 0, 5, false);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const std::vector<std::string> left = litter();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].rfind("$$TEMPAF.TKH.", 0), 0u) << left[0];
+    EXPECT_EQ(staleTemporaries(folder), left);
+
+    // Beside it: one a live writer holds, one of another user, an old fixed name, and files
+    // of the user's own that only look alike.
+    writeFile(dir.file("$$TEMPAF.TKH.Live01"), "being written");
+    const int live = ::open(dir.file("$$TEMPAF.TKH.Live01").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+    writeFile(dir.file(".mission.msn.Abc123.tmp"), "other user's");
+    const bool chowned = ::chown(dir.file(".mission.msn.Abc123.tmp").c_str(), 65534, 65534) == 0;
+    const std::vector<std::string> kept{"$$TEMPAF.TKH", "$$TEMPAF.TKH.toolong1", ".notes.txt", "notes.Abc123.tmp"};
+    for (const std::string& name : kept)
+        writeFile(dir.file(name), "mine");
+    writeFile(dir.file(".level.txb.Zz9Yy8.tmp"), "stale decode");
+
+    SilentFeedback fb;
+    HogArchive hog(fb);
+    hog.fileName = path;
+    ASSERT_TRUE(hog.analyse());
+    ASSERT_TRUE(hog.reWriteHog(SortKey::ByName, SortOrder::Descending));
+    EXPECT_EQ(readFile(path), newBytes);
+    std::vector<std::string> now = litter();
+    std::sort(now.begin(), now.end());
+    std::vector<std::string> expected = kept;
+    expected.push_back("$$TEMPAF.TKH.Live01");
+    if (chowned || ::geteuid() != 0)
+        expected.push_back(".mission.msn.Abc123.tmp");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(now, expected);
+    EXPECT_EQ(readFile(dir.file("$$TEMPAF.TKH.Live01")), "being written");
+    ::close(live);
+    // Released, it is stale too; the atomic writer clears the folder as the re-write does.
+    writeFileAtomically(dir.file("notes.txt"), "x");
+    EXPECT_FALSE(fileExists(dir.file("$$TEMPAF.TKH.Live01")));
 }
 
 } // namespace

@@ -317,8 +317,7 @@ TEST(HogEdit, RenameWritesTheNameField)
         const char* stored;
     };
     const Case cases[] = {
-        {"thirteen_char", "thirteen_char"},
-        {"fourteen_chars", "fourteen_char"},
+        {"twelve_chars", "twelve_chars"},
         {"with space.x", "with space.x"},
         {"", ""},
         {"A.TXB", "A.TXB"},
@@ -333,6 +332,17 @@ TEST(HogEdit, RenameWritesTheNameField)
         EXPECT_EQ(readFile(path).substr(3 + 17 + 2, 13), field);
     }
     EXPECT_EQ(readFile(path).substr(readFile(path).size() - 2), "bb");
+    // More than the games read is refused, never cut: nothing is written.
+    const std::string before = readFile(path);
+    for (const char* tooLong : {"thirteen_char", "LEVELNAME.RL2"}) {
+        f.feedback.messages.clear();
+        EXPECT_FALSE(f.hog.renameIndex(2, tooLong));
+        EXPECT_EQ(readFile(path), before);
+        ASSERT_EQ(f.feedback.messages.size(), 1u);
+        EXPECT_EQ(f.feedback.messages[0], "The name " + std::string(tooLong) +
+                                              " is 13 characters long: the games read only 12 characters of an "
+                                              "entry's name. Choose a shorter one.\nNothing was renamed.");
+    }
     EXPECT_FALSE(f.hog.renameEntry("none", "x"));
     // A name starting with the marker makes the entry a deleted one.
     ASSERT_TRUE(f.hog.renameEntry("A.TXB", "?hidden"));

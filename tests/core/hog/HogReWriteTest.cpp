@@ -223,3 +223,53 @@ TEST(HogReWrite, GaugeStepsOfTheWritingLoop)
 
 } // namespace
 } // namespace tarkun::test
+
+namespace tarkun::test {
+namespace {
+
+TEST(HogReWrite, AFailedReadBackIsAWarningNamingTheArchive)
+{
+    // The new archive is in place before it is read back: a failure there does not make the
+    // re-write (or a repair) a failure, and the message names the archive, not a temporary file.
+    struct ReadBackFeedback : RecordingFeedback {
+        bool readingBack = false;
+        void setStatus(const std::string& text) override
+        {
+            RecordingFeedback::setStatus(text);
+            readingBack = readingBack || text == "Re-Assessing HOG file...";
+        }
+    };
+    for (const bool repair : {false, true}) {
+        SCOPED_TRACE(repair ? "repair" : "re-write");
+        TempDir dir;
+        const std::string path = dir.file("r.hog");
+        writeFile(path, hogBytes({{"B.TXB", "bb"}, {"?A.TXB", "a"}}) + (repair ? "CUT" : ""));
+        ReadBackFeedback fb;
+        HogArchive hog(fb);
+        hog.fileName = path;
+        ASSERT_TRUE(hog.analyse());
+        fb.messages.clear();
+        // The re-write's read-back comes after its status says so; the repair's once the file
+        // is cut back.
+        const size_t whole = hogBytes({{"B.TXB", "bb"}, {"?A.TXB", "a"}}).size();
+        setReadFault([&](const std::string& p, int64_t offset, size_t) {
+            const bool after = repair ? readFile(p).size() == whole : fb.readingBack;
+            return p == path && offset > 0 && after ? EIO : 0;
+        });
+        const bool done = repair ? hog.repair() : hog.reWriteHog(SortKey::ByName, SortOrder::Ascending);
+        setReadFault({});
+        EXPECT_TRUE(done);
+        ASSERT_FALSE(fb.messages.empty());
+        EXPECT_EQ(fb.kindOf(fb.messages.back()), "warning") << fb.messages.back();
+        EXPECT_EQ(fb.messages.back().rfind("The archive " + path + " was " + (repair ? "repaired" : "re-written") +
+                                               ", but reading it back failed:\n",
+                                           0),
+                  0u)
+            << fb.messages.back();
+        EXPECT_EQ(fb.messages.back().find("$$TEMPAF"), std::string::npos);
+        EXPECT_EQ(readFile(path), repair ? hogBytes({{"B.TXB", "bb"}, {"?A.TXB", "a"}}) : hogBytes({{"B.TXB", "bb"}}));
+    }
+}
+
+} // namespace
+} // namespace tarkun::test

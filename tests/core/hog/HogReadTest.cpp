@@ -46,8 +46,9 @@ TEST(HogRead, DamagedFilesKeepWhatWasReadAndReportIt)
     };
     const Case cases[] = {
         {"only the signature", "DHF", 0, {}},
-        {"empty file", "", 0, {ReaderError}},
-        {"two bytes", "DH", 0, {ReaderError}},
+        {"empty file", "", 0, {"is 0 bytes long, too short to hold the signature \"DHF\": it is not a HOG file."}},
+        {"one byte", "D", 0, {"is 1 byte long, too short"}},
+        {"two bytes", "DH", 0, {"is 2 bytes long, too short"}},
         {"cut header, 1 byte", twoEntries + "X", 2, {ReaderError}},
         {"cut header, 16 bytes", twoEntries + std::string(16, 'X'), 2, {ReaderError}},
         {"negative size", twoEntries + std::string("C.TXB\0\0\0\0\0\0\0\0", 13) + le32(-40) + "data", 2,

@@ -22,7 +22,7 @@ struct ShortLockWait {
     ShortLockWait() { setLockWait(50); }
     ~ShortLockWait()
     {
-        setLockWait(3000);
+        setLockWait(DefaultLockWaitMs);
         setReadFault(nullptr);
     }
 };

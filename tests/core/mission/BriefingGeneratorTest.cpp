@@ -8,7 +8,10 @@
 #include "mission/CommentStore.h"
 #include "support/TestSupport.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -299,7 +302,7 @@ TEST_F(StoreBriefingTest, ExistingBriefingIsReplacedOnlyOnYes)
     EXPECT_EQ(feedback.questions, (std::vector<std::string>{"You already have a briefing file.\nDo you want to overwrite it?"}));
     EXPECT_EQ(feedback.messages, (std::vector<std::string>{"Auto-creation of briefing file aborted."}));
     EXPECT_EQ(entryBytes(hog, "MYMSN.TXB"), "old");
-    EXPECT_EQ(names().back().substr(0, 11), "?sntmp2.$$$");
+    EXPECT_EQ(names().size(), 2u); // asked before anything was written
     EXPECT_TRUE(onlyArchiveInFolder());
 
     feedback.answers = {true};
@@ -314,27 +317,28 @@ TEST_F(StoreBriefingTest, ExistingBriefingIsReplacedOnlyOnYes)
     EXPECT_EQ(decodeTXB(entryBytes(reread, "mymsn.txb")), "new\r\n");
 }
 
-TEST_F(StoreBriefingTest, DeclinedCopyIsRetiredOnDiskBeforeTheMessageWaits)
+TEST_F(StoreBriefingTest, TheQuestionIsAskedWithoutTheLock)
 {
-    // The program may be ended while the message is open: the file must already be settled.
+    // The user may take their time: no other program waits on the archive meanwhile, and
+    // a decline has written nothing.
     struct CheckingFeedback : RecordingFeedback {
         std::string path;
-        std::vector<std::string> namesOnDisk;
-        void error(const std::string& text) override
+        bool lockFree = false;
+        bool askYesNo(const std::string& text) override
         {
-            RecordingFeedback::error(text);
-            SilentFeedback quiet;
-            HogArchive reread(quiet);
-            if (reread.openHog(path))
-                for (int i = 1; i <= reread.count; ++i)
-                    namesOnDisk.push_back(reread.entry(i).name);
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            lockFree = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            if (fd >= 0)
+                ::close(fd);
+            return RecordingFeedback::askYesNo(text);
         }
     } ask;
     ask.path = hog.fileName;
+    const std::string before = readFile(hog.fileName);
     ask.answers = {false};
     EXPECT_EQ(storeBriefing(hog, "mymsn.txb", "new\r\n", ask), BriefingStore::Declined);
-    ASSERT_EQ(ask.namesOnDisk.size(), 3u);
-    EXPECT_EQ(ask.namesOnDisk[2].substr(0, 11), "?sntmp2.$$$");
+    EXPECT_TRUE(ask.lockFree);
+    EXPECT_EQ(readFile(hog.fileName), before);
     EXPECT_EQ(ask.kindOf("Auto-creation of briefing file aborted."), "error");
 }
 

@@ -63,3 +63,37 @@ TEST(SettingsDamaged, KeysAroundAnUnclosedSectionLineStay)
 
 } // namespace
 } // namespace tarkun
+
+namespace tarkun::test {
+namespace {
+
+TEST(SettingsDamaged, TheFileSettlesAfterOneSave)
+{
+    const std::string inputs[] = {
+        std::string("\r#\n[G]\r[]"),
+        std::string("[]\r\nA=1\r\n[General]\r\nLast1=x\r\n"),
+        std::string("\r\r\n;c\r[S]\r\rk=v\r[]\r[]\n"),
+        std::string("[General]\r\n\r\n\r\n#note\r\n[]"),
+    };
+    for (const std::string& input : inputs) {
+        TempDir dir;
+        const std::string path = dir.file("TARKUN.INI");
+        writeFile(path, input);
+        Settings s;
+        s.filePath = path;
+        s.loadSettings();
+        s.saveSettings();
+        const std::string once = readFile(path);
+        for (int save = 2; save <= 3; ++save) {
+            Settings again;
+            again.filePath = path;
+            again.loadSettings();
+            again.saveSettings();
+            EXPECT_EQ(readFile(path), once) << "save " << save << " of " << ::testing::PrintToString(input)
+                                            << ": " << ::testing::PrintToString(readFile(path));
+        }
+    }
+}
+
+} // namespace
+} // namespace tarkun::test

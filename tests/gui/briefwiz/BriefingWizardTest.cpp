@@ -337,7 +337,7 @@ TEST_F(BriefingWizardTest, CustomBackgroundFromTheGallery)
     std::vector<std::string> added;
     for (int i = before + 1; i <= svc.archive.count; ++i)
         added.push_back(svc.archive.entry(i).name.substr(0, 1));
-    EXPECT_EQ(added, (std::vector<std::string>{"?", "?", "?"})); // two pictures and the briefing's copy
+    EXPECT_EQ(added, (std::vector<std::string>{"?", "?"})); // the two pictures; the briefing was never added
     ASSERT_GT(svc.archive.indexOf("BRIEF01.pcx"), 0);
     ASSERT_GT(svc.archive.indexOf("BRIEF01b.pcx"), 0);
     EXPECT_LE(svc.archive.indexOf("BRIEF01b.pcx"), before);

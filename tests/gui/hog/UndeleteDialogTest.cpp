@@ -41,9 +41,9 @@ protected:
     FakeMainServices services;
 };
 
-TEST_F(UndeleteDialogTest, OffersDeletedNamesButNotCollisionNames)
+TEST_F(UndeleteDialogTest, OffersEveryDeletedEntryWithSizeAndPosition)
 {
-    load({{"A.TXT", "a"}, {"?EVEL01.RL2", "l"}, {"?UND417.TMP", "t"}, {"?und9.tmp", "u"}, {"?B.TXB", "b"}});
+    load({{"A.TXT", "a"}, {"?EVEL01.RL2", "level"}, {"?UND417.TMP", "t"}, {"?und9.tmp", ""}, {"?B.TXB", "b"}});
     gui::UndeleteDialog form(services);
     QStringList offered;
     services.scripted.execHandlers[QStringLiteral("UndelForm")] = [&](QDialog&) {
@@ -52,8 +52,39 @@ TEST_F(UndeleteDialogTest, OffersDeletedNamesButNotCollisionNames)
         return static_cast<int>(QDialog::Accepted);
     };
     form.execute();
-    EXPECT_EQ(offered, (QStringList{QStringLiteral("?EVEL01.RL2"), QStringLiteral("?B.TXB")}));
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("?EVEL01.RL2  (5 bytes, entry 2)"),
+                                    QStringLiteral("?UND417.TMP  (1 byte, entry 3)"),
+                                    QStringLiteral("?und9.tmp  (0 bytes, entry 4)"),
+                                    QStringLiteral("?B.TXB  (1 byte, entry 5)")}));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Undelete"));
+}
+
+TEST_F(UndeleteDialogTest, TheChosenRowOfTwoSameNamedCopiesComesBack)
+{
+    // What a replace leaves: the older copy deleted, then the newer one deleted too (which
+    // gives the older a collision name in memory). Each row brings back its own bytes.
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        services.archive.clear();
+        load({{"A.TXB", "old"}, {"A.TXB", "newer"}});
+        ASSERT_TRUE(services.archive.deleteIndex(1));
+        ASSERT_TRUE(services.archive.deleteIndex(2));
+        gui::UndeleteDialog form(services);
+        QStringList offered;
+        services.scripted.execHandlers[QStringLiteral("UndelForm")] = [&](QDialog& d) {
+            for (int i = 0; i < form.deletedFilesList()->count(); ++i)
+                offered << form.deletedFilesList()->item(i)->text();
+            form.deletedFilesList()->item(row)->setSelected(true);
+            services.scripted.inputs = {QStringLiteral("A.TXB")};
+            form.undeleteBtn()->click();
+            return d.result();
+        };
+        form.execute();
+        EXPECT_EQ(offered, (QStringList{QStringLiteral("?.TXB  (3 bytes, entry 1)"),
+                                        QStringLiteral("?.TXB  (5 bytes, entry 2)")}));
+        EXPECT_EQ(readFile(path), row == 0 ? hogBytes({{"A.TXB", "old"}, {"?.TXB", "newer"}})
+                                           : hogBytes({{"?.TXB", "old"}, {"A.TXB", "newer"}}));
+    }
 }
 
 TEST_F(UndeleteDialogTest, EnterUndeletesAndTheLastOneClosesTheDialog)
@@ -118,7 +149,7 @@ TEST_F(UndeleteDialogTest, CancelledPromptWritesTheNameBackAndKeepsItDeleted)
 
 TEST_F(UndeleteDialogTest, NothingToOfferClosesAtOnce)
 {
-    load({{"A.TXT", "a"}, {"?UND1.TMP", "t"}});
+    load({{"A.TXT", "a"}, {"B.TXT", "b"}});
     gui::UndeleteDialog form(services);
     form.execute();
     EXPECT_TRUE(services.scripted.execLog.isEmpty());

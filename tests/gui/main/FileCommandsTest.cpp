@@ -369,11 +369,12 @@ TEST_F(MainWindowTest, UndeleteBringsAnEntryBack)
 {
     const std::string path = archive("und.hog", {{"A.TXT", "a"}, {"?EVEL01.RL2", "l"}, {"?UND12.TMP", "t"}});
     start({QString::fromStdString(path)});
-    bool offered = false;
+    QStringList offered;
     dialogs.execHandlers[QStringLiteral("UndelForm")] = [&](QDialog& d) {
         auto& undel = static_cast<gui::UndeleteDialog&>(d);
         QListWidget* list = undel.deletedFilesList();
-        offered = list->count() == 1 && list->item(0)->text() == QStringLiteral("?EVEL01.RL2");
+        for (int i = 0; i < list->count(); ++i)
+            offered << list->item(i)->text();
         EXPECT_FALSE(undel.undeleteBtn()->isEnabled());
         list->item(0)->setSelected(true);
         EXPECT_TRUE(undel.undeleteBtn()->isEnabled());
@@ -382,15 +383,11 @@ TEST_F(MainWindowTest, UndeleteBringsAnEntryBack)
         return d.result();
     };
     form->undeleteEntries();
-    EXPECT_TRUE(offered);
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("?EVEL01.RL2  (1 byte, entry 2)"),
+                                    QStringLiteral("?UND12.TMP  (1 byte, entry 3)")}));
     EXPECT_EQ(dialogs.inputPrompts, QStringList{QStringLiteral("Rename|Rename ?EVEL01.RL2 without the ?.")});
     EXPECT_EQ(captions(), (std::vector<std::string>{"a.txt", "level01.rl2"}));
     EXPECT_EQ(readFile(path), hogBytes({{"A.TXT", "a"}, {"LEVEL01.RL2", "l"}, {"?UND12.TMP", "t"}}));
-
-    // Only a collision name is left: the dialog closes at once, unseen.
-    dialogs.execLog.clear();
-    form->undeleteEntries();
-    EXPECT_TRUE(dialogs.execLog.isEmpty());
 }
 
 TEST_F(MainWindowTest, ReWriteKeepsTheSortChoicesBetweenRuns)

@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, AnOpenUndeleteListFollowsAnotherProgramsChange)
     auto offered = [&] {
         QStringList names;
         for (int i = 0; i < undelete.deletedFilesList()->count(); ++i)
-            names << undelete.deletedFilesList()->item(i)->text();
+            names << undelete.deletedFilesList()->item(i)->text().section(QStringLiteral("  "), 0, 0);
         return names;
     };
     ASSERT_EQ(offered(), QStringList{QStringLiteral("?OLD.TXT")});
