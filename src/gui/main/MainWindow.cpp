@@ -9,6 +9,7 @@
 #include "gui/gallery/GalleryBrowser.h"
 #include "gui/common/Placement.h"
 #include "gui/common/Dialogs.h"
+#include "gui/common/EntryAdding.h"
 #include "gui/common/TextCodec.h"
 #include "gui/eyecandy/DragDropController.h"
 #include "gui/eyecandy/EyeCandyStrip.h"
@@ -31,6 +32,8 @@
 #include "hog/NameHelpers.h"
 
 #include <algorithm>
+
+#include <unistd.h>
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -262,7 +265,14 @@ void MainWindow::buildStatusLine()
     gl->setContentsMargins(0, 0, 0, 0);
     gl->addWidget(new QSizeGrip(grip), 0, Qt::AlignRight | Qt::AlignBottom);
 
+    readOnlyLabel_ = new QLabel(tr("Read-only"), panel1_);
+    readOnlyLabel_->setObjectName(QStringLiteral("ReadOnlyPanel"));
+    readOnlyLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    readOnlyLabel_->setIndent(2);
+    readOnlyLabel_->hide();
+
     row->addWidget(infoBar_, 1);
+    row->addWidget(readOnlyLabel_);
     row->addWidget(gaugePanel_);
     row->addWidget(grip);
 }
@@ -428,6 +438,9 @@ void MainWindow::buildMenus()
     popupMenu1_->addSeparator();
     popupMenu1_->addMenu(viewMenu_);
     connect(popupMenu1_, &QMenu::aboutToShow, this, &MainWindow::updateMenuStates);
+    // A command disabled in the read-only mode says why when pointed at.
+    for (QMenu* m : {fileMenu_, editMenu_, toolsMenu_, popupMenu1_})
+        m->setToolTipsVisible(true);
 }
 
 void MainWindow::buildToolBar()
@@ -520,11 +533,46 @@ void MainWindow::setArchiveCommands(bool enabled)
         action(name)->setEnabled(archiveTools);
     speedAction("SpeedWizard")->setEnabled(action("BriefingWizard1")->isEnabled());
 
+    // The name as it is on disk: on this system demo.hog and DEMO.HOG are two files.
+    readOnly_ = enabled && hog_.isOpen() && ::access(hog_.fileName.c_str(), W_OK) != 0;
     if (enabled && hog_.isOpen())
-        setWindowTitle(QFileInfo(pathText(hog_.fileName)).fileName().toUpper() + QLatin1Char(' ') +
+        setWindowTitle(QFileInfo(pathText(hog_.fileName)).fileName() +
+                       (readOnly_ ? tr(" (read-only)") : QString()) + QLatin1Char(' ') +
                        QString::fromLatin1(AppTitle));
     else
         setWindowTitle(QString::fromLatin1(AppTitle));
+    applyReadOnly();
+}
+
+QString MainWindow::writeRefusal()
+{
+    if (!readOnly_)
+        return {};
+    return tr("%1 is read-only (its permissions or its disk): it can be read, extracted from "
+              "and checked, but not changed.")
+        .arg(QFileInfo(pathText(hog_.fileName)).fileName());
+}
+
+void MainWindow::applyReadOnly()
+{
+    readOnlyLabel_->setVisible(readOnly_);
+    readOnlyLabel_->setToolTip(writeRefusal());
+    const QString why = writeRefusal();
+    for (const char* name : {"ReWrite1", "AddFile1", "Rename1", "Delete1", "Undelete1", "MissionWizard1",
+                             "BriefingWizard1", "AddTXB1", "EditTXB1", "AddBackground1"}) {
+        QAction* a = action(name);
+        if (readOnly_)
+            a->setEnabled(false);
+        a->setToolTip(readOnly_ ? why : QString());
+    }
+    for (const char* name : {"SpeedReWrite", "SpeedAdd", "SpeedDelete", "SpeedWizard", "SpeedTXB"}) {
+        QAction* a = speedAction(name);
+        if (!a)
+            continue;
+        if (readOnly_)
+            a->setEnabled(false);
+        a->setToolTip(readOnly_ ? why : a->statusTip());
+    }
 }
 
 void MainWindow::updateMenuStates()
@@ -547,6 +595,7 @@ void MainWindow::updateMenuStates()
     action("HexView1")->setEnabled(selection);
     speedAction("SpeedTXB")->setEnabled(action("EditTXB1")->isEnabled());
     speedAction("SpeedHex")->setEnabled(action("HexView1")->isEnabled());
+    applyReadOnly();
 
     bool any = false;
     for (int n = 1; n <= 4; ++n) {
@@ -824,24 +873,75 @@ QStringList MainWindow::selectedCaptionTexts() const
 
 // ---- file commands -----------------------------------------------------------------
 
-void MainWindow::openArchiveFile(const std::string& typed)
+namespace {
+
+// Keeps the first message a probe's reading would have shown, answering questions No.
+class ProbeFeedback : public SilentFeedback {
+public:
+    std::string text;
+    void message(const std::string& t) override
+    {
+        if (text.empty())
+            text = t;
+    }
+    void error(const std::string& t) override { message(t); }
+    void warning(const std::string& t) override { (void)t; }
+};
+
+} // namespace
+
+bool MainWindow::openArchiveFile(const std::string& typed)
 {
     // Stored and shown as an absolute path: a recent item must work from any folder, and one
     // archive is one entry however it was named.
     const std::string path = absolutePathBytes(typed);
-    // A path that does not exist is only reported: whatever was open stays, and so do the
-    // commands and the last folder.
-    const bool exists = fileExists(path);
+    if (!fileExists(path)) {
+        // Only reported: whatever was open stays, and so do the commands and the last folder.
+        feedback_->error("Hog file " + path + " does not exist.");
+        return false;
+    }
+    // A file that is no archive is found out before the open one is let go, which then
+    // stays open; the message names the file.
+    {
+        ProbeFeedback said;
+        HogArchive probe(said);
+        probe.allowReadOnly(true);
+        if (!probe.openHog(path)) {
+            std::string text = "Cannot open " + path + ":\n" + said.text;
+            if (hog_.isOpen())
+                text += "\n\n" + fileNamePart(hog_.fileName) + " stays open.";
+            feedback_->error(text);
+            return false;
+        }
+    }
+    // Read-only files (a game's own archive, a read-only mount) open for reading.
+    hog_.allowReadOnly(true);
     if (hog_.openHog(path)) {
         showOpenedArchive(path);
-        return;
+        return true;
     }
-    if (exists && !hog_.isOpen()) {
-        // The file was rejected: nothing is open any more.
+    if (!hog_.isOpen()) {
+        // The file was rejected after all (it changed meanwhile): nothing is open any more.
         showDirectory();
         setArchiveCommands(false);
         updateMenuStates();
     }
+    return false;
+}
+
+bool MainWindow::refusedReadOnly()
+{
+    if (!readOnly_)
+        return false;
+    setStatus(writeRefusal());
+    return true;
+}
+
+bool MainWindow::openArchivePath(const std::string& path)
+{
+    if (busy() || !hog_.confirmStale())
+        return false;
+    return openArchiveFile(path);
 }
 
 void MainWindow::newArchive()
@@ -907,20 +1007,21 @@ void MainWindow::openRecentFile(int n)
 
 void MainWindow::addFiles()
 {
-    std::optional<QString> path =
-        dialogs_.openFile(this, tr("Add file"), pathText(settings_.lastDir), {allFilter(), hogFilter()});
-    if (path && !path->isEmpty()) {
-        setStatus(tr("Adding file..."));
-        // The entry is named after the file's name in Windows-1252, as names are stored.
-        try {
-            File source(pathBytes(*path), File::Mode::Read);
-            hog_.addFromStream(std::move(source), entryNameForFile(*path));
-        } catch (const FileError& e) {
-            feedback_->error(e.what());
+    if (!readOnly_) {
+        std::optional<QStringList> paths =
+            dialogs_.openFiles(this, tr("Add file"), pathText(settings_.lastDir), {allFilter(), hogFilter()});
+        const qsizetype n = paths ? paths->size() : 0;
+        hog_.changedOutside = false;
+        for (qsizetype k = 0; k < n && !hog_.changedOutside; ++k) {
+            setStatus(n == 1 ? tr("Adding file...") : tr("Adding file %1 of %2...").arg(k + 1).arg(n));
+            // The entry is named after the file's name in Windows-1252, as names are stored; a name
+            // already there is asked about, and Cancel leaves this file and the rest out.
+            if (addFileAsking((*paths)[k], *this) == AddOutcome::Cancelled)
+                break;
         }
     }
     showDirectory();
-    setStatus(QString());
+    setStatus(writeRefusal());
 }
 
 void MainWindow::extractSelected()
@@ -961,7 +1062,7 @@ void MainWindow::extractSelected()
 void MainWindow::renameSelected()
 {
     const std::vector<std::string> captions = selectedCaptions();
-    if (captions.empty())
+    if (captions.empty() || refusedReadOnly())
         return;
     // Rows of a directory another program has changed are not acted on further.
     hog_.changedOutside = false;
@@ -971,14 +1072,18 @@ void MainWindow::renameSelected()
         const QString shown = fromCp1252(caption);
         const QString answer = dialogs_.Input(this, tr("Rename"),
                                               tr("Rename ") + shown + tr(" to:"), shown);
-        renameChecked(caption, entryNameFromText(answer));
+        // Cancel gives the proposal back, which is the lower-case caption: the stored name,
+        // whatever its letter case, stays as it is.
+        if (answer != shown)
+            renameChecked(caption, entryNameFromText(answer));
     }
     showDirectory();
 }
 
 void MainWindow::renameInPlace(const std::string& oldCaption, const QString& newText)
 {
-    renameChecked(oldCaption, entryNameFromText(newText));
+    if (newText != fromCp1252(oldCaption) && !refusedReadOnly())
+        renameChecked(oldCaption, entryNameFromText(newText));
     showDirectory();
 }
 
@@ -995,7 +1100,7 @@ bool MainWindow::renameChecked(const std::string& caption, const std::string& ne
 void MainWindow::deleteSelected()
 {
     const std::vector<int> rows = mainView_->selectedRows();
-    if (rows.empty())
+    if (rows.empty() || refusedReadOnly())
         return;
     int k = rows.front();
     const std::vector<std::string> captions = selectedCaptions();
@@ -1005,17 +1110,17 @@ void MainWindow::deleteSelected()
     showDirectory();
     if (hog_.changedOutside)
         return;
+    // The row that now stands where the first deleted one stood, or the last row when the
+    // deleted ones were at the end: never one far away, which a second Del would delete.
     const int count = model_->rowCount();
-    if (k == 0 || count == 0)
+    if (count == 0)
         return;
-    if (k >= count)
-        k = 0;
-    mainView_->selectRow(k);
+    mainView_->selectRow(std::min(k, count - 1));
 }
 
 void MainWindow::undeleteEntries()
 {
-    if (!undelForm_)
+    if (!undelForm_ || refusedReadOnly())
         return;
     undelForm_->execute();
     showDirectory();
@@ -1031,7 +1136,7 @@ void MainWindow::showProperties()
 
 void MainWindow::reWriteHog()
 {
-    if (!sortPic_ || !hog_.isOpen())
+    if (!sortPic_ || !hog_.isOpen() || refusedReadOnly())
         return;
     if (dialogs_.exec(*sortPic_) != QDialog::Accepted)
         return;
@@ -1058,14 +1163,14 @@ void MainWindow::showHexView()
 
 void MainWindow::runMissionWizard()
 {
-    if (missionMan_)
+    if (missionMan_ && !refusedReadOnly())
         missionMan_->runWizard();
 }
 
 void MainWindow::runBriefingWizard()
 {
     // The menu command, or the Mission Wizard's hand-off while its request is active.
-    if (briefWiz_)
+    if (briefWiz_ && !refusedReadOnly())
         briefWiz_->runBriefingWizard();
 }
 
@@ -1076,13 +1181,13 @@ bool MainWindow::busy()
 
 void MainWindow::addBriefing()
 {
-    if (txbEditor_)
+    if (txbEditor_ && !refusedReadOnly())
         txbEditor_->addBriefing();
 }
 
 void MainWindow::editBriefing()
 {
-    if (!txbEditor_)
+    if (!txbEditor_ || refusedReadOnly())
         return;
     const std::vector<std::string> captions = selectedCaptions();
     txbEditor_->editBriefing(captions.empty() ? std::string() : captions.front());

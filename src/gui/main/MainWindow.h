@@ -86,6 +86,10 @@ public:
     // A date in the locale's short format; "m/d/yy" where the locale knows none.
     static std::string shortDateText(const QLocale& locale, const QDate& date);
     void setArchiveCommands(bool enabled) override;
+    bool openArchivePath(const std::string& path) override;
+    QString writeRefusal() override;
+    // True while the open archive cannot be written: the window is in its read-only mode.
+    bool readOnly() const { return readOnly_; }
 
     // Window side of loading the settings: reads the file, then applies the view style and
     // the eye-candy state exactly as the commands would.
@@ -171,7 +175,12 @@ private:
     void buildPreviewPane();
     QAction* makeAction(const char* name, const QString& caption, const QString& hint,
                         const QKeySequence& shortcut = {});
-    void openArchiveFile(const std::string& path);
+    // False when the file was not opened; the archive that was open then stays open.
+    bool openArchiveFile(const std::string& path);
+    // Disables the commands that write while the archive is read-only, saying why.
+    void applyReadOnly();
+    // In the read-only mode: says why in the status line and returns true.
+    bool refusedReadOnly();
     // After an archive was opened or made: the list, the recent files, the commands, the title.
     void showOpenedArchive(const std::string& path);
     void saveSettingsReported();
@@ -201,6 +210,8 @@ private:
     QWidget* showBox_ = nullptr;
     QWidget* panel1_ = nullptr;
     QLabel* infoBar_ = nullptr;
+    QLabel* readOnlyLabel_ = nullptr;
+    bool readOnly_ = false;
     QWidget* gaugePanel_ = nullptr;
     QProgressBar* gauge_ = nullptr;
     std::unique_ptr<MainWindowFeedback> feedback_;

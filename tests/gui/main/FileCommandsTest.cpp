@@ -86,7 +86,7 @@ TEST_F(MainWindowTest, MissingRecentFileWithNothingOpenKeepsTheLastFolder)
     EXPECT_TRUE(form->action("Recent1")->isVisible());
 }
 
-TEST_F(MainWindowTest, OpenStartsInTheLastFolderAndRejectsNonArchives)
+TEST_F(MainWindowTest, OpenStartsInTheLastFolderAndAFailedOpenKeepsTheOpenArchive)
 {
     const std::string good = numbered("good.hog", 3);
     const std::string bad = dir.file("bad.hog");
@@ -96,16 +96,30 @@ TEST_F(MainWindowTest, OpenStartsInTheLastFolderAndRejectsNonArchives)
     EXPECT_EQ(captions().size(), 3u);
     EXPECT_EQ(form->settings().lastDir, dir.path().string() + "/");
 
+    // The file that is no archive is named; the archive that was open stays open.
     open(bad);
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0], QStringLiteral("Not a HOG file. (XYZ != DHF)"));
+    EXPECT_EQ(dialogs.messages[0], QString::fromStdString("Cannot open " + bad +
+                                                          ":\nNot a HOG file. (XYZ != DHF)\n\ngood.hog stays open."));
+    EXPECT_EQ(dialogs.kindOf(dialogs.messages[0]), QStringLiteral("error"));
+    EXPECT_EQ(hog.fileName, good);
+    EXPECT_EQ(captions().size(), 3u);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("good.hog Tarkun"));
+    EXPECT_TRUE(enabled("AddFile1"));
+    EXPECT_TRUE(buttonEnabled("SpeedAdd"));
+    EXPECT_TRUE(iniHas("LastDir", dir.path().string() + "/"));
+    EXPECT_FALSE(form->gaugePanel()->isVisible());
+
+    // With nothing open, nothing is open afterwards either.
+    form.reset();
+    hog.clear();
+    start();
+    dialogs.messages.clear();
+    open(bad);
+    EXPECT_EQ(dialogs.messages.size(), 1);
     EXPECT_FALSE(hog.isOpen());
-    EXPECT_TRUE(captions().empty());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarkun"));
     EXPECT_FALSE(enabled("AddFile1"));
-    EXPECT_FALSE(buttonEnabled("SpeedAdd"));
-    EXPECT_TRUE(iniHas("LastDir", ""));
-    EXPECT_FALSE(form->gaugePanel()->isVisible());
 }
 
 TEST_F(MainWindowTest, LeavingAnArchiveWithDeletedEntriesCanBeRefused)
@@ -158,7 +172,7 @@ TEST_F(MainWindowTest, NewMakesAnEmptyArchive)
     EXPECT_EQ(hog.fileName, dir.file("raw.bin"));
 }
 
-TEST_F(MainWindowTest, AddFileAddsEvenADuplicateAndRefillsAfterCancel)
+TEST_F(MainWindowTest, AddFileAsksAboutANameAlreadyThereAndRefillsAfterCancel)
 {
     const std::string path = archive("add.hog", {{"NOTE.TXT", "old"}});
     const std::string loose = dir.file("note.txt");
@@ -167,10 +181,19 @@ TEST_F(MainWindowTest, AddFileAddsEvenADuplicateAndRefillsAfterCancel)
     writeFile(accented, "x");
     start({QString::fromStdString(path)});
 
+    // Keep both: a second entry of the name, as asked.
+    dialogs.choices = {1};
     dialogs.openAnswers.push_back(QString::fromStdString(loose));
     form->addFiles();
     EXPECT_EQ(captions(), (std::vector<std::string>{"note.txt", "note.txt"}));
+    EXPECT_EQ(dialogs.kinds, QStringList{QStringLiteral("choice")});
     EXPECT_EQ(status(), QString());
+    // Cancel: nothing written.
+    const std::string before = readFile(path);
+    dialogs.choices = {2};
+    dialogs.openAnswers.push_back(QString::fromStdString(loose));
+    form->addFiles();
+    EXPECT_EQ(readFile(path), before);
 
     dialogs.openAnswers.push_back(QFile::decodeName(QByteArray::fromStdString(accented)));
     form->addFiles();
@@ -191,6 +214,37 @@ TEST_F(MainWindowTest, AddFileAddsEvenADuplicateAndRefillsAfterCancel)
     form->addFiles();
     EXPECT_EQ(captions().size(), 4u);
     EXPECT_FALSE(form->mainView()->hasSelection()); // refilled
+}
+
+TEST_F(MainWindowTest, AddFileReplacesSeveralFilesAtOnce)
+{
+    const std::string path = archive("add.hog", {{"A.TXT", "old a"}, {"B.TXT", "old b"}});
+    writeFile(dir.file("a.txt"), "new a");
+    writeFile(dir.file("c.txt"), "new c");
+    start({QString::fromStdString(path)});
+    // The default openFiles of the seam asks for one; the window takes every chosen file.
+    struct Several : test::ScriptedDialogs {
+        QStringList chosen;
+        std::optional<QStringList> openFiles(QWidget*, const QString&, const QString&, const QStringList&) override
+        {
+            return chosen;
+        }
+    };
+    Several several;
+    several.chosen = {QString::fromStdString(dir.file("a.txt")), QString::fromStdString(dir.file("c.txt"))};
+    several.choices = {0}; // Replace
+    form.reset();
+    hog.clear();
+    form = std::make_unique<gui::MainWindow>(hog, several, iniPath(), QStringList{QString::fromStdString(path)});
+    form->createForms();
+    form->addFiles();
+    EXPECT_EQ(several.questions.size(), 1); // only a.txt was there already
+    EXPECT_EQ(captions(), (std::vector<std::string>{"b.txt", "a.txt", "c.txt"}));
+    EXPECT_EQ(hog.entry(1).name, "?.TXT"); // the old copy, marked deleted
+    const std::string out = dir.file("out");
+    ASSERT_TRUE(hog.extractFile("a.txt", out, false));
+    EXPECT_EQ(readFile(out), "new a");
+    form.reset();
 }
 
 TEST_F(MainWindowTest, ExtractThreeOfTenIntoAFolderHoldingOneOfTheNames)
@@ -251,7 +305,7 @@ TEST_F(MainWindowTest, ExtractNeverWritesOutsideTheChosenFolder)
     EXPECT_TRUE(std::filesystem::is_directory(out)); // ".." was not written over anything
 }
 
-TEST_F(MainWindowTest, RenameByPromptAsksTopDownAndCancelWritesLowerCase)
+TEST_F(MainWindowTest, RenameByPromptAsksTopDownAndCancelWritesNothing)
 {
     const std::string path = archive("ren.hog", {{"ONE.TXT", "1"}, {"TWO.TXT", "2"}, {"THREE.TXT", "3"}});
     start({QString::fromStdString(path)});
@@ -259,7 +313,8 @@ TEST_F(MainWindowTest, RenameByPromptAsksTopDownAndCancelWritesLowerCase)
     form->renameSelected();
     EXPECT_EQ(dialogs.inputPrompts, (QStringList{QStringLiteral("Rename|Rename one.txt to:"),
                                                  QStringLiteral("Rename|Rename three.txt to:")}));
-    EXPECT_EQ(readFile(path), hogBytes({{"one.txt", "1"}, {"TWO.TXT", "2"}, {"three.txt", "3"}}));
+    // Cancel changes nothing, not even the letter case.
+    EXPECT_EQ(readFile(path), hogBytes({{"ONE.TXT", "1"}, {"TWO.TXT", "2"}, {"THREE.TXT", "3"}}));
 
     select({1});
     dialogs.inputs = {QStringLiteral("\u00e9t\u00e9.txt")};
@@ -343,9 +398,10 @@ TEST_F(MainWindowTest, DeleteSelectsTheRowThatTookThePlace)
         std::vector<std::string> left;
         std::vector<int> selectedAfter;
     };
-    for (const StateCase& c : {StateCase{{0}, {"file1.txt", "file2.txt", "file3.txt", "file4.txt"}, {}},
+    // The row that took the place, or the new last one: never one far away.
+    for (const StateCase& c : {StateCase{{0}, {"file1.txt", "file2.txt", "file3.txt", "file4.txt"}, {0}},
                            StateCase{{2}, {"file0.txt", "file1.txt", "file3.txt", "file4.txt"}, {2}},
-                           StateCase{{3, 4}, {"file0.txt", "file1.txt", "file2.txt"}, {0}},
+                           StateCase{{3, 4}, {"file0.txt", "file1.txt", "file2.txt"}, {2}},
                            StateCase{{0, 1, 2, 3, 4}, {}, {}}}) {
         SCOPED_TRACE(c.selected.front());
         const std::string path = numbered("del.hog", 5);

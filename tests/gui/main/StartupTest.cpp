@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, CommandLineArchiveIsOpenedOnlyWhenItIsTheOneArgument)
 {
     const std::string path = archive("mine.hog", {{"LEVEL1.RDL", "abc"}, {"B.TXB", "x"}});
     start({QString::fromStdString(path)});
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("MINE.HOG Tarkun"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("mine.hog Tarkun"));
     EXPECT_EQ(captions(), (std::vector<std::string>{"level1.rdl", "b.txb"}));
     EXPECT_EQ(form->settings().last1, path);
     EXPECT_EQ(form->settings().lastDir, dir.path().string() + "/");
