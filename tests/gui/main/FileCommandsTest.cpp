@@ -13,6 +13,7 @@
 #include "hog/NameHelpers.h"
 
 #include <QButtonGroup>
+#include <sys/stat.h>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -527,6 +528,58 @@ TEST_F(MainWindowTest, HelpCommandsAndQuitOnClose)
     EXPECT_TRUE(form->helpViewer()->isVisible());
     form->close();
     EXPECT_FALSE(form->helpViewer()->isVisible());
+}
+
+} // namespace
+} // namespace tarkun::test
+
+namespace tarkun::test {
+namespace {
+
+// A read-only archive, as a user without write permission meets it (the test drops root
+// in a child process, where the window is made afresh).
+TEST_F(MainWindowTest, AReadOnlyArchiveOpensInTheReadOnlyMode)
+{
+    const std::string path = archive("ro.hog", {{"A.TXT", "alpha"}, {"B.TXB", std::string("\xb9\x0a", 2)}});
+    const std::string bytes = readFile(path);
+    const std::string out = dir.file("out");
+    std::filesystem::create_directories(out);
+    for (const std::string& p : {dir.path().string(), dir.file("cfg"), out})
+        ::chmod(p.c_str(), 0777);
+    ::chmod(path.c_str(), 0444);
+    const int failed = runUnprivileged([&] {
+        int bits = 0;
+        start();
+        open(path);
+        if (!hog.isOpen() || captions().size() != 2)
+            return 1;
+        if (form->windowTitle() != QStringLiteral("ro.hog (read-only) Tarkun"))
+            bits |= 2;
+        auto* label = form->findChild<QLabel*>(QStringLiteral("ReadOnlyPanel"));
+        if (!label || label->isHidden())
+            bits |= 4;
+        select({0});
+        for (const char* name : {"AddFile1", "Rename1", "Delete1", "ReWrite1", "MissionWizard1", "AddTXB1"})
+            if (enabled(name) || !form->action(name)->toolTip().contains(QStringLiteral("read-only")))
+                bits |= 8;
+        if (buttonEnabled("SpeedAdd") || buttonEnabled("SpeedDelete"))
+            bits |= 16;
+        if (!enabled("Extract1") || !enabled("Properties1") || !enabled("HexView1"))
+            bits |= 32;
+        // A command reached some other way says why in the status line and writes nothing.
+        form->deleteSelected();
+        if (!status().contains(QStringLiteral("read-only")))
+            bits |= 64;
+        dialogs.folderAnswers.push_back(QString::fromStdString(out));
+        form->extractSelected();
+        if (!std::filesystem::exists(out + "/a.txt"))
+            bits |= 128;
+        form.reset();
+        return bits;
+    });
+    ::chmod(path.c_str(), 0644);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(readFile(path), bytes);
 }
 
 } // namespace
