@@ -1,5 +1,7 @@
 #include "gui/main/FileListView.h"
 
+#include <QLineEdit>
+
 #include "gui/main/FileListModel.h"
 
 #include <QApplication>
@@ -164,6 +166,65 @@ void FileListView::editRow(int row)
     QModelIndex i = model_.index(row, 0);
     currentView()->setCurrentIndex(i);
     currentView()->edit(i);
+}
+
+QLineEdit* FileListView::openEditor() const
+{
+    // The delegate's editor is a line edit in the viewport, hidden once the edit ends.
+    for (QLineEdit* edit : currentView()->viewport()->findChildren<QLineEdit*>())
+        if (edit->isVisible())
+            return edit;
+    return nullptr;
+}
+
+FileListView::Kept FileListView::keep() const
+{
+    Kept kept;
+    for (int row : selectedRows())
+        kept.selected.push_back(model_.caption(row));
+    const int focused = focusedRow();
+    if (focused >= 0)
+        kept.focused = model_.caption(focused);
+    if (QLineEdit* edit = openEditor()) {
+        const QModelIndex at = currentView()->currentIndex();
+        if (at.isValid()) {
+            kept.editedCaption = model_.caption(at.row());
+            kept.editText = edit->text();
+            kept.editCursor = edit->cursorPosition();
+        }
+    }
+    return kept;
+}
+
+bool FileListView::restore(const Kept& kept)
+{
+    const auto rowOf = [this](const std::string& caption) {
+        for (int r = 0; r < model_.rowCount(); ++r)
+            if (model_.caption(r) == caption)
+                return r;
+        return -1;
+    };
+    QItemSelection again;
+    for (const std::string& caption : kept.selected)
+        if (const int r = rowOf(caption); r >= 0)
+            again.select(model_.index(r, 0), model_.index(r, model_.columnCount() - 1));
+    selection_->select(again, QItemSelectionModel::ClearAndSelect);
+    if (const int r = kept.focused.empty() ? -1 : rowOf(kept.focused); r >= 0)
+        selection_->setCurrentIndex(model_.index(r, 0), QItemSelectionModel::NoUpdate);
+    if (!kept.editing())
+        return true;
+    const int r = rowOf(kept.editedCaption);
+    if (r < 0)
+        return false;
+    // The selection stays as it was restored above.
+    const QModelIndex at = model_.index(r, 0);
+    selection_->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+    currentView()->edit(at);
+    if (QLineEdit* edit = openEditor()) {
+        edit->setText(kept.editText);
+        edit->setCursorPosition(kept.editCursor);
+    }
+    return true;
 }
 
 bool FileListView::eventFilter(QObject* watched, QEvent* event)

@@ -804,8 +804,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e)
 
 void MainWindow::showDirectory()
 {
+    // Rows whose entries are still there stay selected, and an in-place rename under way
+    // keeps its typed text.
+    const FileListView::Kept kept = mainView_->keep();
     model_->setRows(hog_.showDirectory());
-    mainView_->ClearSelection();
+    if (!mainView_->restore(kept))
+        setStatus(tr("%1 was renamed or removed meanwhile; the name typed for it was \"%2\".")
+                      .arg(fromCp1252(kept.editedCaption), kept.editText));
     // Deleted entries and the selection may differ from before the refill.
     updateMenuStates();
     watchArchive();

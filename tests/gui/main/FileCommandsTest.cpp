@@ -13,7 +13,11 @@
 #include "hog/NameHelpers.h"
 
 #include <QButtonGroup>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -214,7 +218,7 @@ TEST_F(MainWindowTest, AddFileAsksAboutANameAlreadyThereAndRefillsAfterCancel)
     dialogs.openAnswers.push_back(std::nullopt);
     form->addFiles();
     EXPECT_EQ(captions().size(), 4u);
-    EXPECT_FALSE(form->mainView()->hasSelection()); // refilled
+    EXPECT_EQ(form->mainView()->selectedRows(), std::vector<int>{0}); // refilled, the selection kept
 }
 
 TEST_F(MainWindowTest, AddFileReplacesSeveralFilesAtOnce)
@@ -536,50 +540,64 @@ TEST_F(MainWindowTest, HelpCommandsAndQuitOnClose)
 namespace tarkun::test {
 namespace {
 
-// A read-only archive, as a user without write permission meets it (the test drops root
-// in a child process, where the window is made afresh).
+// Makes a file one that nobody may write, root included (the immutable flag), or, for a
+// user who may not set that flag, one without write permission. False when neither holds.
+bool makeUnwritable(const std::string& path, bool on)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    ::chmod(path.c_str(), on ? 0444 : 0644);
+    return on ? ::access(path.c_str(), W_OK) != 0 : true;
+}
+
+// A read-only archive, as a game's own archive or a file on a read-only disk meets the user.
 TEST_F(MainWindowTest, AReadOnlyArchiveOpensInTheReadOnlyMode)
 {
     const std::string path = archive("ro.hog", {{"A.TXT", "alpha"}, {"B.TXB", std::string("\xb9\x0a", 2)}});
     const std::string bytes = readFile(path);
     const std::string out = dir.file("out");
     std::filesystem::create_directories(out);
-    for (const std::string& p : {dir.path().string(), dir.file("cfg"), out})
-        ::chmod(p.c_str(), 0777);
-    ::chmod(path.c_str(), 0444);
-    const int failed = runUnprivileged([&] {
-        int bits = 0;
-        start();
-        open(path);
-        if (!hog.isOpen() || captions().size() != 2)
-            return 1;
-        if (form->windowTitle() != QStringLiteral("ro.hog (read-only) Tarkun"))
-            bits |= 2;
-        auto* label = form->findChild<QLabel*>(QStringLiteral("ReadOnlyPanel"));
-        if (!label || label->isHidden())
-            bits |= 4;
-        select({0});
-        for (const char* name : {"AddFile1", "Rename1", "Delete1", "ReWrite1", "MissionWizard1", "AddTXB1"})
-            if (enabled(name) || !form->action(name)->toolTip().contains(QStringLiteral("read-only")))
-                bits |= 8;
-        if (buttonEnabled("SpeedAdd") || buttonEnabled("SpeedDelete"))
-            bits |= 16;
-        if (!enabled("Extract1") || !enabled("Properties1") || !enabled("HexView1"))
-            bits |= 32;
-        // A command reached some other way says why in the status line and writes nothing.
-        form->deleteSelected();
-        if (!status().contains(QStringLiteral("read-only")))
-            bits |= 64;
-        dialogs.folderAnswers.push_back(QString::fromStdString(out));
-        form->extractSelected();
-        if (!std::filesystem::exists(out + "/a.txt"))
-            bits |= 128;
-        form.reset();
-        return bits;
-    });
-    ::chmod(path.c_str(), 0644);
-    EXPECT_EQ(failed, 0);
+    if (!makeUnwritable(path, true))
+        GTEST_SKIP() << "cannot make a file read-only here";
+    struct Writable {
+        std::string path;
+        ~Writable() { makeUnwritable(path, false); }
+    } writableAgain{path};
+
+    start();
+    open(path);
+    ASSERT_TRUE(hog.isOpen());
+    ASSERT_EQ(captions().size(), 2u);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ro.hog (read-only) Tarkun"));
+    auto* label = form->findChild<QLabel*>(QStringLiteral("ReadOnlyPanel"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->isHidden());
+    select({0});
+    for (const char* name : {"AddFile1", "Rename1", "Delete1", "ReWrite1", "MissionWizard1", "AddTXB1"}) {
+        EXPECT_FALSE(enabled(name)) << name;
+        EXPECT_TRUE(form->action(name)->toolTip().contains(QStringLiteral("read-only"))) << name;
+    }
+    EXPECT_FALSE(buttonEnabled("SpeedAdd"));
+    EXPECT_FALSE(buttonEnabled("SpeedDelete"));
+    EXPECT_TRUE(enabled("Extract1"));
+    EXPECT_TRUE(enabled("Properties1"));
+    EXPECT_TRUE(enabled("HexView1"));
+    // A command reached some other way says why in the status line and writes nothing.
+    form->deleteSelected();
+    EXPECT_TRUE(status().contains(QStringLiteral("read-only")));
+    dialogs.folderAnswers.push_back(QString::fromStdString(out));
+    form->extractSelected();
+    EXPECT_EQ(readFile(out + "/a.txt"), "alpha");
     EXPECT_EQ(readFile(path), bytes);
+    form.reset();
 }
 
 } // namespace
