@@ -20,6 +20,10 @@ struct Settings {
     uint8_t txbObjects = 0;
     std::string mainFormPos;
     std::string txbEdFormPos;
+    // The file list's column widths ("140 60 100") and sort ("column order", column -1 for
+    // the archive's own order); empty until the user changes them.
+    std::string listColumns;
+    std::string listSort;
 
     // Where the file lives; defaultSettingsPath() unless a caller (a test) sets another.
     std::string filePath;

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTreeView>
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 namespace tarkun::gui {
@@ -47,9 +48,15 @@ FileListView::FileListView(FileListModel& model, QWidget* parent)
     tree_->setUniformRowHeights(true);
     tree_->setAllColumnsShowFocus(true);
     tree_->setSortingEnabled(false);
-    tree_->header()->setSectionsClickable(false);
+    // A header click orders the view (name, size, type; again: backwards; a third time: the
+    // archive's order); the Type column takes the room left.
+    tree_->header()->setSectionsClickable(true);
+    tree_->header()->setSortIndicatorShown(false);
     tree_->header()->setSectionsMovable(false);
-    tree_->header()->setStretchLastSection(false);
+    tree_->header()->setStretchLastSection(true);
+    connect(tree_->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { setOrder(model_.order().clicked(column)); });
+    connect(tree_->header(), &QHeaderView::sectionResized, this, [this] { emit layoutChanged(); });
     tree_->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     tree_->setColumnWidth(0, 140);
     tree_->setColumnWidth(1, 60);
@@ -166,6 +173,40 @@ void FileListView::editRow(int row)
     QModelIndex i = model_.index(row, 0);
     currentView()->setCurrentIndex(i);
     currentView()->edit(i);
+}
+
+void FileListView::setOrder(const FileListOrder& order)
+{
+    const Kept kept = keep();
+    model_.setOrder(order);
+    restore(kept);
+    QHeaderView* header = tree_->header();
+    header->setSortIndicatorShown(order.column >= 0);
+    if (order.column >= 0)
+        header->setSortIndicator(order.column, order.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    if (const int r = focusedRow(); r >= 0)
+        currentView()->scrollTo(model_.index(r, 0));
+    emit layoutChanged();
+}
+
+std::string FileListView::columnWidths() const
+{
+    return std::to_string(tree_->columnWidth(0)) + " " + std::to_string(tree_->columnWidth(1));
+}
+
+void FileListView::setColumnWidths(const std::string& text)
+{
+    int name = 0, size = 0;
+    if (std::sscanf(text.c_str(), "%d %d", &name, &size) == 2 && name >= 20 && name <= 2000 && size >= 20 &&
+        size <= 2000) {
+        tree_->setColumnWidth(0, name);
+        tree_->setColumnWidth(1, size);
+    }
+}
+
+void FileListView::selectAll()
+{
+    currentView()->selectAll();
 }
 
 QLineEdit* FileListView::openEditor() const

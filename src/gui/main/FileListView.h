@@ -16,6 +16,7 @@ class QTreeView;
 namespace tarkun::gui {
 
 class FileListModel;
+struct FileListOrder;
 
 class FileListView : public QStackedWidget {
     Q_OBJECT
@@ -64,8 +65,17 @@ public:
     // The in-place editor open in the current view, or null.
     QLineEdit* openEditor() const;
 
+    // Orders and filters the rows shown, keeping the selection.
+    void setOrder(const FileListOrder& order);
+    // Widths of the Name and Size columns ("140 60"; Type takes the rest), and back.
+    std::string columnWidths() const;
+    void setColumnWidths(const std::string& text);
+    void selectAll();
+
 signals:
     void contextMenuWanted(const QPoint& globalPos);
+    // The order or a column width changed (for the settings).
+    void layoutChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -52,6 +52,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QTreeView>
 #include <QLocale>
@@ -145,7 +146,23 @@ MainWindow::MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& set
     auto* panelLayout = new QVBoxLayout(mainPanel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     mainView_ = new FileListView(*model_, mainPanel);
+    filterBox_ = new QLineEdit(mainPanel);
+    filterBox_->setObjectName(QStringLiteral("FilterBox"));
+    filterBox_->setPlaceholderText(tr("Filter names and types (Ctrl+F; * and ? as wildcards)"));
+    filterBox_->setClearButtonEnabled(true);
+    connect(filterBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        FileListOrder order = model_->order();
+        order.filter = text;
+        mainView_->setOrder(order);
+        updateMenuStates();
+    });
+    filterBox_->installEventFilter(this);
+    panelLayout->addWidget(filterBox_);
     panelLayout->addWidget(mainView_);
+    connect(mainView_, &FileListView::layoutChanged, this, [this] {
+        settings_.listColumns = mainView_->columnWidths();
+        settings_.listSort = model_->order().text();
+    });
     connect(model_, &FileListModel::renameRequested, this, &MainWindow::renameInPlace);
     // Commands follow every change of the selection: mouse, keyboard, select-all, refills.
     connect(mainView_->selection(), &QItemSelectionModel::selectionChanged, this, &MainWindow::updateMenuStates);
@@ -164,7 +181,7 @@ MainWindow::MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& set
     layout->addWidget(mainPanel, 1);
     layout->addWidget(showBox_);
     layout->addWidget(panel1_);
-    resize(316, 322);
+    resize(600, 420);
 
     // Creation steps.
     setStatus(tr("Initializing..."));
@@ -271,7 +288,13 @@ void MainWindow::buildStatusLine()
     readOnlyLabel_->setIndent(2);
     readOnlyLabel_->hide();
 
+    summaryLabel_ = new QLabel(panel1_);
+    summaryLabel_->setObjectName(QStringLiteral("SummaryPanel"));
+    summaryLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    summaryLabel_->setIndent(2);
+
     row->addWidget(infoBar_, 1);
+    row->addWidget(summaryLabel_);
     row->addWidget(readOnlyLabel_);
     row->addWidget(gaugePanel_);
     row->addWidget(grip);
@@ -304,6 +327,9 @@ void MainWindow::buildMenus()
     fileMenu_->addAction(newA);
     fileMenu_->addAction(openA);
     fileMenu_->addAction(rewriteA);
+    QAction* closeA = makeAction("Close1", tr("&Close"), tr("Close the archive"), QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(closeA, &QAction::triggered, this, &MainWindow::closeArchive);
+    fileMenu_->addAction(closeA);
     fileMenu_->addSeparator();
     for (int n = 1; n <= 4; ++n) {
         QByteArray name = "Recent" + QByteArray::number(n);
@@ -344,8 +370,24 @@ void MainWindow::buildMenus()
     connect(deleteA, &QAction::triggered, this, &MainWindow::deleteSelected);
     connect(undeleteA, &QAction::triggered, this, &MainWindow::undeleteEntries);
     connect(propA, &QAction::triggered, this, &MainWindow::showProperties);
-    for (QAction* a : {extractA, addA, renameA, deleteA, undeleteA, propA})
+    QAction* extractAllA = makeAction("ExtractAll1", tr("Extract a&ll..."), tr("Extract every entry"),
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    // Ctrl+A adds a file (as it always has): Select All takes Ctrl+Shift+A.
+    QAction* selectAllA = makeAction("SelectAll1", tr("&Select all"), tr("Select every entry shown"),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    QAction* filterA = makeAction("Filter1", tr("&Filter..."), tr("Show only the entries whose name or type matches"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(extractAllA, &QAction::triggered, this, &MainWindow::extractAll);
+    connect(selectAllA, &QAction::triggered, this, [this] { mainView_->selectAll(); });
+    connect(filterA, &QAction::triggered, this, [this] {
+        filterBox_->setFocus();
+        filterBox_->selectAll();
+    });
+    for (QAction* a : {extractA, extractAllA, addA, renameA, deleteA, undeleteA, propA})
         editMenu_->addAction(a);
+    editMenu_->addSeparator();
+    editMenu_->addAction(selectAllA);
+    editMenu_->addAction(filterA);
     editMenu_->addSeparator();
 
     viewMenu_ = new QMenu(tr("View"), this);
@@ -595,6 +637,13 @@ void MainWindow::updateMenuStates()
     action("HexView1")->setEnabled(selection);
     speedAction("SpeedTXB")->setEnabled(action("EditTXB1")->isEnabled());
     speedAction("SpeedHex")->setEnabled(action("HexView1")->isEnabled());
+    const bool open = hog_.isOpen();
+    action("Close1")->setEnabled(open);
+    action("ExtractAll1")->setEnabled(open && !model_->allRows().empty());
+    action("SelectAll1")->setEnabled(model_->rowCount() > 0);
+    action("Filter1")->setEnabled(open);
+    filterBox_->setEnabled(open);
+    updateSummary();
     applyReadOnly();
 
     bool any = false;
@@ -627,6 +676,14 @@ void MainWindow::applyLoadedSettings()
     QAction* eye = action("EyeCandy1");
     eye->setChecked(settings_.eyeCandy == 0);
     eye->trigger();
+    // The list as the user left it: column widths and order (the filter is not kept).
+    const std::string columns = settings_.listColumns, sort = settings_.listSort;
+    mainView_->setColumnWidths(columns);
+    FileListOrder order = FileListOrder::fromText(sort);
+    order.filter = filterBox_->text();
+    mainView_->setOrder(order);
+    settings_.listColumns = columns;
+    settings_.listSort = sort;
 }
 
 void MainWindow::saveSettingsReported()
@@ -781,6 +838,20 @@ QAction* MainWindow::popupActionFor(const QKeySequence& keys) const
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e)
 {
+    // In the filter box, Escape empties it and Down goes to the list.
+    if (watched == filterBox_ && e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Escape && !filterBox_->text().isEmpty()) {
+            filterBox_->clear();
+            return true;
+        }
+        if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            mainView_->currentView()->setFocus();
+            if (!mainView_->hasSelection() && model_->rowCount() > 0)
+                mainView_->selectRow(0);
+            return true;
+        }
+    }
     // A key is looked up first in the list's context menu, then in the main menu: while
     // the list has the focus its item takes the key, and a disabled one swallows it.
     if ((watched == mainView_->iconView() || watched == mainView_->detailsView()) &&
@@ -934,6 +1005,79 @@ bool MainWindow::openArchiveFile(const std::string& typed)
     return false;
 }
 
+void MainWindow::updateSummary()
+{
+    if (!hog_.isOpen()) {
+        summaryLabel_->clear();
+        summaryLabel_->hide();
+        return;
+    }
+    int64_t bytes = 0;
+    for (const DirectoryRow& row : model_->allRows())
+        bytes += row.size;
+    int deleted = 0;
+    for (int i = 1; i <= hog_.count; ++i)
+        deleted += !hog_.entry(i).name.empty() && hog_.entry(i).name[0] == StaleMarker ? 1 : 0;
+    const int all = static_cast<int>(model_->allRows().size());
+    QString text = tr("%n entries", nullptr, all);
+    if (model_->rowCount() != all)
+        text += tr(" (%1 shown)").arg(model_->rowCount());
+    text += tr(", %1 bytes").arg(QLocale().toString(static_cast<qlonglong>(bytes)));
+    if (deleted > 0)
+        text += tr(", %n deleted", nullptr, deleted);
+    if (const size_t selected = mainView_->selectedRows().size(); selected > 0)
+        text += tr(", %n selected", nullptr, static_cast<int>(selected));
+    summaryLabel_->setText(text);
+    summaryLabel_->show();
+}
+
+void MainWindow::closeArchive()
+{
+    if (!hog_.isOpen() || busy() || !hog_.confirmStale())
+        return;
+    hog_.clear();
+    filterBox_->clear();
+    showDirectory();
+    setArchiveCommands(false);
+    updateMenuStates();
+}
+
+void MainWindow::extractAll()
+{
+    if (!hog_.isOpen() || model_->allRows().empty())
+        return;
+    std::optional<QString> folder =
+        dialogs_.pickFolder(this, tr("Extract all to directory..."), pathText(settings_.lastDir));
+    if (!folder || folder->isEmpty())
+        return;
+    QString base = *folder;
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    const std::vector<DirectoryRow> rows = model_->allRows();
+    const int n = static_cast<int>(rows.size());
+    feedback_->setGaugeMax(100);
+    feedback_->setGauge(0);
+    feedback_->showGauge(true);
+    int written = 0;
+    hog_.changedOutside = false;
+    {
+        HogArchive::Extraction extraction(hog_);
+        for (int i = 0; i < n && !hog_.changedOutside; ++i) {
+            const std::string& caption = rows[static_cast<size_t>(i)].caption;
+            if (isSafeEntryFileName(caption)) {
+                if (extraction.Extract(hog_.indexOf(caption), pathBytes(base + fromCp1252(caption)), true))
+                    ++written;
+            } else {
+                feedback_->warning(unsafeEntryNameMessage(caption));
+            }
+            feedback_->setGauge(gaugePercent(i + 1, n));
+            feedback_->processEvents();
+        }
+    }
+    feedback_->showGauge(false);
+    setStatus(tr("%1 of %2 entries extracted to %3.").arg(written).arg(n).arg(*folder));
+}
+
 bool MainWindow::refusedReadOnly()
 {
     if (!readOnly_)
@@ -1032,8 +1176,11 @@ void MainWindow::addFiles()
 void MainWindow::extractSelected()
 {
     // The tool-bar button stays enabled without a selection: then there is nothing to do.
-    if (!mainView_->hasSelection())
+    if (!mainView_->hasSelection()) {
+        setStatus(hog_.isOpen() ? tr("Select the entries to extract first (Extract all takes every one).")
+                                : tr("Open an archive first."));
         return;
+    }
     feedback_->setGaugeMax(100);
     feedback_->setGauge(0);
     feedback_->showGauge(true);
@@ -1067,6 +1214,8 @@ void MainWindow::extractSelected()
 void MainWindow::renameSelected()
 {
     const std::vector<std::string> captions = selectedCaptions();
+    if (captions.empty())
+        setStatus(tr("Select the entry to rename first."));
     if (captions.empty() || refusedReadOnly())
         return;
     // Rows of a directory another program has changed are not acted on further.
@@ -1105,6 +1254,8 @@ bool MainWindow::renameChecked(const std::string& caption, const std::string& ne
 void MainWindow::deleteSelected()
 {
     const std::vector<int> rows = mainView_->selectedRows();
+    if (rows.empty())
+        setStatus(tr("Select the entries to delete first."));
     if (rows.empty() || refusedReadOnly())
         return;
     int k = rows.front();

@@ -17,6 +17,7 @@ class QDate;
 class QLocale;
 class QActionGroup;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QToolBar;
@@ -104,6 +105,10 @@ public:
     void openRecentFile(int n); // 1..4
     void addFiles();
     void extractSelected();
+    // Every live entry into a chosen folder.
+    void extractAll();
+    // Leaves the archive (after the stale question): nothing is open afterwards.
+    void closeArchive();
     void renameSelected();
     void deleteSelected();
     void undeleteEntries();
@@ -181,6 +186,8 @@ private:
     void applyReadOnly();
     // In the read-only mode: says why in the status line and returns true.
     bool refusedReadOnly();
+    // The status line's summary: entries, bytes, deleted, selected.
+    void updateSummary();
     // After an archive was opened or made: the list, the recent files, the commands, the title.
     void showOpenedArchive(const std::string& path);
     void saveSettingsReported();
@@ -211,6 +218,8 @@ private:
     QWidget* panel1_ = nullptr;
     QLabel* infoBar_ = nullptr;
     QLabel* readOnlyLabel_ = nullptr;
+    QLabel* summaryLabel_ = nullptr;
+    QLineEdit* filterBox_ = nullptr;
     bool readOnly_ = false;
     QWidget* gaugePanel_ = nullptr;
     QProgressBar* gauge_ = nullptr;

@@ -37,23 +37,25 @@ TEST_F(MainWindowTest, RecentFilesKeepTheirPlaces)
               (std::vector<std::string>{paths[4], paths[3], paths[2], paths[1]}));
     EXPECT_TRUE(iniHas("Last3", paths[2]));
 
-    // Opening C again, or E under another letter case, changes nothing.
+    // Opening C again changes nothing; E.HOG beside e.hog is another file on this system.
     open(paths[2]);
+    EXPECT_EQ((std::vector<std::string>{s.last1, s.last2, s.last3, s.last4}),
+              (std::vector<std::string>{paths[4], paths[3], paths[2], paths[1]}));
     std::string upper = paths[4];
     upper.replace(upper.size() - 5, 5, "E.HOG");
     writeFile(upper, readFile(paths[4]));
     open(upper);
     EXPECT_EQ((std::vector<std::string>{s.last1, s.last2, s.last3, s.last4}),
-              (std::vector<std::string>{paths[4], paths[3], paths[2], paths[1]}));
-    EXPECT_EQ(form->action("Recent3")->text(), QString::fromStdString(paths[2]));
+              (std::vector<std::string>{upper, paths[4], paths[3], paths[2]}));
+    EXPECT_EQ(form->action("Recent3")->text(), QString::fromStdString(paths[3]));
 
     // A recent item whose file is gone: the message, and the open archive stays listed.
     std::filesystem::remove(paths[3]);
-    form->openRecentFile(2);
+    form->openRecentFile(3);
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Hog file %1 does not exist.").arg(QString::fromStdString(paths[3]))});
     EXPECT_EQ(hog.fileName, upper);
     EXPECT_EQ(captions(), std::vector<std::string>{"file0.txt"});
-    EXPECT_EQ(s.last2, paths[3]);
+    EXPECT_EQ(s.last3, paths[3]);
 }
 
 TEST_F(MainWindowTest, RelativeArchivePathsAreStoredAbsoluteAndListedOnce)
