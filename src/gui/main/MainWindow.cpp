@@ -1098,7 +1098,7 @@ void MainWindow::newArchive()
     if (!hog_.confirmStale())
         return;
     const QStringList filters = {tr("Descent HOG File (*.hog *.HOG)"),
-                                 tr("Tarkun Gallery gile (*.tkg *.TKG)"), allFilter()};
+                                 tr("Tarkun Gallery file (*.tkg *.TKG)"), allFilter()};
     std::optional<SaveChoice> choice =
         dialogs_.saveFile(this, tr("New"), pathText(settings_.lastDir), QString(), filters);
     if (!choice || choice->path.isEmpty())

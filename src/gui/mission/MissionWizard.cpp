@@ -124,6 +124,7 @@ MissionWizard::MissionWizard(MainServices& services, QWidget* parent)
     backBtn = b.back;
     nextBtn = b.next;
     cancelBtn = b.cancel;
+    typing_ = b.typing;
     finishBtn = b.finish;
     connect(helpBtn, &QPushButton::clicked, this, &MissionWizard::showHelp);
     connect(backBtn, &QPushButton::clicked, this, &MissionWizard::goToPreviousPage);
@@ -143,7 +144,7 @@ QWidget* MissionWizard::buildTypePage()
     descentVersion->setObjectName(QStringLiteral("DescentVersion"));
     descentVersion->nameButtons();
     msnType = new RadioGroup(tr("Mission type:"),
-                              {tr("Multi && Single player"), tr("Muliple player only")}, page);
+                              {tr("Multi && Single player"), tr("Multiple player only")}, page);
     msnType->setObjectName(QStringLiteral("MsnType"));
     msnType->nameButtons();
     msnLongName = new QLineEdit(page);
@@ -782,7 +783,7 @@ void MissionWizard::finishWizard()
                 break;
             }
             const int old = hog.indexOf(entry);
-            if (old > 0 && !services_.dialogs().yesNo(this, QStringLiteral("You Allready have a mission file in your "
+            if (old > 0 && !services_.dialogs().yesNo(this, QStringLiteral("You already have a mission file in your "
                                                                             "HOG.\nDo you want to overwrite it?")))
                 break;
             // Add first, then retire the old copy: a failed add leaves the archive's copy in place.
@@ -822,6 +823,12 @@ void MissionWizard::runBriefingWizard(const std::string& missionPath)
 void MissionWizard::cancelWizard()
 {
     reject();
+}
+
+void MissionWizard::reject()
+{
+    if (mayLeaveWizard(*this, services_.dialogs(), *typing_))
+        QDialog::reject();
 }
 
 void MissionWizard::showHelp()

@@ -168,7 +168,7 @@ TEST_F(MainWindowTest, NewMakesAnEmptyArchive)
         EXPECT_TRUE(enabled("AddFile1"));
     }
     EXPECT_EQ(dialogs.saveFilters, (QStringList{QStringLiteral("Descent HOG File (*.hog *.HOG)"),
-                                                QStringLiteral("Tarkun Gallery gile (*.tkg *.TKG)"),
+                                                QStringLiteral("Tarkun Gallery file (*.tkg *.TKG)"),
                                                 QStringLiteral("All Files (*)")}));
 
     // Replacing an existing file is asked first; No keeps it.
