@@ -13,10 +13,8 @@ namespace tarkun::cli {
 
 namespace {
 
-int Test(const std::vector<std::string>& argv)
+int Test(const CliArgs& args)
 {
-    CliArgs args = parseArgs(argv, {}, {});
-    need(args, 1, 1);
     const std::string& path = args.positional[0];
     if (!fileExists(path)) {
         std::cerr << "tarkun-cli: Hog file " << path << " does not exist.\n";
@@ -42,10 +40,8 @@ int Test(const std::vector<std::string>& argv)
     return check.sound() ? ExitOk : ExitFailed;
 }
 
-int repair(const std::vector<std::string>& argv)
+int repair(const CliArgs& args)
 {
-    CliArgs args = parseArgs(argv, {}, {});
-    need(args, 1, 1);
     const std::string& path = args.positional[0];
     CliFeedback fb;
     HogArchive hog(fb);
@@ -71,18 +67,24 @@ int repair(const std::vector<std::string>& argv)
 
 void registerArchiveCheckCommands(CommandTable& table)
 {
-    table.push_back({"test", "test ARCHIVE", "Check a whole archive and name each problem.", Test,
-                     "Read every header and every data byte of ARCHIVE and print each problem found:\n"
-                     "a cut-off header or entry at the end, a negative size, bytes that cannot be\n"
-                     "read. Entries beyond the 500th are checked too (and noted). Exit status 0 when\n"
-                     "the archive is sound, 1 when it is damaged.\n"
-                     "Example: tarkun-cli test mymission.hog"});
-    table.push_back({"repair", "repair ARCHIVE", "Cut a damaged archive back to its last whole entry.", repair,
-                     "When ARCHIVE ends inside an entry (what a write broken off leaves) or inside an\n"
-                     "entry header, cut it back to the end of its last whole entry. What is lost is\n"
-                     "said first; every whole entry stays. An archive that is not damaged is left\n"
-                     "as it is.\n"
-                     "Example: tarkun-cli repair mymission.hog"});
+    table.push_back({.name = "test",
+                     .summary = "Check a whole archive and name each problem.",
+                     .help = "Read every header and every data byte of ARCHIVE and print each problem found:\n"
+                             "a cut-off header or entry at the end, a negative size, bytes that cannot be\n"
+                             "read. Entries beyond the 500th are checked too (and noted). Exit status 0 when\n"
+                             "the archive is sound, 1 when it is damaged.\n"
+                             "Example: tarkun-cli test mymission.hog",
+                     .operands = "ARCHIVE",
+                     .parsed = Test});
+    table.push_back({.name = "repair",
+                     .summary = "Cut a damaged archive back to its last whole entry.",
+                     .help = "When ARCHIVE ends inside an entry (what a write broken off leaves) or inside an\n"
+                             "entry header, cut it back to the end of its last whole entry. What is lost is\n"
+                             "said first; every whole entry stays. An archive that is not damaged is left\n"
+                             "as it is.\n"
+                             "Example: tarkun-cli repair mymission.hog",
+                     .operands = "ARCHIVE",
+                     .parsed = repair});
 }
 
 } // namespace tarkun::cli

@@ -4,11 +4,13 @@
 #include "briefing/BriefingCheck.h"
 #include "briefing/TXBEntry.h"
 #include "hog/HogArchive.h"
+#include "inspect/CustomDescription.h"
 #include "inspect/EntryDescription.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <sstream>
 
 namespace tarkun::cli {
 
@@ -24,13 +26,11 @@ void writeLines(const std::vector<std::string>& lines)
 
 int txbDecode(const CliArgs& a)
 {
-    if (a.positional.size() != 3)
-        throw UsageError("txb decode needs ARCHIVE and NAME");
     CliFeedback feedback;
     HogArchive hog(feedback);
-    if (!openForCommand(hog, a.positional[1], false))
+    if (!openForCommand(hog, a.positional[0], false))
         return ExitFailed; // it has said why
-    const int index = findEntryOrThrow(hog, a.positional[2]);
+    const int index = findEntryOrThrow(hog, a.positional[1]);
     // The text goes out block by block as it is decoded, never whole in memory.
     bool decoded = false;
     const std::string target = a.value("-o", "-");
@@ -65,45 +65,65 @@ int txbDecode(const CliArgs& a)
 
 int txbEncode(const CliArgs& a)
 {
-    if (a.positional.size() != 4)
-        throw UsageError("txb encode needs ARCHIVE, NAME and TEXTFILE");
-    const std::string name = utf8ToCp1252(a.positional[2], '_');
+    const std::string name = utf8ToCp1252(a.positional[1], '_');
     if (name.empty() || name.size() > NameFieldSize || name[0] == StaleMarker ||
         name.find_first_of("/\\") != std::string::npos)
         throw UsageError("NAME must be 1 to 13 characters without \"/\" or \"\\\", not starting with \"?\"");
-    File text(a.positional[3], File::Mode::Read);
+    // "-" is the standard input (a pipe is read whole: its size cannot be counted ahead).
+    File text(a.positional[2] == "-" ? std::string("/dev/stdin") : a.positional[2], File::Mode::Read);
     CliFeedback feedback;
     HogArchive hog(feedback);
     // Locked before the directory is read: no other writer comes between it and the store.
-    if (!openForCommand(hog, a.positional[1], true))
+    if (!openForCommand(hog, a.positional[0], true))
         return ExitFailed;
     const bool replaced = hog.indexOf(name) != -1;
     if (!storeTXBFile(hog, name, std::move(text)))
         return ExitFailed;
-    std::cerr << (replaced ? "Replaced " : "Added ") << plainText(cp1252ToUtf8(name)) << " in " << hog.fileName << ".\n";
+    std::cerr << "tarkun-cli: " << (replaced ? "Replaced " : "Added ") << plainText(cp1252ToUtf8(name)) << " in " << hog.fileName << ".\n";
     return ExitOk;
 }
 
-int Txb(const std::vector<std::string>& args)
+// props --json: an array of one object for each entry.
+std::string propsJson(HogArchive& hog, const std::vector<int>& indexes)
 {
-    const CliArgs a = parseArgs(args, {}, {"-o"});
-    if (a.positional.empty())
-        throw UsageError("txb needs decode or encode");
-    if (a.positional[0] == "decode")
-        return txbDecode(a);
-    if (a.positional[0] == "encode") {
-        if (a.has("-o"))
-            throw UsageError("-o belongs to txb decode");
-        return txbEncode(a);
+    std::ostringstream o;
+    o << "[";
+    for (size_t k = 0; k < indexes.size(); ++k) {
+        const int index = indexes[k];
+        const HogEntry entry = hog.entry(index);
+        std::vector<std::string> comments;
+        describeEntry(hog, index, &comments);
+        o << (k ? ",\n" : "\n") << "  {\"name\": " << jsonString(entry.name) << ", \"type\": " << jsonString(entry.typeName)
+          << ", \"size\": " << entry.size << ", \"position\": " << jsonUtf8String(entryPositionText(entry))
+          << ", \"comments\": [";
+        for (size_t i = 0; i < comments.size(); ++i)
+            o << (i ? ", " : "") << jsonString(comments[i]);
+        o << "]";
+        if (CustomDescription custom; describeCustomEntry(hog, index, custom)) {
+            o << ", \"custom\": {\"kind\": " << jsonUtf8String(custom.kind) << ", \"format\": " << jsonString(custom.format)
+              << ", \"adds\": " << (custom.adds ? "true" : "false") << ", \"rows\": [";
+            for (size_t r = 0; r < custom.rows.size(); ++r) {
+                o << (r ? ", " : "") << "{\"what\": " << jsonUtf8String(custom.rows[r].what) << ", \"numbers\": [";
+                for (size_t n = 0; n < custom.rows[r].numbers.size(); ++n)
+                    o << (n ? ", " : "") << custom.rows[r].numbers[n];
+                o << "]}";
+            }
+            o << "], \"textures\": [";
+            for (size_t t = 0; t < custom.textures.size(); ++t) {
+                const PogTexture& tex = custom.textures[t];
+                o << (t ? ", " : "") << "{\"index\": " << tex.index << ", \"name\": " << jsonString(tex.name)
+                  << ", \"width\": " << tex.width << ", \"height\": " << tex.height << "}";
+            }
+            o << "], \"problem\": " << jsonString(custom.problem) << "}";
+        }
+        o << "}";
     }
-    throw UsageError("unknown txb command '" + a.positional[0] + "'");
+    o << (indexes.empty() ? "]\n" : "\n]\n");
+    return o.str();
 }
 
-int props(const std::vector<std::string>& args)
+int props(const CliArgs& a)
 {
-    const CliArgs a = parseArgs(args, {}, {});
-    if (a.positional.size() < 2)
-        throw UsageError("props needs ARCHIVE and NAME");
     CliFeedback feedback;
     HogArchive hog(feedback);
     if (!openForCommand(hog, a.positional[0], false))
@@ -112,6 +132,10 @@ int props(const std::vector<std::string>& args)
         selectEntries(hog, std::vector<std::string>(a.positional.begin() + 1, a.positional.end()), true);
     for (const auto& message : selection.missing)
         feedback.message(message);
+    if (a.has("--json")) {
+        std::cout << propsJson(hog, selection.indexes);
+        return feedback.messageCount() == 0 ? ExitOk : ExitFailed;
+    }
     for (size_t k = 0; k < selection.indexes.size(); ++k) {
         if (k > 0)
             std::cout << '\n';
@@ -120,11 +144,8 @@ int props(const std::vector<std::string>& args)
     return feedback.messageCount() == 0 ? ExitOk : ExitFailed;
 }
 
-int Check(const std::vector<std::string>& args)
+int Check(const CliArgs& a)
 {
-    const CliArgs a = parseArgs(args, {}, {});
-    if (a.positional.size() != 2)
-        throw UsageError("check needs ARCHIVE and NAME");
     CliFeedback feedback;
     HogArchive hog(feedback);
     if (!openForCommand(hog, a.positional[0], false))
@@ -138,25 +159,44 @@ int Check(const std::vector<std::string>& args)
 
 void registerBriefingCommands(CommandTable& table)
 {
-    table.push_back({"txb", "txb decode ARCHIVE NAME [-o FILE] | txb encode ARCHIVE NAME TEXTFILE",
-                     "Decode a briefing entry to text, or store a text file as one.", Txb,
-                     "decode writes the plain text of the entry NAME, with CR LF line ends, to stdout\n"
-                     "or to FILE (\"-o -\" is stdout). encode stores TEXTFILE encoded as the entry NAME; an entry of that\n"
-                     "name is replaced: the new one is added, the old one deleted (until a re-write).\n"
-                     "Example: tarkun-cli txb decode mymission.hog mymiss.txb -o brief.txt\n"
-                     "         tarkun-cli txb encode mymission.hog mymiss.txb brief.txt"});
-    table.push_back({"props", "props ARCHIVE NAME...", "Show the properties of entries.", props,
-                     "Print the entry's name, type, size and position, then what the properties view\n"
-                     "tells about it: a text file's lines, a decoded briefing, level or font figures.\n"
-                     "A NAME may be a quoted pattern (see extract); reports are separated by a blank\n"
-                     "line.\n"
-                     "Examples: tarkun-cli props mymission.hog level01.rl2\n"
-                     "          tarkun-cli props mymission.hog '*.txb'"});
-    table.push_back({"check", "check ARCHIVE NAME", "Check a briefing's sections and backgrounds.", Check,
-                     "Print the briefing checker's report for the entry NAME: the sections found, the\n"
-                     "page count, and whether each background picture is available in both\n"
-                     "resolutions. Exit status 1 when the report holds an \"Error:\" line.\n"
-                     "Example: tarkun-cli check mymission.hog mymiss.txb"});
+    table.push_back({.name = "txb decode",
+                     .summary = "Decode a briefing entry to text.",
+                     .help = "Write the plain text of the entry NAME, with CR LF line ends, to stdout or to\n"
+                             "FILE (\"-o -\" is stdout too).\n"
+                             "Example: tarkun-cli txb decode mymission.hog mymiss.txb -o brief.txt",
+                     .operands = "ARCHIVE NAME",
+                     .options = {{'o', "output", "FILE", "write the text to FILE instead of stdout"}},
+                     .parsed = txbDecode});
+    table.push_back({.name = "txb encode",
+                     .summary = "Store a text file as a briefing entry.",
+                     .help = "Store TEXTFILE (\"-\": the standard input) encoded as the entry NAME; an entry\n"
+                             "of that name is replaced: the new one is added, the old one deleted (until a\n"
+                             "re-write).\n"
+                             "Example: tarkun-cli txb encode mymission.hog mymiss.txb brief.txt",
+                     .operands = "ARCHIVE NAME TEXTFILE",
+                     .parsed = txbEncode});
+    table.push_back({.name = "props",
+                     .summary = "Show the properties of entries.",
+                     .help = "Print the entry's name, type, size and position, then what the properties view\n"
+                             "tells about it: a text file's lines, a decoded briefing, level or font figures.\n"
+                             "A NAME may be a quoted pattern (see extract); reports are separated by a blank\n"
+                             "line.\n"
+                             "Examples: tarkun-cli props mymission.hog level01.rl2\n"
+                             "          tarkun-cli props mymission.hog '*.txb'",
+                     .operands = "ARCHIVE NAME...",
+                     .options = {{0, "json", "",
+                                  "the reports as an array of objects: name, type, size, position, comments "
+                                  "(the lines above) and, for .pog, .hxm and .ham files, custom: what they "
+                                  "replace or add (kind, format, rows of what and numbers, textures, problem)"}},
+                     .parsed = props});
+    table.push_back({.name = "check",
+                     .summary = "Check a briefing's sections and backgrounds.",
+                     .help = "Print the briefing checker's report for the entry NAME: the sections found, the\n"
+                             "page count, and whether each background picture is available in both\n"
+                             "resolutions. Exit status 1 when the report holds an \"Error:\" line.\n"
+                             "Example: tarkun-cli check mymission.hog mymiss.txb",
+                     .operands = "ARCHIVE NAME",
+                     .parsed = Check});
 }
 
 } // namespace tarkun::cli

@@ -15,11 +15,8 @@ namespace tarkun::cli {
 
 namespace {
 
-int cat(const std::vector<std::string>& argv)
+int cat(const CliArgs& args)
 {
-    CliArgs args = parseArgs(argv, {}, {});
-    if (args.positional.size() < 2)
-        throw UsageError(args.positional.empty() ? "an archive is needed" : "a NAME is needed");
     CliFeedback fb;
     HogArchive hog(fb);
     if (!openForCommand(hog, args.positional[0], false))
@@ -90,13 +87,16 @@ int cat(const std::vector<std::string>& argv)
 
 void registerCatCommand(CommandTable& table)
 {
-    table.push_back({"cat", "cat ARCHIVE NAME...", "Write entries' bytes to the standard output.", cat,
-                     "Write the data of each entry NAME of ARCHIVE, one after the other, to stdout.\n"
-                     "A NAME may be a quoted pattern (see extract); of equal names the first, the one\n"
-                     "the games read, is written. A NAME that selects nothing is an error, and then\n"
-                     "nothing is written.\n"
-                     "Examples: tarkun-cli cat mymission.hog mymission.mn2\n"
-                     "          tarkun-cli cat mymission.hog '*.txt' | less"});
+    table.push_back({.name = "cat",
+                     .summary = "Write entries' bytes to the standard output.",
+                     .help = "Write the data of each entry NAME of ARCHIVE, one after the other, to stdout.\n"
+                             "A NAME may be a quoted pattern (see extract); of equal names the first, the\n"
+                             "one the games read, is written. A NAME that selects nothing is an error, and\n"
+                             "then nothing is written.\n"
+                             "Examples: tarkun-cli cat mymission.hog mymission.mn2\n"
+                             "          tarkun-cli cat mymission.hog '*.txt' | less",
+                     .operands = "ARCHIVE NAME...",
+                     .parsed = cat});
 }
 
 } // namespace tarkun::cli

@@ -1,5 +1,6 @@
 #include "cli/CliSupport.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,9 +12,7 @@
 
 namespace tarkun::cli {
 
-namespace {
-
-CommandTable buildTable()
+CommandTable commandTable()
 {
     CommandTable table;
     registerHogCommands(table);
@@ -23,16 +22,30 @@ CommandTable buildTable()
     registerMissionCommands(table);
     registerDoctorCommands(table);
     registerRenderCommands(table);
+    registerPlayCommands(table);
     return table;
+}
+
+std::string usageOf(const CliCommand& c)
+{
+    if (!c.usage.empty())
+        return c.usage;
+    return c.name + (c.operands.empty() ? "" : " " + c.operands) + (c.options.empty() ? "" : " [OPTION...]");
+}
+
+namespace {
+
+bool isGroup(const CommandTable& table, const std::string& word)
+{
+    return std::any_of(table.begin(), table.end(), [&](const CliCommand& c) { return c.name.rfind(word + " ", 0) == 0; });
 }
 
 void printHelp(const CommandTable& table, std::ostream& out)
 {
     out << "Usage: tarkun-cli COMMAND [ARGS...]\n"
            "Works on HOG archives of the Descent games.\n\nCommands:\n";
-    for (const auto& c : table) {
-        out << "  " << c.usage << "\n      " << c.summary << "\n";
-    }
+    for (const auto& c : table)
+        out << wrapText(usageOf(c), 80, 6, "  ") << "\n" << wrapText(c.summary, 80, 6, "      ") << "\n";
     out << "\n  help COMMAND  show a command's help (also: tarkun-cli COMMAND --help)\n"
            "  --help        show this help\n  --version     show the version\n"
            "\nMessages go to stderr; stdout holds only what a command outputs.\n"
@@ -41,12 +54,52 @@ void printHelp(const CommandTable& table, std::ostream& out)
 
 void printCommandHelp(const CliCommand& c, std::ostream& out)
 {
-    out << "Usage: tarkun-cli " << c.usage << "\n" << (c.help.empty() ? c.summary : c.help) << "\n";
+    out << wrapText(usageOf(c), 80, 4, "Usage: tarkun-cli ") << "\n" << (c.help.empty() ? c.summary : c.help) << "\n";
+    if (c.parsed) {
+        CliOptions options = c.options;
+        options.push_back({'h', "help", "", "show this help"});
+        out << "\nOptions:\n" << formatOptions(options);
+    }
+}
+
+// Every command of a group ("txb"): each one's help, one after the other.
+void printGroupHelp(const CommandTable& table, const std::string& word, std::ostream& out)
+{
+    bool first = true;
+    for (const auto& c : table)
+        if (c.name.rfind(word + " ", 0) == 0) {
+            out << (first ? "" : "\n");
+            printCommandHelp(c, out);
+            first = false;
+        }
+}
+
+const CliCommand* findCommand(const CommandTable& table, const std::vector<std::string>& words)
+{
+    for (const auto& c : table) {
+        if (c.name == words[0])
+            return &c;
+        if (words.size() > 1 && c.name == words[0] + " " + words[1])
+            return &c;
+    }
+    return nullptr;
+}
+
+int runParsed(const CliCommand& c, const std::vector<std::string>& args)
+{
+    const CliArgs parsed = parseOptions(args, c.options);
+    const OperandCount count = countOperands(c.operands);
+    if (parsed.positional.size() < count.least)
+        throw UsageError(parsed.positional.empty() && c.operands.rfind("ARCHIVE", 0) == 0 ? "an archive is needed"
+                                                                                           : "too few arguments");
+    if (parsed.positional.size() > count.most)
+        throw UsageError("too many arguments");
+    return c.parsed(parsed);
 }
 
 int runCommand(const std::vector<std::string>& argv)
 {
-    CommandTable table = buildTable();
+    CommandTable table = commandTable();
     if (argv.size() < 2) {
         printHelp(table, std::cerr);
         return ExitUsage;
@@ -56,40 +109,67 @@ int runCommand(const std::vector<std::string>& argv)
         printHelp(table, std::cout);
         return ExitOk;
     }
+    if (command == "--bash-completion-data") {
+        std::cout << bashCompletionData(table);
+        return ExitOk;
+    }
     if (command == "help") {
-        for (const auto& c : table)
-            if (c.name == argv[2]) {
-                printCommandHelp(c, std::cout);
-                return ExitOk;
-            }
-        std::cerr << "tarkun-cli help: unknown command '" << argv[2] << "'. Try tarkun-cli --help.\n";
+        const std::vector<std::string> words(argv.begin() + 2, argv.end());
+        if (const CliCommand* c = findCommand(table, words); c && (words.size() == 1 || c->name.find(' ') != std::string::npos)) {
+            printCommandHelp(*c, std::cout);
+            return ExitOk;
+        }
+        if (isGroup(table, words[0])) {
+            printGroupHelp(table, words[0], std::cout);
+            return ExitOk;
+        }
+        std::cerr << "tarkun-cli: help: unknown command '" << argv[2] << "'. Try tarkun-cli --help.\n";
         return ExitUsage;
     }
     if (command == "--version") {
         std::cout << "tarkun-cli " << TARKUN_VERSION << "\n";
         return ExitOk;
     }
-    for (const auto& c : table) {
-        if (c.name != command)
-            continue;
-        std::vector<std::string> args(argv.begin() + 2, argv.end());
-        if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-            printCommandHelp(c, std::cout);
-            return ExitOk;
+    const std::vector<std::string> words(argv.begin() + 1, argv.end());
+    const CliCommand* c = findCommand(table, words);
+    if (!c && isGroup(table, command)) {
+        if (argv.size() == 2 || argv[2] == "--help" || argv[2] == "-h") {
+            printGroupHelp(table, command, argv.size() == 2 ? std::cerr : std::cout);
+            return argv.size() == 2 ? ExitUsage : ExitOk;
         }
-        try {
-            return c.Run(args);
-        } catch (const UsageError& e) {
-            std::cerr << "tarkun-cli " << c.name << ": " << e.what() << "\nUsage: tarkun-cli " << c.usage
-                      << "\n";
-            return ExitUsage;
-        } catch (const std::exception& e) {
-            std::cerr << "tarkun-cli: " << plainText(e.what(), true) << "\n";
-            return ExitFailed;
-        }
+        std::cerr << "tarkun-cli: " << command << ": unknown " << command << " command '" << argv[2]
+                  << "'. Try tarkun-cli " << command << " --help.\n";
+        return ExitUsage;
     }
-    std::cerr << "tarkun-cli: unknown command '" << command << "'. Try tarkun-cli --help.\n";
-    return ExitUsage;
+    if (!c) {
+        std::cerr << "tarkun-cli: unknown command '" << command << "'. Try tarkun-cli --help.\n";
+        return ExitUsage;
+    }
+    const size_t nameWords = static_cast<size_t>(std::count(c->name.begin(), c->name.end(), ' ')) + 1;
+    std::vector<std::string> args(argv.begin() + 1 + static_cast<long>(nameWords), argv.end());
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+        printCommandHelp(*c, std::cout);
+        return ExitOk;
+    }
+    try {
+        if (c->parsed) {
+            // --help anywhere among the options, as getopt programs take it.
+            const auto end = std::find(args.begin(), args.end(), "--");
+            if (std::find(args.begin(), end, "--help") != end) {
+                printCommandHelp(*c, std::cout);
+                return ExitOk;
+            }
+            return runParsed(*c, args);
+        }
+        return c->Run(args);
+    } catch (const UsageError& e) {
+        std::cerr << "tarkun-cli: " << c->name << ": " << e.what() << "\nUsage: tarkun-cli " << usageOf(*c)
+                  << "\nTry tarkun-cli " << c->name << " --help.\n";
+        return ExitUsage;
+    } catch (const std::exception& e) {
+        std::cerr << "tarkun-cli: " << plainText(e.what(), true) << "\n";
+        return ExitFailed;
+    }
 }
 
 } // namespace

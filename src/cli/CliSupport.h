@@ -2,6 +2,7 @@
 // The command-line companion: a table of sub-commands, each a thin front over core.
 // Exit codes: 0 success, 1 an operation failed, 2 usage error.
 
+#include "cli/CliOptions.h"
 #include "common/NameCodec.h"
 #include "common/Feedback.h"
 #include "picture/Picture.h"
@@ -23,12 +24,22 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A command. Declared with its operands and an option table (parsed is set), the runner parses
+// its arguments, checks the count of operands and makes its --help and bash completion from
+// the table: adding an option is one line in options. The older form, Run with usage, parses
+// its own arguments with parseArgs.
+//   table.push_back({.name = "list", .summary = "List the entries of an archive.",
+//                    .help = "...", .operands = "ARCHIVE",
+//                    .options = {{'a', "all", "", "also list deleted entries"}}, .parsed = List});
 struct CliCommand {
-    std::string name;    // "list"
-    std::string usage;   // "list ARCHIVE [--all] [--json]"
-    std::string summary; // one line for --help
-    std::function<int(const std::vector<std::string>& args)> Run;
+    std::string name = {}; // "list"; "txb decode" for a command word with a sub-command word
+    std::string usage = {}; // "list ARCHIVE [--all] [--json]" (made from the table when empty)
+    std::string summary = {}; // one line for --help
+    std::function<int(const std::vector<std::string>& args)> Run = {};
     std::string help = {}; // the command's own --help text after its usage line (Summary when empty)
+    std::string operands = {}; // "ARCHIVE [NAME...]"; ARCHIVE, NAME, OLD, DELETEDNAME, FILE... guide completion
+    CliOptions options = {};
+    std::function<int(const CliArgs& args)> parsed = {};
 };
 using CommandTable = std::vector<CliCommand>;
 
@@ -39,22 +50,18 @@ void registerMissionCommands(CommandTable& table);
 void registerCatCommand(CommandTable& table);
 void registerDoctorCommands(CommandTable& table);
 void registerRenderCommands(CommandTable& table);
+void registerPlayCommands(CommandTable& table);
 
-// Parsed options of one sub-command: positional words and flags.
-struct CliArgs {
-    std::vector<std::string> positional;
-    std::vector<std::pair<std::string, std::string>> options; // name -> value ("" for a flag)
-    bool has(const std::string& name) const;
-    std::string value(const std::string& name, const std::string& fallback = "") const;
-};
 // Throws UsageError unless there are least to most positional words (the first the archive).
 void need(const CliArgs& args, size_t least, size_t most = static_cast<size_t>(-1));
-// valueOptions take the next word as their value (e.g. "-C", "--sort"); flags do not.
-// Unknown options are a usage error.
+// The older form of parsing, for commands not yet declared with an option table: valueOptions
+// take a value (e.g. "-C", "--sort"), flags do not; each name is "-X" or "--name". Unknown
+// options are a usage error.
 CliArgs parseArgs(const std::vector<std::string>& args, const std::vector<std::string>& flags,
                 const std::vector<std::string>& valueOptions);
 
-// Feedback on stderr: messages always, progress only when stderr is a terminal.
+// Feedback on stderr: messages always, progress only when stderr is a terminal (one line,
+// redrawn at most ten times a second: what is done, the share, bytes, rate and time left).
 // Questions are answered Yes only with force, or by the user when stdin is a terminal.
 class CliFeedback : public Feedback {
 public:
@@ -64,6 +71,7 @@ public:
     void showGauge(bool visible) override;
     void setGaugeMax(int max) override;
     void setGauge(int position) override;
+    void setBytes(int64_t done, int64_t total) override;
     void processEvents() override {}
     void message(const std::string& text) override;
     // A failure counts as a message; a warning (from reading a damaged archive) is shown
@@ -74,6 +82,11 @@ public:
     bool askOkCancel(const std::string& text) override;
     std::string inputBox(const std::string& caption, const std::string& prompt,
                          const std::string& proposal) override;
+    // The file a message is about when it does not name one itself ("Not a HOG file."):
+    // messages then start "tarkun-cli: FILE: ".
+    void setFile(const std::string& path) { file_ = path; }
+    // Whether progress is drawn: stderr is a terminal and TERM names one other than "dumb".
+    bool showsProgress() const { return progress_; }
     // Messages shown so far (an operation that reported one counts as failed).
     int messageCount() const { return messages_; }
     // Questions answered No because no one could be asked (no terminal, no --force).
@@ -81,14 +94,22 @@ public:
 
 private:
     bool ask(const std::string& text);
-    void redraw();
+    void redraw(bool now = false);
     void clearLine();
+    // "tarkun-cli: FILE: text", or without FILE when the text names it.
+    std::string prefixed(const std::string& text) const;
     bool force_;
     bool progress_;
+    bool drawn_ = false;
     bool gaugeVisible_ = false;
     int gaugeMax_ = 100;
     int gauge_ = 0;
+    int64_t bytesDone_ = 0;
+    int64_t bytesTotal_ = 0;
+    int64_t started_ = 0;   // steady clock, ns: when the gauge or the byte count began
+    int64_t lastDrawn_ = 0; // steady clock, ns
     std::string status_;
+    std::string file_;
     int messages_ = 0;
     int unasked_ = 0;
 };
@@ -129,6 +150,14 @@ bool openForCommand(HogArchive& hog, const std::string& path, bool forWriting);
 // For commands that report failures by throwing: finds the live entry named (UTF-8, as
 // typed), or throws std::runtime_error.
 int findEntryOrThrow(const HogArchive& hog, const std::string& name);
+
+// The usage line of a command, without "tarkun-cli ".
+std::string usageOf(const CliCommand& command);
+// Data for the bash completion (resources/completion/tarkun-cli): each command's options,
+// which of them take a value and of what kind, and its operands.
+std::string bashCompletionData(const CommandTable& table);
+// Every command, as the program registers them.
+CommandTable commandTable();
 
 // Runs the program as main() does; for tests.
 int runCli(const std::vector<std::string>& argv);

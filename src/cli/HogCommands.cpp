@@ -9,6 +9,12 @@
 #include "hog/HogArchive.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -50,10 +56,8 @@ int Result(const CliFeedback& fb, bool ok)
     return ok && fb.messageCount() == 0 && fb.unasked() == 0 ? ExitOk : ExitFailed;
 }
 
-int List(const std::vector<std::string>& argv)
+int List(const CliArgs& args)
 {
-    CliArgs args = parseArgs(argv, {"--all", "--json", "--names"}, {});
-    need(args, 1, 1);
     CliFeedback fb;
     HogArchive hog(fb);
     if (!openForCommand(hog, args.positional[0], false))
@@ -101,10 +105,8 @@ int List(const std::vector<std::string>& argv)
     return Result(fb, !hog.isDamaged());
 }
 
-int New(const std::vector<std::string>& argv)
+int New(const CliArgs& args)
 {
-    CliArgs args = parseArgs(argv, {"--force"}, {});
-    need(args, 1, 1);
     const std::string& path = args.positional[0];
     CliFeedback fb(args.has("--force"));
     if (fileExists(path) &&
@@ -114,37 +116,90 @@ int New(const std::vector<std::string>& argv)
     return Result(fb, hog.createNew(path));
 }
 
-int Add(const std::vector<std::string>& argv)
+// All of the standard input, for an entry of at most a HOG file's largest size.
+std::optional<std::string> readStandardInput(Feedback& fb)
 {
-    CliArgs args = parseArgs(argv, {"--replace"}, {});
-    need(args, 2);
+    std::string bytes;
+    std::vector<char> block(1 << 16);
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, block.data(), block.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            fb.message(std::string("Cannot read the standard input: ") + std::strerror(errno) + ".");
+            return std::nullopt;
+        }
+        if (got == 0)
+            return bytes;
+        bytes.append(block.data(), static_cast<size_t>(got));
+        if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
+            fb.message("The standard input holds more than a HOG entry can (2 GiB less one byte): nothing was added.");
+            return std::nullopt;
+        }
+    }
+}
+
+int Add(const CliArgs& args)
+{
+    const bool fromInput = std::find(args.positional.begin() + 1, args.positional.end(), "-") != args.positional.end();
+    if (fromInput && !args.has("--name"))
+        throw UsageError("FILE \"-\" (the standard input) needs --name NAME for its entry");
+    if (args.has("--name") && (!fromInput || args.positional.size() != 2))
+        throw UsageError("--name names the entry of FILE \"-\", the only FILE then");
     CliFeedback fb;
     HogArchive hog(fb);
     if (!openForCommand(hog, args.positional[0], true))
         return ExitFailed;
     bool ok = true;
+    int64_t bytesDone = 0, bytesTotal = 0;
+    for (size_t i = 1; i < args.positional.size(); ++i) {
+        struct stat st {};
+        if (args.positional[i] != "-" && ::stat(args.positional[i].c_str(), &st) == 0)
+            bytesTotal += st.st_size;
+    }
     for (size_t i = 1; i < args.positional.size(); ++i) {
         const std::string& path = args.positional[i];
-        const std::string entry = addedEntryName(path);
+        const bool input = path == "-";
+        struct stat st {};
+        const int64_t size = !input && ::stat(path.c_str(), &st) == 0 ? st.st_size : 0;
+        fb.setStatus("Adding " + path);
+        // After this file, whether or not it was added.
+        struct Counted {
+            CliFeedback& fb;
+            int64_t& done;
+            int64_t total, size;
+            ~Counted() { fb.setBytes(done += size, total); }
+        } counted{fb, bytesDone, bytesTotal, size};
+        const std::string entry = addedEntryName(input ? args.value("--name") : path);
         // Every live entry of that name: the first would hide the new one.
         std::vector<int> live;
         for (int k = 1; k <= hog.count; ++k)
             if (!isStale(hog.entry(k)) && sameName(hog.entry(k).name, entry))
                 live.push_back(k);
         if (!live.empty() && !args.has("--replace")) {
-            fb.message(hog.fileName + " already holds an entry named " + cp1252ToUtf8(entry) + "; " + path +
-                       " was not added. Use --replace to replace it.");
+            fb.message(hog.fileName + " already holds an entry named " + cp1252ToUtf8(entry) + "; " +
+                       (input ? std::string("the standard input") : path) + " was not added. Use --replace to replace it.");
             ok = false;
             continue;
         }
         // The new copy first, then the old one marked deleted: a failure loses neither.
-        if (!hog.addFile(path)) {
+        if (input) {
+            const std::optional<std::string> bytes = readStandardInput(fb);
+            if (!bytes || !hog.addEntryFrom(
+                              entry, [&] { return static_cast<int64_t>(bytes->size()); },
+                              [&](File& archive, int64_t) { archive.write(bytes->data(), bytes->size()); })) {
+                ok = false;
+                continue;
+            }
+        } else if (!hog.addFile(path)) {
             ok = false;
             continue;
         }
         for (int k : live)
             ok = hog.deleteIndex(k) && ok;
     }
+    fb.setBytes(0, 0);
+    fb.setStatus("");
     return Result(fb, ok);
 }
 
@@ -156,10 +211,8 @@ bool reportMissing(Feedback& fb, const NameSelection& selection)
     return selection.missing.empty();
 }
 
-int Extract(const std::vector<std::string>& argv)
+int Extract(const CliArgs& args)
 {
-    CliArgs args = parseArgs(argv, {"--force"}, {"-C"});
-    need(args, 1);
     CliFeedback fb(args.has("--force"));
     HogArchive hog(fb);
     if (!openForCommand(hog, args.positional[0], false))
@@ -208,6 +261,11 @@ int Extract(const std::vector<std::string>& argv)
         }
         // One open of the archive and one copier for all of them.
         HogArchive::Extraction extraction(hog);
+        int64_t bytesDone = 0, bytesTotal = 0;
+        for (int index : wanted)
+            bytesTotal += hog.entry(index).size;
+        for (const HogEntry& e : beyond)
+            bytesTotal += e.size;
         bool extracted = false;
         auto replaced = [&] { return hog.changedOutside && !extracted && attempt == 1; };
         // One entry out under the file name the window gives it (lower case, UTF-8), entries
@@ -221,6 +279,7 @@ int Extract(const std::vector<std::string>& argv)
             }
             fb.setStatus("Extracting " + name);
             const bool done = extract(folder + name);
+            fb.setBytes(bytesDone += e.size, bytesTotal);
             extracted = extracted || done;
             ok = done && ok;
         };
@@ -248,6 +307,7 @@ int Extract(const std::vector<std::string>& argv)
         fb.message("Not every entry was extracted: " + hog.fileName + " is damaged (tarkun-cli test names the damage).");
         ok = false;
     }
+    fb.setBytes(0, 0);
     fb.setStatus("");
     return Result(fb, ok);
 }
@@ -263,10 +323,8 @@ std::string newEntryName(const std::string& typed)
     return name;
 }
 
-int Rename(const std::vector<std::string>& argv)
+int Rename(const CliArgs& args)
 {
-    CliArgs args = parseArgs(argv, {}, {});
-    need(args, 3, 3);
     const std::string newName = newEntryName(args.positional[2]);
     CliFeedback fb;
     HogArchive hog(fb);
@@ -282,10 +340,8 @@ int Rename(const std::vector<std::string>& argv)
     return Result(fb, hog.renameIndex(index, newName));
 }
 
-int Delete(const std::vector<std::string>& argv)
+int Delete(const CliArgs& args)
 {
-    CliArgs args = parseArgs(argv, {}, {});
-    need(args, 2);
     CliFeedback fb;
     HogArchive hog(fb);
     if (!openForCommand(hog, args.positional[0], true))
@@ -315,10 +371,8 @@ int Delete(const std::vector<std::string>& argv)
     return Result(fb, ok);
 }
 
-int undelete(const std::vector<std::string>& argv)
+int undelete(const CliArgs& args)
 {
-    CliArgs args = parseArgs(argv, {}, {});
-    need(args, 3, 3);
     const std::string newName = newEntryName(args.positional[2]);
     CliFeedback fb;
     HogArchive hog(fb);
@@ -342,10 +396,8 @@ int undelete(const std::vector<std::string>& argv)
     return Result(fb, hog.renameIndex(hog.indexOf(deleted), newName));
 }
 
-int reWrite(const std::vector<std::string>& argv)
+int reWrite(const CliArgs& args)
 {
-    CliArgs args = parseArgs(argv, {}, {"--sort", "--order"});
-    need(args, 1, 1);
     const std::string sort = args.value("--sort", "name");
     const std::string order = args.value("--order", "asc");
     SortKey key;
@@ -355,17 +407,9 @@ int reWrite(const std::vector<std::string>& argv)
         key = SortKey::ByType;
     else if (sort == "size")
         key = SortKey::BySize;
-    else if (sort == "none")
+    else
         key = SortKey::None;
-    else
-        throw UsageError("--sort takes name, type, size or none");
-    SortOrder sortOrder;
-    if (order == "asc")
-        sortOrder = SortOrder::Ascending;
-    else if (order == "desc")
-        sortOrder = SortOrder::Descending;
-    else
-        throw UsageError("--order takes asc or desc");
+    const SortOrder sortOrder = order == "desc" ? SortOrder::Descending : SortOrder::Ascending;
 
     CliFeedback fb;
     HogArchive hog(fb);
@@ -382,72 +426,105 @@ int reWrite(const std::vector<std::string>& argv)
 
 void registerHogCommands(CommandTable& table)
 {
-    table.push_back({"list", "list ARCHIVE [--all] [--json | --names]", "List the entries of an archive.",
-                     List,
-                     "List the live entries of ARCHIVE in directory order: name, size in bytes and\n"
-                     "type. Names are stored in Windows-1252 and shown in UTF-8; control characters\n"
-                     "and backslashes in them are shown as C escapes (\\n, \\033, \\\\).\n"
-                     "  --all    also list deleted entries, marked (deleted)\n"
-                     "  --names  print only the names, one a line\n"
-                     "  --json   print one JSON array of objects with the fields index, name, size,\n"
-                     "           offset, type, code and deleted, and cut (true) on an entry the end\n"
-                     "           of a damaged file cuts (UTF-8, names unescaped)\n"
-                     "Example: tarkun-cli list mymission.hog"});
-    table.push_back({"new", "new ARCHIVE [--force]", "Create a new, empty archive.",
-                     New,
-                     "Create ARCHIVE as an empty HOG file. An existing file is replaced only after\n"
-                     "a question on a terminal, or with --force.\n"
-                     "Example: tarkun-cli new mymission.hog"});
-    table.push_back({"add", "add ARCHIVE FILE... [--replace]", "Add files to an archive.",
-                     Add,
-                     "Append each FILE to ARCHIVE. The entry's name is the file's name in\n"
-                     "Windows-1252, as the window names it: spaces and letters the code page lacks\n"
-                     "become \"_\" (so does a leading \"?\"), cut to 12 characters. A name already live\n"
-                     "in the archive is refused (the first of equal names is the one the games\n"
-                     "read); with --replace the new copy is added and the old one marked deleted.\n"
-                     "Examples: tarkun-cli add mymission.hog level01.rl2 mymission.txb\n"
-                     "          tarkun-cli add --replace mymission.hog level01.rl2"});
-    table.push_back({"extract", "extract ARCHIVE [NAME...] [-C DIR] [--force]",
-                     "Extract entries (all live ones when no NAME is given).",
-                     Extract,
-                     "Write entries of ARCHIVE to files named after them in lower case and UTF-8,\n"
-                     "the names the window gives them, in DIR (default: the current folder; it is\n"
-                     "created when missing). Without NAME, every live entry is extracted. A NAME\n"
-                     "may be a pattern: * ? [...] as in the shell, letters without case; quote it\n"
-                     "so the shell leaves it alone. A pattern matching nothing is an error; one\n"
-                     "starting with \\? matches deleted entries. An existing file is overwritten\n"
-                     "only after a question on a terminal, or with --force. Entries whose names\n"
-                     "cannot be file names are skipped.\n"
-                     "Examples: tarkun-cli extract mymission.hog level01.rl2 -C out\n"
-                     "          tarkun-cli extract mymission.hog '*.rl2' '*.txb' -C out"});
-    table.push_back({"rename", "rename ARCHIVE OLD NEW", "Rename an entry.",
-                     Rename,
-                     "Rename the first entry named OLD (case does not matter) to NEW, written as\n"
-                     "given (in Windows-1252) and cut to 13 characters. A NEW that another live\n"
-                     "entry bears is refused: one of the two would be hidden.\n"
-                     "Example: tarkun-cli rename mymission.hog level1.rl2 level01.rl2"});
-    table.push_back({"delete", "delete ARCHIVE NAME...", "Delete entries.",
-                     Delete,
-                     "Mark the first entry of each NAME deleted: its name's first character becomes\n"
-                     "\"?\". The bytes stay until the archive is re-written; undelete can bring it back.\n"
-                     "A NAME may be a quoted pattern (see extract); it deletes every live entry it\n"
-                     "matches.\n"
-                     "Examples: tarkun-cli delete mymission.hog old.txb\n"
-                     "          tarkun-cli delete mymission.hog 'test*.rl2'"});
-    table.push_back({"undelete", "undelete ARCHIVE DELETEDNAME NEWNAME", "Bring back a deleted entry.",
-                     undelete,
-                     "Rename the deleted entry DELETEDNAME (as list --all shows it, with its \"?\") to\n"
-                     "NEWNAME, which supplies the lost first character. Quote DELETEDNAME: the shell\n"
-                     "would take its \"?\" for a wildcard. A NEWNAME that a live entry bears is refused.\n"
-                     "Example: tarkun-cli undelete mymission.hog '?evel01.rl2' level01.rl2"});
-    table.push_back({"rewrite", "rewrite ARCHIVE [--sort name|type|size|none] [--order asc|desc]",
-                     "Re-write an archive compactly, dropping deleted entries.",
-                     reWrite,
-                     "Copy the live entries of ARCHIVE into a new file in the chosen order and put\n"
-                     "it in the archive's place. The archive is replaced only once the new file is\n"
-                     "complete on disk. --sort defaults to name, --order to asc; none keeps the\n"
-                     "directory order whichever order is given.\n"
-                     "Example: tarkun-cli rewrite mymission.hog --sort type"});
+    table.push_back({.name = "list",
+                     .summary = "List the entries of an archive.",
+                     .help = "List the live entries of ARCHIVE in directory order: name, size in bytes and\n"
+                             "type. Names are stored in Windows-1252 and shown in UTF-8; control characters\n"
+                             "and backslashes in them are shown as C escapes (\\n, \\033, \\\\).\n"
+                             "Example: tarkun-cli list mymission.hog",
+                     .operands = "ARCHIVE",
+                     .options = {
+                         {'a', "all", "", "also list deleted entries, marked (deleted)"},
+                         {0, "names", "", "print only the names, one a line"},
+                         {0, "json", "",
+                          "print one JSON array of objects with the fields index, name, size, offset, type, "
+                          "code and deleted, and cut (true) on an entry the end of a damaged file cuts "
+                          "(UTF-8, names unescaped)",
+                          {"--names"}},
+                     },
+                     .parsed = List});
+    table.push_back({.name = "new",
+                     .summary = "Create a new, empty archive.",
+                     .help = "Create ARCHIVE as an empty HOG file. An existing file is replaced only after\n"
+                             "a question on a terminal, or with --force.\n"
+                             "Example: tarkun-cli new mymission.hog",
+                     .operands = "ARCHIVE",
+                     .options = {{'f', "force", "", "replace an existing file without asking"}},
+                     .parsed = New});
+    table.push_back({.name = "add",
+                     .summary = "Add files to an archive.",
+                     .help = "Append each FILE to ARCHIVE. The entry's name is the file's name in\n"
+                             "Windows-1252, as the window names it: spaces and letters the code page lacks\n"
+                             "become \"_\" (so does a leading \"?\"), cut to 12 characters. A name already live\n"
+                             "in the archive is refused (the first of equal names is the one the games\n"
+                             "read); with --replace the new copy is added and the old one marked deleted.\n"
+                             "FILE \"-\" reads the standard input, stored under the --name given.\n"
+                             "Examples: tarkun-cli add mymission.hog level01.rl2 mymission.txb\n"
+                             "          tarkun-cli add --replace mymission.hog level01.rl2\n"
+                             "          tarkun-cli txb decode a.hog a.txb | tarkun-cli add -n b.txt b.hog -",
+                     .operands = "ARCHIVE FILE...",
+                     .options = {
+                         {'r', "replace", "", "replace a live entry of the same name"},
+                         {'n', "name", "NAME", "the entry's name for FILE \"-\" (the standard input)"},
+                     },
+                     .parsed = Add});
+    table.push_back({.name = "extract",
+                     .summary = "Extract entries (all live ones when no NAME is given).",
+                     .help = "Write entries of ARCHIVE to files named after them in lower case and UTF-8,\n"
+                             "the names the window gives them, in DIR (default: the current folder; it is\n"
+                             "created when missing). Without NAME, every live entry is extracted. A NAME\n"
+                             "may be a pattern: * ? [...] as in the shell, letters without case; quote it\n"
+                             "so the shell leaves it alone. A pattern matching nothing is an error; one\n"
+                             "starting with \\? matches deleted entries. An existing file is overwritten\n"
+                             "only after a question on a terminal, or with --force. Entries whose names\n"
+                             "cannot be file names are skipped. (tarkun-cli cat writes to stdout.)\n"
+                             "Examples: tarkun-cli extract mymission.hog level01.rl2 -C out\n"
+                             "          tarkun-cli extract mymission.hog '*.rl2' '*.txb' -C out",
+                     .operands = "ARCHIVE [NAME...]",
+                     .options = {
+                         {'C', "directory", "DIR", "write the files into DIR (created when missing)"},
+                         {'f', "force", "", "overwrite existing files without asking"},
+                     },
+                     .parsed = Extract});
+    table.push_back({.name = "rename",
+                     .summary = "Rename an entry.",
+                     .help = "Rename the first entry named OLD (case does not matter) to NEW, written as\n"
+                             "given (in Windows-1252) and cut to 13 characters. A NEW that another live\n"
+                             "entry bears is refused: one of the two would be hidden.\n"
+                             "Example: tarkun-cli rename mymission.hog level1.rl2 level01.rl2",
+                     .operands = "ARCHIVE OLD NEW",
+                     .parsed = Rename});
+    table.push_back({.name = "delete",
+                     .summary = "Delete entries.",
+                     .help = "Mark the first entry of each NAME deleted: its name's first character becomes\n"
+                             "\"?\". The bytes stay until the archive is re-written; undelete can bring it\n"
+                             "back. A NAME may be a quoted pattern (see extract); it deletes every live\n"
+                             "entry it matches.\n"
+                             "Examples: tarkun-cli delete mymission.hog old.txb\n"
+                             "          tarkun-cli delete mymission.hog 'test*.rl2'",
+                     .operands = "ARCHIVE NAME...",
+                     .parsed = Delete});
+    table.push_back({.name = "undelete",
+                     .summary = "Bring back a deleted entry.",
+                     .help = "Rename the deleted entry DELETEDNAME (as list --all shows it, with its \"?\")\n"
+                             "to NEWNAME, which supplies the lost first character. Quote DELETEDNAME: the\n"
+                             "shell would take its \"?\" for a wildcard. A NEWNAME that a live entry bears\n"
+                             "is refused.\n"
+                             "Example: tarkun-cli undelete mymission.hog '?evel01.rl2' level01.rl2",
+                     .operands = "ARCHIVE DELETEDNAME NEWNAME",
+                     .parsed = undelete});
+    table.push_back({.name = "rewrite",
+                     .summary = "Re-write an archive compactly, dropping deleted entries.",
+                     .help = "Copy the live entries of ARCHIVE into a new file in the chosen order and put\n"
+                             "it in the archive's place. The archive is replaced only once the new file is\n"
+                             "complete on disk. none keeps the directory order whichever order is given.\n"
+                             "Example: tarkun-cli rewrite mymission.hog --sort type",
+                     .operands = "ARCHIVE",
+                     .options = {
+                         {'s', "sort", "name|type|size|none", "the order of the entries (default: name)"},
+                         {0, "order", "asc|desc", "ascending or descending (default: asc)"},
+                     },
+                     .parsed = reWrite});
 }
 
 } // namespace tarkun::cli

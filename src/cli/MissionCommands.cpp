@@ -118,11 +118,8 @@ void printText(const std::string& archive, const MissionFileLocation& where, con
     std::cout << plainText(o.str(), true);
 }
 
-int missionCommand(const std::vector<std::string>& args)
+int missionCommand(const CliArgs& parsed)
 {
-    CliArgs parsed = parseArgs(args, {"--json"}, {});
-    if (parsed.positional.size() != 1)
-        throw UsageError("expected one ARCHIVE");
     const std::string& archive = parsed.positional[0];
     const bool json = parsed.has("--json");
 
@@ -159,13 +156,17 @@ int missionCommand(const std::vector<std::string>& args)
 
 void registerMissionCommands(CommandTable& table)
 {
-    table.push_back({"mission", "mission ARCHIVE [--json]",
-                     "Print the archive's mission file (beside it, or the copy inside) and every field read.",
-                     missionCommand,
-                     "Find the mission file as the Mission Wizard does (beside ARCHIVE, else the copy\n"
-                     "inside) and print every field it read. With --json, one object in UTF-8 (its\n"
-                     "fields are listed in the manual page, tarkun-cli(1)).\n"
-                     "Example: tarkun-cli mission mymission.hog --json"});
+    table.push_back({.name = "mission",
+                     .summary = "Print the archive's mission file (beside it, or the copy inside) and "
+                                "every field read.",
+                     .help = "Find the mission file as the Mission Wizard does (beside ARCHIVE, else the copy\n"
+                             "inside) and print every field it read.\n"
+                             "Example: tarkun-cli mission mymission.hog --json",
+                     .operands = "ARCHIVE",
+                     .options = {{0, "json", "",
+                                  "print one object in UTF-8 (its fields are listed in the manual page, "
+                                  "tarkun-cli(1))"}},
+                     .parsed = missionCommand});
 }
 
 } // namespace tarkun::cli

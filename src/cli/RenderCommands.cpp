@@ -9,6 +9,7 @@
 #include "picture/BriefingLayout.h"
 #include "picture/BriefingRender.h"
 #include "picture/PictureFile.h"
+#include "picture/TexturePack.h"
 
 #include <png.h>
 
@@ -30,6 +31,9 @@ int Number(const CliArgs& a, const std::string& option, int fallback)
 }
 
 } // namespace
+
+// The archive's thumbnail (ThumbnailCommand.cpp).
+int renderThumbnail(const CliArgs& a);
 
 // PNG bytes of an RGBA image (libpng's simplified writer).
 std::string encodePng(const RgbaImage& image)
@@ -62,8 +66,6 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
     BriefingGame game = briefingGameOf(hog);
     if (a.has("--game")) {
         const std::string g = a.value("--game");
-        if (g != "1" && g != "2")
-            throw UsageError("--game takes 1 (Descent I) or 2 (Descent II and Vertigo)");
         game = g == "1" ? BriefingGame::Descent1 : BriefingGame::Descent2;
     }
     const BriefingLayout layout = layOutBriefing(*text, font.Font, game);
@@ -89,22 +91,25 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
                                  std::to_string(section->pages.size()) + " page(s), not " + std::to_string(page));
     const BriefingPage& p = section->pages[static_cast<size_t>(page - 1)];
     const BriefingBackground background = resolveBriefingBackground(p.Background, read);
-    std::cerr << "Laid out as " << briefingGameName(game) << " does.\n"
-              << "Section " << section->Number << ", page " << page << " of " << section->pages.size() << ".\n"
-              << "Background: " << background.note << (p.defaultBackground ? " (no $Z: the game's default)" : "")
-              << ".\n" << font.note << ".\n";
+    std::cerr << "tarkun-cli: Laid out as " << briefingGameName(game) << " does.\n"
+              << "tarkun-cli: Section " << section->Number << ", page " << page << " of " << section->pages.size()
+              << ".\n"
+              << "tarkun-cli: Background: " << background.note
+              << (p.defaultBackground ? " (no $Z: the game's default)" : "") << ".\n"
+              << "tarkun-cli: " << font.note << ".\n";
     if (!section->Shown)
-        std::cerr << "Descent I has no screen for section " << section->Number << " and never shows it.\n";
+        std::cerr << "tarkun-cli: Descent I has no screen for section " << section->Number << " and never shows it.\n";
     if (p.overflow)
-        std::cerr << "The text runs past the bottom of its box on this page.\n";
+        std::cerr << "tarkun-cli: The text runs past the bottom of its box on this page.\n";
     BriefingRenderOptions options;
     options.showBox = a.has("--box");
     return renderBriefingPage(p, background, font.Font, options);
 }
 
-int Render(const std::vector<std::string>& args)
+int Render(const CliArgs& a)
 {
-    const CliArgs a = parseArgs(args, {"--box"}, {"-o", "--section", "--page", "--scale", "--game"});
+    if (a.has("--thumbnail"))
+        return renderThumbnail(a);
     if (a.positional.size() != 2)
         throw UsageError("render needs ARCHIVE and NAME");
     if (!a.has("-o") || a.value("-o").empty())
@@ -130,10 +135,10 @@ int Render(const std::vector<std::string>& args)
         const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
         if (!bytes)
             throw std::runtime_error(error);
-        PictureResult picture = decodePicture(hog.entry(index).name, *bytes);
+        PictureResult picture = decodeEntryPicture(hog.entry(index).name, *bytes, archiveEntryReader(hog));
         if (!picture)
             throw std::runtime_error(hog.entry(index).name + ": " + picture.error);
-        std::cerr << picture.description << ".\n";
+        std::cerr << "tarkun-cli: " << picture.description << ".\n";
         image = std::move(*picture.image);
     } else {
         throw std::runtime_error(entryName + " is not a picture, a palette, a font or a briefing: nothing to render");
@@ -159,23 +164,35 @@ int Render(const std::vector<std::string>& args)
 
 void registerRenderCommands(CommandTable& table)
 {
-    table.push_back({"render",
-                     "render ARCHIVE NAME -o FILE.png [--section N] [--page M] [--box] [--game 1|2] [--scale K]",
-                     "Write a picture, a palette, a font or a briefing page as a PNG file.", Render,
-                     "Pictures (.pcx, .bbm, .lbm) are written as they are; a palette (.256) as 16 x 16\n"
-                     "swatches; a font (.fnt) as a sheet of its characters. For a briefing (.txb) the\n"
-                     "page is laid out as the game shows it: the section's background from the\n"
-                     "archive (or a placeholder naming a missing one, or one the game cannot read:\n"
-                     "it takes only compressed 256-colour PCX version 5), the text in its box and colours,\n"
-                     "in the archive's FONT3-1.FNT or a built-in font. --section N takes the section\n"
-                     "numbered N ($S N; the first one when not given), --page M its M-th page (1);\n"
-                     "--box outlines the text box, red when the text runs past it. --game 1 lays the\n"
-                     "page out as Descent I does (its own screen for each section number), --game 2\n"
-                     "as Descent II and Vertigo do; without it the archive's levels and mission file\n"
-                     "decide. --scale K enlarges the picture K times. What was used is told on stderr.\n"
-                     "\"-o -\" writes the PNG to stdout.\n"
-                     "Example: tarkun-cli render mymission.hog mymiss.txb --section 1 --page 2 -o p2.png\n"
-                     "         tarkun-cli render descent2.hog groupa.256 -o palette.png"});
+    table.push_back(
+        {.name = "render",
+         .summary = "Write a picture, a palette, a font or a briefing page as a PNG file.",
+         .help = "Pictures (.pcx, .bbm, .lbm) are written as they are; a palette (.256) as 16 x 16\n"
+                 "swatches; a font (.fnt) as a sheet of its characters. For a briefing (.txb) the\n"
+                 "page is laid out as the game shows it: the section's background from the\n"
+                 "archive (or a placeholder naming a missing one, or one the game cannot read: it\n"
+                 "takes only 256-colour PCX of at most 3840 x 2400), the text in its box and\n"
+                 "colours, in the archive's FONT3-1.FNT or a built-in font. Without --game the\n"
+                 "archive's levels and mission file decide how it is laid out. What was used is\n"
+                 "told on stderr. -o is needed; \"-o -\" writes the PNG to stdout.\n"
+                 "Examples: tarkun-cli render mymission.hog mymiss.txb --page 2 -o p2.png\n"
+                 "          tarkun-cli render mymission.hog back.pcx -o back.png\n"
+                 "          tarkun-cli render mymission.hog --thumbnail 256 -o thumb.png",
+         .operands = "ARCHIVE [NAME]",
+         .options = {
+             {'o', "output", "FILE.png", "write the PNG to FILE.png (\"-\": stdout)"},
+             {0, "thumbnail", "SIZE",
+              "without NAME: the archive's thumbnail, its briefing's background or else its first "
+              "picture, fitted into SIZE x SIZE pixels (as file managers ask for it)"},
+             {0, "section", "N", "the briefing's section numbered N ($S N; default: the first)"},
+             {0, "page", "M", "the section's M-th page (default: 1)"},
+             {0, "box", "", "outline the text box, red when the text runs past it"},
+             {0, "game", "1|2",
+              "lay the page out as Descent I does (its own screen for each section number) or as "
+              "Descent II and Vertigo do"},
+             {0, "scale", "K", "enlarge the picture K times (1 to 8)"},
+         },
+         .parsed = Render});
 }
 
 } // namespace tarkun::cli

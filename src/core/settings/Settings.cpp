@@ -231,6 +231,8 @@ void Settings::loadSettings()
     txbEdFormPos = readText(ini, "TXBEdFormPos", "DIM -1 -1 559 310");
     listColumns = readText(ini, "ListColumns", "");
     listSort = readText(ini, "ListSort", "");
+    engine1 = readText(ini, "Engine1", "");
+    engine2 = readText(ini, "Engine2", "");
     loaded = true;
 }
 
@@ -278,6 +280,9 @@ void Settings::saveSettings()
         put("ListColumns", listColumns);
     if (!listSort.empty())
         put("ListSort", listSort);
+    for (const auto& [key, value] : {std::pair{"Engine1", &engine1}, std::pair{"Engine2", &engine2}})
+        if (!value->empty() || ini.GetValue(Section, key) != nullptr)
+            put(key, *value);
 
     std::string out;
     if (ini.Save(out, false) < 0)

@@ -24,6 +24,9 @@ struct Settings {
     // the archive's own order); empty until the user changes them.
     std::string listColumns;
     std::string listSort;
+    // The game engines Play in game runs, for Descent I and Descent II ("" until chosen;
+    // written only once set).
+    std::string engine1, engine2;
 
     // Where the file lives; defaultSettingsPath() unless a caller (a test) sets another.
     std::string filePath;
