@@ -26,7 +26,9 @@
 namespace tarkun::test {
 namespace {
 
-const std::string Level = "LVLP" + std::string(60, 'x');
+// A version 8 level header naming one of the game's palettes, then filler.
+const std::string Level = std::string("LVLP\x08\0\0\0", 8) + std::string(15, 'x') + "groupa.256\n" +
+                          std::string(30, 'x');
 const std::string Mission = "name = Trip Out\r\nnum_levels = 1\r\nL1.RL2\r\n";
 
 // Records its arguments, waits for the test to say "go" (the game is running meanwhile),
