@@ -98,7 +98,7 @@ BriefingEditor::BriefingEditor(MainServices& services, Settings& settings, std::
     editItem("Paste1", tr("&Paste"), QKeySequence::Paste, [this] { mainEdit->paste(); });
     edit->addSeparator();
     find1 = editItem("Find1", tr("&Find..."), QKeySequence::Find, [this] { findText(); });
-    findNext1 = editItem("FindNext1", tr("Find &next"), QKeySequence::FindNext, [this] { findNext(); });
+    findNext1 = editItem("FindNext1", tr("Find &next"), QKeySequence(Qt::Key_F3), [this] { findNext(); });
     replace1 = editItem("Replace1", tr("R&eplace..."), QKeySequence(Qt::CTRL | Qt::Key_H), [this] { replaceText(); });
     goToLine1 = editItem("GoToLine1", tr("&Go to line..."), QKeySequence(Qt::CTRL | Qt::Key_G), [this] { goToLine(); });
     // The keys work while the text has the focus: the edit's own Ctrl+Z and friends stay its own.
