@@ -529,7 +529,23 @@ void BriefingEditor::placeEditor()
     QRect current = outerGeometry(*this);
     if (atDesignedPlace_)
         current.moveTopLeft(designedPlace());
-    const QRect outer = storedOuterPlace(stored_, current, screenAreas());
+    QRect outer = storedOuterPlace(stored_, current, screenAreas());
+    // At its designed place the editor stands beside the palettes, never under them (a large
+    // scale factor or a small screen leaves less room than the design's sizes ask); a place
+    // the user stored is kept.
+    const bool designed = stored_[0] == -1 && stored_[1] == -1;
+    QList<QRect> palettes;
+    if (settings_.txbObjects)
+        palettes << outerGeometry(*objects);
+    if (settings_.txbNav)
+        palettes << outerGeometry(*nav);
+    if (settings_.txbTools)
+        palettes << outerGeometry(*tools);
+    for (const QRect& area : screenAreas())
+        if (designed && area.intersects(outer)) {
+            outer = clearOfPalettes(outer, palettes, area, QSize(320, 200));
+            break;
+        }
     placedAt_ = outer.topLeft();
     placeOuter(*this, outer, false);
 }
