@@ -231,6 +231,8 @@ void Settings::loadSettings()
     txbEdFormPos = readText(ini, "TXBEdFormPos", "DIM -1 -1 559 310");
     listColumns = readText(ini, "ListColumns", "");
     listSort = readText(ini, "ListSort", "");
+    descent1Data = readText(ini, "Descent1Data", "");
+    descent2Data = readText(ini, "Descent2Data", "");
     engine1 = readText(ini, "Engine1", "");
     engine2 = readText(ini, "Engine2", "");
     loaded = true;
@@ -280,6 +282,11 @@ void Settings::saveSettings()
         put("ListColumns", listColumns);
     if (!listSort.empty())
         put("ListSort", listSort);
+    // Written once set, so that a file without them stays as it was.
+    if (!descent1Data.empty() || ini.GetValue(Section, "Descent1Data", nullptr))
+        put("Descent1Data", descent1Data);
+    if (!descent2Data.empty() || ini.GetValue(Section, "Descent2Data", nullptr))
+        put("Descent2Data", descent2Data);
     for (const auto& [key, value] : {std::pair{"Engine1", &engine1}, std::pair{"Engine2", &engine2}})
         if (!value->empty() || ini.GetValue(Section, key) != nullptr)
             put(key, *value);
