@@ -91,6 +91,20 @@ public:
         inputs.pop_front();
         return a;
     }
+    // Answers to choose(): the index of the button pressed; empty -> -1 (closed).
+    std::deque<int> choices;
+    QStringList choiceButtons; // the buttons of the last choose()
+    int choose(QWidget*, const QString& text, const QStringList& buttons) override
+    {
+        kinds << QStringLiteral("choice");
+        questions << text;
+        choiceButtons = buttons;
+        if (choices.empty())
+            return -1;
+        int a = choices.front();
+        choices.pop_front();
+        return a;
+    }
     int exec(QDialog& dialog) override
     {
         execLog << dialog.objectName();
@@ -154,6 +168,12 @@ public:
     void setArchiveCommands(bool) override {}
     bool busyNow = false;
     bool busy() override { return busyNow; }
+    std::vector<std::string> openedPaths;
+    bool openArchivePath(const std::string& path) override
+    {
+        openedPaths.push_back(path);
+        return archive.openHog(path);
+    }
 };
 
 } // namespace tarkun::test

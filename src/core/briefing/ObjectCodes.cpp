@@ -23,7 +23,7 @@ const std::array<ObjectCode, ObjectCodeCount> ObjectCodes = {{
     {"Descent II robots:", ""},
     {"Guide Bot", "$RJ"},
     {"PEST", "$RN"},
-    {"Internal Tactical Driod (Little blue guy)", "$RM"},
+    {"Internal Tactical Droid (Little blue guy)", "$RM"},
     {"PIG (Red pig)", "$RP"},
     {"Thiefbot", "$RT"},
     {"Smelter", "$RB"},

@@ -597,6 +597,7 @@ std::vector<DirectoryRow> HogArchive::showDirectory()
                             " bytes)";
         row.imageIndex = e.typeCode;
         row.entryIndex = i;
+        row.size = e.size;
         rows.push_back(std::move(row));
     }
     return rows;

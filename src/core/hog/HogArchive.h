@@ -37,6 +37,7 @@ struct DirectoryRow {
     std::string typeName;
     int imageIndex = 0;   // type code
     int entryIndex = 0;   // 1-based directory index the row came from
+    int64_t size = 0;     // bytes
 };
 
 // Re-write order choices, as the sort dialog offers them.

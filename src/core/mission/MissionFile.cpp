@@ -231,6 +231,14 @@ void readMissionFile(const std::string& path, DescentVersion version, MissionInf
         return;
     }
     std::vector<std::string> lines = splitLines(text);
+    // The games take a Descent II mission's kind from its first line: "zname" there makes it
+    // a Vertigo mission (written back as zname, so that it keeps needing Vertigo).
+    if (version == DescentVersion::Descent2 && !lines.empty()) {
+        const std::string& first = lines.front();
+        const size_t eq = first.find('=');
+        if (eq != std::string::npos && asciiLower(trimBlanks(first.substr(0, eq))) == "zname")
+            info.version = DescentVersion::Vertigo;
+    }
     readLevelTable(lines, info);
 
     // The first of name, zname, xname with a value names the mission; the others stay.

@@ -240,8 +240,10 @@ void Settings::loadSettings()
     txbNav = static_cast<uint8_t>(readInt(ini, "TXBNav", 1) & 0xFF);
     txbObjects = static_cast<uint8_t>(readInt(ini, "TXBObjects", 1) & 0xFF);
     txbTools = static_cast<uint8_t>(readInt(ini, "TXBTools", 1) & 0xFF);
-    mainFormPos = readText(ini, "MainFormPos", "DIM 138 114 314 327");
+    mainFormPos = readText(ini, "MainFormPos", "DIM 138 114 600 440");
     txbEdFormPos = readText(ini, "TXBEdFormPos", "DIM -1 -1 559 310");
+    listColumns = readText(ini, "ListColumns", "");
+    listSort = readText(ini, "ListSort", "");
     descent1Data = readText(ini, "Descent1Data", "");
     descent2Data = readText(ini, "Descent2Data", "");
     engine1 = readText(ini, "Engine1", "");
@@ -289,6 +291,10 @@ void Settings::saveSettings()
     put("TXBTools", std::to_string(txbTools));
     put("MainFormPos", mainFormPos);
     put("TXBEdFormPos", txbEdFormPos);
+    if (!listColumns.empty())
+        put("ListColumns", listColumns);
+    if (!listSort.empty())
+        put("ListSort", listSort);
     // Written once set, so that a file without them stays as it was.
     if (!descent1Data.empty() || ini.GetValue(Section, "Descent1Data", nullptr))
         put("Descent1Data", descent1Data);
@@ -326,7 +332,8 @@ void Settings::addToRecentFiles(const std::string& path)
 {
     bool present = false;
     for (int n = 1; n <= 4; ++n)
-        if (sameText(path, last(n)))
+        // Exactly: two paths that differ in letter case are two files here.
+        if (path == last(n))
             present = true;
     if (!present) {
         last4 = last3;

@@ -20,6 +20,10 @@ struct Settings {
     uint8_t txbObjects = 0;
     std::string mainFormPos;
     std::string txbEdFormPos;
+    // The file list's Name and Size column widths ("140 60") and sort ("column order", column -1 for
+    // the archive's own order); empty until the user changes them.
+    std::string listColumns;
+    std::string listSort;
     // The folders of the player's installed Descent I and Descent II data ("Descent1Data",
     // "Descent2Data"); empty: found where the engines look.
     std::string descent1Data, descent2Data;

@@ -81,6 +81,7 @@ BriefingWizard::BriefingWizard(MainServices& services, QWidget* parent, GalleryB
     backBtn = b.back;
     nextBtn = b.next;
     cancelBtn = b.cancel;
+    typing_ = b.typing;
     finishBtn = b.finish;
     connect(button1, &QPushButton::clicked, this, &BriefingWizard::showHelp);
     connect(backBtn, &QPushButton::clicked, this, &BriefingWizard::goToPreviousPage);
@@ -103,7 +104,7 @@ QWidget* BriefingWizard::buildIntroPage()
     layout->addWidget(wrappedLabel(
         tr("Notes on the use of the Briefing Wizard, and on  briefing files in general:"), page));
     layout->addWidget(wrappedLabel(
-        QStringLiteral("* Infomation you entered into the Mission Wizard the last time you used the Mission Wizard "
+        QStringLiteral("* Information you entered into the Mission Wizard the last time you used the Mission Wizard "
                        "will be used.  If you haven't used the Mission Wizard since you opened the current HOG "
                        "file, defaults will be used that you can edit in the TXB editor."),
         page));
@@ -397,6 +398,12 @@ void BriefingWizard::finishWizard()
 void BriefingWizard::cancelWizard()
 {
     reject();
+}
+
+void BriefingWizard::reject()
+{
+    if (mayLeaveWizard(*this, services_.dialogs(), *typing_))
+        QDialog::reject();
 }
 
 void BriefingWizard::applyChosenContent()

@@ -21,6 +21,8 @@ class QStackedWidget;
 
 namespace tarkun::gui {
 
+class WizardTyping;
+
 class GalleryBrowser;
 class MainServices;
 
@@ -105,6 +107,10 @@ public:
     QPushButton* cancelBtn;
     QPushButton* finishBtn;
 
+    // Cancel, Escape and the close box: asks first when something was typed.
+    void reject() override;
+    WizardTyping* typing() const { return typing_; }
+
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -124,6 +130,7 @@ private:
     // Refuses (with a warning) a name the archive cannot hold; true when it is usable.
     bool checkBriefingName();
 
+    WizardTyping* typing_ = nullptr;
     MainServices& services_;
     BackgroundGallery& backgrounds_;
     // The gallery pictures the current Generate copied in (taken back when it is abandoned).

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <vector>
+
 namespace tarkun::gui {
 
 namespace {
@@ -43,6 +45,15 @@ std::optional<QString> QtDialogs::openFile(QWidget* parent, const QString& capti
     if (path.isEmpty())
         return std::nullopt;
     return path;
+}
+
+std::optional<QStringList> QtDialogs::openFiles(QWidget* parent, const QString& caption, const QString& folder,
+                                                 const QStringList& filters)
+{
+    QStringList paths = QFileDialog::getOpenFileNames(parent, caption, folder, filters.join(QStringLiteral(";;")));
+    if (paths.isEmpty())
+        return std::nullopt;
+    return paths;
 }
 
 std::optional<QString> QtDialogs::openFileNamed(QWidget* parent, const QString& caption, const QString& folder,
@@ -125,6 +136,25 @@ bool QtDialogs::okCancel(QWidget* parent, const QString& text)
 {
     return QMessageBox::warning(Over(parent), Title(), Lines(text), QMessageBox::Ok | QMessageBox::Cancel,
                                 QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+int QtDialogs::choose(QWidget* parent, const QString& text, const QStringList& buttons)
+{
+    QMessageBox box(QMessageBox::Question, Title(), Lines(text), QMessageBox::NoButton, Over(parent));
+    std::vector<QAbstractButton*> made;
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const bool last = i + 1 == buttons.size();
+        made.push_back(box.addButton(buttons[i], last ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+    }
+    if (!made.empty()) {
+        box.setDefaultButton(static_cast<QPushButton*>(made.front()));
+        box.setEscapeButton(made.back());
+    }
+    box.exec();
+    for (size_t i = 0; i < made.size(); ++i)
+        if (box.clickedButton() == made[i])
+            return static_cast<int>(i);
+    return -1;
 }
 
 QString QtDialogs::Input(QWidget* parent, const QString& caption, const QString& prompt, const QString& proposal)

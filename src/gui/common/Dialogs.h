@@ -30,6 +30,15 @@ public:
         (void)proposedName;
         return openFile(parent, caption, folder, filters);
     }
+    // Several existing files at once; the default asks for one.
+    virtual std::optional<QStringList> openFiles(QWidget* parent, const QString& caption, const QString& folder,
+                                                 const QStringList& filters)
+    {
+        std::optional<QString> one = openFile(parent, caption, folder, filters);
+        if (!one)
+            return std::nullopt;
+        return QStringList{*one};
+    }
     virtual std::optional<SaveChoice> saveFile(QWidget* parent, const QString& caption, const QString& folder,
                                                 const QString& proposedName, const QStringList& filters) = 0;
     virtual std::optional<QString> pickFolder(QWidget* parent, const QString& caption, const QString& folder) = 0;
@@ -49,6 +58,15 @@ public:
         (void)text;
         return SaveAnswer::Cancel;
     }
+    // A question with buttons of our own (captions with access keys); the index of the one
+    // pressed, or -1 when the box was closed otherwise. The last button is the escape button.
+    virtual int choose(QWidget* parent, const QString& text, const QStringList& buttons)
+    {
+        (void)parent;
+        (void)text;
+        (void)buttons;
+        return -1;
+    }
     // Cancelling returns the proposal.
     virtual QString Input(QWidget* parent, const QString& caption, const QString& prompt,
                           const QString& proposal) = 0;
@@ -63,6 +81,8 @@ public:
                                     const QStringList& filters) override;
     std::optional<QString> openFileNamed(QWidget* parent, const QString& caption, const QString& folder,
                                          const QStringList& filters, const QString& proposedName) override;
+    std::optional<QStringList> openFiles(QWidget* parent, const QString& caption, const QString& folder,
+                                         const QStringList& filters) override;
     std::optional<SaveChoice> saveFile(QWidget* parent, const QString& caption, const QString& folder,
                                         const QString& proposedName, const QStringList& filters) override;
     std::optional<QString> pickFolder(QWidget* parent, const QString& caption, const QString& folder) override;
@@ -72,6 +92,7 @@ public:
     bool yesNo(QWidget* parent, const QString& text) override;
     SaveAnswer saveDiscardCancel(QWidget* parent, const QString& text) override;
     bool okCancel(QWidget* parent, const QString& text) override;
+    int choose(QWidget* parent, const QString& text, const QStringList& buttons) override;
     QString Input(QWidget* parent, const QString& caption, const QString& prompt,
                   const QString& proposal) override;
     int exec(QDialog& dialog) override;

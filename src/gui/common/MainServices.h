@@ -44,6 +44,11 @@ public:
     virtual bool busy() { return false; }
     // Opens the briefing preview on the entry of that name (nothing until that window exists).
     virtual void previewBriefing(const std::string& /*name*/) {}
+    // Opens another archive in place of the open one, as the Open command does after its
+    // dialog (the stale question first). False when it did not open.
+    virtual bool openArchivePath(const std::string& /*path*/) { return false; }
+    // Why the open archive cannot be written (read-only file or mount), or empty.
+    virtual QString writeRefusal() { return {}; }
 };
 
 } // namespace tarkun::gui

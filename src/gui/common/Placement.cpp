@@ -192,6 +192,38 @@ private:
 
 } // namespace
 
+QRect clearOfPalettes(const QRect& outer, const QList<QRect>& palettes, const QRect& screen, const QSize& minimum)
+{
+    const auto overlapsAny = [&palettes](const QRect& r) {
+        for (const QRect& p : palettes)
+            if (p.intersects(r))
+                return true;
+        return false;
+    };
+    if (!overlapsAny(outer))
+        return outer;
+    QList<int> lefts{screen.left()}, tops{screen.top()};
+    for (const QRect& p : palettes) {
+        lefts << p.right() + 1;
+        tops << p.bottom() + 1;
+    }
+    QRect best;
+    qint64 bestArea = 0;
+    for (int left : lefts)
+        for (int top : tops) {
+            const QRect r(left, top, std::min(outer.width(), screen.right() - left + 1),
+                          std::min(outer.height(), screen.bottom() - top + 1));
+            if (r.width() < minimum.width() || r.height() < minimum.height() || overlapsAny(r))
+                continue;
+            const qint64 area = static_cast<qint64>(r.width()) * r.height();
+            if (area > bestArea) {
+                best = r;
+                bestArea = area;
+            }
+        }
+    return bestArea > 0 ? best : outer;
+}
+
 QList<QRect> screenAreas()
 {
     QList<QRect> areas;

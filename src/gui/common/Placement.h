@@ -36,6 +36,12 @@ QRect storedOuterPlace(const std::array<int, 4>& stored, const QRect& currentOut
 // far as the screen allows. Nothing when neither side has room for the whole width.
 std::optional<QRect> besideOuter(const QSize& outer, const QRect& opener, const QList<QRect>& screens);
 
+// Where a window goes so that it stays clear of the tool windows beside it (their outer
+// rectangles): unchanged when it overlaps none; otherwise moved to the largest place on the
+// screen that is clear of them, right of and below their edges, and shrunk to it. When no
+// clear place of at least minimum is left, unchanged (the palettes then overlap it).
+QRect clearOfPalettes(const QRect& outer, const QList<QRect>& palettes, const QRect& screen, const QSize& minimum);
+
 // ---- windows -------------------------------------------------------------------------
 
 // The available areas of the screens, primary first.

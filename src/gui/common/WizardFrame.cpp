@@ -1,6 +1,16 @@
 #include "gui/common/WizardFrame.h"
 
+#include "gui/common/Dialogs.h"
+
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
 #include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -37,11 +47,12 @@ WizardButtons buildWizardFrame(QDialog& dialog, const QPixmap& banner, QSize ban
         return b;
     };
     WizardButtons out;
-    out.help = button(helpName, QCoreApplication::translate("WizardFrame", "Help..."));
-    out.back = button("BackBtn", QCoreApplication::translate("WizardFrame", "< Back"));
-    out.next = button("NextBtn", QCoreApplication::translate("WizardFrame", "Next >"));
+    out.help = button(helpName, QCoreApplication::translate("WizardFrame", "&Help..."));
+    out.back = button("BackBtn", QCoreApplication::translate("WizardFrame", "< &Back"));
+    out.next = button("NextBtn", QCoreApplication::translate("WizardFrame", "&Next >"));
     out.cancel = button("CancelBtn", QCoreApplication::translate("WizardFrame", "Cancel"));
-    out.finish = button("FinishBtn", QCoreApplication::translate("WizardFrame", "Finish..."));
+    out.finish = button("FinishBtn", QCoreApplication::translate("WizardFrame", "&Finish..."));
+    out.typing = new WizardTyping(dialog, out.next, out.finish);
 
     auto* top = new QHBoxLayout;
     top->setSpacing(8);
@@ -65,6 +76,64 @@ WizardButtons buildWizardFrame(QDialog& dialog, const QPixmap& banner, QSize ban
 
     dialog.setFixedSize(dialog.minimumSizeHint().expandedTo(designSize));
     return out;
+}
+
+WizardTyping::WizardTyping(QDialog& dialog, QPushButton* next, QPushButton* finish)
+    : QObject(&dialog), dialog_(dialog), next_(next), finish_(finish)
+{
+    dialog.installEventFilter(this);
+    const auto typedNow = [this] { typed_ = true; };
+    for (QLineEdit* e : dialog.findChildren<QLineEdit*>())
+        connect(e, &QLineEdit::textEdited, this, typedNow);
+    for (QAbstractButton* b : dialog.findChildren<QCheckBox*>())
+        connect(b, &QAbstractButton::clicked, this, typedNow);
+    for (QAbstractButton* b : dialog.findChildren<QRadioButton*>())
+        connect(b, &QAbstractButton::clicked, this, typedNow);
+    for (QComboBox* c : dialog.findChildren<QComboBox*>())
+        connect(c, &QComboBox::activated, this, typedNow);
+    // Texts and numbers are filled by the program too: only the user's keys count.
+    for (QWidget* w : dialog.findChildren<QTextEdit*>())
+        w->installEventFilter(this);
+    for (QWidget* w : dialog.findChildren<QPlainTextEdit*>())
+        w->installEventFilter(this);
+    for (QWidget* w : dialog.findChildren<QAbstractSpinBox*>())
+        w->installEventFilter(this);
+}
+
+bool WizardTyping::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &dialog_) {
+        if (event->type() == QEvent::Show)
+            typed_ = false;
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                for (QPushButton* b : {next_, finish_})
+                    if (b && !b->isHidden() && b->isEnabled()) {
+                        b->click();
+                        return true;
+                    }
+                return true;
+            }
+        }
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->text().isEmpty() || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace ||
+            key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)
+            typed_ = true;
+    }
+    return false;
+}
+
+bool mayLeaveWizard(QDialog& dialog, Dialogs& dialogs, const WizardTyping& typing)
+{
+    if (!typing.typed())
+        return true;
+    return dialogs.yesNo(&dialog, QCoreApplication::translate(
+                                      "WizardFrame", "Leave the wizard? What you typed in it is lost."));
 }
 
 } // namespace tarkun::gui

@@ -2,6 +2,7 @@
 // The frame the wizards share: a sunken banner picture on the left, the pages on the right,
 // a rule, and the button row Help / < Back / Next > / Cancel / Finish.
 
+#include <QObject>
 #include <QPixmap>
 #include <QSize>
 
@@ -11,12 +12,38 @@ class QStackedWidget;
 
 namespace tarkun::gui {
 
+class Dialogs;
+
+// Whether the user has typed or chosen anything in a wizard since it was last shown, and
+// the wizard's keys: Enter presses Next (Finish on the last page).
+class WizardTyping : public QObject {
+    Q_OBJECT
+public:
+    WizardTyping(QDialog& dialog, QPushButton* next, QPushButton* finish);
+    bool typed() const { return typed_; }
+    void setTyped(bool typed) { typed_ = typed; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QDialog& dialog_;
+    QPushButton* next_;
+    QPushButton* finish_;
+    bool typed_ = false;
+};
+
+// Before a wizard closes without finishing: true when nothing was typed or the user agrees
+// to lose it.
+bool mayLeaveWizard(QDialog& dialog, Dialogs& dialogs, const WizardTyping& typing);
+
 struct WizardButtons {
     QPushButton* help = nullptr;
     QPushButton* back = nullptr;
     QPushButton* next = nullptr;
     QPushButton* cancel = nullptr;
     QPushButton* finish = nullptr;
+    WizardTyping* typing = nullptr;
 };
 
 // Lays out the wizard in dialog around pages; helpName is the Help button's object name.

@@ -1,5 +1,8 @@
 #include "gui/eyecandy/DragDropController.h"
 
+#include "gui/common/Dialogs.h"
+#include "gui/common/EntryAdding.h"
+
 #include "gui/common/TextCodec.h"
 #include "common/File.h"
 #include "hog/NameHelpers.h"
@@ -67,8 +70,29 @@ void handleDroppedFiles(const QStringList& paths, MainServices& services)
 {
     Feedback& fb = services.feedback();
     HogArchive& hog = services.hog();
+    // One archive dropped: opened, or added as an entry when the user says so.
+    if (paths.size() == 1 && looksLikeArchive(paths.front())) {
+        const std::string path = pathBytes(paths.front());
+        if (!hog.isOpen()) {
+            services.openArchivePath(path);
+            return;
+        }
+        const int answer = services.dialogs().choose(
+            services.dialogParent(),
+            QStringLiteral("%1 is a HOG file.\n\nOpen it in place of %2, or add it to %2 as an entry?")
+                .arg(paths.front(), QFile::decodeName(QByteArray::fromStdString(fileNamePart(hog.fileName)))),
+            {QStringLiteral("&Open"), QStringLiteral("&Add as entry"), QStringLiteral("Cancel")});
+        if (answer == 0)
+            services.openArchivePath(path);
+        if (answer != 1)
+            return;
+    }
     if (!hog.isOpen()) {
         fb.warning("You don't have an open HOG to put that in.");
+        return;
+    }
+    if (const QString refusal = services.writeRefusal(); !refusal.isEmpty()) {
+        fb.warning(refusal.toStdString());
         return;
     }
 
@@ -86,16 +110,9 @@ void handleDroppedFiles(const QStringList& paths, MainServices& services)
     for (int k = 0; k < n && !hog.changedOutside; ++k) {
         fb.setStatus("Adding file " + std::to_string(k + 1) + " out of " + count + " files...");
         fb.setGauge(k);
-        // The file itself is opened by its path in this system's encoding.
-        const std::string name = entryNameForFile(paths[k]);
-        try {
-            if (hog.indexOf(name) == -1)
-                hog.addFromStream(File(pathBytes(paths[k]), File::Mode::Read), name); // reports its own failures
-            else
-                fb.warning("File " + name + " already exists.");
-        } catch (const std::exception& e) {
-            fb.error(e.what());
-        }
+        // A name already there is asked about; Cancel leaves this file and the rest out.
+        if (addFileAsking(paths[k], services) == AddOutcome::Cancelled)
+            break;
     }
 }
 

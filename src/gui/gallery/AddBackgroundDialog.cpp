@@ -44,7 +44,7 @@ std::string localPath(const QString& path)
 AddBackgroundDialog::AddBackgroundDialog(MainServices& services, QWidget* parent) : QDialog(parent), services_(services)
 {
     setObjectName(QStringLiteral("GalleryAdd"));
-    setWindowTitle(tr("Add a gallery file"));
+    setWindowTitle(tr("Add a background"));
     setModal(true);
 
     auto* group = new QGroupBox(tr("Background information"), this);

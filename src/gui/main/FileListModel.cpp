@@ -9,7 +9,16 @@ FileListModel::FileListModel(QObject* parent) : QAbstractTableModel(parent) {}
 void FileListModel::setRows(std::vector<DirectoryRow> rows)
 {
     beginResetModel();
-    rows_ = std::move(rows);
+    allRows_ = std::move(rows);
+    rows_ = orderedRows(allRows_, order_);
+    endResetModel();
+}
+
+void FileListModel::setOrder(const FileListOrder& order)
+{
+    beginResetModel();
+    order_ = order;
+    rows_ = orderedRows(allRows_, order_);
     endResetModel();
 }
 

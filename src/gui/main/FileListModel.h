@@ -2,6 +2,7 @@
 // Rows of the main window's file list: name, size and type of every live entry. One model
 // serves all four view styles. Names are 8-bit and shown as Windows-1252.
 
+#include "gui/main/FileListOrder.h"
 #include "hog/HogArchive.h"
 
 #include <QAbstractTableModel>
@@ -18,8 +19,13 @@ public:
 
     explicit FileListModel(QObject* parent = nullptr);
 
+    // Every live entry's row, in the archive's order; shown as the order and filter say.
     void setRows(std::vector<DirectoryRow> rows);
+    // The rows shown, top to bottom.
     const std::vector<DirectoryRow>& rows() const { return rows_; }
+    const std::vector<DirectoryRow>& allRows() const { return allRows_; }
+    void setOrder(const FileListOrder& order);
+    const FileListOrder& order() const { return order_; }
     // Caption bytes of a row (the entry's name in lower case).
     const std::string& caption(int row) const { return rows_[static_cast<size_t>(row)].caption; }
 
@@ -38,7 +44,9 @@ signals:
     void renameRequested(const std::string& oldCaption, const QString& newText);
 
 private:
+    std::vector<DirectoryRow> allRows_;
     std::vector<DirectoryRow> rows_;
+    FileListOrder order_;
     IconSource icons_;
 };
 

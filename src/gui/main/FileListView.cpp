@@ -1,5 +1,7 @@
 #include "gui/main/FileListView.h"
 
+#include <QLineEdit>
+
 #include "gui/main/FileListModel.h"
 
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QStyle>
 #include <QTreeView>
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 namespace tarkun::gui {
@@ -45,9 +48,15 @@ FileListView::FileListView(FileListModel& model, QWidget* parent)
     tree_->setUniformRowHeights(true);
     tree_->setAllColumnsShowFocus(true);
     tree_->setSortingEnabled(false);
-    tree_->header()->setSectionsClickable(false);
+    // A header click orders the view (name, size, type; again: backwards; a third time: the
+    // archive's order); the Type column takes the room left.
+    tree_->header()->setSectionsClickable(true);
+    tree_->header()->setSortIndicatorShown(false);
     tree_->header()->setSectionsMovable(false);
-    tree_->header()->setStretchLastSection(false);
+    tree_->header()->setStretchLastSection(true);
+    connect(tree_->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { setOrder(model_.order().clicked(column)); });
+    connect(tree_->header(), &QHeaderView::sectionResized, this, [this] { emit layoutChanged(); });
     tree_->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     tree_->setColumnWidth(0, 140);
     tree_->setColumnWidth(1, 60);
@@ -164,6 +173,99 @@ void FileListView::editRow(int row)
     QModelIndex i = model_.index(row, 0);
     currentView()->setCurrentIndex(i);
     currentView()->edit(i);
+}
+
+void FileListView::setOrder(const FileListOrder& order)
+{
+    const Kept kept = keep();
+    model_.setOrder(order);
+    restore(kept);
+    QHeaderView* header = tree_->header();
+    header->setSortIndicatorShown(order.column >= 0);
+    if (order.column >= 0)
+        header->setSortIndicator(order.column, order.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    if (const int r = focusedRow(); r >= 0)
+        currentView()->scrollTo(model_.index(r, 0));
+    emit layoutChanged();
+}
+
+std::string FileListView::columnWidths() const
+{
+    return std::to_string(tree_->columnWidth(0)) + " " + std::to_string(tree_->columnWidth(1));
+}
+
+void FileListView::setColumnWidths(const std::string& text)
+{
+    int name = 0, size = 0;
+    if (std::sscanf(text.c_str(), "%d %d", &name, &size) == 2 && name >= 20 && name <= 2000 && size >= 20 &&
+        size <= 2000) {
+        tree_->setColumnWidth(0, name);
+        tree_->setColumnWidth(1, size);
+    }
+}
+
+void FileListView::selectAll()
+{
+    currentView()->selectAll();
+}
+
+QLineEdit* FileListView::openEditor() const
+{
+    // The delegate's editor is a line edit in the viewport, hidden once the edit ends.
+    for (QLineEdit* edit : currentView()->viewport()->findChildren<QLineEdit*>())
+        if (edit->isVisible())
+            return edit;
+    return nullptr;
+}
+
+FileListView::Kept FileListView::keep() const
+{
+    Kept kept;
+    for (int row : selectedRows())
+        kept.selected.push_back(model_.caption(row));
+    const int focused = focusedRow();
+    if (focused >= 0)
+        kept.focused = model_.caption(focused);
+    if (QLineEdit* edit = openEditor()) {
+        const QModelIndex at = currentView()->currentIndex();
+        if (at.isValid()) {
+            kept.editedCaption = model_.caption(at.row());
+            kept.editText = edit->text();
+            kept.editCursor = edit->cursorPosition();
+        }
+    }
+    return kept;
+}
+
+bool FileListView::restore(const Kept& kept)
+{
+    const auto rowOf = [this](const std::string& caption) {
+        for (int r = 0; r < model_.rowCount(); ++r)
+            if (model_.caption(r) == caption)
+                return r;
+        return -1;
+    };
+    QItemSelection again;
+    for (const std::string& caption : kept.selected)
+        if (const int r = rowOf(caption); r >= 0)
+            again.select(model_.index(r, 0), model_.index(r, model_.columnCount() - 1));
+    selection_->select(again, QItemSelectionModel::ClearAndSelect);
+    if (const int r = kept.focused.empty() ? -1 : rowOf(kept.focused); r >= 0)
+        selection_->setCurrentIndex(model_.index(r, 0), QItemSelectionModel::NoUpdate);
+    if (!kept.editing())
+        return true;
+    const int r = rowOf(kept.editedCaption);
+    if (r < 0)
+        return false;
+    // The selection stays as it was restored above.
+    const QModelIndex at = model_.index(r, 0);
+    selection_->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+    currentView()->edit(at);
+    if (QLineEdit* edit = openEditor()) {
+        edit->setText(kept.editText);
+        edit->setCursorPosition(kept.editCursor);
+    }
+    return true;
 }
 
 bool FileListView::eventFilter(QObject* watched, QEvent* event)

@@ -3,9 +3,12 @@
 // list and a details tree share the model and one selection model; only one is visible.
 
 #include <QStackedWidget>
+#include <QString>
+#include <string>
 #include <vector>
 
 class QAbstractItemView;
+class QLineEdit;
 class QItemSelectionModel;
 class QListView;
 class QTreeView;
@@ -13,6 +16,7 @@ class QTreeView;
 namespace tarkun::gui {
 
 class FileListModel;
+struct FileListOrder;
 
 class FileListView : public QStackedWidget {
     Q_OBJECT
@@ -44,8 +48,34 @@ public:
     // Begins the in-place edit of a row's name.
     void editRow(int row);
 
+    // What a refill of the model would lose: the selected and the focused rows' captions and
+    // an in-place edit under way (its row's caption, the typed text, the cursor).
+    struct Kept {
+        std::vector<std::string> selected;
+        std::string focused;
+        std::string editedCaption;
+        QString editText;
+        int editCursor = -1;
+        bool editing() const { return editCursor >= 0; }
+    };
+    Kept keep() const;
+    // After a refill: selects again the rows whose captions are still there and reopens the
+    // edit with its typed text; false when the edited row is gone.
+    bool restore(const Kept& kept);
+    // The in-place editor open in the current view, or null.
+    QLineEdit* openEditor() const;
+
+    // Orders and filters the rows shown, keeping the selection.
+    void setOrder(const FileListOrder& order);
+    // Widths of the Name and Size columns ("140 60"; Type takes the rest), and back.
+    std::string columnWidths() const;
+    void setColumnWidths(const std::string& text);
+    void selectAll();
+
 signals:
     void contextMenuWanted(const QPoint& globalPos);
+    // The order or a column width changed (for the settings).
+    void layoutChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

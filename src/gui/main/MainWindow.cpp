@@ -11,6 +11,7 @@
 #include "gui/gallery/GalleryBrowser.h"
 #include "gui/common/Placement.h"
 #include "gui/common/Dialogs.h"
+#include "gui/common/EntryAdding.h"
 #include "gui/common/TextCodec.h"
 #include "gui/eyecandy/DragDropController.h"
 #include "gui/eyecandy/EyeCandyStrip.h"
@@ -35,6 +36,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
@@ -53,6 +56,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QTreeView>
 #include <QLocale>
@@ -147,7 +151,23 @@ MainWindow::MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& set
     auto* panelLayout = new QVBoxLayout(mainPanel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     mainView_ = new FileListView(*model_, mainPanel);
+    filterBox_ = new QLineEdit(mainPanel);
+    filterBox_->setObjectName(QStringLiteral("FilterBox"));
+    filterBox_->setPlaceholderText(tr("Filter names and types (Ctrl+F; * and ? as wildcards)"));
+    filterBox_->setClearButtonEnabled(true);
+    connect(filterBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        FileListOrder order = model_->order();
+        order.filter = text;
+        mainView_->setOrder(order);
+        updateMenuStates();
+    });
+    filterBox_->installEventFilter(this);
+    panelLayout->addWidget(filterBox_);
     panelLayout->addWidget(mainView_);
+    connect(mainView_, &FileListView::layoutChanged, this, [this] {
+        settings_.listColumns = mainView_->columnWidths();
+        settings_.listSort = model_->order().text();
+    });
     connect(model_, &FileListModel::renameRequested, this, &MainWindow::renameInPlace);
     // Commands follow every change of the selection: mouse, keyboard, select-all, refills.
     connect(mainView_->selection(), &QItemSelectionModel::selectionChanged, this, &MainWindow::updateMenuStates);
@@ -166,7 +186,7 @@ MainWindow::MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& set
     layout->addWidget(mainPanel, 1);
     layout->addWidget(showBox_);
     layout->addWidget(panel1_);
-    resize(316, 322);
+    resize(600, 420);
 
     // Creation steps.
     setStatus(tr("Initializing..."));
@@ -267,7 +287,20 @@ void MainWindow::buildStatusLine()
     gl->setContentsMargins(0, 0, 0, 0);
     gl->addWidget(new QSizeGrip(grip), 0, Qt::AlignRight | Qt::AlignBottom);
 
+    readOnlyLabel_ = new QLabel(tr("Read-only"), panel1_);
+    readOnlyLabel_->setObjectName(QStringLiteral("ReadOnlyPanel"));
+    readOnlyLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    readOnlyLabel_->setIndent(2);
+    readOnlyLabel_->hide();
+
+    summaryLabel_ = new QLabel(panel1_);
+    summaryLabel_->setObjectName(QStringLiteral("SummaryPanel"));
+    summaryLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    summaryLabel_->setIndent(2);
+
     row->addWidget(infoBar_, 1);
+    row->addWidget(summaryLabel_);
+    row->addWidget(readOnlyLabel_);
     row->addWidget(gaugePanel_);
     row->addWidget(grip);
 }
@@ -299,6 +332,9 @@ void MainWindow::buildMenus()
     fileMenu_->addAction(newA);
     fileMenu_->addAction(openA);
     fileMenu_->addAction(rewriteA);
+    QAction* closeA = makeAction("Close1", tr("&Close"), tr("Close the archive"), QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(closeA, &QAction::triggered, this, &MainWindow::closeArchive);
+    fileMenu_->addAction(closeA);
     playCommands_ = new PlayCommands(*this, settings_, this);
     QAction* playA = makeAction("PlayInGame1", tr("&Play in game"), tr("Play the mission in the game"),
                                 QKeySequence(Qt::Key_F9));
@@ -351,8 +387,24 @@ void MainWindow::buildMenus()
     connect(deleteA, &QAction::triggered, this, &MainWindow::deleteSelected);
     connect(undeleteA, &QAction::triggered, this, &MainWindow::undeleteEntries);
     connect(propA, &QAction::triggered, this, &MainWindow::showProperties);
-    for (QAction* a : {extractA, addA, renameA, deleteA, undeleteA, propA})
+    QAction* extractAllA = makeAction("ExtractAll1", tr("Extract a&ll..."), tr("Extract every entry"),
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    // Ctrl+A adds a file (as it always has): Select All takes Ctrl+Shift+A.
+    QAction* selectAllA = makeAction("SelectAll1", tr("&Select all"), tr("Select every entry shown"),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    QAction* filterA = makeAction("Filter1", tr("&Filter..."), tr("Show only the entries whose name or type matches"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(extractAllA, &QAction::triggered, this, &MainWindow::extractAll);
+    connect(selectAllA, &QAction::triggered, this, [this] { mainView_->selectAll(); });
+    connect(filterA, &QAction::triggered, this, [this] {
+        filterBox_->setFocus();
+        filterBox_->selectAll();
+    });
+    for (QAction* a : {extractA, extractAllA, addA, renameA, deleteA, undeleteA, propA})
         editMenu_->addAction(a);
+    editMenu_->addSeparator();
+    editMenu_->addAction(selectAllA);
+    editMenu_->addAction(filterA);
     editMenu_->addSeparator();
 
     viewMenu_ = new QMenu(tr("View"), this);
@@ -445,6 +497,9 @@ void MainWindow::buildMenus()
     popupMenu1_->addSeparator();
     popupMenu1_->addMenu(viewMenu_);
     connect(popupMenu1_, &QMenu::aboutToShow, this, &MainWindow::updateMenuStates);
+    // A command disabled in the read-only mode says why when pointed at.
+    for (QMenu* m : {fileMenu_, editMenu_, toolsMenu_, popupMenu1_})
+        m->setToolTipsVisible(true);
 }
 
 void MainWindow::buildToolBar()
@@ -539,11 +594,46 @@ void MainWindow::setArchiveCommands(bool enabled)
         action(name)->setEnabled(archiveTools);
     speedAction("SpeedWizard")->setEnabled(action("BriefingWizard1")->isEnabled());
 
+    // The name as it is on disk: on this system demo.hog and DEMO.HOG are two files.
+    readOnly_ = enabled && hog_.isOpen() && ::access(hog_.fileName.c_str(), W_OK) != 0;
     if (enabled && hog_.isOpen())
-        setWindowTitle(QFileInfo(pathText(hog_.fileName)).fileName().toUpper() + QLatin1Char(' ') +
+        setWindowTitle(QFileInfo(pathText(hog_.fileName)).fileName() +
+                       (readOnly_ ? tr(" (read-only)") : QString()) + QLatin1Char(' ') +
                        QString::fromLatin1(AppTitle));
     else
         setWindowTitle(QString::fromLatin1(AppTitle));
+    applyReadOnly();
+}
+
+QString MainWindow::writeRefusal()
+{
+    if (!readOnly_)
+        return {};
+    return tr("%1 is read-only (its permissions or its disk): it can be read, extracted from "
+              "and checked, but not changed.")
+        .arg(QFileInfo(pathText(hog_.fileName)).fileName());
+}
+
+void MainWindow::applyReadOnly()
+{
+    readOnlyLabel_->setVisible(readOnly_);
+    readOnlyLabel_->setToolTip(writeRefusal());
+    const QString why = writeRefusal();
+    for (const char* name : {"ReWrite1", "AddFile1", "Rename1", "Delete1", "Undelete1", "MissionWizard1",
+                             "BriefingWizard1", "AddTXB1", "EditTXB1", "AddBackground1"}) {
+        QAction* a = action(name);
+        if (readOnly_)
+            a->setEnabled(false);
+        a->setToolTip(readOnly_ ? why : QString());
+    }
+    for (const char* name : {"SpeedReWrite", "SpeedAdd", "SpeedDelete", "SpeedWizard", "SpeedTXB"}) {
+        QAction* a = speedAction(name);
+        if (!a)
+            continue;
+        if (readOnly_)
+            a->setEnabled(false);
+        a->setToolTip(readOnly_ ? why : a->statusTip());
+    }
 }
 
 void MainWindow::updateMenuStates()
@@ -566,6 +656,14 @@ void MainWindow::updateMenuStates()
     action("HexView1")->setEnabled(selection);
     speedAction("SpeedTXB")->setEnabled(action("EditTXB1")->isEnabled());
     speedAction("SpeedHex")->setEnabled(action("HexView1")->isEnabled());
+    const bool open = hog_.isOpen();
+    action("Close1")->setEnabled(open);
+    action("ExtractAll1")->setEnabled(open && !model_->allRows().empty());
+    action("SelectAll1")->setEnabled(model_->rowCount() > 0);
+    action("Filter1")->setEnabled(open);
+    filterBox_->setEnabled(open);
+    updateSummary();
+    applyReadOnly();
 
     bool any = false;
     for (int n = 1; n <= 4; ++n) {
@@ -598,6 +696,14 @@ void MainWindow::applyLoadedSettings()
     QAction* eye = action("EyeCandy1");
     eye->setChecked(settings_.eyeCandy == 0);
     eye->trigger();
+    // The list as the user left it: column widths and order (the filter is not kept).
+    const std::string columns = settings_.listColumns, sort = settings_.listSort;
+    mainView_->setColumnWidths(columns);
+    FileListOrder order = FileListOrder::fromText(sort);
+    order.filter = filterBox_->text();
+    mainView_->setOrder(order);
+    settings_.listColumns = columns;
+    settings_.listSort = sort;
 }
 
 void MainWindow::saveSettingsReported()
@@ -752,6 +858,20 @@ QAction* MainWindow::popupActionFor(const QKeySequence& keys) const
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e)
 {
+    // In the filter box, Escape empties it and Down goes to the list.
+    if (watched == filterBox_ && e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Escape && !filterBox_->text().isEmpty()) {
+            filterBox_->clear();
+            return true;
+        }
+        if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            mainView_->currentView()->setFocus();
+            if (!mainView_->hasSelection() && model_->rowCount() > 0)
+                mainView_->selectRow(0);
+            return true;
+        }
+    }
     // A key is looked up first in the list's context menu, then in the main menu: while
     // the list has the focus its item takes the key, and a disabled one swallows it.
     if ((watched == mainView_->iconView() || watched == mainView_->detailsView()) &&
@@ -775,8 +895,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e)
 
 void MainWindow::showDirectory()
 {
+    // Rows whose entries are still there stay selected, and an in-place rename under way
+    // keeps its typed text.
+    const FileListView::Kept kept = mainView_->keep();
     model_->setRows(hog_.showDirectory());
-    mainView_->ClearSelection();
+    if (!mainView_->restore(kept))
+        setStatus(tr("%1 was renamed or removed meanwhile; the name typed for it was \"%2\".")
+                      .arg(fromCp1252(kept.editedCaption), kept.editText));
     // Deleted entries and the selection may differ from before the refill.
     updateMenuStates();
     watchArchive();
@@ -844,24 +969,148 @@ QStringList MainWindow::selectedCaptionTexts() const
 
 // ---- file commands -----------------------------------------------------------------
 
-void MainWindow::openArchiveFile(const std::string& typed)
+namespace {
+
+// Keeps the first message a probe's reading would have shown, answering questions No.
+class ProbeFeedback : public SilentFeedback {
+public:
+    std::string text;
+    void message(const std::string& t) override
+    {
+        if (text.empty())
+            text = t;
+    }
+    void error(const std::string& t) override { message(t); }
+    void warning(const std::string& t) override { (void)t; }
+};
+
+} // namespace
+
+bool MainWindow::openArchiveFile(const std::string& typed)
 {
     // Stored and shown as an absolute path: a recent item must work from any folder, and one
     // archive is one entry however it was named.
     const std::string path = absolutePathBytes(typed);
-    // A path that does not exist is only reported: whatever was open stays, and so do the
-    // commands and the last folder.
-    const bool exists = fileExists(path);
+    if (!fileExists(path)) {
+        // Only reported: whatever was open stays, and so do the commands and the last folder.
+        feedback_->error("Hog file " + path + " does not exist.");
+        return false;
+    }
+    // A file that is no archive is found out before the open one is let go, which then
+    // stays open; the message names the file.
+    {
+        ProbeFeedback said;
+        HogArchive probe(said);
+        probe.allowReadOnly(true);
+        if (!probe.openHog(path)) {
+            std::string text = "Cannot open " + path + ":\n" + said.text;
+            if (hog_.isOpen())
+                text += "\n\n" + fileNamePart(hog_.fileName) + " stays open.";
+            feedback_->error(text);
+            return false;
+        }
+    }
+    // Read-only files (a game's own archive, a read-only mount) open for reading.
+    hog_.allowReadOnly(true);
     if (hog_.openHog(path)) {
         showOpenedArchive(path);
-        return;
+        return true;
     }
-    if (exists && !hog_.isOpen()) {
-        // The file was rejected: nothing is open any more.
+    if (!hog_.isOpen()) {
+        // The file was rejected after all (it changed meanwhile): nothing is open any more.
         showDirectory();
         setArchiveCommands(false);
         updateMenuStates();
     }
+    return false;
+}
+
+void MainWindow::updateSummary()
+{
+    if (!hog_.isOpen()) {
+        summaryLabel_->clear();
+        summaryLabel_->hide();
+        return;
+    }
+    int64_t bytes = 0;
+    for (const DirectoryRow& row : model_->allRows())
+        bytes += row.size;
+    int deleted = 0;
+    for (int i = 1; i <= hog_.count; ++i)
+        deleted += !hog_.entry(i).name.empty() && hog_.entry(i).name[0] == StaleMarker ? 1 : 0;
+    const int all = static_cast<int>(model_->allRows().size());
+    QString text = tr("%n entries", nullptr, all);
+    if (model_->rowCount() != all)
+        text += tr(" (%1 shown)").arg(model_->rowCount());
+    text += tr(", %1 bytes").arg(QLocale().toString(static_cast<qlonglong>(bytes)));
+    if (deleted > 0)
+        text += tr(", %n deleted", nullptr, deleted);
+    if (const size_t selected = mainView_->selectedRows().size(); selected > 0)
+        text += tr(", %n selected", nullptr, static_cast<int>(selected));
+    summaryLabel_->setText(text);
+    summaryLabel_->show();
+}
+
+void MainWindow::closeArchive()
+{
+    if (!hog_.isOpen() || busy() || !hog_.confirmStale())
+        return;
+    hog_.clear();
+    filterBox_->clear();
+    showDirectory();
+    setArchiveCommands(false);
+    updateMenuStates();
+}
+
+void MainWindow::extractAll()
+{
+    if (!hog_.isOpen() || model_->allRows().empty())
+        return;
+    std::optional<QString> folder =
+        dialogs_.pickFolder(this, tr("Extract all to directory..."), pathText(settings_.lastDir));
+    if (!folder || folder->isEmpty())
+        return;
+    QString base = *folder;
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    const std::vector<DirectoryRow> rows = model_->allRows();
+    const int n = static_cast<int>(rows.size());
+    feedback_->setGaugeMax(100);
+    feedback_->setGauge(0);
+    feedback_->showGauge(true);
+    int written = 0;
+    hog_.changedOutside = false;
+    {
+        HogArchive::Extraction extraction(hog_);
+        for (int i = 0; i < n && !hog_.changedOutside; ++i) {
+            const std::string& caption = rows[static_cast<size_t>(i)].caption;
+            if (isSafeEntryFileName(caption)) {
+                if (extraction.Extract(hog_.indexOf(caption), pathBytes(base + fromCp1252(caption)), true))
+                    ++written;
+            } else {
+                feedback_->warning(unsafeEntryNameMessage(caption));
+            }
+            feedback_->setGauge(gaugePercent(i + 1, n));
+            feedback_->processEvents();
+        }
+    }
+    feedback_->showGauge(false);
+    setStatus(tr("%1 of %2 entries extracted to %3.").arg(written).arg(n).arg(*folder));
+}
+
+bool MainWindow::refusedReadOnly()
+{
+    if (!readOnly_)
+        return false;
+    setStatus(writeRefusal());
+    return true;
+}
+
+bool MainWindow::openArchivePath(const std::string& path)
+{
+    if (busy() || !hog_.confirmStale())
+        return false;
+    return openArchiveFile(path);
 }
 
 void MainWindow::newArchive()
@@ -869,7 +1118,7 @@ void MainWindow::newArchive()
     if (!hog_.confirmStale())
         return;
     const QStringList filters = {tr("Descent HOG File (*.hog *.HOG)"),
-                                 tr("Tarkun Gallery gile (*.tkg *.TKG)"), allFilter()};
+                                 tr("Tarkun Gallery file (*.tkg *.TKG)"), allFilter()};
     std::optional<SaveChoice> choice =
         dialogs_.saveFile(this, tr("New"), pathText(settings_.lastDir), QString(), filters);
     if (!choice || choice->path.isEmpty())
@@ -927,27 +1176,31 @@ void MainWindow::openRecentFile(int n)
 
 void MainWindow::addFiles()
 {
-    std::optional<QString> path =
-        dialogs_.openFile(this, tr("Add file"), pathText(settings_.lastDir), {allFilter(), hogFilter()});
-    if (path && !path->isEmpty()) {
-        setStatus(tr("Adding file..."));
-        // The entry is named after the file's name in Windows-1252, as names are stored.
-        try {
-            File source(pathBytes(*path), File::Mode::Read);
-            hog_.addFromStream(std::move(source), entryNameForFile(*path));
-        } catch (const FileError& e) {
-            feedback_->error(e.what());
+    if (!readOnly_) {
+        std::optional<QStringList> paths =
+            dialogs_.openFiles(this, tr("Add file"), pathText(settings_.lastDir), {allFilter(), hogFilter()});
+        const qsizetype n = paths ? paths->size() : 0;
+        hog_.changedOutside = false;
+        for (qsizetype k = 0; k < n && !hog_.changedOutside; ++k) {
+            setStatus(n == 1 ? tr("Adding file...") : tr("Adding file %1 of %2...").arg(k + 1).arg(n));
+            // The entry is named after the file's name in Windows-1252, as names are stored; a name
+            // already there is asked about, and Cancel leaves this file and the rest out.
+            if (addFileAsking((*paths)[k], *this) == AddOutcome::Cancelled)
+                break;
         }
     }
     showDirectory();
-    setStatus(QString());
+    setStatus(writeRefusal());
 }
 
 void MainWindow::extractSelected()
 {
     // The tool-bar button stays enabled without a selection: then there is nothing to do.
-    if (!mainView_->hasSelection())
+    if (!mainView_->hasSelection()) {
+        setStatus(hog_.isOpen() ? tr("Select the entries to extract first (Extract all takes every one).")
+                                : tr("Open an archive first."));
         return;
+    }
     feedback_->setGaugeMax(100);
     feedback_->setGauge(0);
     feedback_->showGauge(true);
@@ -989,6 +1242,8 @@ void MainWindow::renameSelected()
 {
     const std::vector<std::string> captions = selectedCaptions();
     if (captions.empty())
+        setStatus(tr("Select the entry to rename first."));
+    if (captions.empty() || refusedReadOnly())
         return;
     // Rows of a directory another program has changed are not acted on further.
     hog_.changedOutside = false;
@@ -998,14 +1253,18 @@ void MainWindow::renameSelected()
         const QString shown = fromCp1252(caption);
         const QString answer = dialogs_.Input(this, tr("Rename"),
                                               tr("Rename ") + shown + tr(" to:"), shown);
-        renameChecked(caption, entryNameFromText(answer));
+        // Cancel gives the proposal back, which is the lower-case caption: the stored name,
+        // whatever its letter case, stays as it is.
+        if (answer != shown)
+            renameChecked(caption, entryNameFromText(answer));
     }
     showDirectory();
 }
 
 void MainWindow::renameInPlace(const std::string& oldCaption, const QString& newText)
 {
-    renameChecked(oldCaption, entryNameFromText(newText));
+    if (newText != fromCp1252(oldCaption) && !refusedReadOnly())
+        renameChecked(oldCaption, entryNameFromText(newText));
     showDirectory();
 }
 
@@ -1023,6 +1282,8 @@ void MainWindow::deleteSelected()
 {
     const std::vector<int> rows = mainView_->selectedRows();
     if (rows.empty())
+        setStatus(tr("Select the entries to delete first."));
+    if (rows.empty() || refusedReadOnly())
         return;
     int k = rows.front();
     const std::vector<std::string> captions = selectedCaptions();
@@ -1032,17 +1293,17 @@ void MainWindow::deleteSelected()
     showDirectory();
     if (hog_.changedOutside)
         return;
+    // The row that now stands where the first deleted one stood, or the last row when the
+    // deleted ones were at the end: never one far away, which a second Del would delete.
     const int count = model_->rowCount();
-    if (k == 0 || count == 0)
+    if (count == 0)
         return;
-    if (k >= count)
-        k = 0;
-    mainView_->selectRow(k);
+    mainView_->selectRow(std::min(k, count - 1));
 }
 
 void MainWindow::undeleteEntries()
 {
-    if (!undelForm_)
+    if (!undelForm_ || refusedReadOnly())
         return;
     undelForm_->execute();
     showDirectory();
@@ -1058,7 +1319,7 @@ void MainWindow::showProperties()
 
 void MainWindow::reWriteHog()
 {
-    if (!sortPic_ || !hog_.isOpen())
+    if (!sortPic_ || !hog_.isOpen() || refusedReadOnly())
         return;
     if (dialogs_.exec(*sortPic_) != QDialog::Accepted)
         return;
@@ -1085,14 +1346,14 @@ void MainWindow::showHexView()
 
 void MainWindow::runMissionWizard()
 {
-    if (missionMan_)
+    if (missionMan_ && !refusedReadOnly())
         missionMan_->runWizard();
 }
 
 void MainWindow::runBriefingWizard()
 {
     // The menu command, or the Mission Wizard's hand-off while its request is active.
-    if (briefWiz_)
+    if (briefWiz_ && !refusedReadOnly())
         briefWiz_->runBriefingWizard();
 }
 
@@ -1103,13 +1364,13 @@ bool MainWindow::busy()
 
 void MainWindow::addBriefing()
 {
-    if (txbEditor_)
+    if (txbEditor_ && !refusedReadOnly())
         txbEditor_->addBriefing();
 }
 
 void MainWindow::editBriefing()
 {
-    if (!txbEditor_)
+    if (!txbEditor_ || refusedReadOnly())
         return;
     const std::vector<std::string> captions = selectedCaptions();
     txbEditor_->editBriefing(captions.empty() ? std::string() : captions.front());

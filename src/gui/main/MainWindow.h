@@ -17,6 +17,7 @@ class QDate;
 class QLocale;
 class QActionGroup;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QToolBar;
@@ -87,6 +88,10 @@ public:
     // A date in the locale's short format; "m/d/yy" where the locale knows none.
     static std::string shortDateText(const QLocale& locale, const QDate& date);
     void setArchiveCommands(bool enabled) override;
+    bool openArchivePath(const std::string& path) override;
+    QString writeRefusal() override;
+    // True while the open archive cannot be written: the window is in its read-only mode.
+    bool readOnly() const { return readOnly_; }
 
     // Window side of loading the settings: reads the file, then applies the view style and
     // the eye-candy state exactly as the commands would.
@@ -101,6 +106,10 @@ public:
     void openRecentFile(int n); // 1..4
     void addFiles();
     void extractSelected();
+    // Every live entry into a chosen folder.
+    void extractAll();
+    // Leaves the archive (after the stale question): nothing is open afterwards.
+    void closeArchive();
     void renameSelected();
     void deleteSelected();
     void undeleteEntries();
@@ -172,7 +181,14 @@ private:
     void buildPreviewPane();
     QAction* makeAction(const char* name, const QString& caption, const QString& hint,
                         const QKeySequence& shortcut = {});
-    void openArchiveFile(const std::string& path);
+    // False when the file was not opened; the archive that was open then stays open.
+    bool openArchiveFile(const std::string& path);
+    // Disables the commands that write while the archive is read-only, saying why.
+    void applyReadOnly();
+    // In the read-only mode: says why in the status line and returns true.
+    bool refusedReadOnly();
+    // The status line's summary: entries, bytes, deleted, selected.
+    void updateSummary();
     // After an archive was opened or made: the list, the recent files, the commands, the title.
     void showOpenedArchive(const std::string& path);
     void saveSettingsReported();
@@ -203,6 +219,10 @@ private:
     QWidget* showBox_ = nullptr;
     QWidget* panel1_ = nullptr;
     QLabel* infoBar_ = nullptr;
+    QLabel* readOnlyLabel_ = nullptr;
+    QLabel* summaryLabel_ = nullptr;
+    QLineEdit* filterBox_ = nullptr;
+    bool readOnly_ = false;
     QWidget* gaugePanel_ = nullptr;
     QProgressBar* gauge_ = nullptr;
     std::unique_ptr<MainWindowFeedback> feedback_;

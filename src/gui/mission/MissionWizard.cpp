@@ -124,6 +124,7 @@ MissionWizard::MissionWizard(MainServices& services, QWidget* parent)
     backBtn = b.back;
     nextBtn = b.next;
     cancelBtn = b.cancel;
+    typing_ = b.typing;
     finishBtn = b.finish;
     connect(helpBtn, &QPushButton::clicked, this, &MissionWizard::showHelp);
     connect(backBtn, &QPushButton::clicked, this, &MissionWizard::goToPreviousPage);
@@ -143,7 +144,7 @@ QWidget* MissionWizard::buildTypePage()
     descentVersion->setObjectName(QStringLiteral("DescentVersion"));
     descentVersion->nameButtons();
     msnType = new RadioGroup(tr("Mission type:"),
-                              {tr("Multi && Single player"), tr("Muliple player only")}, page);
+                              {tr("Multi && Single player"), tr("Multiple player only")}, page);
     msnType->setObjectName(QStringLiteral("MsnType"));
     msnType->nameButtons();
     msnLongName = new QLineEdit(page);
@@ -834,6 +835,12 @@ void MissionWizard::runBriefingWizard(const std::string& missionPath)
 void MissionWizard::cancelWizard()
 {
     reject();
+}
+
+void MissionWizard::reject()
+{
+    if (mayLeaveWizard(*this, services_.dialogs(), *typing_))
+        QDialog::reject();
 }
 
 void MissionWizard::showHelp()

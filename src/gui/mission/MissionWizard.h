@@ -19,6 +19,8 @@ class QStackedWidget;
 
 namespace tarkun::gui {
 
+class WizardTyping;
+
 class MainServices;
 class RadioGroup;
 class UpDownButtons;
@@ -59,6 +61,10 @@ public:
     // mymsn.txb, NINECHARS.MN2 ninechar.txb.
     static std::string briefingNameFor(const std::string& missionPath);
 
+    // Cancel, Escape and the close box: asks first when something was typed.
+    void reject() override;
+    WizardTyping* typing() const { return typing_; }
+
 protected:
     void done(int result) override;
     void showEvent(QShowEvent* e) override;
@@ -81,6 +87,7 @@ private:
     void arrangeFromMissionFile();
     bool chooseSavePath(std::string& path);
 
+    WizardTyping* typing_ = nullptr;
     MainServices& services_;
     MissionInfo& info_;
     // Links by name, lower-case normal level -> secret level: from the mission file, then

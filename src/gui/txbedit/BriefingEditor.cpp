@@ -5,6 +5,7 @@
 #include "gui/common/Placement.h"
 #include "gui/common/Dialogs.h"
 #include "gui/common/MainServices.h"
+#include "gui/common/TextCodec.h"
 #include "gui/preview/BriefingPreview.h"
 #include "gui/txbedit/BriefingNavigator.h"
 #include "gui/txbedit/BriefingObjectsPalette.h"
@@ -61,7 +62,7 @@ BriefingEditor::BriefingEditor(MainServices& services, Settings& settings, std::
     tools = new BriefingToolsPalette(*this, this);
 
     setObjectName(QStringLiteral("TXBEditor"));
-    setWindowTitle(tr("TXBEditor"));
+    updateTitle();
     setSizeGripEnabled(false);
 
     mainMenu = new QMenuBar(this);
@@ -73,8 +74,36 @@ BriefingEditor::BriefingEditor(MainServices& services, Settings& settings, std::
         return a;
     };
     QMenu* file = mainMenu->addMenu(tr("&File"));
+    save1 = file->addAction(tr("&Save"));
+    save1->setObjectName(QStringLiteral("Save1"));
+    save1->setShortcut(QKeySequence::Save);
+    connect(save1, &QAction::triggered, this, [this] { storeAndContinue(); });
     done1 = item(file, "Done1", "&Done", &BriefingEditor::storeAndClose);
     cancel1 = item(file, "Cancel1", "&Cancel", &BriefingEditor::closeWithoutStoring);
+    mainEdit = new BriefingTextEdit(this);
+    QMenu* edit = mainMenu->addMenu(tr("&Edit"));
+    const auto editItem = [this, edit](const char* name, const QString& caption, QKeySequence keys,
+                                       const std::function<void()>& handler) {
+        QAction* a = edit->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(keys);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    undo1 = editItem("Undo1", tr("&Undo"), QKeySequence::Undo, [this] { mainEdit->undo(); });
+    redo1 = editItem("Redo1", tr("&Redo"), QKeySequence::Redo, [this] { mainEdit->redo(); });
+    edit->addSeparator();
+    editItem("Cut1", tr("Cu&t"), QKeySequence::Cut, [this] { mainEdit->cut(); });
+    editItem("Copy1", tr("&Copy"), QKeySequence::Copy, [this] { mainEdit->copy(); });
+    editItem("Paste1", tr("&Paste"), QKeySequence::Paste, [this] { mainEdit->paste(); });
+    edit->addSeparator();
+    find1 = editItem("Find1", tr("&Find..."), QKeySequence::Find, [this] { findText(); });
+    findNext1 = editItem("FindNext1", tr("Find &next"), QKeySequence(Qt::Key_F3), [this] { findNext(); });
+    replace1 = editItem("Replace1", tr("R&eplace..."), QKeySequence(Qt::CTRL | Qt::Key_H), [this] { replaceText(); });
+    goToLine1 = editItem("GoToLine1", tr("&Go to line..."), QKeySequence(Qt::CTRL | Qt::Key_G), [this] { goToLine(); });
+    // The keys work while the text has the focus: the edit's own Ctrl+Z and friends stay its own.
+    for (QAction* a : edit->actions())
+        a->setShortcutContext(Qt::WindowShortcut);
     QMenu* palettes = mainMenu->addMenu(tr("Palettes"));
     objects1 = item(palettes, "Objects1", "&Objects", &BriefingEditor::toggleObjectsPalette);
     navigator1 = item(palettes, "Navigator1", "&Navigator", &BriefingEditor::toggleNavigator);
@@ -90,7 +119,6 @@ BriefingEditor::BriefingEditor(MainServices& services, Settings& settings, std::
     });
     connect(this, &QDialog::finished, preview, [this] { preview->stopFollowing(); preview->hide(); });
 
-    mainEdit = new BriefingTextEdit(this);
     mainEdit->txbCodeColour = QColor(0, 0, 0);
     infoBar = new QStatusBar(this);
     infoBar->setObjectName(QStringLiteral("InfoBar"));
@@ -109,6 +137,11 @@ BriefingEditor::BriefingEditor(MainServices& services, Settings& settings, std::
     connect(timer1, &QTimer::timeout, this, &BriefingEditor::refreshOnTimer);
 
     connect(mainEdit, &QTextEdit::textChanged, this, &BriefingEditor::refreshCaret);
+    connect(mainEdit->document(), &QTextDocument::modificationChanged, this, &BriefingEditor::setWindowModified);
+    connect(mainEdit, &QTextEdit::undoAvailable, undo1, &QAction::setEnabled);
+    connect(mainEdit, &QTextEdit::redoAvailable, redo1, &QAction::setEnabled);
+    undo1->setEnabled(false);
+    redo1->setEnabled(false);
     connect(mainEdit, &BriefingTextEdit::keyPressed, this, &BriefingEditor::refreshAfterKeyPress);
     connect(mainEdit, &BriefingTextEdit::keyReleased, this, &BriefingEditor::refreshAfterKeyRelease);
 
@@ -123,6 +156,7 @@ BriefingEditor::~BriefingEditor() = default;
 void BriefingEditor::setDefaultText()
 {
     saved = false;
+    changed = false;
     UpdateLock lock(*mainEdit);
     mainEdit->clear();
     for (const DefaultLine& line : defaultBriefingLines()) {
@@ -174,37 +208,153 @@ int BriefingEditor::editEntry(HogArchive& hog, int index)
     start.movePosition(QTextCursor::Start);
     mainEdit->setTextCursor(start);
     mainEdit->document()->setModified(false);
+    if (startLine_ > 0)
+        showLine(startLine_);
     mainEdit->setFocus();
     return services_.dialogs().exec(*this);
 }
 
 void BriefingEditor::editTXBEntry(const std::string& name)
 {
+    editTXBEntryAt(name, 0);
+}
+
+void BriefingEditor::editTXBEntryAt(const std::string& name, int line)
+{
     HogArchive& hog = services_.hog();
     const int index = hog.indexOf(name);
     if (index == -1)
         return;
     // Stored back under the entry's own name, its letter case kept.
-    const std::string stored = hog.entry(index).name;
+    storedName_ = hog.entry(index).name;
+    isNew_ = false;
+    startLine_ = line;
+    updateTitle();
     editEntry(hog, index);
+    startLine_ = 0;
+    finishEditing();
+}
+
+void BriefingEditor::finishEditing()
+{
+    HogArchive& hog = services_.hog();
     Feedback& feedback = services_.feedback();
-    while (saved) {
+    // Done without an edit since the last store stores nothing: the entry stays as it is.
+    while (saved && changed) {
         feedback.setGauge(0);
         feedback.showGauge(true);
         feedback.processEvents();
-        const bool ok = storeTXBText(hog, stored, storedText(), &feedback);
+        const bool ok = storeTXBText(hog, storedName_, storedText(), &feedback);
         feedback.showGauge(false);
         feedback.setGauge(0);
         services_.showDirectory();
         services_.updateMenuStates();
         if (ok)
-            return;
+            break;
         // The reason has been shown; the text is still here for another try or to copy,
         // and leaving without storing asks first.
         saved = false;
         mainEdit->document()->setModified(true);
         services_.dialogs().exec(*this);
     }
+    storedName_.clear();
+    isNew_ = false;
+}
+
+bool BriefingEditor::storeAndContinue()
+{
+    if (storedName_.empty())
+        return false;
+    Feedback& feedback = services_.feedback();
+    feedback.setGauge(0);
+    feedback.showGauge(true);
+    const bool ok = storeTXBText(services_.hog(), storedName_,
+                                 editorTextToStore(mainEdit->Lines(), mainEdit->colouredLoad()), &feedback);
+    feedback.showGauge(false);
+    services_.showDirectory();
+    services_.updateMenuStates();
+    if (ok) {
+        isNew_ = false;
+        mainEdit->document()->setModified(false);
+        infoBar->showMessage(tr("Stored %1.").arg(fromCp1252(storedName_)), 4000);
+    }
+    return ok;
+}
+
+void BriefingEditor::updateTitle()
+{
+    const QString name = storedName_.empty() ? tr("Briefing") : fromCp1252(storedName_);
+    setWindowTitle(name + QStringLiteral("[*] - ") + tr("Briefing editor"));
+}
+
+void BriefingEditor::showLine(int line)
+{
+    QTextCursor cursor(mainEdit->document()->findBlockByNumber(std::max(line, 1) - 1));
+    if (cursor.isNull())
+        return;
+    mainEdit->setTextCursor(cursor);
+    mainEdit->ensureCursorVisible();
+    updateCaretLine();
+}
+
+void BriefingEditor::findText()
+{
+    const QString what = services_.dialogs().Input(this, tr("Find"), tr("Find:"), findWhat_);
+    if (what.isEmpty())
+        return;
+    findWhat_ = what;
+    findNext();
+}
+
+void BriefingEditor::findNext()
+{
+    if (findWhat_.isEmpty()) {
+        findText();
+        return;
+    }
+    if (!mainEdit->find(findWhat_)) {
+        // From the top again once the end is reached.
+        QTextCursor start = mainEdit->textCursor();
+        start.movePosition(QTextCursor::Start);
+        mainEdit->setTextCursor(start);
+        if (!mainEdit->find(findWhat_))
+            infoBar->showMessage(tr("\"%1\" is not in the text.").arg(findWhat_), 4000);
+    }
+    updateCaretLine();
+}
+
+void BriefingEditor::replaceText()
+{
+    Dialogs& dialogs = services_.dialogs();
+    const QString what = dialogs.Input(this, tr("Replace"), tr("Replace:"), findWhat_);
+    if (what.isEmpty())
+        return;
+    findWhat_ = what;
+    // Cancel gives the proposal back: a marker the user cannot have typed.
+    const QString none = QStringLiteral("\x01");
+    const QString with = dialogs.Input(this, tr("Replace"), tr("Replace \"%1\" with:").arg(what), none);
+    if (with == none)
+        return;
+    int n = 0;
+    QTextCursor at(mainEdit->document());
+    at.beginEditBlock();
+    for (QTextCursor found = mainEdit->document()->find(what); !found.isNull();
+         found = mainEdit->document()->find(what, found)) {
+        found.insertText(with);
+        ++n;
+    }
+    at.endEditBlock();
+    infoBar->showMessage(tr("%n replaced.", nullptr, n), 4000);
+}
+
+void BriefingEditor::goToLine()
+{
+    const QString answer = services_.dialogs().Input(
+        this, tr("Go to line"), tr("Line (1 to %1):").arg(mainEdit->lineCount()), QString());
+    bool ok = false;
+    const int line = answer.trimmed().toInt(&ok);
+    if (ok && line >= 1)
+        showLine(std::min(line, mainEdit->lineCount()));
 }
 
 void BriefingEditor::editBriefing(const std::string& firstSelectedCaption)
@@ -219,13 +369,17 @@ void BriefingEditor::addBriefing()
     HogArchive& hog = services_.hog();
     if (!hog.isOpen())
         return;
+    // Nothing is stored until Done (or Ctrl+S): Cancel leaves the archive as it was.
     setDefaultText();
-    const std::string name = newBriefingName(hog);
-    const bool ok = storeTXBText(hog, name, storedText());
-    services_.showDirectory();
-    services_.updateMenuStates();
-    if (ok)
-        editTXBEntry(name);
+    storedName_ = newBriefingName(hog);
+    isNew_ = true;
+    updateTitle();
+    QTextCursor start = mainEdit->textCursor();
+    start.movePosition(QTextCursor::Start);
+    mainEdit->setTextCursor(start);
+    mainEdit->setFocus();
+    services_.dialogs().exec(*this);
+    finishEditing();
 }
 
 void BriefingEditor::updateCaretLine()
@@ -237,6 +391,7 @@ void BriefingEditor::storeAndClose()
 {
     UpdateLock lock(*mainEdit);
     saved = true;
+    changed = isNew_ || mainEdit->document()->isModified();
     done(QDialog::Accepted);
     if (mainEdit->colouredLoad())
         mainEdit->removeMarks();
@@ -374,7 +529,23 @@ void BriefingEditor::placeEditor()
     QRect current = outerGeometry(*this);
     if (atDesignedPlace_)
         current.moveTopLeft(designedPlace());
-    const QRect outer = storedOuterPlace(stored_, current, screenAreas());
+    QRect outer = storedOuterPlace(stored_, current, screenAreas());
+    // At its designed place the editor stands beside the palettes, never under them (a large
+    // scale factor or a small screen leaves less room than the design's sizes ask); a place
+    // the user stored is kept.
+    const bool designed = stored_[0] == -1 && stored_[1] == -1;
+    QList<QRect> palettes;
+    if (settings_.txbObjects)
+        palettes << outerGeometry(*objects);
+    if (settings_.txbNav)
+        palettes << outerGeometry(*nav);
+    if (settings_.txbTools)
+        palettes << outerGeometry(*tools);
+    for (const QRect& area : screenAreas())
+        if (designed && area.intersects(outer)) {
+            outer = clearOfPalettes(outer, palettes, area, QSize(320, 200));
+            break;
+        }
     placedAt_ = outer.topLeft();
     placeOuter(*this, outer, false);
 }

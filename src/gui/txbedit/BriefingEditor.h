@@ -52,6 +52,14 @@ public:
     QAction* preview1 = nullptr;
 
     bool saved = false;  // the user finished with Done
+    bool changed = false; // ... and there was something to store (an edit since the last store, or a new entry)
+    QAction* save1 = nullptr;
+    QAction* undo1 = nullptr;
+    QAction* redo1 = nullptr;
+    QAction* find1 = nullptr;
+    QAction* findNext1 = nullptr;
+    QAction* replace1 = nullptr;
+    QAction* goToLine1 = nullptr;
     int caretLine = 0;   // 0-based line of the caret
 
     static constexpr int DesignWidth = 559;
@@ -75,6 +83,20 @@ public:
     void editTXBEntry(const std::string& name);
 
     void storeAndClose();
+    // Ctrl+S: stores the text under the entry's name and goes on editing. False when it
+    // could not (the reason has been shown).
+    bool storeAndContinue();
+    // Edit menu: find (asks for the text), find next, replace every match, go to line.
+    void findText();
+    void findNext();
+    void replaceText();
+    void goToLine();
+    // Puts the caret at the start of line (1-based), as the doctor's and checker's findings ask.
+    void showLine(int line);
+    // The entry being edited, as stored ("" between uses).
+    const std::string& entryName() const { return storedName_; }
+    // Edits the entry and puts the caret on line (1-based) first.
+    void editTXBEntryAt(const std::string& name, int line);
     // Cancel, "Cancel changes", the close box: after changes, asks Save / Discard / Cancel.
     void closeWithoutStoring();
     void reject() override;
@@ -107,6 +129,15 @@ private:
     // True when the window may close without storing: nothing changed, or the user chose to
     // discard. Save stores (as Done) and answers false.
     bool mayDiscard();
+    // Stores after Done, again and again while the store fails and the user says Done.
+    void finishEditing();
+    // "NAME.TXB - Briefing editor", with "*" while the text differs from what is stored.
+    void updateTitle();
+
+    std::string storedName_;
+    bool isNew_ = false; // the entry does not exist yet (Add TXB): Done stores even unchanged
+    int startLine_ = 0;
+    QString findWhat_;
 
     MainServices& services_;
     Settings& settings_;

@@ -158,7 +158,12 @@ void BriefingTextEdit::refreshCaretInfo()
 
 void BriefingTextEdit::typeChar(char c)
 {
-    const TypedChar typed = typeRule(c, typingColour(), tildeTyped_);
+    // Loaded text is only coloured: its tildes stay (the game shows them on the page), and
+    // they do not count as typed.
+    bool loadedTilde = tildeTyped_;
+    TypedChar typed = typeRule(c, typingColour(), loading_ ? loadedTilde : tildeTyped_);
+    if (loading_ && c == '~')
+        typed.insert = true;
     emit keyPressed(charText(c).at(0));
     QTextCursor cursor = textCursor();
     QTextCharFormat format = currentCharFormat();
@@ -212,6 +217,13 @@ void BriefingTextEdit::loadTXB(File& source, int64_t count, ProgressSink* progre
 {
     ProgressReset reset(progress);
     UpdateLock lock(*this);
+    struct Loading {
+        bool& flag;
+        explicit Loading(bool& f) : flag(f) { flag = true; }
+        ~Loading() { flag = false; }
+        Loading(const Loading&) = delete;
+        Loading& operator=(const Loading&) = delete;
+    } loading(loading_);
     clear();
     setTypingColour(CodeColour::Black);
     std::string decoded;

@@ -40,8 +40,8 @@ public:
     void addLine(const std::string& line);
     // Appends one line at the end as it is, in the colour in force there.
     void appendLine(const std::string& line);
-    // Replaces the text with the decoding of count bytes from source's position. Short
-    // briefings are typed in coloured, long ones loaded in one piece. Throws FileError when
+    // Replaces the text with the decoding of count bytes from source's position, byte for
+    // byte. Short briefings are typed in coloured (their tildes kept), long ones loaded in one piece. Throws FileError when
     // the source cannot be read; progress (may be null) ends at 0 on every path.
     void loadTXB(File& source, int64_t count, ProgressSink* progress);
 
@@ -87,6 +87,7 @@ private:
     int linePos_ = 0, charPos_ = 0, lineLength_ = 0;
     bool tildeTyped_ = false;
     bool colouredLoad_ = false;
+    bool loading_ = false; // loadTXB is typing the text in
     int updateLocks_ = 0;
     int revisionAtLock_ = 0;
     bool signalsWereBlocked_ = false;

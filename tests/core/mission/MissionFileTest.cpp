@@ -260,10 +260,10 @@ TEST_F(MissionFileTest, ReadingRules)
          }},
         {"either robo anarchy spelling", typeLine + "roboanarchy = yes\r\nrobo_anarchy = no\r\n",
          [](const MissionInfo& i) { EXPECT_TRUE(i.modes[ModeRoboAnarchy]); }},
-        {"zname read as Descent II", "zname = Vertigo Run\r\n" + typeLine,
+        {"zname first read as Vertigo, as the games do", "zname = Vertigo Run\r\n" + typeLine,
          [](const MissionInfo& i) {
              EXPECT_EQ(i.longName, "Vertigo Run");
-             EXPECT_EQ(i.version, DescentVersion::Descent2);
+             EXPECT_EQ(i.version, DescentVersion::Vertigo);
          }},
         {"empty name falls through to xname", "name = \r\nzname =\r\nxname = X ; r\r\n" + typeLine,
          [](const MissionInfo& i) { EXPECT_EQ(i.longName, "X"); }},
@@ -406,6 +406,36 @@ TEST(MissionFilePath, ReusesTheLetterCaseOfAnExistingFile)
     std::filesystem::create_directory(dir.file("DEMO.MSN"));
     EXPECT_EQ(missionFilePathFor(archive, ".MN2"), dir.file("demo.mn2"));
     EXPECT_EQ(missionFilePathFor(archive, ".MSN"), dir.file("Demo.MSN"));
+}
+
+} // namespace
+} // namespace tarkun
+
+namespace tarkun {
+namespace {
+
+TEST_F(MissionFileTest, AznameFirstLineSelectsVertigoAndIsWrittenBackAsZname)
+{
+    struct Case {
+        const char* text;
+        DescentVersion version;
+    };
+    const Case cases[] = {
+        {"zname = Dizzy\r\ntype = normal\r\n", DescentVersion::Vertigo},
+        {"  ZNAME=Dizzy\r\ntype = normal\r\n", DescentVersion::Vertigo},
+        {"name = Plain\r\ntype = normal\r\n", DescentVersion::Descent2},
+        {"xname = Plus\r\ntype = normal\r\n", DescentVersion::Descent2},
+        {"type = normal\r\nzname = Late\r\n", DescentVersion::Descent2}, // the games read the first line only
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readText(c.text).version, c.version) << c.text;
+
+    // Read and written again, a Vertigo mission stays one.
+    openArchiveFile("V.HOG", {{"L1.RL2", "a"}});
+    MissionInfo info = readText("zname = Dizzy\r\ntype = normal\r\nnum_levels = 1\r\nL1.RL2\r\n");
+    const std::string path = dir.file("V.MN2");
+    ASSERT_TRUE(writeMissionFile(info, hog, path, "1/1/99"));
+    EXPECT_EQ(readFile(path).rfind("zname = Dizzy\r\n", 0), 0u) << readFile(path);
 }
 
 } // namespace

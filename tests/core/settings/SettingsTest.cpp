@@ -47,7 +47,7 @@ TEST_F(SettingsFixture, FirstRunGivesDefaultsAndFirstSaveWritesEveryKeyInOrder)
     EXPECT_EQ(s.txbNav, 1);
     EXPECT_EQ(s.txbObjects, 1);
     EXPECT_EQ(s.txbTools, 1);
-    EXPECT_EQ(s.mainFormPos, "DIM 138 114 314 327");
+    EXPECT_EQ(s.mainFormPos, "DIM 138 114 600 440");
     EXPECT_EQ(s.txbEdFormPos, "DIM -1 -1 559 310");
     EXPECT_EQ(s.last1 + s.last2 + s.last3 + s.last4 + s.lastDir, "");
     EXPECT_FALSE(fileExists(path)) << "loading creates no file";
@@ -65,7 +65,7 @@ TEST_F(SettingsFixture, FirstRunGivesDefaultsAndFirstSaveWritesEveryKeyInOrder)
                               "TXBNav=1\n"
                               "TXBObjects=1\n"
                               "TXBTools=1\n"
-                              "MainFormPos=DIM 138 114 314 327\n"
+                              "MainFormPos=DIM 138 114 600 440\n"
                               "TXBEdFormPos=DIM -1 -1 559 310\n");
 }
 
@@ -112,7 +112,7 @@ TEST_F(SettingsFixture, SaveKeepsOtherSectionsKeysAndComments)
                      "TXBNav=1\n"
                      "TXBObjects=1\n"
                      "TXBTools=1\n"
-                     "MainFormPos=DIM 138 114 314 327\n"
+                     "MainFormPos=DIM 138 114 600 440\n"
                      "TXBEdFormPos=DIM -1 -1 559 310\n");
     s.saveSettings();
     EXPECT_EQ(readFile(path), text) << "saving again changes nothing";
@@ -207,25 +207,29 @@ TEST_F(SettingsFixture, RecentFilesRule)
     EXPECT_EQ(s.last3, "/m/C.hog");
     EXPECT_EQ(s.last4, "/m/B.hog");
 
-    // Already present (ignoring ASCII case and surrounding blanks): no change, still saved.
+    // Already present, exactly: no change, still saved.
     writeFile(path, "");
-    s.addToRecentFiles(" /M/c.HOG ");
+    s.addToRecentFiles("/m/C.hog");
     EXPECT_EQ(s.last3, "/m/C.hog");
     EXPECT_EQ(s.last1, "/m/E.hog");
     EXPECT_NE(readFile(path).find("Last1=/m/E.hog\nLast2=/m/D.hog\nLast3=/m/C.hog\nLast4=/m/B.hog\n"),
               std::string::npos);
+    // Another letter case is another file here.
+    s.addToRecentFiles("/m/c.HOG");
+    EXPECT_EQ(s.last1, "/m/c.HOG");
+    EXPECT_EQ(s.last4, "/m/C.hog");
 
     std::string longPath = "/" + std::string(300, 'x');
     s.addToRecentFiles(longPath);
     EXPECT_EQ(s.last1, longPath.substr(0, 255));
-    EXPECT_EQ(s.last2, "/m/E.hog");
+    EXPECT_EQ(s.last2, "/m/c.HOG");
 }
 
 TEST_F(SettingsFixture, FreshListFillsFromTheTop)
 {
     s.loadSettings();
     s.addToRecentFiles("/one.hog");
-    s.addToRecentFiles("/one.HOG");
+    s.addToRecentFiles("/one.hog");
     EXPECT_EQ(s.last1, "/one.hog");
     EXPECT_EQ(s.last2, "");
     s.addToRecentFiles("/two.hog");

@@ -1,4 +1,6 @@
 #include "gui/eyecandy/DragDropController.h"
+#include "gui/common/EntryAdding.h"
+#include "gui/common/TextCodec.h"
 
 #include "TestApp.h"
 #include "hog/NameHelpers.h"
@@ -94,6 +96,7 @@ TEST_F(DragDropTest, DropFiveFilesOneAlreadyThereByOtherCase)
         QString::fromStdString(loose("level1.rdl", "new")), QString::fromStdString(loose("c.msn", "c")),
         QString::fromStdString(loose("d.txb", "dddd")),
     };
+    services.scripted.choices = {0}; // Replace
     handleDroppedFiles(paths, services);
 
     const auto& fb = services.recorder;
@@ -108,7 +111,10 @@ TEST_F(DragDropTest, DropFiveFilesOneAlreadyThereByOtherCase)
         "",
     };
     EXPECT_EQ(fb.statuses, statuses);
-    EXPECT_EQ(fb.messages, std::vector<std::string>{"File level1.rdl already exists."});
+    EXPECT_TRUE(fb.messages.empty());
+    ASSERT_EQ(services.scripted.questions.size(), 1);
+    EXPECT_TRUE(services.scripted.questions[0].contains(QStringLiteral("level1.rdl")));
+    EXPECT_EQ(services.scripted.choiceButtons, gui::nameTakenButtons());
     EXPECT_EQ(fb.gaugeMaxima, (std::vector<int>{5, 100}));
     EXPECT_EQ(fb.gaugePositions, (std::vector<int>{0, 0, 1, 2, 3, 4}));
     EXPECT_EQ(fb.gaugeShown, (std::vector<bool>{true, false}));
@@ -116,14 +122,82 @@ TEST_F(DragDropTest, DropFiveFilesOneAlreadyThereByOtherCase)
     EXPECT_EQ(services.directoryRefreshes, 1);
     EXPECT_EQ(services.menuUpdates, 0);
 
-    const std::vector<std::string> expected = {"LEVEL1.RDL", "Brief.TXB", "..", "a.txt", "b.pcx", "c.msn", "d.txb"};
+    // Replaced as add --replace does: the new copy added, then the old one marked deleted.
+    const std::vector<std::string> expected = {"?EVEL1.RDL", "Brief.TXB", "..",   "a.txt",
+                                               "b.pcx",      "level1.rdl", "c.msn", "d.txb"};
     EXPECT_EQ(entryNames(services.archive), expected);
     EXPECT_EQ(namesOnDisk(), expected);
     const std::string out = dir.file("out");
     ASSERT_TRUE(services.archive.extractFile("d.txb", out, false));
     EXPECT_EQ(readFile(out), "dddd");
     ASSERT_TRUE(services.archive.extractFile("level1.rdl", out, false));
-    EXPECT_EQ(readFile(out), "level one"); // the old entry was not touched
+    EXPECT_EQ(readFile(out), "new");
+}
+
+TEST_F(DragDropTest, ANameAlreadyThereIsKeptTwiceOrLeftOutAsAnswered)
+{
+    struct Case {
+        int answer;
+        std::vector<std::string> names;
+    };
+    const std::vector<Case> cases = {
+        {1, {"LEVEL1.RDL", "Brief.TXB", "..", "a.txt", "level1.rdl", "c.msn"}}, // Keep both
+        {2, {"LEVEL1.RDL", "Brief.TXB", "..", "a.txt"}},                         // Cancel: the rest stay out
+        {-1, {"LEVEL1.RDL", "Brief.TXB", "..", "a.txt"}},                        // closed: as Cancel
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        services.scripted.choices = {c.answer};
+        handleDroppedFiles({QString::fromStdString(loose("a.txt", "aaa")),
+                            QString::fromStdString(loose("level1.rdl", "new")),
+                            QString::fromStdString(loose("c.msn", "c"))},
+                           services);
+        EXPECT_EQ(namesOnDisk(), c.names) << c.answer;
+        const std::string out = dir.file("out");
+        ASSERT_TRUE(services.archive.extractFile("level1.rdl", out, false));
+        EXPECT_EQ(readFile(out), "level one") << c.answer; // the first of the name, untouched
+    }
+}
+
+TEST_F(DragDropTest, ADroppedArchiveIsOpenedOrAddedAsAnswered)
+{
+    const std::string other = dir.file("other.hog");
+    writeFile(other, hogBytes({{"X.TXT", "x"}}));
+    const std::string signed_ = dir.file("level.dat");
+    writeFile(signed_, hogBytes({}));
+    const std::string plain = loose("notes.dat", "DH"); // neither name nor signature
+
+    struct Case {
+        std::string path;
+        int answer;
+        bool asked, opened;
+        size_t entries; // of the archive open afterwards
+    };
+    const std::vector<Case> cases = {
+        {other, 0, true, true, 1},    // Open
+        {other, 1, true, false, 4},   // Add as entry
+        {other, 2, true, false, 3},   // Cancel
+        {signed_, 0, true, true, 0},  // the signature counts as much as the name
+        {plain, -1, false, false, 4}, // an ordinary file is added without a question
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        services.scripted.questions.clear();
+        services.openedPaths.clear();
+        services.scripted.choices = {c.answer};
+        handleDroppedFiles({QString::fromStdString(c.path)}, services);
+        EXPECT_EQ(services.scripted.questions.size(), c.asked ? 1u : 0u) << c.path << " " << c.answer;
+        EXPECT_EQ(services.openedPaths.size(), c.opened ? 1u : 0u) << c.path << " " << c.answer;
+        EXPECT_EQ(static_cast<size_t>(services.archive.count), c.entries) << c.path << " " << c.answer;
+    }
+
+    // With no archive open, a dropped archive is simply opened.
+    services.archive.clear();
+    services.openedPaths.clear();
+    services.scripted.questions.clear();
+    handleDroppedFiles({QString::fromStdString(other)}, services);
+    EXPECT_TRUE(services.scripted.questions.empty());
+    EXPECT_EQ(services.openedPaths, std::vector<std::string>{other});
 }
 
 TEST_F(DragDropTest, DropWithAFolderAmongTheFilesAddsTheRest)
@@ -193,8 +267,9 @@ TEST_F(DragDropTest, DroppedNamesAreStoredInWindows1252)
         handleDroppedFiles({path}, services);
         EXPECT_TRUE(services.recorder.messages.empty()) << c.file;
         handleDroppedFiles({path}, services);
-        EXPECT_EQ(services.recorder.messages, std::vector<std::string>{"File " + std::string(c.entry) + " already exists."})
-            << c.file;
+        // Asked about, and left out when the question is closed.
+        EXPECT_TRUE(services.recorder.messages.empty()) << c.file;
+        EXPECT_TRUE(services.scripted.questions.last().contains(fromCp1252(c.entry))) << c.file;
         const auto names = namesOnDisk();
         EXPECT_EQ(std::count(names.begin(), names.end(), c.entry), 1) << c.file;
         EXPECT_EQ(services.archive.showDirectory().size(), names.size()) << c.file; // none looks deleted

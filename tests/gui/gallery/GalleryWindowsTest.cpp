@@ -193,7 +193,7 @@ protected:
 TEST_F(GalleryAddTest, FillingTheBoxesAndAddingABackground)
 {
     gui::AddBackgroundDialog form(services);
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Add a gallery file"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Add a background"));
     // The designed height; wider than designed so that the path boxes show whole paths.
     EXPECT_EQ(form.height(), 224);
     EXPECT_GT(form.width(), 440);

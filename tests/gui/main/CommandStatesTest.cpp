@@ -46,7 +46,7 @@ TEST_F(MainWindowTest, CommandStatesFollowArchiveSelectionAndGalleryMode)
 
     const std::string path = archive("mine.hog", {{"LEVEL1.RDL", "abc"}, {"BRIEF.TXB", "x"}, {"?OLD.TXT", "o"}});
     this->open(path);
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("MINE.HOG Tarkun"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("mine.hog Tarkun"));
     std::set<std::string> open = on;
     open.insert({"ReWrite1", "AddFile1", "Undelete1", "MissionWizard1", "BriefingWizard1", "AddTXB1",
                  "SpeedReWrite", "SpeedAdd", "SpeedExtract", "SpeedWizard"});
@@ -87,7 +87,7 @@ TEST_F(MainWindowTest, CommandStatesFollowArchiveSelectionAndGalleryMode)
     dialogs.answers = {true}; // leave the archive with its deleted entry
     form->newArchive();
     EXPECT_TRUE(hog.isGallery());
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("PICS.TKG Tarkun"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("pics.tkg Tarkun"));
     std::set<std::string> gallery = on;
     gallery.insert({"ReWrite1", "AddFile1", "Undelete1", "AddBackground1", "SpeedReWrite", "SpeedAdd",
                     "SpeedExtract"});

@@ -13,6 +13,11 @@
 #include "hog/NameHelpers.h"
 
 #include <QButtonGroup>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -32,23 +37,25 @@ TEST_F(MainWindowTest, RecentFilesKeepTheirPlaces)
               (std::vector<std::string>{paths[4], paths[3], paths[2], paths[1]}));
     EXPECT_TRUE(iniHas("Last3", paths[2]));
 
-    // Opening C again, or E under another letter case, changes nothing.
+    // Opening C again changes nothing; E.HOG beside e.hog is another file on this system.
     open(paths[2]);
+    EXPECT_EQ((std::vector<std::string>{s.last1, s.last2, s.last3, s.last4}),
+              (std::vector<std::string>{paths[4], paths[3], paths[2], paths[1]}));
     std::string upper = paths[4];
     upper.replace(upper.size() - 5, 5, "E.HOG");
     writeFile(upper, readFile(paths[4]));
     open(upper);
     EXPECT_EQ((std::vector<std::string>{s.last1, s.last2, s.last3, s.last4}),
-              (std::vector<std::string>{paths[4], paths[3], paths[2], paths[1]}));
-    EXPECT_EQ(form->action("Recent3")->text(), QString::fromStdString(paths[2]));
+              (std::vector<std::string>{upper, paths[4], paths[3], paths[2]}));
+    EXPECT_EQ(form->action("Recent3")->text(), QString::fromStdString(paths[3]));
 
     // A recent item whose file is gone: the message, and the open archive stays listed.
     std::filesystem::remove(paths[3]);
-    form->openRecentFile(2);
+    form->openRecentFile(3);
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Hog file %1 does not exist.").arg(QString::fromStdString(paths[3]))});
     EXPECT_EQ(hog.fileName, upper);
     EXPECT_EQ(captions(), std::vector<std::string>{"file0.txt"});
-    EXPECT_EQ(s.last2, paths[3]);
+    EXPECT_EQ(s.last3, paths[3]);
 }
 
 TEST_F(MainWindowTest, RelativeArchivePathsAreStoredAbsoluteAndListedOnce)
@@ -86,7 +93,7 @@ TEST_F(MainWindowTest, MissingRecentFileWithNothingOpenKeepsTheLastFolder)
     EXPECT_TRUE(form->action("Recent1")->isVisible());
 }
 
-TEST_F(MainWindowTest, OpenStartsInTheLastFolderAndRejectsNonArchives)
+TEST_F(MainWindowTest, OpenStartsInTheLastFolderAndAFailedOpenKeepsTheOpenArchive)
 {
     const std::string good = numbered("good.hog", 3);
     const std::string bad = dir.file("bad.hog");
@@ -96,16 +103,30 @@ TEST_F(MainWindowTest, OpenStartsInTheLastFolderAndRejectsNonArchives)
     EXPECT_EQ(captions().size(), 3u);
     EXPECT_EQ(form->settings().lastDir, dir.path().string() + "/");
 
+    // The file that is no archive is named; the archive that was open stays open.
     open(bad);
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0], QStringLiteral("Not a HOG file. (XYZ != DHF)"));
+    EXPECT_EQ(dialogs.messages[0], QString::fromStdString("Cannot open " + bad +
+                                                          ":\nNot a HOG file. (XYZ != DHF)\n\ngood.hog stays open."));
+    EXPECT_EQ(dialogs.kindOf(dialogs.messages[0]), QStringLiteral("error"));
+    EXPECT_EQ(hog.fileName, good);
+    EXPECT_EQ(captions().size(), 3u);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("good.hog Tarkun"));
+    EXPECT_TRUE(enabled("AddFile1"));
+    EXPECT_TRUE(buttonEnabled("SpeedAdd"));
+    EXPECT_TRUE(iniHas("LastDir", dir.path().string() + "/"));
+    EXPECT_FALSE(form->gaugePanel()->isVisible());
+
+    // With nothing open, nothing is open afterwards either.
+    form.reset();
+    hog.clear();
+    start();
+    dialogs.messages.clear();
+    open(bad);
+    EXPECT_EQ(dialogs.messages.size(), 1);
     EXPECT_FALSE(hog.isOpen());
-    EXPECT_TRUE(captions().empty());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarkun"));
     EXPECT_FALSE(enabled("AddFile1"));
-    EXPECT_FALSE(buttonEnabled("SpeedAdd"));
-    EXPECT_TRUE(iniHas("LastDir", ""));
-    EXPECT_FALSE(form->gaugePanel()->isVisible());
 }
 
 TEST_F(MainWindowTest, LeavingAnArchiveWithDeletedEntriesCanBeRefused)
@@ -147,7 +168,7 @@ TEST_F(MainWindowTest, NewMakesAnEmptyArchive)
         EXPECT_TRUE(enabled("AddFile1"));
     }
     EXPECT_EQ(dialogs.saveFilters, (QStringList{QStringLiteral("Descent HOG File (*.hog *.HOG)"),
-                                                QStringLiteral("Tarkun Gallery gile (*.tkg *.TKG)"),
+                                                QStringLiteral("Tarkun Gallery file (*.tkg *.TKG)"),
                                                 QStringLiteral("All Files (*)")}));
 
     // Replacing an existing file is asked first; No keeps it.
@@ -158,7 +179,7 @@ TEST_F(MainWindowTest, NewMakesAnEmptyArchive)
     EXPECT_EQ(hog.fileName, dir.file("raw.bin"));
 }
 
-TEST_F(MainWindowTest, AddFileAddsEvenADuplicateAndRefillsAfterCancel)
+TEST_F(MainWindowTest, AddFileAsksAboutANameAlreadyThereAndRefillsAfterCancel)
 {
     const std::string path = archive("add.hog", {{"NOTE.TXT", "old"}});
     const std::string loose = dir.file("note.txt");
@@ -167,10 +188,19 @@ TEST_F(MainWindowTest, AddFileAddsEvenADuplicateAndRefillsAfterCancel)
     writeFile(accented, "x");
     start({QString::fromStdString(path)});
 
+    // Keep both: a second entry of the name, as asked.
+    dialogs.choices = {1};
     dialogs.openAnswers.push_back(QString::fromStdString(loose));
     form->addFiles();
     EXPECT_EQ(captions(), (std::vector<std::string>{"note.txt", "note.txt"}));
+    EXPECT_EQ(dialogs.kinds, QStringList{QStringLiteral("choice")});
     EXPECT_EQ(status(), QString());
+    // Cancel: nothing written.
+    const std::string before = readFile(path);
+    dialogs.choices = {2};
+    dialogs.openAnswers.push_back(QString::fromStdString(loose));
+    form->addFiles();
+    EXPECT_EQ(readFile(path), before);
 
     dialogs.openAnswers.push_back(QFile::decodeName(QByteArray::fromStdString(accented)));
     form->addFiles();
@@ -190,7 +220,38 @@ TEST_F(MainWindowTest, AddFileAddsEvenADuplicateAndRefillsAfterCancel)
     dialogs.openAnswers.push_back(std::nullopt);
     form->addFiles();
     EXPECT_EQ(captions().size(), 4u);
-    EXPECT_FALSE(form->mainView()->hasSelection()); // refilled
+    EXPECT_EQ(form->mainView()->selectedRows(), std::vector<int>{0}); // refilled, the selection kept
+}
+
+TEST_F(MainWindowTest, AddFileReplacesSeveralFilesAtOnce)
+{
+    const std::string path = archive("add.hog", {{"A.TXT", "old a"}, {"B.TXT", "old b"}});
+    writeFile(dir.file("a.txt"), "new a");
+    writeFile(dir.file("c.txt"), "new c");
+    start({QString::fromStdString(path)});
+    // The default openFiles of the seam asks for one; the window takes every chosen file.
+    struct Several : test::ScriptedDialogs {
+        QStringList chosen;
+        std::optional<QStringList> openFiles(QWidget*, const QString&, const QString&, const QStringList&) override
+        {
+            return chosen;
+        }
+    };
+    Several several;
+    several.chosen = {QString::fromStdString(dir.file("a.txt")), QString::fromStdString(dir.file("c.txt"))};
+    several.choices = {0}; // Replace
+    form.reset();
+    hog.clear();
+    form = std::make_unique<gui::MainWindow>(hog, several, iniPath(), QStringList{QString::fromStdString(path)});
+    form->createForms();
+    form->addFiles();
+    EXPECT_EQ(several.questions.size(), 1); // only a.txt was there already
+    EXPECT_EQ(captions(), (std::vector<std::string>{"b.txt", "a.txt", "c.txt"}));
+    EXPECT_EQ(hog.entry(1).name, "?.TXT"); // the old copy, marked deleted
+    const std::string out = dir.file("out");
+    ASSERT_TRUE(hog.extractFile("a.txt", out, false));
+    EXPECT_EQ(readFile(out), "new a");
+    form.reset();
 }
 
 TEST_F(MainWindowTest, ExtractThreeOfTenIntoAFolderHoldingOneOfTheNames)
@@ -251,7 +312,7 @@ TEST_F(MainWindowTest, ExtractNeverWritesOutsideTheChosenFolder)
     EXPECT_TRUE(std::filesystem::is_directory(out)); // ".." was not written over anything
 }
 
-TEST_F(MainWindowTest, RenameByPromptAsksTopDownAndCancelWritesLowerCase)
+TEST_F(MainWindowTest, RenameByPromptAsksTopDownAndCancelWritesNothing)
 {
     const std::string path = archive("ren.hog", {{"ONE.TXT", "1"}, {"TWO.TXT", "2"}, {"THREE.TXT", "3"}});
     start({QString::fromStdString(path)});
@@ -259,7 +320,8 @@ TEST_F(MainWindowTest, RenameByPromptAsksTopDownAndCancelWritesLowerCase)
     form->renameSelected();
     EXPECT_EQ(dialogs.inputPrompts, (QStringList{QStringLiteral("Rename|Rename one.txt to:"),
                                                  QStringLiteral("Rename|Rename three.txt to:")}));
-    EXPECT_EQ(readFile(path), hogBytes({{"one.txt", "1"}, {"TWO.TXT", "2"}, {"three.txt", "3"}}));
+    // Cancel changes nothing, not even the letter case.
+    EXPECT_EQ(readFile(path), hogBytes({{"ONE.TXT", "1"}, {"TWO.TXT", "2"}, {"THREE.TXT", "3"}}));
 
     select({1});
     dialogs.inputs = {QStringLiteral("\u00e9t\u00e9.txt")};
@@ -343,9 +405,10 @@ TEST_F(MainWindowTest, DeleteSelectsTheRowThatTookThePlace)
         std::vector<std::string> left;
         std::vector<int> selectedAfter;
     };
-    for (const StateCase& c : {StateCase{{0}, {"file1.txt", "file2.txt", "file3.txt", "file4.txt"}, {}},
+    // The row that took the place, or the new last one: never one far away.
+    for (const StateCase& c : {StateCase{{0}, {"file1.txt", "file2.txt", "file3.txt", "file4.txt"}, {0}},
                            StateCase{{2}, {"file0.txt", "file1.txt", "file3.txt", "file4.txt"}, {2}},
-                           StateCase{{3, 4}, {"file0.txt", "file1.txt", "file2.txt"}, {0}},
+                           StateCase{{3, 4}, {"file0.txt", "file1.txt", "file2.txt"}, {2}},
                            StateCase{{0, 1, 2, 3, 4}, {}, {}}}) {
         SCOPED_TRACE(c.selected.front());
         const std::string path = numbered("del.hog", 5);
@@ -468,6 +531,72 @@ TEST_F(MainWindowTest, HelpCommandsAndQuitOnClose)
     EXPECT_TRUE(form->helpViewer()->isVisible());
     form->close();
     EXPECT_FALSE(form->helpViewer()->isVisible());
+}
+
+} // namespace
+} // namespace tarkun::test
+
+namespace tarkun::test {
+namespace {
+
+// Makes a file one that nobody may write, root included (the immutable flag), or, for a
+// user who may not set that flag, one without write permission. False when neither holds.
+bool makeUnwritable(const std::string& path, bool on)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    ::chmod(path.c_str(), on ? 0444 : 0644);
+    return on ? ::access(path.c_str(), W_OK) != 0 : true;
+}
+
+// A read-only archive, as a game's own archive or a file on a read-only disk meets the user.
+TEST_F(MainWindowTest, AReadOnlyArchiveOpensInTheReadOnlyMode)
+{
+    const std::string path = archive("ro.hog", {{"A.TXT", "alpha"}, {"B.TXB", std::string("\xb9\x0a", 2)}});
+    const std::string bytes = readFile(path);
+    const std::string out = dir.file("out");
+    std::filesystem::create_directories(out);
+    if (!makeUnwritable(path, true))
+        GTEST_SKIP() << "cannot make a file read-only here";
+    struct Writable {
+        std::string path;
+        ~Writable() { makeUnwritable(path, false); }
+    } writableAgain{path};
+
+    start();
+    open(path);
+    ASSERT_TRUE(hog.isOpen());
+    ASSERT_EQ(captions().size(), 2u);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ro.hog (read-only) Tarkun"));
+    auto* label = form->findChild<QLabel*>(QStringLiteral("ReadOnlyPanel"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->isHidden());
+    select({0});
+    for (const char* name : {"AddFile1", "Rename1", "Delete1", "ReWrite1", "MissionWizard1", "AddTXB1"}) {
+        EXPECT_FALSE(enabled(name)) << name;
+        EXPECT_TRUE(form->action(name)->toolTip().contains(QStringLiteral("read-only"))) << name;
+    }
+    EXPECT_FALSE(buttonEnabled("SpeedAdd"));
+    EXPECT_FALSE(buttonEnabled("SpeedDelete"));
+    EXPECT_TRUE(enabled("Extract1"));
+    EXPECT_TRUE(enabled("Properties1"));
+    EXPECT_TRUE(enabled("HexView1"));
+    // A command reached some other way says why in the status line and writes nothing.
+    form->deleteSelected();
+    EXPECT_TRUE(status().contains(QStringLiteral("read-only")));
+    dialogs.folderAnswers.push_back(QString::fromStdString(out));
+    form->extractSelected();
+    EXPECT_EQ(readFile(out + "/a.txt"), "alpha");
+    EXPECT_EQ(readFile(path), bytes);
+    form.reset();
 }
 
 } // namespace

@@ -23,12 +23,14 @@ TEST_F(MainWindowTest, MessagesCarryTheirKind)
     start();
 
     // Drops with no archive open: a caution.
-    gui::handleDroppedFiles({QString::fromStdString(notHog)}, *form);
+    const std::string loose = dir.file("notes.txt");
+    writeFile(loose, "notes");
+    gui::handleDroppedFiles({QString::fromStdString(loose)}, *form);
     // A recent archive that is gone, a file that is not an archive: failures.
     form->openRecentFile(1);
     dialogs.openAnswers.push_back(QString::fromStdString(notHog));
     form->openArchive();
-    // An entry that is already there: a caution; the others go in.
+    // An entry that is already there: a question.
     const std::string path = archive("kinds.hog", {{"A.TXT", "a"}});
     open(path);
     const std::string again = dir.file("a.txt");
@@ -42,12 +44,12 @@ TEST_F(MainWindowTest, MessagesCarryTheirKind)
     const StateCase cases[] = {
         {QStringLiteral("You don't have an open HOG to put that in."), "warning"},
         {QStringLiteral("Hog file %1 does not exist.").arg(QString::fromStdString(gone)), "error"},
-        {QStringLiteral("Not a HOG file. (pla != DHF)"), "error"},
-        {QStringLiteral("File a.txt already exists."), "warning"},
+        {QString::fromStdString("Cannot open " + notHog + ":\nNot a HOG file. (pla != DHF)"), "error"},
     };
     for (const StateCase& c : cases)
         EXPECT_EQ(dialogs.kindOf(c.text).toStdString(), c.kind) << c.text.toStdString() << " in "
                                                                  << dialogs.messages.join('|').toStdString();
+    EXPECT_EQ(dialogs.kinds.last(), QStringLiteral("choice"));
 }
 
 TEST(QtDialogs, EachKindShowsItsIcon)

@@ -8,6 +8,7 @@
 #include "hog/HogArchive.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <sys/stat.h>
 
@@ -150,6 +151,35 @@ TEST_F(MainWindowTest, ExtractAfterYesReplacesAPlantedLinkAndRefusesAFifo)
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("is not a regular file")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 2);
+}
+
+} // namespace
+} // namespace tarkun::test
+
+namespace tarkun::test {
+namespace {
+
+TEST_F(MainWindowTest, AnOutsideReReadKeepsTheSelectionAndTheTypedNewName)
+{
+    const std::string path = archive("k.hog", {{"A.TXT", "aaaa"}, {"B.TXT", "bbbb"}, {"C.TXT", "cccc"}});
+    start({QString::fromStdString(path)});
+    form->setViewStyle(4);
+    ASSERT_TRUE(activate());
+    select({1, 2});
+    form->mainView()->editRow(1);
+    QLineEdit* edit = form->mainView()->openEditor();
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QStringLiteral("typed.txt"));
+
+    reWriteOutside(path); // c, b, a
+    ASSERT_TRUE(QTest::qWaitFor([&] { return captions().front() == "c.txt"; }, 10000));
+    // b.txt is still there: the edit is open on it again with the typed text, and its row is
+    // still the selected one where it stands now.
+    edit = form->mainView()->openEditor();
+    ASSERT_NE(edit, nullptr) << dialogs.messages.join('|').toStdString();
+    EXPECT_EQ(edit->text(), QStringLiteral("typed.txt"));
+    EXPECT_EQ(form->listModel()->caption(form->mainView()->focusedRow()), "b.txt");
+    EXPECT_EQ(form->mainView()->selectedRows(), (std::vector<int>{1}));
 }
 
 } // namespace

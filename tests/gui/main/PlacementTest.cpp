@@ -107,3 +107,32 @@ TEST(Placement, AStoredFramePlaceComesBackAsTheSameFramePlace)
 
 } // namespace
 } // namespace tarkun::test
+
+namespace tarkun::test {
+namespace {
+
+// The TXB editor and its palettes at the design's sizes doubled (a scale factor of 2) on a
+// 1024x768 screen: objects along the top, navigator and tools in a column at the left.
+TEST(Placement, TheEditorStaysClearOfItsPalettes)
+{
+    const QRect screen(0, 0, 1024, 768);
+    const QList<QRect> palettes = {QRect(1, 0, 860, 114), QRect(1, 115, 244, 140), QRect(1, 256, 244, 334)};
+    struct Case {
+        const char* what;
+        QRect editor;
+        QList<QRect> palettes;
+        QRect placed;
+    };
+    const std::vector<Case> cases = {
+        {"clear of them already: unchanged", {250, 120, 600, 400}, palettes, {250, 120, 600, 400}},
+        {"over them: beside and below, shrunk to the room", {0, 0, 1024, 620}, palettes, {245, 114, 779, 620}},
+        {"no palettes shown", {0, 0, 1024, 620}, {}, {0, 0, 1024, 620}},
+        {"no room left: unchanged", {0, 0, 1024, 620}, {QRect(0, 0, 900, 768), QRect(0, 0, 1024, 700)},
+         {0, 0, 1024, 620}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(gui::clearOfPalettes(c.editor, c.palettes, screen, QSize(320, 200)), c.placed) << c.what;
+}
+
+} // namespace
+} // namespace tarkun::test

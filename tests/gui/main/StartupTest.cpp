@@ -24,7 +24,7 @@ TEST_F(MainWindowTest, FirstRunWithoutSettingsFileUsesDefaults)
     EXPECT_EQ(form->settings().txbNav, 1);
     EXPECT_EQ(form->settings().txbEdFormPos, "DIM -1 -1 559 310");
     // The stored place is the frame's.
-    EXPECT_EQ(form->frameGeometry(), QRect(138, 114, 314, 327));
+    EXPECT_EQ(form->frameGeometry(), QRect(138, 114, 600, 440)); // every column shows
     // Nothing is written before something is opened or the window closes.
     EXPECT_FALSE(std::filesystem::exists(iniPath()));
     EXPECT_FALSE(form->gaugePanel()->isVisible());
@@ -62,7 +62,7 @@ TEST_F(MainWindowTest, StoredPositionIsApplied)
     for (StateCase c : {StateCase{"DIM 200 150 400 300", {200, 150}, {400, 300}},
                     StateCase{"dim 20 30 x 310", {20, 30}, {100, 310}},
                     StateCase{"DIM -1 -1 500 350", {-1, -1}, {500, 350}},
-                    StateCase{"not a position", {-1, -1}, {316, 322}, false}}) {
+                    StateCase{"not a position", {-1, -1}, {600, 420}, false}}) {
         SCOPED_TRACE(c.stored);
         writeIni(std::string("MainFormPos=") + c.stored + "\r\n");
         start();
@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, CommandLineArchiveIsOpenedOnlyWhenItIsTheOneArgument)
 {
     const std::string path = archive("mine.hog", {{"LEVEL1.RDL", "abc"}, {"B.TXB", "x"}});
     start({QString::fromStdString(path)});
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("MINE.HOG Tarkun"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("mine.hog Tarkun"));
     EXPECT_EQ(captions(), (std::vector<std::string>{"level1.rdl", "b.txb"}));
     EXPECT_EQ(form->settings().last1, path);
     EXPECT_EQ(form->settings().lastDir, dir.path().string() + "/");

@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
+#include "gui/common/WizardFrame.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -549,6 +551,41 @@ TEST(MissionBriefingName, FromTheMissionFile)
 {
     EXPECT_EQ(MissionWizard::briefingNameFor("/a/b/MYMSN.MN2"), "mymsn.txb");
     EXPECT_EQ(MissionWizard::briefingNameFor("/a.b/Level.msn"), "level.txb");
+}
+
+} // namespace
+} // namespace tarkun
+
+namespace tarkun {
+namespace {
+
+TEST_F(MissionWizardTest, TypedAnswersAreAskedAboutBeforeCancelAndEnterPressesNext)
+{
+    openArchiveFile({{"L1.RL2", "a"}});
+    Run([&](MissionWizard& w) {
+        EXPECT_EQ(W<QPushButton>("NextBtn")->text(), QStringLiteral("&Next >"));
+        EXPECT_EQ(W<QPushButton>("FinishBtn")->text(), QStringLiteral("&Finish..."));
+        QTest::keyClick(&w, Qt::Key_Return);
+        EXPECT_EQ(page(), 1);
+        QTest::keyClicks(W<QLineEdit>("MsnLongName"), "x");
+        svc.scripted.answers = {false};
+        click("CancelBtn");
+        EXPECT_EQ(w.result(), -1); // still open
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_EQ(w.result(), -1); // Escape asks the same (default No)
+        svc.scripted.answers = {true};
+        click("CancelBtn");
+    });
+    EXPECT_EQ(svc.scripted.questions.size(), 3);
+    EXPECT_EQ(svc.scripted.questions.front(), QStringLiteral("Leave the wizard? What you typed in it is lost."));
+    EXPECT_EQ(wizard.result(), QDialog::Rejected);
+
+    // Nothing typed: Cancel closes without a question.
+    svc.scripted.questions.clear();
+    wizard.typing()->setTyped(false);
+    Run([&](MissionWizard&) { click("CancelBtn"); });
+    EXPECT_TRUE(svc.scripted.questions.isEmpty());
+    EXPECT_EQ(wizard.result(), QDialog::Rejected);
 }
 
 } // namespace

@@ -110,7 +110,7 @@ protected:
 
 TEST_F(BriefingEditorTest, WindowsAsDesignedAndTheDefaultText)
 {
-    EXPECT_EQ(editor->windowTitle(), "TXBEditor");
+    EXPECT_EQ(editor->windowTitle(), "Briefing[*] - Briefing editor");
     QStringList menus;
     for (QAction* m : editor->mainMenu->actions()) {
         QStringList items;
@@ -118,8 +118,10 @@ TEST_F(BriefingEditorTest, WindowsAsDesignedAndTheDefaultText)
             items << a->text();
         menus << m->text() + ": " + items.join(", ");
     }
-    EXPECT_EQ(menus, (QStringList{"&File: &Done, &Cancel", "Palettes: &Objects, &Navigator, &Tools",
-                                  "&View: Briefing &preview"}));
+    EXPECT_EQ(menus, (QStringList{"&File: &Save, &Done, &Cancel",
+                                  "&Edit: &Undo, &Redo, , Cu&t, &Copy, &Paste, , &Find..., Find &next, R&eplace..., "
+                                  "&Go to line...",
+                                  "Palettes: &Objects, &Navigator, &Tools", "&View: Briefing &preview"}));
     EXPECT_EQ(editor->timer1->interval(), 200);
     EXPECT_FALSE(editor->timer1->isActive());
     EXPECT_EQ(editor->mainEdit->txbCodeColour, QColor(0, 0, 0));
@@ -189,6 +191,77 @@ TEST_F(BriefingEditorTest, EveryWayOfLeavingButDoneStoresNothing)
     EXPECT_EQ(services.directoryRefreshes, 0);
 }
 
+TEST_F(BriefingEditorTest, NothingIsStoredThatTheUserDidNotChange)
+{
+    // Tildes and a text without a code line, loaded coloured: they come back byte for byte.
+    const std::string text = "$S1\r\nVersion ~1.0~\r\n$Zend01.pcx ~<pick>\r\n~\r\n";
+    open({{"MYMSN.TXB", encodeTXB(text)}});
+    const std::string before = test::readFile(path);
+    std::string shown;
+    whenShown({[&](BriefingEditor& e) {
+        shown = e.storedText();
+        e.done1->trigger();
+    }});
+    editor->editBriefing("mymsn.txb");
+    EXPECT_EQ(shown, text);
+    EXPECT_TRUE(editor->saved);
+    EXPECT_EQ(test::readFile(path), before); // Done without an edit: nothing written
+    EXPECT_EQ(services.directoryRefreshes, 0);
+
+    // Add TXB, then Cancel: no entry is left behind.
+    whenShown({[](BriefingEditor& e) { e.cancel1->trigger(); }});
+    editor->addBriefing();
+    EXPECT_EQ(test::readFile(path), before);
+
+    // Ctrl+S stores and goes on; Done after it stores nothing more. The title marks the edit.
+    QString titleWhileChanged, titleAfterSave;
+    whenShown({[&](BriefingEditor& e) {
+        QTest::keyClicks(e.mainEdit, "x");
+        titleWhileChanged = e.isWindowModified() ? e.windowTitle() : QString();
+        e.save1->trigger(); // Ctrl+S
+        titleAfterSave = e.isWindowModified() ? QStringLiteral("modified") : QStringLiteral("clean");
+        EXPECT_TRUE(e.isVisible());
+        e.done1->trigger();
+    }});
+    editor->editBriefing("mymsn.txb");
+    EXPECT_EQ(titleWhileChanged, QStringLiteral("MYMSN.TXB[*] - Briefing editor"));
+    EXPECT_EQ(titleAfterSave, QStringLiteral("clean"));
+    EXPECT_EQ(entryText("mymsn.txb"), "x" + text);
+    int stale = 0;
+    for (int i = 1; i <= services.archive.count; ++i)
+        stale += services.archive.entry(i).name[0] == '?' ? 1 : 0;
+    EXPECT_EQ(stale, 1); // one store, one replaced copy
+}
+
+TEST_F(BriefingEditorTest, EditMenuFindsReplacesAndGoesToALine)
+{
+    open({{"MYMSN.TXB", encodeTXB("$S1\r\none two\r\ntwo three\r\n")}});
+    int lineAfterFind = -1, lineAfterNext = -1, lineAfterGoTo = -1;
+    services.scripted.inputs = {QStringLiteral("two"), QStringLiteral("3"), QStringLiteral("two"),
+                                QStringLiteral("2")};
+    whenShown({[&](BriefingEditor& e) {
+        e.find1->trigger();
+        lineAfterFind = e.caretLine;
+        e.findNext1->trigger();
+        lineAfterNext = e.caretLine;
+        e.goToLine1->trigger();
+        lineAfterGoTo = e.caretLine;
+        e.replace1->trigger();
+        e.done1->trigger();
+    }});
+    editor->editBriefing("mymsn.txb");
+    EXPECT_EQ(lineAfterFind, 1);
+    EXPECT_EQ(lineAfterNext, 2);
+    EXPECT_EQ(lineAfterGoTo, 2);
+    EXPECT_EQ(entryText("mymsn.txb"), "$S1\r\none 2\r\n2 three\r\n");
+
+    // The doctor's and checker's findings open the editor at their line.
+    int opened = -1;
+    whenShown({[&](BriefingEditor& e) { opened = e.caretLine; }});
+    editor->editTXBEntryAt("mymsn.txb", 3);
+    EXPECT_EQ(opened, 2);
+}
+
 TEST_F(BriefingEditorTest, LeavingAfterChangesAsksAndCancelKeepsTheText)
 {
     using SaveAnswer = gui::Dialogs::SaveAnswer;
@@ -241,7 +314,10 @@ TEST_F(BriefingEditorTest, MarksAreDroppedOnlyFromTextsLoadedColoured)
     const std::string longOne = marked + std::string(5000, 'a') + "\r\n";
     for (const std::string& text : {marked, longOne}) {
         open({{"MYMSN.TXB", encodeTXB(text)}});
-        whenShown({[](BriefingEditor& e) { e.tools->button3->click(); }});
+        whenShown({[](BriefingEditor& e) {
+            e.mainEdit->document()->setModified(true); // an edit that left the text as it was
+            e.tools->button3->click();
+        }});
         editor->editBriefing("mymsn.txb");
         const std::string stored = entryText("mymsn.txb");
         if (text == marked)
@@ -264,16 +340,19 @@ TEST_F(BriefingEditorTest, NewBriefingsAreNamedAfterTheArchiveThenUnnamedN)
     for (const auto& c : cases) {
         open(c.entries);
         std::string shownText;
-        whenShown({[&](BriefingEditor& e) { shownText = e.storedText(); }});
+        QString title;
+        whenShown({[&](BriefingEditor& e) {
+            shownText = e.storedText();
+            title = e.windowTitle();
+            e.done1->trigger(); // a new briefing is stored by Done, unchanged or not
+        }});
         editor->addBriefing();
+        EXPECT_EQ(title.toStdString(), c.name + "[*] - Briefing editor");
         const int index = services.archive.indexOf(c.name);
         ASSERT_NE(index, -1) << c.name;
         EXPECT_EQ(services.archive.entry(index).name, c.name);
         EXPECT_EQ(entryText(c.name), DefaultText);
-        // The editor opened on it; loaded coloured, the placeholder's tilde is typed away.
-        std::string loaded = DefaultText;
-        loaded.erase(loaded.find("~<Put"), 1);
-        EXPECT_EQ(shownText, loaded);
+        EXPECT_EQ(shownText, DefaultText);
         EXPECT_EQ(services.archive.count, c.entries.size() + 1);
     }
 }

@@ -136,10 +136,12 @@ TEST_F(BriefingTextEditTest, ShortBriefingsLoadColouredLongOnesInOnePiece)
     RecordedProgress progress;
     load(text(4999), &progress);
     EXPECT_TRUE(edit.colouredLoad());
-    EXPECT_EQ(edit.lineText(1), "<note>");
+    // Loading only colours: the tilde stays, and counts as no typed one.
+    EXPECT_EQ(edit.lineText(1), "~<note>");
     EXPECT_EQ(lineColours(edit, 0), "RRR");
-    EXPECT_EQ(lineColours(edit, 1), "BBBBBB");
-    EXPECT_EQ(stored(), "$S1\r\n<note>\r\n" + std::string(4999 - head.size() - 2, 'a') + "\r\n");
+    EXPECT_EQ(lineColours(edit, 1), "BBBBBBB");
+    EXPECT_FALSE(edit.tildeTyped());
+    EXPECT_EQ(stored(), text(4999));
     ASSERT_FALSE(progress.positions.empty());
     EXPECT_EQ(progress.positions.back(), 0);
 
