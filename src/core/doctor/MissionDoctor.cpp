@@ -571,7 +571,9 @@ private:
     // names: the engine loads NAME.256 and its textures from NAME.pig, and stops without them.
     void checkLevelHeader(const std::string& name, int line, const DoctorEntry& e, const std::string& what)
     {
-        if (e.levelVersion < 0)
+        // Versions 1 to 8 are the ones the level editors write; another header is left to the
+        // level checks.
+        if (e.levelVersion < 1 || e.levelVersion > 8)
             return;
         if (descent1_ && e.levelVersion > 1) {
             Add(Severity::Error, "level.version", e.name, name, line,
