@@ -2,6 +2,7 @@
 // dialogs seam; the engine is a stub script first on PATH.
 
 #include "gui/GuiTestApp.h"
+#include "support/LevelWriter.h"
 #include "gui/play/InstallDialog.h"
 #include "gui/play/PlayCommands.h"
 #include "gui/play/PlayWindow.h"
@@ -26,7 +27,7 @@
 namespace tarkun::test {
 namespace {
 
-const std::string Level = "LVLP" + std::string(60, 'x');
+const std::string Level = test::writeLevel(test::twoSegmentLevel()); // a sound level: the doctor reads levels whole
 const std::string Mission = "name = Trip Out\r\nnum_levels = 1\r\nL1.RL2\r\n";
 
 // Records its arguments, waits for the test to say "go" (the game is running meanwhile),
