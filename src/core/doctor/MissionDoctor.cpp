@@ -1,4 +1,5 @@
 #include "doctor/MissionDoctor.h"
+
 #include "doctor/BriefingFit.h"
 #include "doctor/GameDataFindings.h"
 #include "doctor/SongFindings.h"
@@ -9,6 +10,7 @@
 #include "briefing/TXBEntry.h"
 #include "common/NameCodec.h"
 #include "custom/CustomData.h"
+#include "gamedata/GameData.h"
 #include "common/File.h"
 #include "doctor/LevelChecks.h"
 #include "hog/FileTypes.h"
@@ -1190,7 +1192,8 @@ private:
                     "Write one song file name (at most 15 characters, with its extension) on each line.");
                 continue;
             }
-            if (Find(song.name) || isStockSong(song.name))
+            // With the player's game data known, its findings say whether the game has the song.
+            if (Find(song.name) || isStockSong(song.name) || (in_.gameData && in_.gameData->any()))
                 continue;
             Add(Severity::Warning, "custom.song-missing", read->name, read->name, song.line,
                 "The song " + song.name + " is not in the archive: where the list has it, the game plays no music "
