@@ -1,4 +1,5 @@
 #include "doctor/MissionDoctor.h"
+
 #include "doctor/BriefingFit.h"
 #include "doctor/GameDataFindings.h"
 #include "doctor/SongFindings.h"
@@ -9,12 +10,14 @@
 #include "briefing/TXBEntry.h"
 #include "common/NameCodec.h"
 #include "custom/CustomData.h"
+#include "gamedata/GameData.h"
 #include "common/File.h"
 #include "doctor/LevelChecks.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
 #include "mission/MissionFile.h"
 #include "picture/GamePcx.h"
+#include "picture/IffPicture.h"
 
 #include <algorithm>
 #include <array>
@@ -587,7 +590,9 @@ private:
     // names: the engine loads NAME.256 and its textures from NAME.pig, and stops without them.
     void checkLevelHeader(const std::string& name, int line, const DoctorEntry& e, const std::string& what)
     {
-        if (e.levelVersion < 0)
+        // Versions 1 to 8 are the ones the level editors write; another header is left to the
+        // level checks.
+        if (e.levelVersion < 1 || e.levelVersion > 8)
             return;
         if (descent1_ && e.levelVersion > 1) {
             Add(Severity::Error, "level.version", e.name, name, line,
@@ -759,6 +764,8 @@ private:
                 }
                 checkBackground(b.name, lineNo, picture, code[1] == 'Z');
             }
+            if (const size_t at = s.find("$B"); at != std::string::npos)
+                checkGuyPicture(b.name, lineNo, s.substr(at + 2));
             // A ";" remarks only at the start of a line; blanks print like letters, tabs and "\\" do not.
             const bool textLine = !raw.empty() && raw[0] != '$' && raw[0] != ';' &&
                                   raw.find_first_not_of("\t\\") != std::string::npos;
@@ -785,6 +792,29 @@ private:
         checkLastSection(b.name, sections, endingHere);
         if (in_.ending)
             checkEnding(*in_.ending);
+    }
+
+    // $B NAME shows NAME.bbm (the name after the blanks, up to the next blank, with ".bbm"
+    // added); one the game cannot read shows nothing.
+    void checkGuyPicture(const std::string& briefing, int line, const std::string& rest)
+    {
+        const size_t from = rest.find_first_not_of(' ');
+        if (from == std::string::npos)
+            return;
+        const std::string picture = firstWord(rest, from) + ".bbm";
+        if (!pictures_.insert(asciiUpper(picture)).second)
+            return;
+        const DoctorEntry* e = Find(picture);
+        if (!e)
+            Add(Severity::Warning, "briefing.bbm-missing", {}, briefing, line,
+                "$B shows the picture " + picture + ", which is not in the archive: the game shows no picture there "
+                    "(unless its own data holds one of that name).",
+                "Add " + picture + " to the archive, or correct the line ($B takes the name without .bbm).");
+        else if (!e->pictureRefusal.empty())
+            Add(Severity::Warning, "briefing.bbm-unreadable", e->name, briefing, line,
+                "$B shows the picture " + e->name + ", which cannot be read (" + e->pictureRefusal +
+                    "): the game shows no picture there.",
+                "Save the picture again as an IFF (.bbm) picture and add it anew.");
     }
 
     struct Section {
@@ -1162,7 +1192,8 @@ private:
                     "Write one song file name (at most 15 characters, with its extension) on each line.");
                 continue;
             }
-            if (Find(song.name) || isStockSong(song.name))
+            // With the player's game data known, its findings say whether the game has the song.
+            if (Find(song.name) || isStockSong(song.name) || (in_.gameData && in_.gameData->any()))
                 continue;
             Add(Severity::Warning, "custom.song-missing", read->name, read->name, song.line,
                 "The song " + song.name + " is not in the archive: where the list has it, the game plays no music "
@@ -1344,6 +1375,9 @@ bool gatherMission(HogArchive& hog, DoctorInput& input, Engine engine)
                 d.head = entryBytes(*archive, e, 4);
             if (!d.deleted && (extensionOf(e.name) == "RL2" || extensionOf(e.name) == "RDL"))
                 readLevelHeader(entryBytes(*archive, e, 64), d);
+            if (!d.deleted && extensionOf(e.name) == "BBM")
+                if (const PictureResult iff = readIff(entryBytes(*archive, e, PictureReadLimit)); !iff)
+                    d.pictureRefusal = iff.error.empty() ? std::string("it does not read") : iff.error;
             if (!d.deleted && extensionOf(e.name) == "PCX")
                 d.pictureRefusal =
                     gamePcxRefusal(entryBytes(*archive, e, PictureReadLimit), engine == Engine::Dos).value_or("");

@@ -265,6 +265,14 @@ std::vector<FaultCase> faults()
          "briefing.background-unreadable", "SKYB.PCX", "TRIP.TXB", 3, "for high-resolution players"},
         {"high-res twin missing", [](MissionCase& m) { m.remove("SKYB.PCX"); }, S::Warning,
          "briefing.background-hires", "SKY.PCX", "TRIP.TXB", 3, "SKYB.PCX"},
+        {"$B picture missing", briefing("$S1\n$Zsky.pcx\n$B guy\nText\n"), S::Warning, "briefing.bbm-missing", "",
+         "TRIP.TXB", 3, "guy.bbm"},
+        {"$B picture unreadable",
+         [](MissionCase& m) {
+             m.Entries.push_back({"GUY.BBM", "FORMjunk"});
+             m.setBriefing("$S1\n$Zsky.pcx\n$Bguy\nText\n$S50\n");
+         },
+         S::Warning, "briefing.bbm-unreadable", "GUY.BBM", "TRIP.TXB", 3, "cannot be read"},
         {"games' own picture", briefing("$S1\n$Zmoon01.pcx\nText\n"), S::Note, "briefing.stock-background", "",
          "TRIP.TXB", 2, "moon01.pcx"},
         {"text before background", briefing("$S1\nHello\n$Zsky.pcx\n"), S::Warning, "briefing.background-first",
