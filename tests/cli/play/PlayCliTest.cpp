@@ -194,5 +194,17 @@ TEST(InstallCli, InstallsReplacesRefusesAndUninstalls)
     EXPECT_NE(again.err.find("No mission named trip is installed"), std::string::npos) << again.err;
 }
 
+TEST(ReleaseCli, NamesTheZipsMembersAsTheFilesAreNamed)
+{
+    Fixture fx;
+    const std::string archive = fx.dir.file("Caf\u00e9 \u00e0.hog");
+    std::filesystem::copy_file(fx.archive, archive);
+    std::filesystem::copy_file(fx.dir.file("trip.mn2"), fx.dir.file("Caf\u00e9 \u00e0.mn2"));
+    const std::string zip = fx.dir.file("out.zip");
+    RunResult r = fx.run({"release", archive, "-o", zip});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "Wrote " + zip + ": Caf\u00e9 \u00e0.hog, Caf\u00e9 \u00e0.mn2, Caf\u00e9 \u00e0.txt\n");
+}
+
 } // namespace
 } // namespace tarkun
