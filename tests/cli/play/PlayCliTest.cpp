@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tarkun {
 namespace {
@@ -184,6 +185,22 @@ TEST(InstallCli, InstallsReplacesRefusesAndUninstalls)
     RunResult to = fx.run({"install", fx.archive, "--to", fx.dir.file("own")});
     EXPECT_EQ(to.code, 0) << to.err;
     EXPECT_TRUE(std::filesystem::exists(fx.dir.file("own/trip.hog")));
+
+    // A staging folder that a killed install left (its process is gone) is cleared away;
+    // one of a live process, and anything else of that look, is left alone.
+    const std::string dead = missions + ".tarkun-install.999999999.AbCdEf";
+    const std::string live = missions + ".tarkun-install." + std::to_string(::getpid()) + ".AbCdEf";
+    const std::string other = missions + ".tarkun-install.AbCdEf";
+    for (const std::string& d : {dead, live, other}) {
+        std::filesystem::create_directory(d);
+        writeFile(d + "/trip.hog", "half");
+    }
+    ASSERT_EQ(fx.run({"install", fx.archive}).code, 0);
+    EXPECT_FALSE(std::filesystem::exists(dead));
+    EXPECT_TRUE(std::filesystem::exists(live + "/trip.hog"));
+    EXPECT_TRUE(std::filesystem::exists(other + "/trip.hog"));
+    std::filesystem::remove_all(live);
+    std::filesystem::remove_all(other);
 
     RunResult gone = fx.run({"uninstall", "trip.hog"});
     EXPECT_EQ(gone.code, 0) << gone.err;
