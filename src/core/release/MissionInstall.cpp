@@ -5,10 +5,8 @@
 #include "release/MissionStage.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <dirent.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,37 +74,6 @@ std::string installedMissionName(const std::string& path)
     return info.longName;
 }
 
-constexpr const char* StagePrefix = ".tarkun-install.";
-
-// Removes the staging folders in folder that an install killed half-way left behind (named
-// after the process that made them, which is gone): the engine looks into sub-folders of its
-// missions folder, and they would hold a stray copy for good.
-void removeAbandonedStages(const std::string& folder)
-{
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr)
-        return;
-    std::vector<std::string> abandoned;
-    const size_t prefix = std::strlen(StagePrefix);
-    while (const dirent* e = ::readdir(dir)) {
-        const std::string name = e->d_name;
-        if (name.compare(0, prefix, StagePrefix) != 0)
-            continue;
-        const size_t dot = name.find('.', prefix);
-        const std::string pid = name.substr(prefix, dot == std::string::npos ? 0 : dot - prefix);
-        if (pid.empty() || pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        if (::kill(static_cast<pid_t>(std::stol(pid)), 0) != 0 && errno == ESRCH)
-            abandoned.push_back(folder + name);
-    }
-    ::closedir(dir);
-    for (const std::string& path : abandoned) {
-        std::error_code ignored;
-        if (std::filesystem::is_directory(std::filesystem::symlink_status(path, ignored)))
-            std::filesystem::remove_all(path, ignored);
-    }
-}
-
 } // namespace
 
 std::vector<std::string> filesNamedIgnoringCase(const std::string& folder, const std::string& name)
@@ -159,8 +126,9 @@ std::optional<InstallResult> installMission(HogArchive& hog, const std::string& 
         }
         result.replaced = !existing.empty();
         // Made beside the targets, so that each takes its place in one rename.
-        removeAbandonedStages(folder);
-        TempFolder stage(folder, StagePrefix + std::to_string(::getpid()) + ".");
+        // The engine looks into the missions folder's sub-folders: one a killed install left
+        // would hold a stray copy for good.
+        TempFolder stage(folder, ".tarkun-install.", true);
         stage.addFile(fileNamePart(hog.fileName));
         stage.addFile(source->missionFileName);
         const std::optional<StagedMission> staged = stageMission(hog, *source, stage.path(), true, fb);

@@ -277,7 +277,7 @@ std::unique_ptr<ReleasePlan> prepareRelease(HogArchive& hog, const std::string& 
         return nullptr;
     plan->source = std::move(*source);
     try {
-        plan->stage = std::make_unique<TempFolder>(tempBase, "tarkun-release.");
+        plan->stage = std::make_unique<TempFolder>(tempBase, "tarkun-release.", true);
         plan->stage->addFile(fileNamePart(hog.fileName));
         plan->stage->addFile(plan->source.missionFileName);
     } catch (const FileError& e) {

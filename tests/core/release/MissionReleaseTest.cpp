@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace tarkun {
 namespace {
@@ -65,6 +66,36 @@ TEST(TempFolder, RemovesWhatItMadeAndKeepsAStrangersFile)
         EXPECT_FALSE(temp.remove());
     }
     EXPECT_EQ(test::readFile(kept + "/left-by-the-game"), "y");
+}
+
+TEST(TempFolder, ClearsOnlyTheFoldersOfProcessesThatAreGone)
+{
+    test::TempDir dir;
+    const std::string base = dir.path().string() + "/";
+    const struct {
+        std::string name;
+        bool cleared;
+    } cases[] = {
+        {"t.999999999.AbCdEf", true},                              // no such process
+        {"t." + std::to_string(::getpid()) + ".AbCdEf", false},   // a live one
+        {"t.AbCdEf", false},                                       // no process named
+        {"u.999999999.AbCdEf", false},                             // another prefix
+    };
+    for (const auto& c : cases) {
+        std::filesystem::create_directories(base + c.name + "/sub");
+        test::writeFile(base + c.name + "/sub/a.hog", "half");
+    }
+    TempFolder kept(base, "t.");
+    for (const auto& c : cases)
+        EXPECT_TRUE(std::filesystem::exists(base + c.name)) << c.name;
+    {
+        TempFolder temp(base, "t.", true);
+        EXPECT_EQ(std::filesystem::path(temp.path()).filename().string().substr(0, 3 + std::to_string(::getpid()).size()),
+                  "t." + std::to_string(::getpid()) + ".");
+        for (const auto& c : cases)
+            EXPECT_EQ(std::filesystem::exists(base + c.name), !c.cleared) << c.name;
+        EXPECT_TRUE(std::filesystem::exists(kept.path())); // this process's own
+    }
 }
 
 } // namespace
