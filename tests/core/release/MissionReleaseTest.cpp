@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <random>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace tarkun {
@@ -66,6 +69,35 @@ TEST(TempFolder, RemovesWhatItMadeAndKeepsAStrangersFile)
         EXPECT_FALSE(temp.remove());
     }
     EXPECT_EQ(test::readFile(kept + "/left-by-the-game"), "y");
+}
+
+// A disk that fills up half-way (a file size limit stands in for it): the write fails with the
+// system's reason, leaves nothing, and frees what it took (the sanitizer build sees a leak).
+TEST(ReleaseZip, AFullDiskFailsCleanly)
+{
+    test::TempDir dir;
+    const std::string big = dir.file("big.hog");
+    std::mt19937 random(7); // bytes that do not compress
+    std::string bytes(1 << 20, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random());
+    test::writeFile(big, bytes);
+    struct rlimit before {};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 64 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string error;
+    try {
+        writeReleaseZip(dir.file("out.zip"), {ZipMember{"big.hog", big, {}}, ZipMember{"big.txt", {}, "readme\r\n"}});
+    } catch (const FileError& e) {
+        error = e.what();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_NE(error.find("File too large"), std::string::npos) << error;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1); // big.hog alone
 }
 
 TEST(TempFolder, ClearsOnlyTheFoldersOfProcessesThatAreGone)
