@@ -286,8 +286,9 @@ int Release(const CliArgs& parsed)
     const std::vector<ZipMember> members =
         plan->members(parsed.has("--readme") ? readWholeFile(parsed.value("--readme")) : plan->readme);
     writeReleaseZip(output, members);
-    std::cout << "Wrote " << plainText(output) << ": " << plainText(cp1252ToUtf8(members[0].name)) << ", "
-              << plainText(cp1252ToUtf8(members[1].name)) << ", " << plainText(cp1252ToUtf8(members[2].name)) << "\n";
+    // The members are named as the files on disk (this system's UTF-8), like the zip itself.
+    std::cout << "Wrote " << plainText(output) << ": " << plainText(members[0].name) << ", "
+              << plainText(members[1].name) << ", " << plainText(members[2].name) << "\n";
     return ExitOk;
 }
 

@@ -126,7 +126,9 @@ std::optional<InstallResult> installMission(HogArchive& hog, const std::string& 
         }
         result.replaced = !existing.empty();
         // Made beside the targets, so that each takes its place in one rename.
-        TempFolder stage(folder, ".tarkun-install.");
+        // The engine looks into the missions folder's sub-folders: one a killed install left
+        // would hold a stray copy for good.
+        TempFolder stage(folder, ".tarkun-install.", true);
         stage.addFile(fileNamePart(hog.fileName));
         stage.addFile(source->missionFileName);
         const std::optional<StagedMission> staged = stageMission(hog, *source, stage.path(), true, fb);

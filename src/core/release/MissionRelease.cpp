@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace tarkun {
 
@@ -51,6 +52,26 @@ constexpr size_t MaxAuthorReadme = 64 * 1024;
 [[noreturn]] void fail(struct archive* a, const std::string& path)
 {
     throw FileError("Cannot write the zip " + path + ".\n" + (archive_error_string(a) ? archive_error_string(a) : ""));
+}
+
+// Where the zip's bytes go: the file, the first failure kept for after the close. libarchive
+// is always told the bytes went, as a failed write leaves its compressor unfreed.
+struct ZipSink {
+    File& out;
+    std::optional<FileError> error;
+};
+
+la_ssize_t writeToSink(struct archive*, void* data, const void* buffer, size_t n)
+{
+    auto& sink = *static_cast<ZipSink*>(data);
+    if (!sink.error) {
+        try {
+            sink.out.write(buffer, n);
+        } catch (const FileError& e) {
+            sink.error = e;
+        }
+    }
+    return static_cast<la_ssize_t>(n);
 }
 
 } // namespace
@@ -173,11 +194,12 @@ std::string releaseReadme(const ReadmeFacts& facts)
 void writeReleaseZip(const std::string& path, const std::vector<ZipMember>& members)
 {
     writeFileAtomically(path, [&](File& out) {
+        ZipSink sink{out, std::nullopt};
         std::unique_ptr<struct archive, decltype(&archive_write_free)> a(archive_write_new(), archive_write_free);
         if (!a || archive_write_set_format_zip(a.get()) != ARCHIVE_OK ||
             archive_write_zip_set_compression_deflate(a.get()) != ARCHIVE_OK ||
             archive_write_set_bytes_in_last_block(a.get(), 1) != ARCHIVE_OK ||
-            archive_write_open_fd(a.get(), out.descriptor()) != ARCHIVE_OK)
+            archive_write_open(a.get(), &sink, nullptr, writeToSink, nullptr) != ARCHIVE_OK)
             fail(a.get(), path);
         for (const ZipMember& m : members) {
             std::optional<File> in;
@@ -212,6 +234,8 @@ void writeReleaseZip(const std::string& path, const std::vector<ZipMember>& memb
         }
         if (archive_write_close(a.get()) != ARCHIVE_OK)
             fail(a.get(), path);
+        if (sink.error)
+            throw *sink.error;
     });
 }
 
@@ -277,7 +301,7 @@ std::unique_ptr<ReleasePlan> prepareRelease(HogArchive& hog, const std::string& 
         return nullptr;
     plan->source = std::move(*source);
     try {
-        plan->stage = std::make_unique<TempFolder>(tempBase, "tarkun-release.");
+        plan->stage = std::make_unique<TempFolder>(tempBase, "tarkun-release.", true);
         plan->stage->addFile(fileNamePart(hog.fileName));
         plan->stage->addFile(plan->source.missionFileName);
     } catch (const FileError& e) {

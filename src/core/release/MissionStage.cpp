@@ -4,8 +4,11 @@
 #include "mission/MissionFile.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,12 +62,48 @@ void copyArchiveLocked(const std::string& archive, const std::string& target)
     out.sync();
 }
 
-TempFolder::TempFolder(const std::string& base, const std::string& prefix)
+namespace {
+
+// Removes the folders in folder (ending in "/") named prefix, a process id, "." and more, whose
+// process is gone.
+void removeAbandonedFolders(const std::string& folder, const std::string& prefix)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return;
+    std::vector<std::string> abandoned;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const size_t dot = name.find('.', prefix.size());
+        const std::string pid = name.substr(prefix.size(), dot == std::string::npos ? 0 : dot - prefix.size());
+        if (pid.empty() || pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        if (::kill(static_cast<pid_t>(std::stol(pid)), 0) != 0 && errno == ESRCH)
+            abandoned.push_back(folder + name);
+    }
+    ::closedir(dir);
+    for (const std::string& path : abandoned) {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(path, ignored)))
+            std::filesystem::remove_all(path, ignored);
+    }
+}
+
+} // namespace
+
+TempFolder::TempFolder(const std::string& base, const std::string& prefix, bool clearAbandoned)
 {
     std::string pattern = (base.empty() ? std::string("/tmp") : base);
     if (pattern.back() != '/')
         pattern += '/';
-    pattern += prefix + "XXXXXX";
+    if (clearAbandoned) {
+        removeAbandonedFolders(pattern, prefix);
+        pattern += prefix + std::to_string(::getpid()) + ".XXXXXX";
+    } else {
+        pattern += prefix + "XXXXXX";
+    }
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (::mkdtemp(buffer.data()) == nullptr) {

@@ -37,11 +37,13 @@ void copyArchiveLocked(const std::string& archive, const std::string& target);
 
 // A private folder made with owner-only rights under base, removed when the object goes:
 // the files it made and then its (then empty) folders; a file someone else left there keeps
-// it, with the folder.
+// it, with the folder. Its name is prefix and six letters.
 class TempFolder {
 public:
-    // Throws FileError when no folder can be made.
-    TempFolder(const std::string& base, const std::string& prefix);
+    // Throws FileError when no folder can be made. With clearAbandoned, the name holds the
+    // process id ("prefix" PID "." and six letters), and the folders so named under base of a
+    // process now gone (killed before it could remove them) go first.
+    TempFolder(const std::string& base, const std::string& prefix, bool clearAbandoned = false);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;

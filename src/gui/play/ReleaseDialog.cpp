@@ -1,9 +1,11 @@
 #include "gui/play/ReleaseDialog.h"
 
+#include "common/File.h"
 #include "gui/common/Dialogs.h"
 #include "gui/common/MainServices.h"
 #include "gui/common/TextCodec.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,7 +27,8 @@ ReleaseDialog::ReleaseDialog(MainServices& services, std::unique_ptr<ReleasePlan
     for (const ZipMember& m : members) {
         const qint64 size = m.path.empty() ? static_cast<qint64>(m.bytes.size())
                                            : QFileInfo(QString::fromStdString(m.path)).size();
-        lines << tr("%1 (%2 bytes)").arg(fromCp1252(m.name)).arg(size);
+        // Members are named as the files on disk are.
+        lines << tr("%1 (%2 bytes)").arg(QFile::decodeName(m.name.c_str())).arg(size);
     }
     size_t warnings = plan_->findings.size();
     summaryLabel = new QLabel(
@@ -63,7 +66,7 @@ ReleaseDialog::ReleaseDialog(MainServices& services, std::unique_ptr<ReleasePlan
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summaryLabel);
     layout->addLayout(row);
-    layout->addWidget(new QLabel(tr("Readme (%1 in the zip; edit it as you like):").arg(fromCp1252(members[2].name)), this));
+    layout->addWidget(new QLabel(tr("Readme (%1 in the zip; edit it as you like):").arg(QFile::decodeName(members[2].name.c_str())), this));
     layout->addWidget(readmeEdit, 1);
     layout->addLayout(buttons);
     resize(640, 520);
@@ -83,6 +86,10 @@ void ReleaseDialog::writeZip()
     const QString path = zipEdit->text();
     if (path.isEmpty())
         return;
+    if (resolvedPath(QFile::encodeName(path).toStdString()) == resolvedPath(services_.hog().fileName)) {
+        services_.dialogs().error(this, tr("%1 is the archive itself: the zip is not written over it.").arg(path));
+        return;
+    }
     if (QFileInfo::exists(path) && !services_.dialogs().yesNo(this, tr("%1 exists. Replace it?").arg(path)))
         return;
     QString text = readmeEdit->toPlainText();
@@ -90,7 +97,7 @@ void ReleaseDialog::writeZip()
     if (!text.endsWith(QStringLiteral("\r\n")))
         text += QStringLiteral("\r\n");
     try {
-        writeReleaseZip(path.toStdString(), plan_->members(toCp1252(text)));
+        writeReleaseZip(QFile::encodeName(path).toStdString(), plan_->members(toCp1252(text)));
     } catch (const FileError& e) {
         services_.dialogs().error(this, QString::fromStdString(e.what()));
         return;

@@ -105,9 +105,11 @@ bool SongPanel::exportMidi(const QString& path)
     try {
         writeFileAtomically(path.toStdString(), midi_);
     } catch (const FileError& e) {
+        // The message names the path as given (this system's UTF-8).
+        const QString why = QString::fromUtf8(e.what());
         if (dialogs_)
-            dialogs_->error(this, fromCp1252(e.what()));
-        status->setText(fromCp1252(e.what()));
+            dialogs_->error(this, why);
+        status->setText(why);
         return false;
     }
     status->setText(tr("Written to %1.").arg(QDir::toNativeSeparators(path)));

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tarkun {
 namespace {
@@ -185,6 +186,22 @@ TEST(InstallCli, InstallsReplacesRefusesAndUninstalls)
     EXPECT_EQ(to.code, 0) << to.err;
     EXPECT_TRUE(std::filesystem::exists(fx.dir.file("own/trip.hog")));
 
+    // A staging folder that a killed install left (its process is gone) is cleared away;
+    // one of a live process, and anything else of that look, is left alone.
+    const std::string dead = missions + ".tarkun-install.999999999.AbCdEf";
+    const std::string live = missions + ".tarkun-install." + std::to_string(::getpid()) + ".AbCdEf";
+    const std::string other = missions + ".tarkun-install.AbCdEf";
+    for (const std::string& d : {dead, live, other}) {
+        std::filesystem::create_directory(d);
+        writeFile(d + "/trip.hog", "half");
+    }
+    ASSERT_EQ(fx.run({"install", fx.archive}).code, 0);
+    EXPECT_FALSE(std::filesystem::exists(dead));
+    EXPECT_TRUE(std::filesystem::exists(live + "/trip.hog"));
+    EXPECT_TRUE(std::filesystem::exists(other + "/trip.hog"));
+    std::filesystem::remove_all(live);
+    std::filesystem::remove_all(other);
+
     RunResult gone = fx.run({"uninstall", "trip.hog"});
     EXPECT_EQ(gone.code, 0) << gone.err;
     EXPECT_NE(gone.out.find("Removed " + missions + "trip.hog\n"), std::string::npos) << gone.out;
@@ -192,6 +209,18 @@ TEST(InstallCli, InstallsReplacesRefusesAndUninstalls)
     RunResult again = fx.run({"uninstall", "trip.hog"});
     EXPECT_EQ(again.code, 1);
     EXPECT_NE(again.err.find("No mission named trip is installed"), std::string::npos) << again.err;
+}
+
+TEST(ReleaseCli, NamesTheZipsMembersAsTheFilesAreNamed)
+{
+    Fixture fx;
+    const std::string archive = fx.dir.file("Caf\u00e9 \u00e0.hog");
+    std::filesystem::copy_file(fx.archive, archive);
+    std::filesystem::copy_file(fx.dir.file("trip.mn2"), fx.dir.file("Caf\u00e9 \u00e0.mn2"));
+    const std::string zip = fx.dir.file("out.zip");
+    RunResult r = fx.run({"release", archive, "-o", zip});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "Wrote " + zip + ": Caf\u00e9 \u00e0.hog, Caf\u00e9 \u00e0.mn2, Caf\u00e9 \u00e0.txt\n");
 }
 
 } // namespace

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <random>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace tarkun {
 namespace {
@@ -65,6 +69,65 @@ TEST(TempFolder, RemovesWhatItMadeAndKeepsAStrangersFile)
         EXPECT_FALSE(temp.remove());
     }
     EXPECT_EQ(test::readFile(kept + "/left-by-the-game"), "y");
+}
+
+// A disk that fills up half-way (a file size limit stands in for it): the write fails with the
+// system's reason, leaves nothing, and frees what it took (the sanitizer build sees a leak).
+TEST(ReleaseZip, AFullDiskFailsCleanly)
+{
+    test::TempDir dir;
+    const std::string big = dir.file("big.hog");
+    std::mt19937 random(7); // bytes that do not compress
+    std::string bytes(1 << 20, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random());
+    test::writeFile(big, bytes);
+    struct rlimit before {};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 64 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string error;
+    try {
+        writeReleaseZip(dir.file("out.zip"), {ZipMember{"big.hog", big, {}}, ZipMember{"big.txt", {}, "readme\r\n"}});
+    } catch (const FileError& e) {
+        error = e.what();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_NE(error.find("File too large"), std::string::npos) << error;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1); // big.hog alone
+}
+
+TEST(TempFolder, ClearsOnlyTheFoldersOfProcessesThatAreGone)
+{
+    test::TempDir dir;
+    const std::string base = dir.path().string() + "/";
+    const struct {
+        std::string name;
+        bool cleared;
+    } cases[] = {
+        {"t.999999999.AbCdEf", true},                              // no such process
+        {"t." + std::to_string(::getpid()) + ".AbCdEf", false},   // a live one
+        {"t.AbCdEf", false},                                       // no process named
+        {"u.999999999.AbCdEf", false},                             // another prefix
+    };
+    for (const auto& c : cases) {
+        std::filesystem::create_directories(base + c.name + "/sub");
+        test::writeFile(base + c.name + "/sub/a.hog", "half");
+    }
+    TempFolder kept(base, "t.");
+    for (const auto& c : cases)
+        EXPECT_TRUE(std::filesystem::exists(base + c.name)) << c.name;
+    {
+        TempFolder temp(base, "t.", true);
+        EXPECT_EQ(std::filesystem::path(temp.path()).filename().string().substr(0, 3 + std::to_string(::getpid()).size()),
+                  "t." + std::to_string(::getpid()) + ".");
+        for (const auto& c : cases)
+            EXPECT_EQ(std::filesystem::exists(base + c.name), !c.cleared) << c.name;
+        EXPECT_TRUE(std::filesystem::exists(kept.path())); // this process's own
+    }
 }
 
 } // namespace

@@ -151,5 +151,29 @@ TEST_F(PlayFixture, ReleaseWritesTheEditedReadmeAndInstallGoesIntoTheFolder)
     EXPECT_TRUE(services.scripted.messages.last().startsWith(QStringLiteral("Installed trip.hog and trip.mn2 in ")));
 }
 
+TEST_F(PlayFixture, ReleaseNamesMembersAsFilesAndNeverWritesOverTheArchive)
+{
+    const std::string archive = dir.file("Caf\u00e9.hog");
+    writeFile(archive, readFile(dir.file("trip.hog")));
+    writeFile(dir.file("Caf\u00e9.mn2"), Mission);
+    ASSERT_TRUE(services.archive.openHog(archive));
+    gui::PlayCommands commands(services, settings, &services.parent);
+    const std::string before = readFile(archive);
+    services.scripted.execHandlers[QStringLiteral("ReleaseDialog")] = [&](QDialog& d) {
+        auto& dialog = static_cast<gui::ReleaseDialog&>(d);
+        EXPECT_TRUE(dialog.summaryLabel->text().contains(QString::fromUtf8("Caf\u00e9.hog (")))
+            << dialog.summaryLabel->text().toStdString();
+        dialog.zipEdit->setText(QString::fromStdString(archive));
+        dialog.writeZip();
+        return dialog.result();
+    };
+    services.scripted.answers.push_back(true);
+    commands.releaseMission();
+    EXPECT_EQ(readFile(archive), before);
+    ASSERT_FALSE(services.scripted.messages.isEmpty());
+    EXPECT_TRUE(services.scripted.messages.last().contains(QStringLiteral("is the archive itself")))
+        << services.scripted.messages.last().toStdString();
+}
+
 } // namespace
 } // namespace tarkun::test

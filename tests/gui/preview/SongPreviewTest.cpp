@@ -77,6 +77,15 @@ TEST_F(SongPreview, SongsAreDescribedExportedAndListed)
     EXPECT_EQ(readFile(path), before);
     EXPECT_TRUE(dialogs.messages.last().contains("is the archive itself")) << dialogs.messages.last().toStdString();
 
+    // A folder that is not there: the message names it as the user typed it (UTF-8).
+    const QString missing = QString::fromStdString(dir.file("Caf\u00e9 \u00fcber/song.mid"));
+    dialogs.saveAnswers.push_back(gui::SaveChoice{missing, 0});
+    pane.song->exportButton->click();
+    EXPECT_TRUE(dialogs.messages.last().contains(QString::fromUtf8("Caf\u00e9 \u00fcber")))
+        << dialogs.messages.last().toStdString();
+    EXPECT_TRUE(pane.song->status->text().contains(QString::fromUtf8("Caf\u00e9 \u00fcber")))
+        << pane.song->status->text().toStdString();
+
     select({1}); // what the games refuse is said, and neither played nor exported
     EXPECT_TRUE(pane.song->text->toPlainText().contains("The games cannot play it"));
     EXPECT_FALSE(pane.song->exportButton->isVisible());
