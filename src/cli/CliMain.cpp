@@ -22,6 +22,7 @@ CommandTable commandTable()
     registerMissionCommands(table);
     registerDoctorCommands(table);
     registerRenderCommands(table);
+    registerPlayCommands(table);
     return table;
 }
 

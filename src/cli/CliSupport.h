@@ -50,6 +50,7 @@ void registerMissionCommands(CommandTable& table);
 void registerCatCommand(CommandTable& table);
 void registerDoctorCommands(CommandTable& table);
 void registerRenderCommands(CommandTable& table);
+void registerPlayCommands(CommandTable& table);
 
 // Throws UsageError unless there are least to most positional words (the first the archive).
 void need(const CliArgs& args, size_t least, size_t most = static_cast<size_t>(-1));

@@ -229,6 +229,8 @@ void Settings::loadSettings()
     txbTools = static_cast<uint8_t>(readInt(ini, "TXBTools", 1) & 0xFF);
     mainFormPos = readText(ini, "MainFormPos", "DIM 138 114 314 327");
     txbEdFormPos = readText(ini, "TXBEdFormPos", "DIM -1 -1 559 310");
+    engine1 = readText(ini, "Engine1", "");
+    engine2 = readText(ini, "Engine2", "");
     loaded = true;
 }
 
@@ -272,6 +274,9 @@ void Settings::saveSettings()
     put("TXBTools", std::to_string(txbTools));
     put("MainFormPos", mainFormPos);
     put("TXBEdFormPos", txbEdFormPos);
+    for (const auto& [key, value] : {std::pair{"Engine1", &engine1}, std::pair{"Engine2", &engine2}})
+        if (!value->empty() || ini.GetValue(Section, key) != nullptr)
+            put(key, *value);
 
     std::string out;
     if (ini.Save(out, false) < 0)

@@ -20,6 +20,9 @@ struct Settings {
     uint8_t txbObjects = 0;
     std::string mainFormPos;
     std::string txbEdFormPos;
+    // The game engines Play in game runs, for Descent I and Descent II ("" until chosen;
+    // written only once set).
+    std::string engine1, engine2;
 
     // Where the file lives; defaultSettingsPath() unless a caller (a test) sets another.
     std::string filePath;

@@ -5,6 +5,7 @@
 #include "gui/briefing/BriefingChecker.h"
 #include "gui/briefwiz/BriefingWizard.h"
 #include "gui/doctor/MissionDoctorWindow.h"
+#include "gui/play/PlayCommands.h"
 #include "gui/gallery/AddBackgroundDialog.h"
 #include "gui/gallery/GalleryBrowser.h"
 #include "gui/common/Placement.h"
@@ -294,6 +295,18 @@ void MainWindow::buildMenus()
     fileMenu_->addAction(newA);
     fileMenu_->addAction(openA);
     fileMenu_->addAction(rewriteA);
+    playCommands_ = new PlayCommands(*this, settings_, this);
+    QAction* playA = makeAction("PlayInGame1", tr("&Play in game"), tr("Play the mission in the game"),
+                                QKeySequence(Qt::Key_F9));
+    QAction* installA = makeAction("InstallIntoGame1", tr("&Install into the game..."),
+                                   tr("Install the mission into the game's missions folder"), QKeySequence());
+    QAction* releaseA = makeAction("ReleaseMission1", tr("Re&lease mission..."),
+                                   tr("Pack the mission into a zip for players"), QKeySequence());
+    connect(playA, &QAction::triggered, playCommands_, &PlayCommands::playInGame);
+    connect(installA, &QAction::triggered, playCommands_, &PlayCommands::installIntoGame);
+    connect(releaseA, &QAction::triggered, playCommands_, &PlayCommands::releaseMission);
+    fileMenu_->addSeparator();
+    fileMenu_->addActions({playA, installA, releaseA});
     fileMenu_->addSeparator();
     for (int n = 1; n <= 4; ++n) {
         QByteArray name = "Recent" + QByteArray::number(n);
@@ -517,6 +530,8 @@ void MainWindow::setArchiveCommands(bool enabled)
         speedAction(name)->setEnabled(enabled);
     const bool archiveTools = enabled && !hog_.isGallery();
     for (const char* name : {"MissionWizard1", "AddTXB1", "BriefingWizard1", "CheckMission1"})
+        action(name)->setEnabled(archiveTools);
+    for (const char* name : {"PlayInGame1", "InstallIntoGame1", "ReleaseMission1"})
         action(name)->setEnabled(archiveTools);
     speedAction("SpeedWizard")->setEnabled(action("BriefingWizard1")->isEnabled());
 

@@ -42,6 +42,7 @@ class HelpViewer;
 class HexViewDialog;
 class IconLibrary;
 class MainWindowFeedback;
+class PlayCommands;
 class FileListView;
 class MissionWizard;
 class PropertiesDialog;
@@ -189,6 +190,7 @@ private:
     HogArchive& hog_;
     Dialogs& dialogs_;
     Settings settings_;
+    PlayCommands* playCommands_ = nullptr; // Play in game, Install into the game, Release mission
     MissionSession missionSession_;
     QStringList args_;
     bool allFormsCreated_ = false;

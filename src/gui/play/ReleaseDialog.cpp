@@ -1,0 +1,102 @@
+#include "gui/play/ReleaseDialog.h"
+
+#include "gui/common/Dialogs.h"
+#include "gui/common/MainServices.h"
+#include "gui/common/TextCodec.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarkun::gui {
+
+ReleaseDialog::ReleaseDialog(MainServices& services, std::unique_ptr<ReleasePlan> plan, const QString& zipPath,
+                             QWidget* parent)
+    : QDialog(parent), services_(services), plan_(std::move(plan))
+{
+    setObjectName(QStringLiteral("ReleaseDialog"));
+    setWindowTitle(tr("Release mission"));
+    const std::vector<ZipMember> members = plan_->members(plan_->readme);
+    QStringList lines;
+    for (const ZipMember& m : members) {
+        const qint64 size = m.path.empty() ? static_cast<qint64>(m.bytes.size())
+                                           : QFileInfo(QString::fromStdString(m.path)).size();
+        lines << tr("%1 (%2 bytes)").arg(fromCp1252(m.name)).arg(size);
+    }
+    size_t warnings = plan_->findings.size();
+    summaryLabel = new QLabel(
+        tr("The zip holds, for players to unzip into the game's missions folder: %1. The archive is re-written "
+           "compactly; the one you edit is left as it is.")
+                .arg(lines.join(QStringLiteral(", "))) +
+            QLatin1Char(' ') +
+            (warnings == 0 ? tr("The mission doctor found nothing to warn about.")
+                           : tr("The mission doctor has %n warning(s) (Tools > Check mission lists them).", nullptr,
+                                static_cast<int>(warnings))),
+        this);
+    summaryLabel->setObjectName(QStringLiteral("SummaryLabel"));
+    summaryLabel->setWordWrap(true);
+    zipEdit = new QLineEdit(zipPath, this);
+    zipEdit->setObjectName(QStringLiteral("ZipEdit"));
+    browseBtn = new QPushButton(tr("&Browse..."), this);
+    readmeEdit = new QPlainTextEdit(this);
+    readmeEdit->setObjectName(QStringLiteral("ReadmeEdit"));
+    QString readme = fromCp1252(plan_->readme);
+    readme.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    readmeEdit->setPlainText(readme);
+    readmeEdit->setFont(QFont(QStringLiteral("monospace")));
+    writeBtn = new QPushButton(tr("&Write zip"), this);
+    writeBtn->setDefault(true);
+    cancelBtn = new QPushButton(tr("Cancel"), this);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(tr("Zip:"), this));
+    row->addWidget(zipEdit, 1);
+    row->addWidget(browseBtn);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(writeBtn);
+    buttons->addWidget(cancelBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summaryLabel);
+    layout->addLayout(row);
+    layout->addWidget(new QLabel(tr("Readme (%1 in the zip; edit it as you like):").arg(fromCp1252(members[2].name)), this));
+    layout->addWidget(readmeEdit, 1);
+    layout->addLayout(buttons);
+    resize(640, 520);
+
+    connect(browseBtn, &QPushButton::clicked, this, [this] {
+        if (auto c = services_.dialogs().saveFile(this, tr("Release mission"), QFileInfo(zipEdit->text()).path(),
+                                                  QFileInfo(zipEdit->text()).fileName(),
+                                                  {tr("Zip files (*.zip *.ZIP)")}))
+            zipEdit->setText(c->path);
+    });
+    connect(writeBtn, &QPushButton::clicked, this, &ReleaseDialog::writeZip);
+    connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ReleaseDialog::writeZip()
+{
+    const QString path = zipEdit->text();
+    if (path.isEmpty())
+        return;
+    if (QFileInfo::exists(path) && !services_.dialogs().yesNo(this, tr("%1 exists. Replace it?").arg(path)))
+        return;
+    QString text = readmeEdit->toPlainText();
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    if (!text.endsWith(QStringLiteral("\r\n")))
+        text += QStringLiteral("\r\n");
+    try {
+        writeReleaseZip(path.toStdString(), plan_->members(toCp1252(text)));
+    } catch (const FileError& e) {
+        services_.dialogs().error(this, QString::fromStdString(e.what()));
+        return;
+    }
+    services_.dialogs().message(this, tr("Wrote %1.").arg(path));
+    accept();
+}
+
+} // namespace tarkun::gui
