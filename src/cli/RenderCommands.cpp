@@ -2,10 +2,13 @@
 // briefing, as the window shows them, written as a PNG file.
 
 #include "cli/CliSupport.h"
+#include "cli/GameDataOption.h"
 
 #include "briefing/TXBEntry.h"
 #include "common/File.h"
+#include "hog/FileTypes.h"
 #include "hog/HogArchive.h"
+#include "music/HmpSong.h"
 #include "picture/BriefingLayout.h"
 #include "picture/BriefingRender.h"
 #include "picture/PictureFile.h"
@@ -62,13 +65,22 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
     if (!text)
         throw std::runtime_error("cannot read the briefing " + name);
     const EntryReader read = archiveEntryReader(hog);
-    const BriefingFont font = briefingFontOf(read);
+    const GameData gameData = gameDataFor(a);
+    EntryReader gameRead;
+    if (gameData.any())
+        gameRead = [&gameData](const std::string& n) { return gameData.read(n); };
+    BriefingResolution resolution = BriefingResolution::Low;
+    if (a.has("--resolution"))
+        resolution = *parseBriefingResolution(a.value("--resolution"));
+    const BriefingFont font = briefingFontOf(read, resolution, gameRead);
     BriefingGame game = briefingGameOf(hog);
     if (a.has("--game")) {
         const std::string g = a.value("--game");
-        game = g == "1" ? BriefingGame::Descent1 : BriefingGame::Descent2;
+        game = g == "1"     ? BriefingGame::Descent1
+               : g == "1in2" ? BriefingGame::Descent1InDescent2
+                             : BriefingGame::Descent2;
     }
-    const BriefingLayout layout = layOutBriefing(*text, font.Font, game);
+    const BriefingLayout layout = layOutBriefing(*text, font.Font, game, resolution);
     if (layout.sections.empty())
         throw std::runtime_error(name + " holds no section ($S)");
     const BriefingSection* section = &layout.sections.front();
@@ -90,13 +102,16 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
         throw std::runtime_error("section " + std::to_string(section->Number) + " of " + name + " has " +
                                  std::to_string(section->pages.size()) + " page(s), not " + std::to_string(page));
     const BriefingPage& p = section->pages[static_cast<size_t>(page - 1)];
-    const BriefingBackground background = resolveBriefingBackground(p.Background, read);
+    const BriefingBackground background = resolveBriefingBackground(p.Background, read, resolution, gameRead);
     std::cerr << "tarkun-cli: Laid out as " << briefingGameName(game) << " does.\n"
+              << "tarkun-cli: Screen: " << briefingResolutionName(resolution) << ".\n"
               << "tarkun-cli: Section " << section->Number << ", page " << page << " of " << section->pages.size()
               << ".\n"
               << "tarkun-cli: Background: " << background.note
               << (p.defaultBackground ? " (no $Z: the game's default)" : "") << ".\n"
               << "tarkun-cli: " << font.note << ".\n";
+    if (!font.exact)
+        std::cerr << "tarkun-cli: Not the game's own font: where the lines break cannot be known exactly.\n";
     if (!section->Shown)
         std::cerr << "tarkun-cli: Descent I has no screen for section " << section->Number << " and never shows it.\n";
     if (p.overflow)
@@ -113,7 +128,7 @@ int Render(const CliArgs& a)
     if (a.positional.size() != 2)
         throw UsageError("render needs ARCHIVE and NAME");
     if (!a.has("-o") || a.value("-o").empty())
-        throw UsageError("render needs -o FILE.png");
+        throw UsageError("render needs -o FILE.png (FILE.mid for a song)");
     const int scale = Number(a, "--scale", 1);
     if (scale < 1 || scale > 8)
         throw UsageError("--scale takes 1 to 8");
@@ -124,8 +139,27 @@ int Render(const CliArgs& a)
     const std::string& entryName = a.positional[1];
     const int index = findEntryOrThrow(hog, entryName);
     const PreviewKind kind = previewKindOf(hog.entry(index).name);
-    if (kind != PreviewKind::Briefing && (a.has("--section") || a.has("--page") || a.has("--box") || a.has("--game")))
-        throw UsageError("--section, --page, --box and --game belong to briefings (.txb)");
+    if (kind != PreviewKind::Briefing &&
+        (a.has("--section") || a.has("--page") || a.has("--box") || a.has("--game") || a.has("--resolution")))
+        throw UsageError("--section, --page, --box, --game and --resolution belong to briefings (.txb)");
+
+    if (extensionOf(hog.entry(index).name) == "HMP") {
+        if (a.has("--scale"))
+            throw UsageError("--scale belongs to pictures, not to songs");
+        std::string error;
+        const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
+        if (!bytes)
+            throw std::runtime_error(error);
+        const MidiResult midi = hmpToMidi(*bytes);
+        if (!midi)
+            throw std::runtime_error(hog.entry(index).name + " cannot be converted, and the games cannot play it: " +
+                                     midi.error);
+        std::cerr << "tarkun-cli: HMP song written as a standard MIDI file, as the games convert it for their MIDI player.\n";
+        if (!isStreamTarget(a.value("-o")))
+            refuseArchiveAsOutput(hog, a.value("-o"));
+        writeOutput(a.value("-o"), midi.midi);
+        return ExitOk;
+    }
 
     RgbaImage image;
     if (kind == PreviewKind::Briefing) {
@@ -141,7 +175,7 @@ int Render(const CliArgs& a)
         std::cerr << "tarkun-cli: " << picture.description << ".\n";
         image = std::move(*picture.image);
     } else {
-        throw std::runtime_error(entryName + " is not a picture, a palette, a font or a briefing: nothing to render");
+        throw std::runtime_error(entryName + " is not a picture, a palette, a font, a briefing or a song: nothing to render");
     }
     if (scale > 1) {
         // Enlarging a picture of the largest size 8 times would take gigabytes.
@@ -166,7 +200,7 @@ void registerRenderCommands(CommandTable& table)
 {
     table.push_back(
         {.name = "render",
-         .summary = "Write a picture, a palette, a font or a briefing page as a PNG file.",
+         .summary = "Write a picture, a palette, a font or a briefing page as a PNG file, a song as MIDI.",
          .help = "Pictures (.pcx, .bbm, .lbm) are written as they are; a palette (.256) as 16 x 16\n"
                  "swatches; a font (.fnt) as a sheet of its characters. For a briefing (.txb) the\n"
                  "page is laid out as the game shows it: the section's background from the\n"
@@ -175,8 +209,16 @@ void registerRenderCommands(CommandTable& table)
                  "colours, in the archive's FONT3-1.FNT or a built-in font. Without --game the\n"
                  "archive's levels and mission file decide how it is laid out. What was used is\n"
                  "told on stderr. -o is needed; \"-o -\" writes the PNG to stdout.\n"
+                 "--resolution 640x480 lays the page out as the game draws it at 640 x 480:\n"
+                 "FONT3-1H.FNT, the high-resolution pictures (NAMEb.pcx), $D boxes scaled,\n"
+                 "16-pixel lines. The game's own fonts and pictures come from the player's\n"
+                 "game data (--game-data DIR, TARKUN_GAME_DATA, the settings, or where the\n"
+                 "engines look) when the archive lacks them. A song (.hmp) is written as a\n"
+                 "standard MIDI file (-o FILE.mid), converted as the games convert it; a song\n"
+                 "the games cannot play is refused with the reason.\n"
                  "Examples: tarkun-cli render mymission.hog mymiss.txb --page 2 -o p2.png\n"
                  "          tarkun-cli render mymission.hog back.pcx -o back.png\n"
+                 "          tarkun-cli render mymission.hog game01.hmp -o game01.mid\n"
                  "          tarkun-cli render mymission.hog --thumbnail 256 -o thumb.png",
          .operands = "ARCHIVE [NAME]",
          .options = {
@@ -187,9 +229,12 @@ void registerRenderCommands(CommandTable& table)
              {0, "section", "N", "the briefing's section numbered N ($S N; default: the first)"},
              {0, "page", "M", "the section's M-th page (default: 1)"},
              {0, "box", "", "outline the text box, red when the text runs past it"},
-             {0, "game", "1|2",
-              "lay the page out as Descent I does (its own screen for each section number) or as "
-              "Descent II and Vertigo do"},
+             {0, "game", "1|2|1in2",
+              "lay the page out as Descent I does (its own screen for each section number), as "
+              "Descent II and Vertigo do, or as Descent II plays a Descent I mission (Descent I's "
+              "screens, Descent II's codes)"},
+             {0, "resolution", "320x200|640x480", "lay the briefing page out on the game's screen of that size"},
+             {0, "game-data", "DIR", "a folder of the player's installed game data (may be repeated)"},
              {0, "scale", "K", "enlarge the picture K times (1 to 8)"},
          },
          .parsed = Render});

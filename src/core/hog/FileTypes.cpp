@@ -29,6 +29,8 @@ constexpr TypeRow TypeTable[] = {
     {"RDL", 0, "Descent I level"},
     {"RL2", 0, "Descent II level"},
     {"256", 9, "Colour palette"},
+    {"HMP", 4, "HMP song"},
+    {"SNG", 6, "Song list"},
 };
 
 const TypeRow* lookup(const std::string& extension)

@@ -15,7 +15,9 @@ class QStackedWidget;
 
 namespace tarkun::gui {
 
+class Dialogs;
 class PictureView;
+class SongPanel;
 
 class EntryPreview : public QWidget {
     Q_OBJECT
@@ -28,6 +30,8 @@ public:
     // no preview or could not be decoded.
     bool showEntry(HogArchive& hog, int index);
     void showMessage(const QString& text);
+    // The pickers Export as MIDI asks with; without them a song is not exported.
+    void setDialogs(Dialogs* dialogs);
 
     QLabel* description = nullptr;
     QStackedWidget* pages = nullptr;
@@ -35,12 +39,14 @@ public:
     QPlainTextEdit* text = nullptr;
     QLabel* message = nullptr;
     QPushButton* briefingButton = nullptr;
+    SongPanel* song = nullptr;
 
 signals:
     // The user asked for the briefing window on the entry shown.
     void briefingRequested(const std::string& name);
 
 private:
+    bool showSongEntry(HogArchive& hog, int index);
     std::string shown_;
 };
 

@@ -40,8 +40,9 @@ exit 0
 )";
 
 // A level as far as the doctor looks: its signature, then bytes.
-// A Descent II level header (version 8, the palette groupa.256), so the doctor finds it sound.
-const std::string Level = std::string("LVLP\x08", 5) + std::string(3 + 8 + 7, '\0') + "groupa.256\n" + std::string(260, 'L');
+// A version 8 level header naming one of the game's palettes, then filler.
+const std::string Level = std::string("LVLP\x08\0\0\0", 8) + std::string(15, 'L') + "groupa.256\n" +
+                          std::string(266, 'L');
 const std::string GoodMission = "name = Trip Out\r\ntype = normal\r\nnum_levels = 1\r\nL1.RL2\r\n";
 
 struct Fixture {

@@ -42,6 +42,21 @@ std::string smallPicture()
 }
 const std::string Picture = smallPicture();
 
+// An HMP song of one note: the header, an empty first track and one with a note and the end.
+std::string hmpSong()
+{
+    std::string s(0x308, '\0');
+    s.replace(0, 8, "HMIMIDIP");
+    s[0x30] = 2;
+    s[0x38] = 120;
+    for (const std::string& t : {std::string(), std::string("\x80\x90\x3C\x64\x80\xFF\x2F\x00", 8)}) {
+        std::string header(12, '\0');
+        header[4] = static_cast<char>(t.size() + 12);
+        s += header + t;
+    }
+    return s;
+}
+
 struct MissionCase {
     std::vector<EntrySpec> Entries;
     std::optional<std::string> beside; // the mission file beside the archive
@@ -423,7 +438,7 @@ TEST(MissionDoctor, ReadsTheFilesAsTheGamesDo)
              m.Entries.push_back({"LEVEL02.POG", pogBytes({{100, "rock", 64, 64}, {2619, "lava", 32, 16}})});
              m.Entries.push_back({"DESCENT.SNG", "descent.hmp\r\nbriefing.hmp\r\ncredits.hmp\r\nendlevel.hmp\r\n"
                                                  "endgame.hmp\r\ntrip1.hmp\r\n"});
-             m.Entries.push_back({"TRIP1.HMP", "HMPMIDI"});
+             m.Entries.push_back({"TRIP1.HMP", hmpSong()});
          },
          "", S::Warning, 0, ""},
         {"zname with a HAM file of another kind",

@@ -26,8 +26,9 @@
 namespace tarkun::test {
 namespace {
 
-// A Descent II level header (version 8, the palette groupa.256), so the doctor finds it sound.
-const std::string Level = std::string("LVLP\x08", 5) + std::string(3 + 8 + 7, '\0') + "groupa.256\n" + std::string(30, 'x');
+// A version 8 level header naming one of the game's palettes, then filler.
+const std::string Level = std::string("LVLP\x08\0\0\0", 8) + std::string(15, 'x') + "groupa.256\n" +
+                          std::string(30, 'x');
 const std::string Mission = "name = Trip Out\r\nnum_levels = 1\r\nL1.RL2\r\n";
 
 // Records its arguments, waits for the test to say "go" (the game is running meanwhile),
