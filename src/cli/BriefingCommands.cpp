@@ -1,5 +1,6 @@
 #include "cli/CliSupport.h"
 #include "cli/GameDataOption.h"
+#include "cli/LevelJson.h"
 #include "cli/NameMatching.h"
 
 #include "briefing/BriefingCheck.h"
@@ -39,15 +40,17 @@ int txbDecode(const CliArgs& a)
         refuseArchiveAsOutput(hog, target);
         // The file is replaced only by a complete text; the failure has been shown.
         struct NotDecoded {};
+        // Only a file that replaces another is synced: the disk then starts writing behind the
+        // decoding, so the final sync waits for less. A new file is written as cp writes one.
+        const bool replacing = fileExists(target);
         try {
             writeFileAtomically(target, [&](File& out) {
-                // The disk starts writing behind the decoding, so the final sync waits for less.
                 constexpr int64_t WritebackStep = int64_t{8} << 20;
                 int64_t written = 0, queued = 0;
                 decoded = decodeTXBEntry(hog, index, [&](const uint8_t* p, size_t n) {
                     out.write(p, n);
                     written += static_cast<int64_t>(n);
-                    if (written - queued >= WritebackStep) {
+                    if (replacing && written - queued >= WritebackStep) {
                         out.startWriteback(queued, written - queued);
                         queued = written;
                     }
@@ -117,7 +120,7 @@ std::string propsJson(HogArchive& hog, const std::vector<int>& indexes, const Ga
             }
             o << "], \"problem\": " << jsonString(custom.problem) << "}";
         }
-        o << "}";
+        o << levelJsonField(hog, index) << "}";
     }
     o << (indexes.empty() ? "]\n" : "\n]\n");
     return o.str();
@@ -185,14 +188,17 @@ void registerBriefingCommands(CommandTable& table)
                              "With the player's game data (--game-data DIR, TARKUN_GAME_DATA, the settings, or\n"
                              "where the engines look) a file the game also has is said to replace the game's.\n"
                              "A NAME may be a quoted pattern (see extract); reports are separated by a blank\n"
-                             "line.\n"
+                             "line. A level (.rdl, .rl2) is read whole: its game, palette, segments,\n"
+                             "vertices, walls, triggers, objects by kind, robot generators, exits and size,\n"
+                             "or what is damaged and where.\n"
                              "Examples: tarkun-cli props mymission.hog level01.rl2\n"
-                             "          tarkun-cli props mymission.hog '*.txb'",
+                             "          tarkun-cli props --json mymission.hog '*.rl2'",
                      .operands = "ARCHIVE NAME...",
                      .options = {{0, "json", "",
                                   "the reports as an array of objects: name, type, size, position, comments "
-                                  "(the lines above) and, for .pog, .hxm and .ham files, custom: what they "
-                                  "replace or add (kind, format, rows of what and numbers, textures, problem)"},
+                                  "(the lines above); for .pog, .hxm and .ham files custom: what they "
+                                  "replace or add (kind, format, rows of what and numbers, textures, problem); "
+                                  "for a level, level with its figures (or its error)"},
                                  {0, "game-data", "DIR", "a folder of the player's installed game data (may be repeated)"}},
                      .parsed = props});
     table.push_back({.name = "check",

@@ -9,6 +9,8 @@
 #include "hog/FileTypes.h"
 #include "hog/HogArchive.h"
 #include "music/HmpSong.h"
+#include "level/Level.h"
+#include "level/LevelMap.h"
 #include "picture/BriefingLayout.h"
 #include "picture/BriefingRender.h"
 #include "picture/PictureFile.h"
@@ -16,6 +18,7 @@
 
 #include <png.h>
 
+#include <cstdio>
 #include <iostream>
 #include <stdexcept>
 
@@ -37,24 +40,6 @@ int Number(const CliArgs& a, const std::string& option, int fallback)
 
 // The archive's thumbnail (ThumbnailCommand.cpp).
 int renderThumbnail(const CliArgs& a);
-
-// PNG bytes of an RGBA image (libpng's simplified writer).
-std::string encodePng(const RgbaImage& image)
-{
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(image.width);
-    png.height = static_cast<png_uint_32>(image.height);
-    png.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(), 0, nullptr))
-        throw std::runtime_error(std::string("cannot make the PNG picture: ") + png.message);
-    std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels.data(), 0, nullptr))
-        throw std::runtime_error(std::string("cannot make the PNG picture: ") + png.message);
-    bytes.resize(size);
-    return bytes;
-}
 
 namespace {
 
@@ -121,6 +106,56 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
     return renderBriefingPage(p, background, font.Font, options);
 }
 
+// "WxH", each side 16 to 8192 pixels.
+std::pair<int, int> mapSize(const CliArgs& a)
+{
+    if (!a.has("--size"))
+        return {1024, 768};
+    const std::string v = a.value("--size");
+    const size_t x = v.find_first_of("xX");
+    const auto side = [&](const std::string& t) {
+        if (t.empty() || t.size() > 5 || t.find_first_not_of("0123456789") != std::string::npos)
+            return -1;
+        return std::stoi(t);
+    };
+    const int w = x == std::string::npos ? -1 : side(v.substr(0, x));
+    const int h = x == std::string::npos ? -1 : side(v.substr(x + 1));
+    if (w < 16 || h < 16 || w > 8192 || h > 8192)
+        throw UsageError("--size takes WIDTHxHEIGHT, each 16 to 8192 pixels, not '" + v + "'");
+    return {w, h};
+}
+
+RgbaImage renderLevel(HogArchive& hog, int index, const CliArgs& a)
+{
+    const std::string& name = hog.entry(index).name;
+    MapView view = MapView::Top;
+    if (a.has("--view")) {
+        const std::optional<MapView> named = mapViewNamed(a.value("--view"));
+        if (!named)
+            throw UsageError("--view takes top, front, side or iso, not '" + a.value("--view") + "'");
+        view = *named;
+    }
+    const auto [width, height] = mapSize(a);
+    std::string error;
+    const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
+    if (!bytes)
+        throw std::runtime_error(error);
+    const LevelResult level = readLevel(*bytes);
+    if (!level)
+        throw std::runtime_error(name + (hasLevelSignature(*bytes) ? " is a damaged level: " : " is not a level: ") +
+                                 level.error);
+    const LevelMap map = buildLevelMap(*level.level);
+    std::cerr << levelGameText(*level.level) << " level, " << level.level->segments.size() << " segments, "
+              << map.edges.size() << " edges, " << map.marks.size() << " marks; " << mapViewName(view) << " view.\n"
+              << "Legend:";
+    for (MapMarkKind kind : mapLegendKinds()) {
+        char colour[8];
+        std::snprintf(colour, sizeof colour, "#%06X", mapMarkColour(kind) >> 8);
+        std::cerr << ' ' << mapMarkName(kind) << ' ' << colour << (kind == MapMarkKind::Other ? ".\n" : ",");
+    }
+    return renderLevelMap(map, width, height, cameraFor(view));
+}
+
 int Render(const CliArgs& a)
 {
     if (a.has("--thumbnail"))
@@ -142,6 +177,8 @@ int Render(const CliArgs& a)
     if (kind != PreviewKind::Briefing &&
         (a.has("--section") || a.has("--page") || a.has("--box") || a.has("--game") || a.has("--resolution")))
         throw UsageError("--section, --page, --box, --game and --resolution belong to briefings (.txb)");
+    if (kind != PreviewKind::Level && (a.has("--view") || a.has("--size")))
+        throw UsageError("--view and --size belong to levels (.rdl, .rl2)");
 
     if (extensionOf(hog.entry(index).name) == "HMP") {
         if (a.has("--scale"))
@@ -162,8 +199,11 @@ int Render(const CliArgs& a)
     }
 
     RgbaImage image;
+    std::optional<IndexedImage> indexed; // the picture's own colour indexes, where they are all of it
     if (kind == PreviewKind::Briefing) {
         image = renderBriefing(hog, index, a);
+    } else if (kind == PreviewKind::Level) {
+        image = renderLevel(hog, index, a);
     } else if (kind == PreviewKind::Picture || kind == PreviewKind::Palette || kind == PreviewKind::Font) {
         std::string error;
         const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
@@ -174,8 +214,10 @@ int Render(const CliArgs& a)
             throw std::runtime_error(hog.entry(index).name + ": " + picture.error);
         std::cerr << "tarkun-cli: " << picture.description << ".\n";
         image = std::move(*picture.image);
+        if (picture.indexed && scale == 1 && samePixels(*picture.indexed, image))
+            indexed = std::move(picture.indexed);
     } else {
-        throw std::runtime_error(entryName + " is not a picture, a palette, a font, a briefing or a song: nothing to render");
+        throw std::runtime_error(entryName + " is not a picture, a palette, a font, a briefing, a level or a song: nothing to render");
     }
     if (scale > 1) {
         // Enlarging a picture of the largest size 8 times would take gigabytes.
@@ -187,7 +229,7 @@ int Render(const CliArgs& a)
                                      std::to_string(MostPixels) + " render writes; take a smaller --scale");
         image = scaleNearest(image, static_cast<int>(w), static_cast<int>(h));
     }
-    const std::string png = encodePng(image);
+    const std::string png = indexed ? encodePng(*indexed) : encodePng(image);
     if (!isStreamTarget(a.value("-o")))
         refuseArchiveAsOutput(hog, a.value("-o"));
     writeOutput(a.value("-o"), png);
@@ -200,7 +242,7 @@ void registerRenderCommands(CommandTable& table)
 {
     table.push_back(
         {.name = "render",
-         .summary = "Write a picture, a palette, a font or a briefing page as a PNG file, a song as MIDI.",
+         .summary = "Write a picture, a palette, a font, a briefing page or a level's map as PNG, a song as MIDI.",
          .help = "Pictures (.pcx, .bbm, .lbm) are written as they are; a palette (.256) as 16 x 16\n"
                  "swatches; a font (.fnt) as a sheet of its characters. For a briefing (.txb) the\n"
                  "page is laid out as the game shows it: the section's background from the\n"
@@ -208,16 +250,21 @@ void registerRenderCommands(CommandTable& table)
                  "takes only 256-colour PCX of at most 3840 x 2400), the text in its box and\n"
                  "colours, in the archive's FONT3-1.FNT or a built-in font. Without --game the\n"
                  "archive's levels and mission file decide how it is laid out. What was used is\n"
-                 "told on stderr. -o is needed; \"-o -\" writes the PNG to stdout.\n"
+                 "told on stderr. A level (.rdl, .rl2) is drawn as a map: its segments as lines\n"
+                 "(an edge two segments share drawn once), its objects and exits as coloured\n"
+                 "squares (the legend is told on stderr). -o is needed; \"-o -\" writes the PNG\n"
+                 "to stdout.\n"
                  "--resolution 640x480 lays the page out as the game draws it at 640 x 480:\n"
                  "FONT3-1H.FNT, the high-resolution pictures (NAMEb.pcx), $D boxes scaled,\n"
                  "16-pixel lines. The game's own fonts and pictures come from the player's\n"
                  "game data (--game-data DIR, TARKUN_GAME_DATA, the settings, or where the\n"
                  "engines look) when the archive lacks them. A song (.hmp) is written as a\n"
                  "standard MIDI file (-o FILE.mid), converted as the games convert it; a song\n"
-                 "the games cannot play is refused with the reason.\n"
+                 "the games cannot play is refused with the reason. A picture of 256 colours or\n"
+                 "fewer is written as a palette PNG (the same pixels).\n"
                  "Examples: tarkun-cli render mymission.hog mymiss.txb --page 2 -o p2.png\n"
                  "          tarkun-cli render mymission.hog back.pcx -o back.png\n"
+                 "          tarkun-cli render mymission.hog level01.rl2 --view iso -o map.png\n"
                  "          tarkun-cli render mymission.hog game01.hmp -o game01.mid\n"
                  "          tarkun-cli render mymission.hog --thumbnail 256 -o thumb.png",
          .operands = "ARCHIVE [NAME]",
@@ -235,6 +282,8 @@ void registerRenderCommands(CommandTable& table)
               "screens, Descent II's codes)"},
              {0, "resolution", "320x200|640x480", "lay the briefing page out on the game's screen of that size"},
              {0, "game-data", "DIR", "a folder of the player's installed game data (may be repeated)"},
+             {0, "view", "top|front|side|iso", "where a level's map is seen from (default: top)"},
+             {0, "size", "WxH", "the size of a level's map in pixels (default: 1024x768)"},
              {0, "scale", "K", "enlarge the picture K times (1 to 8)"},
          },
          .parsed = Render});

@@ -10,6 +10,7 @@
 #include "common/NameCodec.h"
 #include "custom/CustomData.h"
 #include "common/File.h"
+#include "doctor/LevelChecks.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
 #include "mission/MissionFile.h"
@@ -1427,7 +1428,9 @@ std::optional<std::vector<Finding>> checkMission(HogArchive& hog, Engine engine,
     if (!gatherMission(hog, input, engine))
         return std::nullopt;
     input.gameData = gameData;
-    return diagnoseMission(input);
+    std::vector<Finding> findings = diagnoseMission(input);
+    addLevelFindings(hog, input, findings);
+    return findings;
 }
 
 std::vector<std::string> fixMission(HogArchive& hog, bool& ok, const std::function<void(const std::string&)>& said)

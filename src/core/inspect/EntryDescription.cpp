@@ -7,6 +7,8 @@
 #include "hog/NameHelpers.h"
 #include "music/HmpSong.h"
 #include "music/SongList.h"
+#include "level/Level.h"
+#include "picture/PictureFile.h"
 
 #include <array>
 #include <optional>
@@ -70,13 +72,14 @@ std::string figure(const std::optional<int64_t>& value, const std::string& unit 
     return value ? std::to_string(*value) + unit : std::string("unknown");
 }
 
-void describeLevel(HogArchive& hog, const HogEntry& entry, std::vector<std::string>& memo)
+void describeLevel(HogArchive& hog, int index, const HogEntry& entry, std::vector<std::string>& memo)
 {
     std::optional<File> archive = hog.openEntry(entry);
     if (!archive)
         return;
+    const bool descent1 = upperExtension(entry.name) == ".RDL";
     const auto version = readInt32(*archive, entry, 4);
-    memo.push_back("Descent II Level:");
+    memo.push_back(descent1 ? "Descent I Level:" : "Descent II Level:");
     memo.push_back("");
     memo.push_back("Version: " + figure(version));
     const auto geometry = readInt32(*archive, entry, 8);
@@ -87,6 +90,25 @@ void describeLevel(HogArchive& hog, const HogEntry& entry, std::vector<std::stri
     }
     memo.push_back("Number of vertices: " + figure(vertices));
     memo.push_back("Number of cubes: " + figure(cubes));
+    archive.reset();
+
+    // The whole level, read as the games read it.
+    std::string error;
+    const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
+    if (!bytes) {
+        memo.push_back("");
+        memo.push_back("The level cannot be read: " + error);
+        return;
+    }
+    const LevelResult level = readLevel(*bytes);
+    memo.push_back("");
+    if (!level) {
+        memo.push_back(std::string(hasLevelSignature(*bytes) ? "This level is damaged: " : "This is not a level: ") +
+                       level.error + ".");
+        return;
+    }
+    const std::vector<std::string> figures = levelFigureLines(*level.level);
+    memo.insert(memo.end(), figures.begin(), figures.end());
 }
 
 void describeFont(HogArchive& hog, const HogEntry& entry, std::vector<std::string>& memo)
@@ -194,8 +216,8 @@ void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo, c
     try {
         if (ext == ".TXT" || ext == ".MSN" || ext == ".MN2" || ext == ".GDX" || ext == ".AUT") {
             describeText(hog, index, *memo);
-        } else if (ext == ".RL2") {
-            describeLevel(hog, entry, *memo);
+        } else if (ext == ".RL2" || ext == ".RDL") {
+            describeLevel(hog, index, entry, *memo);
         } else if (ext == ".MID") {
             *memo = {"MIDI File:",
                      "",

@@ -21,6 +21,8 @@ PreviewKind previewKindOf(const std::string& name)
         return PreviewKind::Font;
     if (ext == "TXB")
         return PreviewKind::Briefing;
+    if (ext == "RDL" || ext == "RL2")
+        return PreviewKind::Level;
     for (const char* text : {"TXT", "MSN", "MN2", "GDX", "AUT", "INI", "LOG"})
         if (ext == text)
             return PreviewKind::Text;

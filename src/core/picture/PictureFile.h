@@ -11,10 +11,11 @@
 
 namespace tarkun {
 
-enum class PreviewKind { None, Picture, Palette, Font, Text, Briefing };
+enum class PreviewKind { None, Picture, Palette, Font, Text, Briefing, Level };
 
 // By extension: .PCX .BBM .LBM .IFF pictures, .256 palettes, .FNT fonts, .TXB briefings and
-// the text files the properties dialog describes (.TXT .MSN .MN2 .GDX .AUT) plus .INI and .LOG.
+// the text files the properties dialog describes (.TXT .MSN .MN2 .GDX .AUT) plus .INI and .LOG;
+// .RDL and .RL2 levels (their map).
 PreviewKind previewKindOf(const std::string& name);
 
 // A picture, a palette's swatches or a font's glyph sheet, as previewKindOf names the kind.

@@ -3,8 +3,11 @@
 #include "briefing/TXBEntry.h"
 #include "gui/common/InstalledGameData.h"
 #include "gui/common/TextCodec.h"
+#include "gui/preview/LevelMapPanel.h"
+#include "gui/preview/LevelMapView.h"
 #include "gui/preview/PictureView.h"
 #include "gui/preview/SongPanel.h"
+#include "level/Level.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
 #include "inspect/EntryDescription.h"
@@ -43,6 +46,8 @@ EntryPreview::EntryPreview(QWidget* parent) : QWidget(parent)
     pages->addWidget(message);
     song = new SongPanel(pages);
     pages->addWidget(song);
+    levelMap = new LevelMapPanel(pages);
+    pages->addWidget(levelMap);
     briefingButton = new QPushButton(tr("&Briefing preview..."), this);
     briefingButton->setObjectName(QStringLiteral("BriefingButton"));
     briefingButton->hide();
@@ -154,6 +159,24 @@ bool EntryPreview::showEntry(HogArchive& hog, int index)
     }
     shown_ = name;
     briefingButton->hide();
+    if (kind == PreviewKind::Level) {
+        const LevelResult level = readLevel(*bytes);
+        if (!level) {
+            shown_.clear();
+            showMessage((hasLevelSignature(*bytes) ? tr("%1 is a damaged level: %2.") : tr("%1 is not a level: %2."))
+                            .arg(fromCp1252(name), QString::fromStdString(level.error)));
+            return false;
+        }
+        const LevelFigures f = levelFigures(*level.level);
+        description->setText(tr("%1 level, %2 segment(s), %3 robot(s), %4 exit(s)")
+                                 .arg(QString::fromStdString(level.level->descent1 ? "Descent I" : "Descent II"))
+                                 .arg(level.level->segments.size())
+                                 .arg(f.robots)
+                                 .arg(f.exits));
+        levelMap->setLevel(*level.level);
+        this->pages->setCurrentWidget(levelMap);
+        return true;
+    }
     if (kind == PreviewKind::Text) {
         // A text area slows down on many megabytes: the first one is plenty to see what it is.
         constexpr size_t shownBytes = 1024 * 1024;

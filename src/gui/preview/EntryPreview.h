@@ -1,6 +1,6 @@
 #pragma once
 // What an entry looks like rather than its bytes: a picture, a palette's swatches, a font's
-// characters, a text file's lines or a briefing's first page. The properties dialog and the
+// characters, a text file's lines, a briefing's first page or a level's map. The properties dialog and the
 // main window's preview pane show it.
 
 #include "hog/HogArchive.h"
@@ -16,6 +16,7 @@ class QStackedWidget;
 namespace tarkun::gui {
 
 class Dialogs;
+class LevelMapPanel;
 class PictureView;
 class SongPanel;
 
@@ -40,6 +41,7 @@ public:
     QLabel* message = nullptr;
     QPushButton* briefingButton = nullptr;
     SongPanel* song = nullptr;
+    LevelMapPanel* levelMap = nullptr;
 
 signals:
     // The user asked for the briefing window on the entry shown.
