@@ -61,6 +61,8 @@ add_custom_command(
 add_custom_target(tarkun_changelog ALL DEPENDS ${_changelog}.gz)
 install(FILES CHANGELOG.md cmake/debian/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarkun)
 install(FILES ${_changelog}.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarkun)
+# lintian's overrides, each with its reason.
+install(FILES cmake/debian/lintian-overrides RENAME tarkun DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 
 # The installed programs without the compilers' version strings (.comment), as Debian's
 # own packaging tools strip them.

@@ -84,7 +84,8 @@ if command -v lintian >/dev/null && command -v cpack >/dev/null; then
   build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
   if grep -q '^TARKUN_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" ||
     [[ ! $build_type =~ ^(Release|RelWithDebInfo|MinSizeRel)$ ]]; then
-    suppress=(--suppress-tags hardening-no-fortify-functions,hardening-no-bindnow)
+    # It is read without the overrides, which are for what the optimiser makes.
+    suppress=(--no-override --suppress-tags hardening-no-fortify-functions,hardening-no-bindnow)
   fi
   deb=$(find "$debs" -maxdepth 1 -name '*.deb' | head -1)
   tags=$(lintian -I --pedantic "${suppress[@]}" "$deb" 2>&1 | grep -v 'running with root privileges' || true)
