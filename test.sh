@@ -2,7 +2,7 @@
 # Builds everything with the sanitizers and warnings as errors, then runs every test.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
-bash scripts/deps.sh
+bash scripts/deps.sh test
 build=${TARKUN_TEST_BUILD:-build-test}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DTARKUN_SANITIZE=ON -DTARKUN_WERROR=ON -DTARKUN_TESTS=ON -DTARKUN_BENCH=OFF >/dev/null

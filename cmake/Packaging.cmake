@@ -37,24 +37,60 @@ add_custom_command(
 add_custom_target(tarkun_completion ALL DEPENDS ${_completion})
 install(FILES ${_completion} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 if(TARKUN_GUI)
-  install(FILES resources/desktop/io.github.tarkun.Tarkun.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES resources/desktop/io.github.tarkun.tarkun.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()
-install(FILES LICENSE CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarkun)
+# The Debian package's maintainer (name and address) and the date of this version's release.
+set(_contact_default "The Tarkun developers <tarkun@users.noreply.github.com>")
+set(TARKUN_PACKAGE_CONTACT "${_contact_default}" CACHE STRING "Maintainer of the Debian package: Name <address>")
+if(NOT TARKUN_PACKAGE_CONTACT MATCHES "^[^<>]+ <[^<>@ ]+@[^<>@ ]+\\.[^<>@ ]+>$")
+  message(WARNING "TARKUN_PACKAGE_CONTACT is \"${TARKUN_PACKAGE_CONTACT}\", not \"Name <address>\": "
+                  "the package names \"${_contact_default}\" instead")
+  set(TARKUN_PACKAGE_CONTACT "${_contact_default}" CACHE STRING "Maintainer of the Debian package: Name <address>" FORCE)
+endif()
+set(TARKUN_RELEASE_DATE "Thu, 24 Dec 2026 12:00:00 +0000")
+
+# The licence and the changes, with the Debian-format change log and copyright file a
+# package needs (the copyright file holds the licence's text).
+set(_changelog ${PROJECT_BINARY_DIR}/debian/changelog)
+configure_file(cmake/debian/changelog.in ${_changelog} @ONLY)
+add_custom_command(
+  OUTPUT ${_changelog}.gz
+  COMMAND ${TARKUN_GZIP} -9nc ${_changelog} > ${_changelog}.gz
+  DEPENDS ${_changelog}
+  VERBATIM)
+add_custom_target(tarkun_changelog ALL DEPENDS ${_changelog}.gz)
+install(FILES CHANGELOG.md cmake/debian/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarkun)
+install(FILES ${_changelog}.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarkun)
+
+# The installed programs without the compilers' version strings (.comment), as Debian's
+# own packaging tools strip them.
+if(CMAKE_OBJCOPY)
+  set(_programs tarkun-cli)
+  if(TARKUN_GUI)
+    list(APPEND _programs tarkun)
+  endif()
+  foreach(program IN LISTS _programs)
+    install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\")")
+  endforeach()
+endif()
 
 # cpack -G DEB, from a build configured with -DCMAKE_INSTALL_PREFIX=/usr.
-set(TARKUN_PACKAGE_CONTACT "The Tarkun developers" CACHE STRING "Maintainer of the Debian package")
 set(CPACK_PACKAGE_NAME tarkun)
 set(CPACK_PACKAGE_VENDOR "The Tarkun developers")
 set(CPACK_PACKAGE_CONTACT "${TARKUN_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "HOG archive tool for Descent level designers")
+# Lines of at most 80 characters (Debian's control file).
 set(CPACK_PACKAGE_DESCRIPTION
-    "Open, edit and re-write the HOG archives of the Descent games; write mission files, and
-generate, edit and check briefings. With tarkun-cli, the same operations for scripts.")
+    "Open, edit and re-write the HOG archives of the Descent games; write
+mission files, and generate, edit and check briefings. With tarkun-cli,
+the same operations for scripts.")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/tarkun/tarkun")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "bash-completion")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "bash-completion, qt6-translations-l10n")
 include(CPack)

@@ -4,6 +4,7 @@
 #include "common/Random.h"
 #include "gui/common/Dialogs.h"
 #include "gui/main/MainWindow.h"
+#include "gui/shell/Translations.h"
 #include "hog/HogArchive.h"
 #include "settings/Settings.h"
 
@@ -98,6 +99,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("tarkun"));
     QApplication::setApplicationVersion(QStringLiteral(TARKUN_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
+    tarkun::gui::installTranslations(app);
     if (qgetenv("TARKUN_PALETTE") == "dark")
         useDarkPalette();
 

@@ -123,7 +123,7 @@ int runCommand(const std::vector<std::string>& argv)
             printGroupHelp(table, words[0], std::cout);
             return ExitOk;
         }
-        std::cerr << "tarkun-cli help: unknown command '" << argv[2] << "'. Try tarkun-cli --help.\n";
+        std::cerr << "tarkun-cli: help: unknown command '" << argv[2] << "'. Try tarkun-cli --help.\n";
         return ExitUsage;
     }
     if (command == "--version") {
@@ -137,7 +137,7 @@ int runCommand(const std::vector<std::string>& argv)
             printGroupHelp(table, command, argv.size() == 2 ? std::cerr : std::cout);
             return argv.size() == 2 ? ExitUsage : ExitOk;
         }
-        std::cerr << "tarkun-cli " << command << ": unknown " << command << " command '" << argv[2]
+        std::cerr << "tarkun-cli: " << command << ": unknown " << command << " command '" << argv[2]
                   << "'. Try tarkun-cli " << command << " --help.\n";
         return ExitUsage;
     }
@@ -163,7 +163,7 @@ int runCommand(const std::vector<std::string>& argv)
         }
         return c->Run(args);
     } catch (const UsageError& e) {
-        std::cerr << "tarkun-cli " << c->name << ": " << e.what() << "\nUsage: tarkun-cli " << usageOf(*c)
+        std::cerr << "tarkun-cli: " << c->name << ": " << e.what() << "\nUsage: tarkun-cli " << usageOf(*c)
                   << "\nTry tarkun-cli " << c->name << " --help.\n";
         return ExitUsage;
     } catch (const std::exception& e) {

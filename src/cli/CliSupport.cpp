@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <sys/ioctl.h>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -143,7 +146,60 @@ std::string jsonUtf8String(const std::string& text)
         [](std::string& out, unsigned char c) { out += static_cast<char>(c); });
 }
 
-CliFeedback::CliFeedback(bool force) : force_(force), progress_(::isatty(STDERR_FILENO) != 0) {}
+namespace {
+
+int64_t steadyNow()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool terminalForProgress()
+{
+    const char* term = std::getenv("TERM");
+    return ::isatty(STDERR_FILENO) != 0 && term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
+}
+
+size_t terminalWidth()
+{
+    struct winsize size {};
+    if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+    return 80;
+}
+
+// "812 bytes", "12.3 KiB", "4.0 MiB", "1.2 GiB"
+std::string amount(int64_t bytes)
+{
+    if (bytes < 1024)
+        return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+    const char* units[] = {"KiB", "MiB", "GiB"};
+    double value = static_cast<double>(bytes) / 1024;
+    size_t unit = 0;
+    while (value >= 1024 && unit + 1 < std::size(units)) {
+        value /= 1024;
+        ++unit;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %s", value, units[unit]);
+    return text;
+}
+
+// "0:07", "12:30", "1:02:03"
+std::string duration(double seconds)
+{
+    const auto s = static_cast<long>(seconds + 0.5);
+    char text[32];
+    if (s >= 3600)
+        std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
+    else
+        std::snprintf(text, sizeof text, "%ld:%02ld", s / 60, s % 60);
+    return text;
+}
+
+} // namespace
+
+CliFeedback::CliFeedback(bool force) : force_(force), progress_(terminalForProgress()) {}
 
 CliFeedback::~CliFeedback()
 {
@@ -152,36 +208,76 @@ CliFeedback::~CliFeedback()
 
 void CliFeedback::clearLine()
 {
-    if (progress_ && (gaugeVisible_ || !status_.empty())) {
+    if (progress_ && drawn_) {
         std::fputs("\r\033[K", stderr);
         std::fflush(stderr);
+        drawn_ = false;
     }
 }
 
-void CliFeedback::redraw()
+std::string CliFeedback::prefixed(const std::string& text) const
+{
+    if (file_.empty() || text.find(file_) != std::string::npos)
+        return "tarkun-cli: " + text;
+    return "tarkun-cli: " + plainText(file_) + ": " + text;
+}
+
+void CliFeedback::redraw(bool now)
 {
     if (!progress_)
         return;
-    std::string line = "\r\033[K";
-    if (gaugeVisible_) {
-        int max = gaugeMax_ > 0 ? gaugeMax_ : 100;
-        int filled = std::clamp(gauge_ * 20 / max, 0, 20);
-        line += "[" + std::string(static_cast<size_t>(filled), '#') +
-                std::string(static_cast<size_t>(20 - filled), ' ') + "] ";
+    const int64_t at = steadyNow();
+    // The first state at once, then at most ten lines a second.
+    if (!now && drawn_ && at - lastDrawn_ < 100'000'000)
+        return;
+    lastDrawn_ = at;
+    const double elapsed = static_cast<double>(at - started_) / 1e9;
+    std::string line = "tarkun-cli: " + status_;
+    double share = -1; // 0 to 1 when known
+    if (bytesTotal_ > 0)
+        share = static_cast<double>(bytesDone_) / static_cast<double>(bytesTotal_);
+    else if (gaugeVisible_)
+        share = static_cast<double>(std::clamp(gauge_, 0, std::max(gaugeMax_, 1))) / std::max(gaugeMax_, 1);
+    if (share >= 0) {
+        char percent[16];
+        std::snprintf(percent, sizeof percent, "%3d%%", static_cast<int>(share * 100));
+        line += std::string(line.size() > 12 ? "  " : "") + percent;
     }
-    line += status_.substr(0, 60);
-    std::fputs(line.c_str(), stderr);
+    if (bytesTotal_ > 0) {
+        line += "  " + amount(bytesDone_) + " of " + amount(bytesTotal_);
+        if (elapsed >= 0.5 && bytesDone_ > 0)
+            line += ", " + amount(static_cast<int64_t>(static_cast<double>(bytesDone_) / elapsed)) + "/s";
+    }
+    if (share > 0.01 && share < 1 && elapsed >= 1)
+        line += ", " + duration(elapsed * (1 - share) / share) + " left";
+    // One line: never wider than the terminal, or it would wrap and stay behind.
+    const size_t width = terminalWidth();
+    if (line.size() >= width) {
+        size_t cut = width - 1;
+        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+            --cut;
+        line.resize(cut);
+    }
+    std::fputs(("\r\033[K" + line).c_str(), stderr);
     std::fflush(stderr);
+    drawn_ = true;
 }
 
 void CliFeedback::setStatus(const std::string& text)
 {
-    status_ = plainText(text);
-    redraw();
+    const std::string shown = plainText(text);
+    const bool changed = shown != status_;
+    status_ = shown;
+    if (status_.empty())
+        clearLine();
+    else
+        redraw(changed);
 }
 
 void CliFeedback::showGauge(bool visible)
 {
+    if (visible && !gaugeVisible_ && bytesTotal_ == 0)
+        started_ = steadyNow();
     gaugeVisible_ = visible;
     if (!visible)
         clearLine();
@@ -200,13 +296,25 @@ void CliFeedback::setGauge(int position)
     redraw();
 }
 
+void CliFeedback::setBytes(int64_t done, int64_t total)
+{
+    if (total > 0 && bytesTotal_ == 0)
+        started_ = steadyNow();
+    bytesDone_ = done;
+    bytesTotal_ = total;
+    if (total == 0)
+        clearLine();
+    else
+        redraw(done == 0);
+}
+
 void CliFeedback::message(const std::string& text)
 {
     clearLine();
     ++messages_;
     std::string shown = text;
     std::replace(shown.begin(), shown.end(), '\r', '\n');
-    std::cerr << "tarkun-cli: " << plainText(shown, true) << std::endl;
+    std::cerr << prefixed(plainText(shown, true)) << std::endl;
 }
 
 void CliFeedback::warning(const std::string& text)
@@ -214,7 +322,7 @@ void CliFeedback::warning(const std::string& text)
     clearLine();
     std::string shown = text;
     std::replace(shown.begin(), shown.end(), '\r', '\n');
-    std::cerr << "tarkun-cli: warning: " << plainText(shown, true) << std::endl;
+    std::cerr << prefixed("warning: " + plainText(shown, true)) << std::endl;
 }
 
 bool isStreamTarget(const std::string& path)
@@ -293,6 +401,8 @@ void writeOutput(const std::string& path, const std::string& bytes)
 
 bool openForCommand(HogArchive& hog, const std::string& path, bool forWriting)
 {
+    if (auto* cli = dynamic_cast<CliFeedback*>(&hog.feedback()))
+        cli->setFile(path);
     if (forWriting && fileExists(path)) {
         hog.fileName = path;
         if (!hog.holdWriteLock())
@@ -316,6 +426,7 @@ bool CliFeedback::ask(const std::string& text)
     std::string shown = text;
     std::replace(shown.begin(), shown.end(), '\r', '\n');
     shown = plainText(shown, true);
+    shown = "tarkun-cli: " + shown; // a question names its file
     if (force_) {
         std::cerr << shown << " [yes: --force]" << std::endl;
         return true;

@@ -60,7 +60,8 @@ void need(const CliArgs& args, size_t least, size_t most = static_cast<size_t>(-
 CliArgs parseArgs(const std::vector<std::string>& args, const std::vector<std::string>& flags,
                 const std::vector<std::string>& valueOptions);
 
-// Feedback on stderr: messages always, progress only when stderr is a terminal.
+// Feedback on stderr: messages always, progress only when stderr is a terminal (one line,
+// redrawn at most ten times a second: what is done, the share, bytes, rate and time left).
 // Questions are answered Yes only with force, or by the user when stdin is a terminal.
 class CliFeedback : public Feedback {
 public:
@@ -70,6 +71,7 @@ public:
     void showGauge(bool visible) override;
     void setGaugeMax(int max) override;
     void setGauge(int position) override;
+    void setBytes(int64_t done, int64_t total) override;
     void processEvents() override {}
     void message(const std::string& text) override;
     // A failure counts as a message; a warning (from reading a damaged archive) is shown
@@ -80,6 +82,11 @@ public:
     bool askOkCancel(const std::string& text) override;
     std::string inputBox(const std::string& caption, const std::string& prompt,
                          const std::string& proposal) override;
+    // The file a message is about when it does not name one itself ("Not a HOG file."):
+    // messages then start "tarkun-cli: FILE: ".
+    void setFile(const std::string& path) { file_ = path; }
+    // Whether progress is drawn: stderr is a terminal and TERM names one other than "dumb".
+    bool showsProgress() const { return progress_; }
     // Messages shown so far (an operation that reported one counts as failed).
     int messageCount() const { return messages_; }
     // Questions answered No because no one could be asked (no terminal, no --force).
@@ -87,14 +94,22 @@ public:
 
 private:
     bool ask(const std::string& text);
-    void redraw();
+    void redraw(bool now = false);
     void clearLine();
+    // "tarkun-cli: FILE: text", or without FILE when the text names it.
+    std::string prefixed(const std::string& text) const;
     bool force_;
     bool progress_;
+    bool drawn_ = false;
     bool gaugeVisible_ = false;
     int gaugeMax_ = 100;
     int gauge_ = 0;
+    int64_t bytesDone_ = 0;
+    int64_t bytesTotal_ = 0;
+    int64_t started_ = 0;   // steady clock, ns: when the gauge or the byte count began
+    int64_t lastDrawn_ = 0; // steady clock, ns
     std::string status_;
+    std::string file_;
     int messages_ = 0;
     int unasked_ = 0;
 };

@@ -59,10 +59,10 @@ int Doctor(const CliArgs& parsed)
     bool fixed = true;
     if (parsed.has("--fix")) {
         if (damaged) {
-            std::cerr << "tarkun-cli doctor: " << archive << " is damaged; nothing is fixed.\n";
+            std::cerr << "tarkun-cli: " << archive << " is damaged; nothing is fixed.\n";
             fixed = false;
         } else {
-            fixMission(hog, fixed, [](const std::string& sentence) { std::cerr << plainText(cp1252ToUtf8(sentence), true) << "\n"; });
+            fixMission(hog, fixed, [](const std::string& sentence) { std::cerr << "tarkun-cli: " << plainText(cp1252ToUtf8(sentence), true) << "\n"; });
         }
     }
     const std::optional<std::vector<Finding>> findings = checkMission(hog);

@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstring>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cstdio>
 #include <filesystem>
@@ -150,9 +151,25 @@ int Add(const CliArgs& args)
     if (!openForCommand(hog, args.positional[0], true))
         return ExitFailed;
     bool ok = true;
+    int64_t bytesDone = 0, bytesTotal = 0;
+    for (size_t i = 1; i < args.positional.size(); ++i) {
+        struct stat st {};
+        if (args.positional[i] != "-" && ::stat(args.positional[i].c_str(), &st) == 0)
+            bytesTotal += st.st_size;
+    }
     for (size_t i = 1; i < args.positional.size(); ++i) {
         const std::string& path = args.positional[i];
         const bool input = path == "-";
+        struct stat st {};
+        const int64_t size = !input && ::stat(path.c_str(), &st) == 0 ? st.st_size : 0;
+        fb.setStatus("Adding " + path);
+        // After this file, whether or not it was added.
+        struct Counted {
+            CliFeedback& fb;
+            int64_t& done;
+            int64_t total, size;
+            ~Counted() { fb.setBytes(done += size, total); }
+        } counted{fb, bytesDone, bytesTotal, size};
         const std::string entry = addedEntryName(input ? args.value("--name") : path);
         // Every live entry of that name: the first would hide the new one.
         std::vector<int> live;
@@ -181,6 +198,8 @@ int Add(const CliArgs& args)
         for (int k : live)
             ok = hog.deleteIndex(k) && ok;
     }
+    fb.setBytes(0, 0);
+    fb.setStatus("");
     return Result(fb, ok);
 }
 
@@ -242,6 +261,11 @@ int Extract(const CliArgs& args)
         }
         // One open of the archive and one copier for all of them.
         HogArchive::Extraction extraction(hog);
+        int64_t bytesDone = 0, bytesTotal = 0;
+        for (int index : wanted)
+            bytesTotal += hog.entry(index).size;
+        for (const HogEntry& e : beyond)
+            bytesTotal += e.size;
         bool extracted = false;
         auto replaced = [&] { return hog.changedOutside && !extracted && attempt == 1; };
         // One entry out under the file name the window gives it (lower case, UTF-8), entries
@@ -255,6 +279,7 @@ int Extract(const CliArgs& args)
             }
             fb.setStatus("Extracting " + name);
             const bool done = extract(folder + name);
+            fb.setBytes(bytesDone += e.size, bytesTotal);
             extracted = extracted || done;
             ok = done && ok;
         };
@@ -282,6 +307,7 @@ int Extract(const CliArgs& args)
         fb.message("Not every entry was extracted: " + hog.fileName + " is damaged (tarkun-cli test names the damage).");
         ok = false;
     }
+    fb.setBytes(0, 0);
     fb.setStatus("");
     return Result(fb, ok);
 }

@@ -31,6 +31,9 @@ int Number(const CliArgs& a, const std::string& option, int fallback)
 
 } // namespace
 
+// The archive's thumbnail (ThumbnailCommand.cpp).
+int renderThumbnail(const CliArgs& a);
+
 // PNG bytes of an RGBA image (libpng's simplified writer).
 std::string encodePng(const RgbaImage& image)
 {
@@ -87,14 +90,16 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
                                  std::to_string(section->pages.size()) + " page(s), not " + std::to_string(page));
     const BriefingPage& p = section->pages[static_cast<size_t>(page - 1)];
     const BriefingBackground background = resolveBriefingBackground(p.Background, read);
-    std::cerr << "Laid out as " << briefingGameName(game) << " does.\n"
-              << "Section " << section->Number << ", page " << page << " of " << section->pages.size() << ".\n"
-              << "Background: " << background.note << (p.defaultBackground ? " (no $Z: the game's default)" : "")
-              << ".\n" << font.note << ".\n";
+    std::cerr << "tarkun-cli: Laid out as " << briefingGameName(game) << " does.\n"
+              << "tarkun-cli: Section " << section->Number << ", page " << page << " of " << section->pages.size()
+              << ".\n"
+              << "tarkun-cli: Background: " << background.note
+              << (p.defaultBackground ? " (no $Z: the game's default)" : "") << ".\n"
+              << "tarkun-cli: " << font.note << ".\n";
     if (!section->Shown)
-        std::cerr << "Descent I has no screen for section " << section->Number << " and never shows it.\n";
+        std::cerr << "tarkun-cli: Descent I has no screen for section " << section->Number << " and never shows it.\n";
     if (p.overflow)
-        std::cerr << "The text runs past the bottom of its box on this page.\n";
+        std::cerr << "tarkun-cli: The text runs past the bottom of its box on this page.\n";
     BriefingRenderOptions options;
     options.showBox = a.has("--box");
     return renderBriefingPage(p, background, font.Font, options);
@@ -102,6 +107,10 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
 
 int Render(const CliArgs& a)
 {
+    if (a.has("--thumbnail"))
+        return renderThumbnail(a);
+    if (a.positional.size() != 2)
+        throw UsageError("render needs ARCHIVE and NAME");
     if (!a.has("-o") || a.value("-o").empty())
         throw UsageError("render needs -o FILE.png");
     const int scale = Number(a, "--scale", 1);
@@ -128,7 +137,7 @@ int Render(const CliArgs& a)
         PictureResult picture = decodePicture(hog.entry(index).name, *bytes);
         if (!picture)
             throw std::runtime_error(hog.entry(index).name + ": " + picture.error);
-        std::cerr << picture.description << ".\n";
+        std::cerr << "tarkun-cli: " << picture.description << ".\n";
         image = std::move(*picture.image);
     } else {
         throw std::runtime_error(entryName + " is not a picture, a palette, a font or a briefing: nothing to render");
@@ -166,10 +175,14 @@ void registerRenderCommands(CommandTable& table)
                  "archive's levels and mission file decide how it is laid out. What was used is\n"
                  "told on stderr. -o is needed; \"-o -\" writes the PNG to stdout.\n"
                  "Examples: tarkun-cli render mymission.hog mymiss.txb --page 2 -o p2.png\n"
-                 "          tarkun-cli render mymission.hog back.pcx -o back.png",
-         .operands = "ARCHIVE NAME",
+                 "          tarkun-cli render mymission.hog back.pcx -o back.png\n"
+                 "          tarkun-cli render mymission.hog --thumbnail 256 -o thumb.png",
+         .operands = "ARCHIVE [NAME]",
          .options = {
              {'o', "output", "FILE.png", "write the PNG to FILE.png (\"-\": stdout)"},
+             {0, "thumbnail", "SIZE",
+              "without NAME: the archive's thumbnail, its briefing's background or else its first "
+              "picture, fitted into SIZE x SIZE pixels (as file managers ask for it)"},
              {0, "section", "N", "the briefing's section numbered N ($S N; default: the first)"},
              {0, "page", "M", "the section's M-th page (default: 1)"},
              {0, "box", "", "outline the text box, red when the text runs past it"},

@@ -50,9 +50,47 @@ if [[ $gui == ON ]]; then
   metainfo=$(find "$share/metainfo" -name '*.metainfo.xml' | head -1)
   [[ -n $metainfo ]] || fail "no metainfo in $share/metainfo"
   grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo lacks release $version"
+  grep -q '<screenshot type="default">' "$metainfo" || fail "metainfo lacks a screenshot"
+  grep -q '<url type="homepage">' "$metainfo" || fail "metainfo lacks a homepage"
   if command -v appstreamcli >/dev/null; then
-    appstreamcli validate --no-net "$metainfo" >/dev/null || fail "appstreamcli validate $metainfo"
+    appstreamcli validate --pedantic --no-net "$metainfo" >/dev/null ||
+      fail "appstreamcli validate --pedantic: $(appstreamcli validate --pedantic --no-net "$metainfo")"
   fi
   [[ -f $share/applications/tarkun.desktop ]] || fail "no desktop file"
+fi
+
+# The file managers' thumbnailer, run as they run it on the demo archive.
+thumbnailer=$share/thumbnailers/tarkun.thumbnailer
+[[ -f $thumbnailer ]] || fail "no thumbnailer $thumbnailer"
+exec_line=$(sed -n 's/^Exec=//p' "$thumbnailer")
+cp "$build/share/demo.hog" "$root/demo-thumb.hog"
+read -ra command <<<"$exec_line"
+for i in "${!command[@]}"; do
+  case ${command[i]} in
+  %i) command[i]=$root/demo-thumb.hog ;;
+  %s) command[i]=128 ;;
+  %o) command[i]=$root/thumb.png ;;
+  esac
+done
+PATH="$prefix/bin:$PATH" "${command[@]}" || fail "the thumbnailer failed: ${command[*]}"
+[[ $(head -c 8 "$root/thumb.png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "the thumbnail is no PNG"
+
+# The Debian package, checked as a packager would check it, when lintian is installed.
+# A build without Debian's hardening (Debug, the sanitizers) is let off its two tags.
+if command -v lintian >/dev/null && command -v cpack >/dev/null; then
+  debs=$root/debs
+  (cd "$build" && cpack -G DEB -B "$debs" -D CPACK_PACKAGING_INSTALL_PREFIX=/usr >/dev/null) || fail "cpack -G DEB"
+  suppress=()
+  build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+  if grep -q '^TARKUN_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" ||
+    [[ ! $build_type =~ ^(Release|RelWithDebInfo|MinSizeRel)$ ]]; then
+    suppress=(--suppress-tags hardening-no-fortify-functions,hardening-no-bindnow)
+  fi
+  deb=$(find "$debs" -maxdepth 1 -name '*.deb' | head -1)
+  tags=$(lintian -I --pedantic "${suppress[@]}" "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+  [[ -z $tags ]] || fail "lintian on $(basename "$deb"):"$'\n'"$tags"
+  echo "lintian: $(basename "$deb") is clean${suppress:+ (hardening tags let off: not a Release build)}"
+else
+  echo "lintian or cpack not installed: the package is not checked"
 fi
 echo "install tree checked in $prefix"

@@ -3,6 +3,7 @@
 // window implements this with its status line, gauge and message boxes, the CLI with
 // stderr and flags, tests with a recorder that plays scripted answers.
 
+#include <cstdint>
 #include <string>
 
 namespace tarkun {
@@ -17,6 +18,9 @@ public:
     virtual void showGauge(bool visible) = 0;
     virtual void setGaugeMax(int max) = 0;
     virtual void setGauge(int position) = 0;
+    // The bytes of the work done so far and in all, for a display that shows amounts, a rate
+    // and the time left; a total of 0 ends it. Shown nowhere unless implemented.
+    virtual void setBytes(int64_t done, int64_t total) { (void)done, (void)total; }
     // Let pending user-interface events run once.
     virtual void processEvents() = 0;
 

@@ -150,6 +150,7 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
 {
     Feedback& fb = feedback();
     auto finish = [&] {
+        fb.setBytes(0, 0);
         fb.showGauge(false);
         fb.setStatus("");
     };
@@ -198,6 +199,12 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
         // sync waits for less.
         int64_t written = 3, queued = 0;
         constexpr int64_t WritebackStep = int64_t{8} << 20;
+        // What the new file will hold, for the display of bytes done (entries past the
+        // 500th come on top).
+        int64_t expected = 3;
+        for (int k : list)
+            if (entry(k).name.empty() || entry(k).name[0] != StaleMarker)
+                expected += static_cast<int64_t>(HeaderSize) + entry(k).size;
         // The faster of the kernel's copy call and buffered copying, timed on the first runs.
         Copier copier;
         // The old file's cached pages are dropped behind the copy, on another thread, so
@@ -218,6 +225,7 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
                 }
                 oldPages->release(runStart, runLength);
                 written += runLength;
+                fb.setBytes(written, std::max(written, expected));
                 if (written - queued >= WritebackStep) {
                     out.startWriteback(queued, written - queued);
                     queued = written;

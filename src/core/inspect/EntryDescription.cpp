@@ -80,7 +80,7 @@ void describeLevel(HogArchive& hog, const HogEntry& entry, std::vector<std::stri
         vertices = readUInt16(*archive, entry, *geometry + 1);
         cubes = readUInt16(*archive, entry, *geometry + 3);
     }
-    memo.push_back("Number of verticies: " + figure(vertices));
+    memo.push_back("Number of vertices: " + figure(vertices));
     memo.push_back("Number of cubes: " + figure(cubes));
 }
 

@@ -276,7 +276,7 @@ BriefingStore storeBriefing(HogArchive& hog, const std::string& name, const std:
         if (sameName(hog.entry(i).name, name))
             old = i;
     if (old != -1) {
-        if (!ask.askYesNo("You Allready have a briefing file.\nDo you want to overwrite it?")) {
+        if (!ask.askYesNo("You already have a briefing file.\nDo you want to overwrite it?")) {
             // Retire the added copy, and let other programs at the archive, before the
             // message waits for the user.
             hog.deleteIndex(index);

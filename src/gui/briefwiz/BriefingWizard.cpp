@@ -221,7 +221,7 @@ QWidget* BriefingWizard::buildOptionsPage2()
     check(webBox, "WebBox", tr("Homepage"));
     check(commentsBox, "CommentsBox", tr("Comments"));
     check(creationDateBox, "CreationDateBox", tr("Creation Date"));
-    check(missionIdeaBox, "MissionIdeaBox", tr("Mission Compatability"));
+    check(missionIdeaBox, "MissionIdeaBox", tr("Mission Compatibility"));
     check(revisionBox, "RevisionBox", tr("Revision"));
     check(eMailBox, "EMailBox", tr("E-Mail"));
     auto* layout = new QVBoxLayout(page);

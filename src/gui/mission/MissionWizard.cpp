@@ -782,7 +782,7 @@ void MissionWizard::finishWizard()
                 break;
             }
             const int old = hog.indexOf(entry);
-            if (old > 0 && !services_.dialogs().yesNo(this, QStringLiteral("You Allready have a mission file in your "
+            if (old > 0 && !services_.dialogs().yesNo(this, QStringLiteral("You already have a mission file in your "
                                                                             "HOG.\nDo you want to overwrite it?")))
                 break;
             // Add first, then retire the old copy: a failed add leaves the archive's copy in place.

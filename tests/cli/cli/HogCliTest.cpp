@@ -101,7 +101,7 @@ TEST(HogCli, ExitCodesAndMessages)
         {{"rewrite", hog, "--order", "up"}, 2, "--order takes asc or desc"},
         {{"rename", hog, "A.TXB"}, 2, "too few arguments"},
         {{"list", dir.file("none.hog")}, 1, "Hog file " + dir.file("none.hog") + " does not exist."},
-        {{"list", dir.file("zip.hog")}, 1, "Not a HOG file. (PK\\003 != DHF)"},
+        {{"list", dir.file("zip.hog")}, 1, "tarkun-cli: " + dir.file("zip.hog") + ": Not a HOG file. (PK\\003 != DHF)"},
         {{"rename", hog, "B.TXB", "C.TXB"}, 1, "No entry named B.TXB"},
         {{"delete", hog, "B.TXB"}, 1, "No entry named B.TXB"},
         {{"undelete", hog, "?.TXB", "A.TXB"}, 1, "It holds no deleted entries."},
@@ -175,7 +175,7 @@ TEST(HogCli, AnUnreadableArchiveIsToldOfOnce)
     for (const auto& args : cases) {
         const RunResult r = runTool(args);
         EXPECT_EQ(r.code, 1) << args[0] << ": " << r.err;
-        EXPECT_EQ(r.err, "tarkun-cli: Not a HOG file. (PK\\003 != DHF)\n") << args[0];
+        EXPECT_EQ(r.err, "tarkun-cli: " + zip + ": Not a HOG file. (PK\\003 != DHF)\n") << args[0];
     }
 }
 
@@ -326,20 +326,23 @@ TEST(HogCli, DeleteUndeleteAndRewrite)
     EXPECT_EQ(readFile(hog), hogBytes({{"A.TXB", "a"}, {"C.PCX", "ccc"}, {"Z.RL2", "bb"}}));
 }
 
-TEST(HogCli, ProgressOnlyOnATerminal)
+// Runs tarkun-cli with stderr (and stdin) on a pseudo terminal and stdout on a pipe, TERM
+// set to term; what the terminal showed and what stdout got.
+std::pair<std::string, std::string> runOnTerminal(const std::vector<std::string>& args, const char* term)
 {
-    TempDir dir;
-    const std::string hog = dir.file("p.hog");
-    writeFile(hog, hogBytes({{"B.TXB", "b"}, {"A.TXB", "a"}}));
-    // stderr (and stdin) on a pseudo terminal, stdout on a pipe.
     int out[2];
-    ASSERT_EQ(::pipe(out), 0);
+    if (::pipe(out) != 0)
+        return {};
     int master = -1;
     pid_t child = ::forkpty(&master, nullptr, nullptr, nullptr);
-    ASSERT_GE(child, 0);
     if (child == 0) {
         ::dup2(out[1], 1);
-        ::execl(Cli.c_str(), Cli.c_str(), "rewrite", hog.c_str(), static_cast<char*>(nullptr));
+        ::setenv("TERM", term, 1);
+        std::vector<char*> argv{const_cast<char*>(Cli.c_str())};
+        for (const auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(Cli.c_str(), argv.data());
         ::_exit(127);
     }
     ::close(out[1]);
@@ -354,10 +357,33 @@ TEST(HogCli, ProgressOnlyOnATerminal)
     ::close(master);
     int status = 0;
     ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_NE(terminal.find("Re-Writing A.TXB, 0/2"), std::string::npos) << terminal;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << terminal;
+    return {terminal, stdoutText};
+}
+
+// On a terminal one line is drawn and redrawn (what is done, the share, the bytes) and
+// cleared at the end; TERM=dumb gets no progress and no escape codes at all.
+TEST(HogCli, ProgressOnlyOnATerminal)
+{
+    TempDir dir;
+    const std::string hog = dir.file("p.hog");
+    writeFile(hog, hogBytes({{"B.TXB", "b"}, {"A.TXB", "a"}}));
+    auto [terminal, stdoutText] = runOnTerminal({"rewrite", hog}, "xterm");
+    EXPECT_NE(terminal.find("\r\033[Ktarkun-cli: "), std::string::npos) << terminal;
+    EXPECT_EQ(terminal.find('\n'), std::string::npos) << terminal; // one line, redrawn
+    EXPECT_EQ(terminal.size() >= 4 ? terminal.substr(terminal.size() - 4) : "", "\r\033[K") << terminal;
     EXPECT_EQ(stdoutText, "");
     EXPECT_EQ(readFile(hog), hogBytes({{"A.TXB", "a"}, {"B.TXB", "b"}}));
+
+    std::filesystem::create_directory(dir.path() / "out");
+    std::tie(terminal, stdoutText) = runOnTerminal({"extract", hog, "-C", dir.file("out")}, "xterm");
+    EXPECT_NE(terminal.find("Extracting a.txb"), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("1 byte of 2 bytes"), std::string::npos) << terminal;
+
+    std::tie(terminal, stdoutText) = runOnTerminal({"extract", hog, "-C", dir.file("dumb")}, "dumb");
+    EXPECT_EQ(terminal, "");
+    std::tie(terminal, stdoutText) = runOnTerminal({"rewrite", hog}, "dumb");
+    EXPECT_EQ(terminal, "");
 }
 
 TEST(HogCli, HelpForEveryCommand)

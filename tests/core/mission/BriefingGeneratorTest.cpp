@@ -296,7 +296,7 @@ TEST_F(StoreBriefingTest, ExistingBriefingIsReplacedOnlyOnYes)
 {
     feedback.answers = {false};
     EXPECT_EQ(storeBriefing(hog, "mymsn.txb", "new\r\n", feedback), BriefingStore::Declined);
-    EXPECT_EQ(feedback.questions, (std::vector<std::string>{"You Allready have a briefing file.\nDo you want to overwrite it?"}));
+    EXPECT_EQ(feedback.questions, (std::vector<std::string>{"You already have a briefing file.\nDo you want to overwrite it?"}));
     EXPECT_EQ(feedback.messages, (std::vector<std::string>{"Auto-creation of briefing file aborted."}));
     EXPECT_EQ(entryBytes(hog, "MYMSN.TXB"), "old");
     EXPECT_EQ(names().back().substr(0, 11), "?sntmp2.$$$");

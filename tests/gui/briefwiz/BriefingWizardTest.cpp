@@ -277,7 +277,7 @@ TEST_F(BriefingWizardTest, AnExistingBriefingIsKeptOnNo)
     svc.recorder.answers = {false};
     Run([](BriefingWizard& w) { w.finishWizard(); });
     EXPECT_EQ(svc.recorder.questions,
-              std::vector<std::string>{"You Allready have a briefing file.\nDo you want to overwrite it?"});
+              std::vector<std::string>{"You already have a briefing file.\nDo you want to overwrite it?"});
     EXPECT_EQ(svc.recorder.messages, std::vector<std::string>{"Auto-creation of briefing file aborted."});
     EXPECT_EQ(briefing("MYMSN.TXB"), "old\r\n");
     EXPECT_EQ(svc.directoryRefreshes, 0);

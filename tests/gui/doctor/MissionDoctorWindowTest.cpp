@@ -183,7 +183,7 @@ TEST(DoctorCli, SilentOnASoundMissionExitOneOnAnError)
     EXPECT_EQ(Doctor({dir.file("trip.hog")}).code, 0);
     RunResult fixed = Doctor({dir.file("trip.hog"), "--fix"});
     EXPECT_EQ(fixed.code, 0) << fixed.err;
-    EXPECT_EQ(fixed.err, "Re-wrote the archive without its 1 deleted entry.\n");
+    EXPECT_EQ(fixed.err, "tarkun-cli: Re-wrote the archive without its 1 deleted entry.\n");
     EXPECT_EQ(fixed.out, "");
     EXPECT_EQ(Doctor({dir.file("trip.hog"), "--json"}).out, "[]\n");
 

@@ -55,7 +55,7 @@ TEST_F(MainWindowTest, MissionWizardCommandWritesTheFileStoresTheCopyAndReWrites
     // from the mission's answers), then re-writes.
     EXPECT_EQ(dialogs.execLog, QStringList({"MissionMan", "TXBWiz", "SortPic"}));
     EXPECT_EQ(dialogs.questions,
-              QStringList{"You Allready have a mission file in your HOG.\nDo you want to overwrite it?"});
+              QStringList{"You already have a mission file in your HOG.\nDo you want to overwrite it?"});
     const std::string text = readFile(dir.file("TRIP.MN2"));
     EXPECT_EQ(text.rfind("name = Old Trip\r\ntype = normal\r\nnum_levels = 2\r\nL1.RL2\r\nL2.RL2\r\n"
                          "num_secrets = 1\r\nS1.RL2,2\r\n\r\nMNX = yes\r\n",

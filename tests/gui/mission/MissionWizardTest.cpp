@@ -442,7 +442,7 @@ TEST_F(MissionWizardTest, OverwriteQuestionGuardsTheArchivesCopy)
             click("FinishBtn");
         });
         EXPECT_EQ(svc.scripted.questions,
-                  QStringList{"You Allready have a mission file in your HOG.\nDo you want to overwrite it?"});
+                  QStringList{"You already have a mission file in your HOG.\nDo you want to overwrite it?"});
         const std::string written = readFile(folder.file("MYMSN.MN2"));
         EXPECT_EQ(written.rfind("name = new\r\n", 0), 0u);
         std::string out = folder.file("copy.out");

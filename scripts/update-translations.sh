@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Brings the translations (translations/tarkun_LANG.ts) up to date with the texts in the
+# window's sources, keeping what is translated; a new language: update-translations.sh de.
+#   scripts/update-translations.sh [LANG...]
+# lupdate's parser does not read "namespace tarkun::gui {", so it names each class's texts
+# after the bare class; the program looks them up under the name moc gives the class
+# (tarkun::gui::MainWindow). The files hold moc's names: they are made bare for lupdate and
+# qualified again after it.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+lupdate=${LUPDATE:-$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)}
+for lang in "$@"; do
+  [[ -f translations/tarkun_$lang.ts ]] ||
+    printf '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n<TS version="2.1" language="%s"/>\n' \
+      "$lang" >"translations/tarkun_$lang.ts"
+done
+shopt -s nullglob
+files=(translations/tarkun_*.ts)
+((${#files[@]})) || { echo "no translations/tarkun_*.ts: name a language" >&2; exit 2; }
+mapfile -t classes < <(grep -rhoE '^(class|struct) [A-Za-z_][A-Za-z0-9_]*' src/gui --include='*.h' --include='*.cpp' |
+  awk '{print $2}' | sort -u)
+sed -i 's|<name>tarkun::gui::\([A-Za-z0-9_]*\)</name>|<name>\1</name>|' "${files[@]}"
+# Its warnings about the same namespaces ("Qualifying with unknown namespace") are left out.
+"$lupdate" -silent -locations relative src/gui src/app -ts "${files[@]}" 2>&1 |
+  { grep -v 'Qualifying with unknown namespace/class' || true; } >&2
+for class in "${classes[@]}"; do
+  sed -i "s|<name>$class</name>|<name>tarkun::gui::$class</name>|" "${files[@]}"
+done
+echo "updated: ${files[*]}"

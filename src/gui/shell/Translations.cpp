@@ -1,0 +1,40 @@
+#include "gui/shell/Translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#ifndef TARKUN_DATADIR
+#define TARKUN_DATADIR "/usr/local/share/tarkun"
+#endif
+
+namespace tarkun::gui {
+
+QString installTranslations(QCoreApplication& app, const QLocale& locale)
+{
+    // Qt's own texts: Debian's qt6-translations-l10n puts them in Qt's translations folder.
+    auto* qt = new QTranslator(&app);
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+
+    // Ours: beside the build's programs first, then where they are installed.
+    const QStringList folders = {
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/tarkun/translations")),
+        QDir(QStringLiteral(TARKUN_DATADIR)).filePath(QStringLiteral("translations")),
+    };
+    for (const QString& folder : folders) {
+        auto* own = new QTranslator(&app);
+        if (own->load(locale, QStringLiteral("tarkun"), QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(own);
+            return own->filePath();
+        }
+        delete own;
+    }
+    return {};
+}
+
+} // namespace tarkun::gui

@@ -1,0 +1,17 @@
+#pragma once
+// The window's texts in the user's language: the program's own catalogue and Qt's (the
+// standard buttons and dialogs), both chosen by a locale.
+
+#include <QLocale>
+#include <QString>
+
+class QCoreApplication;
+
+namespace tarkun::gui {
+
+// Installs the program's translation for locale (tarkun_LANG.qm from the build's or the
+// installed share/tarkun/translations) and Qt's own (qtbase_LANG.qm), when there are any;
+// English needs none. Returns the file of the program's translation loaded, or "".
+QString installTranslations(QCoreApplication& app, const QLocale& locale = QLocale::system());
+
+} // namespace tarkun::gui

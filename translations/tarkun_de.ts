@@ -1,0 +1,1400 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>tarkun::gui::AboutDialog</name>
+    <message>
+        <location filename="../src/gui/shell/AboutDialog.cpp" line="+165"/>
+        <source>About Tarkun</source>
+        <translation>Über Tarkun</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tarkun</source>
+        <translation>Tarkun</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HOG archive tool for level designers</source>
+        <translation>HOG-Archivwerkzeug für Level-Designer</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Not that one: drag the spare OK buttons onto the recycling bin.</source>
+        <translation>Der nicht: Ziehen Sie die überzähligen OK-Knöpfe auf den Wertstoffeimer.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>This box has too many OK buttons. Drag the spare ones onto the recycling bin.</source>
+        <translation>Dieses Fenster hat zu viele OK-Knöpfe. Ziehen Sie die überzähligen auf den Wertstoffeimer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One spare OK button to go.</source>
+        <translation>Noch ein überzähliger OK-Knopf.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 spare OK buttons to go.</source>
+        <translation>Noch %1 überzählige OK-Knöpfe.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All tidy: one OK button is plenty. Thank you for recycling!</source>
+        <translation>Aufgeräumt: Ein OK-Knopf genügt. Danke fürs Wiederverwerten!</translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::AddBackgroundDialog</name>
+    <message>
+        <location filename="../src/gui/gallery/AddBackgroundDialog.cpp" line="+24"/>
+        <source>Select file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Preview pic (*.bmp *.BMP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low-Res pic (*.pcx *.PCX)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High-Res pic (*b.pcx *B.PCX *b.PCX *B.pcx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Add a gallery file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Background information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Creator name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Background long name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Short name (7 chars):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Preview pic filename:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Low-Res pic filename:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>High-Res pic filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Help...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::BriefingChecker</name>
+    <message>
+        <location filename="../src/gui/briefing/BriefingChecker.cpp" line="+27"/>
+        <source>TXBCheck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Preview...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::BriefingEditor</name>
+    <message>
+        <location filename="../src/gui/txbedit/BriefingEditor.cpp" line="+64"/>
+        <source>TXBEditor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Palettes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+172"/>
+        <source>The briefing has been changed.
+Do you want to save the changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::BriefingNavigator</name>
+    <message>
+        <location filename="../src/gui/txbedit/BriefingNavigator.cpp" line="+34"/>
+        <source>Navigator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Section:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::BriefingObjectsPalette</name>
+    <message>
+        <location filename="../src/gui/txbedit/BriefingObjectsPalette.cpp" line="+23"/>
+        <source>Objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Click here for a list of options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Insert object:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::BriefingPreview</name>
+    <message>
+        <location filename="../src/gui/preview/BriefingPreview.cpp" line="+27"/>
+        <source>Briefing preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Descent II</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Descent I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Whose layout: Descent II and Vertigo follow the briefing&apos;s codes, Descent I shows each section over a screen of its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt; &amp;Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Next &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Show text &amp;box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Section:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <location line="+30"/>
+        <source>Briefing preview - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>%1 cannot be read from the archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>%1 (line %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>no pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The briefing holds no section: a section starts with $S and its number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Descent I has no screen for section %1 and never shows it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Background: %1%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (no $Z before the text: the game&apos;s default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The text runs past the bottom of its box on this page (drawn in red where the game writes it).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::BriefingToolsPalette</name>
+    <message>
+        <location filename="../src/gui/txbedit/BriefingToolsPalette.cpp" line="+24"/>
+        <source>Smart tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::BriefingWizard</name>
+    <message>
+        <location filename="../src/gui/briefwiz/BriefingWizard.cpp" line="+66"/>
+        <source>Briefing Wizard!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Notes on the use of the Briefing Wizard, and on  briefing files in general:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Pick a background:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Descent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>stars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Timing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show before level 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show after the last level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Extended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Mission Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Creator Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Homepage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+16"/>
+        <source>Comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Creation Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mission Compatibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Revision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E-Mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+104"/>
+        <source>Enter your comments here:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-92"/>
+        <source>Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Here you can add comments for each of your levels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Comments need the levels of a mission: finish the Mission Wizard first (Tools, Mission Wizard...).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+225"/>
+        <source>Using default background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::EntryPreview</name>
+    <message>
+        <location filename="../src/gui/preview/EntryPreview.cpp" line="+40"/>
+        <source>&amp;Briefing preview...</source>
+        <translation>&amp;Briefing-Vorschau...</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>No preview for %1.
+Hex view (Ctrl+H) shows its bytes.</source>
+        <translation>Keine Vorschau für %1.
+Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Briefing without sections</source>
+        <translation>Briefing ohne Abschnitte</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Briefing, %1 section(s), %2 page(s); section %3, page 1:</source>
+        <translation>Briefing, %1 Abschnitt(e), %2 Seite(n); Abschnitt %3, Seite 1:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Text, its first megabyte</source>
+        <translation>Text, sein erstes Megabyte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text, %1 line(s)</source>
+        <translation>Text, %1 Zeile(n)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 is not a readable bitmap.</source>
+        <translation>%1 ist keine lesbare Bitmap.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bitmap, %1 x %2</source>
+        <translation>Bitmap, %1 x %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::EyeCandyStrip</name>
+    <message>
+        <location filename="../src/gui/eyecandy/EyeCandyStrip.cpp" line="+53"/>
+        <source>Oh no! It&apos;s snowing!</source>
+        <translation>Oh nein! Es schneit!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ack! Bouncing balls!</source>
+        <translation>Hilfe! Hüpfende Bälle!</translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::FileListModel</name>
+    <message>
+        <location filename="../src/gui/main/FileListModel.cpp" line="+68"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::GalleryBrowser</name>
+    <message>
+        <location filename="../src/gui/gallery/GalleryBrowser.cpp" line="+31"/>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Choose a background:</source>
+        <translation>Wählen Sie einen Hintergrund:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::HelpViewer</name>
+    <message>
+        <location filename="../src/gui/shell/HelpViewer.cpp" line="+73"/>
+        <source>Tarkun Help</source>
+        <translation>Tarkun-Hilfe</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vor</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Type a word to find a topic:</source>
+        <translation>&amp;Geben Sie ein Wort ein, um ein Thema zu finden:</translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::HexViewDialog</name>
+    <message>
+        <location filename="../src/gui/shell/HexViewDialog.cpp" line="+12"/>
+        <source>Hex View</source>
+        <translation>Hex-Ansicht</translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::MainWindow</name>
+    <message>
+        <location filename="../src/gui/main/MainWindow.cpp" line="+167"/>
+        <source>Initializing...</source>
+        <translation>Wird gestartet...</translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;New...</source>
+        <translation>&amp;Neu...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New HOG</source>
+        <translation>Neue HOG-Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open a HOG</source>
+        <translation>Eine HOG-Datei öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Re-Write Hogfile...</source>
+        <translation>HOG-Datei neu &amp;schreiben...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Re-Write the HOG</source>
+        <translation>Die HOG-Datei neu schreiben</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quits program</source>
+        <translation>Beendet das Programm</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Extract to...</source>
+        <translation>&amp;Entpacken nach...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Extract a file</source>
+        <translation>Eine Datei entpacken</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Add file...</source>
+        <translation>Datei &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add a file</source>
+        <translation>Eine Datei hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rename a file</source>
+        <translation>Eine Datei umbenennen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Delete a file</source>
+        <translation>Eine Datei löschen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Undelete...</source>
+        <translation>&amp;Wiederherstellen...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undelete deleted files</source>
+        <translation>Gelöschte Dateien wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Properties...</source>
+        <translation>Ei&amp;genschaften...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show file properties</source>
+        <translation>Die Eigenschaften der Datei zeigen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Eye candy</source>
+        <translation>Augenschmaus</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Mission Wizard...</source>
+        <translation>&amp;Missions-Assistent...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mission Wizard!</source>
+        <translation>Missions-Assistent!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Briefing Wizard!...</source>
+        <translation>&amp;Briefing-Assistent!...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Briefing Wizard!</source>
+        <translation>Briefing-Assistent!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Check briefing file...</source>
+        <translation>Briefing-Datei &amp;prüfen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check briefing file for valid backgrounds</source>
+        <translation>Die Briefing-Datei auf gültige Hintergründe prüfen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check m&amp;ission...</source>
+        <translation>M&amp;ission prüfen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check the mission for what the games will trip over</source>
+        <translation>Die Mission auf das prüfen, woran die Spiele scheitern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add TXB or briefing file...</source>
+        <translation>TXB- oder Briefing-Datei hinzufügen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add a pre-formatted briefing file</source>
+        <translation>Eine fertig formatierte Briefing-Datei hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit &amp;TXB or briefing file...</source>
+        <translation>&amp;TXB- oder Briefing-Datei bearbeiten...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit a briefing or TXB file</source>
+        <translation>Ein Briefing oder eine TXB-Datei bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hex view...</source>
+        <translation>Hex-Ansicht...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Views the file as HEX</source>
+        <translation>Zeigt die Datei hexadezimal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add a background to gallery file...</source>
+        <translation>Hintergrund zu einer Galerie-Datei hinzufügen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add file sets to an open gallery file</source>
+        <translation>Dateisätze zu einer geöffneten Galerie-Datei hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Contents...</source>
+        <translation>&amp;Inhalt...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Locate help by browsing</source>
+        <translation>Hilfe durch Blättern finden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Index...</source>
+        <translation>In&amp;dex...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Locate help by index</source>
+        <translation>Hilfe über den Index finden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>About Tarkun</source>
+        <translation>Über Tarkun</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Tool bar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <location line="+188"/>
+        <source>Open </source>
+        <translation>Öffnen: </translation>
+    </message>
+    <message>
+        <location line="+228"/>
+        <source>Descent HOG File (*.hog *.HOG)</source>
+        <translation>Descent-HOG-Datei (*.hog *.HOG)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tarkun Gallery gile (*.tkg *.TKG)</source>
+        <translation>Tarkun-Galerie-Datei (*.tkg *.TKG)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> already exists.
+Do you want to replace it?</source>
+        <translation> ist schon vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Add file</source>
+        <translation>Datei hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adding file...</source>
+        <translation>Datei wird hinzugefügt...</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Extract to directory...</source>
+        <translation>In Ordner entpacken...</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rename </source>
+        <translation>Umbenennen: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> to:</source>
+        <translation> in:</translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::MissionDoctorWindow</name>
+    <message>
+        <location filename="../src/gui/doctor/MissionDoctorWindow.cpp" line="+43"/>
+        <source>Check mission</source>
+        <translation>Mission prüfen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Severity</source>
+        <translation>Schwere</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Where</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Check &amp;again</source>
+        <translation>&amp;Erneut prüfen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>No archive is open.</source>
+        <translation>Es ist kein Archiv geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 could not be read.</source>
+        <translation>%1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Nothing found in %1: the games should play the mission as it is.</source>
+        <translation>In %1 nichts gefunden: Die Spiele sollten die Mission so spielen, wie sie ist.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 and %2 in %3. Choose one to see what to do.</source>
+        <translation>%1 und %2 in %3. Wählen Sie einen Eintrag, um zu sehen, was zu tun ist.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>
+What to do: </source>
+        <translation>
+Was zu tun ist: </translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::MissionWizard</name>
+    <message>
+        <location filename="../src/gui/mission/MissionWizard.cpp" line="+107"/>
+        <source>Mission Wizard!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Pick a Descent version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descent I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Descent II</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vertigo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mission type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Multi &amp;&amp; Single player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Muliple player only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Descriptive mission name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Make selected level a secret level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Oops! Not a secret</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+43"/>
+        <source>Normal levels:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>Secret levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Secret levels:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Multi Author</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>RFC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Request For Comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Revision:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>General Mission Comments:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Will work with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Co-Op</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Flag/Hoard/Team Hoard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Intended for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Auto-generate a briefing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Employ the Briefing Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Auto-save mission file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+373"/>
+        <source>Descent mission file (*.msn *.MSN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descent II mission file (*.mn2 *.MN2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> already exists.
+Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::PropertiesDialog</name>
+    <message>
+        <location filename="../src/gui/inspect/PropertiesDialog.cpp" line="+44"/>
+        <source>File Properties</source>
+        <translation>Dateieigenschaften</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Filename:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HOG Position:</source>
+        <translation>Position in der HOG-Datei:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>File comments:</source>
+        <translation>Anmerkungen zur Datei:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::RecycleBin</name>
+    <message>
+        <location filename="../src/gui/shell/AboutDialog.cpp" line="-194"/>
+        <source>Recycling bin</source>
+        <translation>Wertstoffeimer</translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::SortDialog</name>
+    <message>
+        <location filename="../src/gui/hog/SortDialog.cpp" line="+38"/>
+        <source>Sort options</source>
+        <translation>Sortierung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>How do you want it sorted?</source>
+        <translation>Wie soll sortiert werden?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>By Name</source>
+        <translation>Nach Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>By Type</source>
+        <translation>Nach Typ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>By Size</source>
+        <translation>Nach Größe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I don&apos;t</source>
+        <translation>Gar nicht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In what order?</source>
+        <translation>In welcher Reihenfolge?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ascending</source>
+        <translation>Aufsteigend</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Descending</source>
+        <translation>Absteigend</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::SplashScreen</name>
+    <message>
+        <location filename="../src/gui/shell/SplashScreen.cpp" line="+22"/>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <location filename="../src/gui/shell/AboutDialog.cpp" line="-61"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A spare OK button: drag it onto the recycling bin</source>
+        <translation>Ein überzähliger OK-Knopf: Ziehen Sie ihn auf den Wertstoffeimer</translation>
+    </message>
+</context>
+<context>
+    <name>TDialogs</name>
+    <message>
+        <location filename="../src/gui/common/Dialogs.cpp" line="+106"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <location filename="../src/gui/main/MainWindow.cpp" line="-877"/>
+        <source>Descent HOG files (*.hog *.HOG)</source>
+        <translation>Descent-HOG-Dateien (*.hog *.HOG)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TMissionDoctor</name>
+    <message>
+        <location filename="../src/gui/doctor/MissionDoctorWindow.cpp" line="-145"/>
+        <source>, line %1</source>
+        <translation>, Zeile %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the archive</source>
+        <translation>das Archiv</translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::UndeleteDialog</name>
+    <message>
+        <location filename="../src/gui/hog/UndeleteDialog.cpp" line="+25"/>
+        <source>Undelete</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The following files are deleted:</source>
+        <translation>Diese Dateien sind gelöscht:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Undelete</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Done</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>WizardFrame</name>
+    <message>
+        <location filename="../src/gui/common/WizardFrame.cpp" line="+40"/>
+        <source>Help...</source>
+        <translation>Hilfe...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt; Back</source>
+        <translation>&lt; Zurück</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next &gt;</source>
+        <translation>Weiter &gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finish...</source>
+        <translation>Fertigstellen...</translation>
+    </message>
+</context>
+</TS>
