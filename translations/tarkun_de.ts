@@ -59,87 +59,87 @@
     <message>
         <location filename="../src/gui/gallery/AddBackgroundDialog.cpp" line="+24"/>
         <source>Select file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wählen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Preview pic (*.bmp *.BMP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaubild (*.bmp *.BMP)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low-Res pic (*.pcx *.PCX)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild in niedriger Auflösung (*.pcx *.PCX)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High-Res pic (*b.pcx *B.PCX *b.PCX *B.pcx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild in hoher Auflösung (*b.pcx *B.PCX *b.PCX *B.pcx)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Add a gallery file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Galerie-Datei hinzufügen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Background information</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben zum Hintergrund</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Creator name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Erstellers:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Background long name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langer Name des Hintergrunds:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Short name (7 chars):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzname (7 Zeichen):</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Preview pic filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname des Vorschaubilds:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Low-Res pic filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname des Bilds in niedriger Auflösung:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>High-Res pic filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname des Bilds in hoher Auflösung</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Help...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe...</translation>
     </message>
 </context>
 <context>
@@ -147,12 +147,12 @@
     <message>
         <location filename="../src/gui/briefing/BriefingChecker.cpp" line="+27"/>
         <source>TXBCheck</source>
-        <translation type="unfinished"></translation>
+        <translation>TXB-Prüfung</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&amp;Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschau...</translation>
     </message>
 </context>
 <context>
@@ -160,23 +160,24 @@
     <message>
         <location filename="../src/gui/txbedit/BriefingEditor.cpp" line="+64"/>
         <source>TXBEditor</source>
-        <translation type="unfinished"></translation>
+        <translation>TXB-Editor</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Palettes</source>
-        <translation type="unfinished"></translation>
+        <translation>Paletten</translation>
     </message>
     <message>
         <location line="+172"/>
         <source>The briefing has been changed.
 Do you want to save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Briefing wurde geändert.
+Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
@@ -184,17 +185,17 @@ Do you want to save the changes?</source>
     <message>
         <location filename="../src/gui/txbedit/BriefingNavigator.cpp" line="+34"/>
         <source>Navigator</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigator</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Section:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite:</translation>
     </message>
 </context>
 <context>
@@ -202,22 +203,22 @@ Do you want to save the changes?</source>
     <message>
         <location filename="../src/gui/txbedit/BriefingObjectsPalette.cpp" line="+23"/>
         <source>Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Click here for a list of options</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken für eine Liste der Möglichkeiten</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Insert object:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt einfügen:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert:</translation>
     </message>
 </context>
 <context>
@@ -225,93 +226,93 @@ Do you want to save the changes?</source>
     <message>
         <location filename="../src/gui/preview/BriefingPreview.cpp" line="+27"/>
         <source>Briefing preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Briefing-Vorschau</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Descent II</source>
-        <translation type="unfinished"></translation>
+        <translation>Descent II</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Descent I</source>
-        <translation type="unfinished"></translation>
+        <translation>Descent I</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Whose layout: Descent II and Vertigo follow the briefing&apos;s codes, Descent I shows each section over a screen of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Darstellung: Descent II und Vertigo folgen den Codes des Briefings, Descent I zeigt jeden Abschnitt auf einem eigenen Bildschirm</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt; &amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Zurück</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Next &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter &gt;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show text &amp;box</source>
-        <translation type="unfinished"></translation>
+        <translation>Text&amp;feld zeigen</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Section:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnitt:</translation>
     </message>
     <message>
         <location line="+34"/>
         <location line="+30"/>
         <source>Briefing preview - </source>
-        <translation type="unfinished"></translation>
+        <translation>Briefing-Vorschau - </translation>
     </message>
     <message>
         <location line="-18"/>
         <source>%1 cannot be read from the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht aus dem Archiv gelesen werden.</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>%1 (line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Zeile %2)</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>no pages</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Seiten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The briefing holds no section: a section starts with $S and its number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Briefing enthält keinen Abschnitt: Ein Abschnitt beginnt mit $S und seiner Nummer.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Descent I has no screen for section %1 and never shows it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descent I hat für Abschnitt %1 keinen Bildschirm und zeigt ihn nie.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Background: %1%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund: %1%2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (no $Z before the text: the game&apos;s default)</source>
-        <translation type="unfinished"></translation>
+        <translation> (kein $Z vor dem Text: die Vorgabe des Spiels)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The text runs past the bottom of its box on this page (drawn in red where the game writes it).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text reicht auf dieser Seite über den unteren Rand seines Felds hinaus (rot gezeichnet, wo das Spiel ihn schreibt).</translation>
     </message>
 </context>
 <context>
@@ -319,7 +320,7 @@ Do you want to save the changes?</source>
     <message>
         <location filename="../src/gui/txbedit/BriefingToolsPalette.cpp" line="+24"/>
         <source>Smart tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlaue Werkzeuge</translation>
     </message>
 </context>
 <context>
@@ -327,134 +328,134 @@ Do you want to save the changes?</source>
     <message>
         <location filename="../src/gui/briefwiz/BriefingWizard.cpp" line="+66"/>
         <source>Briefing Wizard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Briefing-Assistent!</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Notes on the use of the Briefing Wizard, and on  briefing files in general:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise zum Briefing-Assistenten und zu Briefing-Dateien im Allgemeinen:</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Pick a background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Hintergrund:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Descent</source>
-        <translation type="unfinished"></translation>
+        <translation>Descent</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterne</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Timing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitpunkt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show before level 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor Level 1 zeigen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show after the last level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem letzten Level zeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfach</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Mission Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Mission</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Creator Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Erstellers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Homepage</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+16"/>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>Creation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellungsdatum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mission Compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompatibilität der Mission</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Revision</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E-Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+104"/>
         <source>Enter your comments here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie hier Ihre Kommentare ein:</translation>
     </message>
     <message>
         <location line="-92"/>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Level:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Here you can add comments for each of your levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier können Sie zu jedem Ihrer Level Kommentare schreiben.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Comments need the levels of a mission: finish the Mission Wizard first (Tools, Mission Wizard...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare brauchen die Level einer Mission: Schließen Sie zuerst den Missions-Assistenten ab (Extras, Missions-Assistent...).</translation>
     </message>
     <message>
         <location line="+225"/>
         <source>Using default background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Standard-Hintergrund wird verwendet.</translation>
     </message>
 </context>
 <context>
@@ -618,9 +619,72 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
     </message>
 </context>
 <context>
+    <name>tarkun::gui::InstallDialog</name>
+    <message>
+        <location filename="../src/gui/play/InstallDialog.cpp" line="+35"/>
+        <source>Install into the game</source>
+        <translation>Im Spiel installieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is re-written compactly (the archive itself is only read) and put with its mission file into this missions folder:</source>
+        <translation>%1 wird kompakt neu geschrieben (das Archiv selbst wird nur gelesen) und mit seiner Missionsdatei in diesen Missionsordner gelegt:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Install</source>
+        <translation>&amp;Installieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Uninstall</source>
+        <translation>De&amp;installieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Missions folder</source>
+        <translation>Missionsordner</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>. Replace it?</source>
+        <translation>. Ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 %2 and %3 in %4.</source>
+        <translation>%2 und %3 in %4 %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replaced</source>
+        <translation>ersetzt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Installed</source>
+        <translation>installiert</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Removed %1 from %2.</source>
+        <translation>%1 aus %2 entfernt.</translation>
+    </message>
+</context>
+<context>
     <name>tarkun::gui::MainWindow</name>
     <message>
-        <location filename="../src/gui/main/MainWindow.cpp" line="+167"/>
+        <location filename="../src/gui/main/MainWindow.cpp" line="+168"/>
         <source>Initializing...</source>
         <translation>Wird gestartet...</translation>
     </message>
@@ -660,7 +724,37 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
         <translation>Die HOG-Datei neu schreiben</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+9"/>
+        <source>&amp;Play in game</source>
+        <translation>Im Spiel s&amp;pielen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Play the mission in the game</source>
+        <translation>Die Mission im Spiel spielen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Install into the game...</source>
+        <translation>Im Spiel &amp;installieren...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Install the mission into the game&apos;s missions folder</source>
+        <translation>Die Mission im Missionsordner des Spiels installieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Re&amp;lease mission...</source>
+        <translation>Mission &amp;veröffentlichen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pack the mission into a zip for players</source>
+        <translation>Die Mission für Spieler in eine ZIP-Datei packen</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -870,7 +964,7 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+190"/>
         <source>Open </source>
         <translation>Öffnen: </translation>
     </message>
@@ -1012,154 +1106,319 @@ Was zu tun ist: </translation>
     <message>
         <location filename="../src/gui/mission/MissionWizard.cpp" line="+107"/>
         <source>Mission Wizard!</source>
-        <translation type="unfinished"></translation>
+        <translation>Missions-Assistent!</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Pick a Descent version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Descent-Version:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Descent I</source>
-        <translation type="unfinished"></translation>
+        <translation>Descent I</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Descent II</source>
-        <translation type="unfinished"></translation>
+        <translation>Descent II</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Vertigo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertigo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Mission type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Art der Mission:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multi &amp;&amp; Single player</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr- &amp;&amp; Einzelspieler</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Muliple player only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Mehrspieler</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Descriptive mission name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibender Name der Mission:</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Make selected level a secret level</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählten Level zum geheimen Level machen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Oops! Not a secret</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppla! Doch nicht geheim</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+43"/>
         <source>Normal levels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Level:</translation>
     </message>
     <message>
         <location line="-42"/>
         <source>Secret levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheime Level</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Secret levels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheime Level:</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Multi Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Autoren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>RFC</source>
-        <translation type="unfinished"></translation>
+        <translation>RFC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Request For Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte um Kommentare (Request For Comments)</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Revision:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>General Mission Comments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Kommentare zur Mission:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Will work with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft mit:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Co-Op</source>
-        <translation type="unfinished"></translation>
+        <translation>Koop</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Flag/Hoard/Team Hoard</source>
-        <translation type="unfinished"></translation>
+        <translation>Flagge/Hoard/Team-Hoard</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Intended for:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedacht für:</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Auto-generate a briefing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Briefing selbst erzeugen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Employ the Briefing Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Briefing-Assistenten verwenden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto-save mission file</source>
-        <translation type="unfinished"></translation>
+        <translation>Missionsdatei selbst speichern</translation>
     </message>
     <message>
         <location line="+373"/>
         <source>Descent mission file (*.msn *.MSN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descent-Missionsdatei (*.msn *.MSN)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Descent II mission file (*.mn2 *.MN2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descent-II-Missionsdatei (*.mn2 *.MN2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <location line="+8"/>
         <source> already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation> ist schon vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::PlayCommands</name>
+    <message>
+        <location filename="../src/gui/play/PlayCommands.cpp" line="+67"/>
+        <source>The mission doctor found errors; no zip is written:
+%1</source>
+        <translation>Der Missions-Doktor hat Fehler gefunden; es wird keine ZIP-Datei geschrieben:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::PlayWindow</name>
+    <message>
+        <location filename="../src/gui/play/PlayWindow.cpp" line="+30"/>
+        <source>Play in game</source>
+        <translation>Im Spiel spielen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Severity</source>
+        <translation>Schwere</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>What to do</source>
+        <translation>Was zu tun ist</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>In a &amp;window (-window)</source>
+        <translation>In einem &amp;Fenster (-window)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;No title screens (-notitles)</source>
+        <translation>&amp;Keine Titelbilder (-notitles)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the game asks</source>
+        <translation>das Spiel fragt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Engine...</source>
+        <translation>Spiel&amp;programm...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Pilot (-pilot):</source>
+        <translation>Pi&amp;lot (-pilot):</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Engine:</source>
+        <translation>Spielprogramm:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Play again</source>
+        <translation>&amp;Noch einmal spielen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Stop the game</source>
+        <translation>Spiel &amp;beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The game could not be started: %1</source>
+        <translation>Das Spiel konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>The game engine %1 (from TARKUN_ENGINE) is no program that can be run.</source>
+        <translation>Das Spielprogramm %1 (aus TARKUN_ENGINE) ist kein ausführbares Programm.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The game engine %1 was not found on PATH. Choose the program to run; it is remembered.</source>
+        <translation>Das Spielprogramm %1 wurde im PATH nicht gefunden. Wählen Sie das Programm, das gestartet werden soll; die Wahl wird gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Game engine (%1)</source>
+        <translation>Spielprogramm (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is no program that can be run.</source>
+        <translation>%1 ist kein ausführbares Programm.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+28"/>
+        <source>The mission doctor found %n error(s) in the mission (Tools &gt; Check mission lists them). Play it all the same?</source>
+        <translation>
+            <numerusform>Der Missions-Doktor hat %n Fehler in der Mission gefunden (Extras &gt; Mission prüfen listet ihn auf). Trotzdem spielen?</numerusform>
+            <numerusform>Der Missions-Doktor hat %n Fehler in der Mission gefunden (Extras &gt; Mission prüfen listet sie auf). Trotzdem spielen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Pick &quot;%1&quot; in the game&apos;s mission list (New Game).</source>
+        <translation>Wählen Sie „%1“ in der Missionsliste des Spiels (New Game).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The game is running. The archive stays free to edit; the game plays the copy made now.</source>
+        <translation>Das Spiel läuft. Das Archiv kann weiter bearbeitet werden; das Spiel spielt die eben angelegte Kopie.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 holds an installed copy too: the game lists both under the same name. Uninstall it to be sure of playing the copy made now.</source>
+        <translation>In %1 ist auch eine installierte Kopie: Das Spiel führt beide unter demselben Namen. Deinstallieren Sie sie, um sicher die eben angelegte Kopie zu spielen.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The game ended.</source>
+        <translation>Das Spiel ist beendet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The game ended with status %1.</source>
+        <translation>Das Spiel endete mit Status %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The game was stopped or crashed.</source>
+        <translation>Das Spiel wurde angehalten oder ist abgestürzt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It reported no errors in the mission.</source>
+        <translation>Es hat keine Fehler in der Mission gemeldet.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>It reported %n error(s) in the mission.</source>
+        <translation>
+            <numerusform>Es hat %n Fehler in der Mission gemeldet.</numerusform>
+            <numerusform>Es hat %n Fehler in der Mission gemeldet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Its temporary folder holds files the game left and was kept.</source>
+        <translation>Sein temporärer Ordner enthält Dateien, die das Spiel hinterlassen hat, und wurde behalten.</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1480,78 @@ Do you want to replace it?</source>
         <location filename="../src/gui/shell/AboutDialog.cpp" line="-194"/>
         <source>Recycling bin</source>
         <translation>Wertstoffeimer</translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::ReleaseDialog</name>
+    <message>
+        <location filename="../src/gui/play/ReleaseDialog.cpp" line="+22"/>
+        <location line="+50"/>
+        <source>Release mission</source>
+        <translation>Mission veröffentlichen</translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <source>%1 (%2 bytes)</source>
+        <translation>%1 (%2 Bytes)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The zip holds, for players to unzip into the game&apos;s missions folder: %1. The archive is re-written compactly; the one you edit is left as it is.</source>
+        <translation>Die ZIP-Datei enthält, zum Entpacken in den Missionsordner des Spiels durch die Spieler: %1. Das Archiv wird kompakt neu geschrieben; das Archiv, das Sie bearbeiten, bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The mission doctor found nothing to warn about.</source>
+        <translation>Der Missions-Doktor hat nichts gefunden, wovor er warnen müsste.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The mission doctor has %n warning(s) (Tools &gt; Check mission lists them).</source>
+        <translation>
+            <numerusform>Der Missions-Doktor hat %n Warnung (Extras &gt; Mission prüfen listet sie auf).</numerusform>
+            <numerusform>Der Missions-Doktor hat %n Warnungen (Extras &gt; Mission prüfen listet sie auf).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Write zip</source>
+        <translation>ZIP-Datei &amp;schreiben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zip:</source>
+        <translation>ZIP-Datei:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Readme (%1 in the zip; edit it as you like):</source>
+        <translation>Liesmich (%1 in der ZIP-Datei; nach Belieben bearbeiten):</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Zip files (*.zip *.ZIP)</source>
+        <translation>ZIP-Dateien (*.zip *.ZIP)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 exists. Replace it?</source>
+        <translation>%1 ist schon vorhanden. Ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Wrote %1.</source>
+        <translation>%1 geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -1318,7 +1649,7 @@ Do you want to replace it?</source>
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../src/gui/main/MainWindow.cpp" line="-877"/>
+        <location filename="../src/gui/main/MainWindow.cpp" line="-891"/>
         <source>Descent HOG files (*.hog *.HOG)</source>
         <translation>Descent-HOG-Dateien (*.hog *.HOG)</translation>
     </message>
@@ -1339,6 +1670,26 @@ Do you want to replace it?</source>
         <location line="+3"/>
         <source>the archive</source>
         <translation>das Archiv</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>errors</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>warnings</source>
+        <translation>Warnungen</translation>
     </message>
 </context>
 <context>
