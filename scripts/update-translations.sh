@@ -21,7 +21,9 @@ mapfile -t classes < <(grep -rhoE '^(class|struct) [A-Za-z_][A-Za-z0-9_]*' src/g
   awk '{print $2}' | sort -u)
 sed -i 's|<name>tarkun::gui::\([A-Za-z0-9_]*\)</name>|<name>\1</name>|' "${files[@]}"
 # Its warnings about the same namespaces ("Qualifying with unknown namespace") are left out.
-"$lupdate" -silent -locations relative src/gui src/app -ts "${files[@]}" 2>&1 |
+# The core's texts (userText in src/core/common/UserText.h) have their id as their context.
+"$lupdate" -silent -locations relative -tr-function-alias QT_TRANSLATE_NOOP+=userText \
+  src/gui src/app src/core -ts "${files[@]}" 2>&1 |
   { grep -v 'Qualifying with unknown namespace/class' || true; } >&2
 for class in "${classes[@]}"; do
   sed -i "s|<name>$class</name>|<name>tarkun::gui::$class</name>|" "${files[@]}"

@@ -1748,4 +1748,274 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Fertigstellen...</translation>
     </message>
 </context>
+<context>
+    <name>file.create.failed</name>
+    <message>
+        <location filename="../src/core/hog/HogArchive.cpp" line="+845"/>
+        <location line="+16"/>
+        <location line="+23"/>
+        <source>Cannot create file %1.
+%2</source>
+        <translation>Die Datei %1 kann nicht angelegt werden.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>file.rename.failed</name>
+    <message>
+        <location filename="../src/core/hog/HogReWrite.cpp" line="+284"/>
+        <source>Cannot rename file %1 to %2.
+%3</source>
+        <translation>Die Datei %1 kann nicht in %2 umbenannt werden.
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>hog.add.full</name>
+    <message>
+        <location filename="../src/core/hog/HogArchive.cpp" line="-238"/>
+        <source>Cannot add %1: the HOG file already holds %2 files, as many as its directory can list.
+Nothing was added.</source>
+        <translation>%1 kann nicht hinzugefügt werden: Die HOG-Datei enthält schon %2 Dateien, so viele, wie ihr Verzeichnis aufführen kann.
+Es wurde nichts hinzugefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.add.notAtEnd</name>
+    <message>
+        <location line="+16"/>
+        <source>Cannot add %1: the HOG file %2 does not end where its last entry ends (it is damaged, or it was changed since it was read).
+Nothing was added. Re-write the HOG or open it again first.</source>
+        <translation>%1 kann nicht hinzugefügt werden: Die HOG-Datei %2 endet nicht dort, wo ihr letzter Eintrag endet (sie ist beschädigt oder wurde seit dem Lesen geändert).
+Es wurde nichts hinzugefügt. Schreiben Sie die HOG-Datei zuerst neu oder öffnen Sie sie noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.add.notRegular</name>
+    <message>
+        <location line="-35"/>
+        <source>The file %1 is not a regular file.
+It cannot be added.</source>
+        <translation>Die Datei %1 ist keine gewöhnliche Datei.
+Sie kann nicht hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.add.refused</name>
+    <message>
+        <location line="+28"/>
+        <source>Cannot add %1.</source>
+        <translation>%1 kann nicht hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.add.shortWrite</name>
+    <message>
+        <location line="+21"/>
+        <source>Stream write error in %1.
+The entry&apos;s data did not come out at its stated size.</source>
+        <translation>Schreibfehler in %1.
+Die Daten des Eintrags haben nicht die angegebene Größe ergeben.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.add.tooLarge</name>
+    <message>
+        <location line="-9"/>
+        <source>Cannot add %1: the HOG file would grow to 2 GB or more, more than a HOG file can describe.
+Nothing was added.</source>
+        <translation>%1 kann nicht hinzugefügt werden: Die HOG-Datei würde auf 2 GB oder mehr anwachsen, mehr, als eine HOG-Datei beschreiben kann.
+Es wurde nichts hinzugefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.entry.cutOff</name>
+    <message>
+        <location line="-391"/>
+        <location line="+501"/>
+        <source>The entry %1 is cut off: the HOG file %2 ends after %3 of its %4 bytes.
+It cannot be read.</source>
+        <translation>Der Eintrag %1 ist abgeschnitten: Die HOG-Datei %2 endet nach %3 seiner %4 Bytes.
+Er kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.extract.notRegular</name>
+    <message>
+        <location line="+36"/>
+        <source>The file %1 is not a regular file (it is a folder, a FIFO or a device).
+The entry %2 was not extracted to it.</source>
+        <translation>Die Datei %1 ist keine gewöhnliche Datei (sondern ein Ordner, ein FIFO oder ein Gerät).
+Der Eintrag %2 wurde nicht dorthin entpackt.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.extract.ontoArchive</name>
+    <message>
+        <location line="-6"/>
+        <source>The file %1 is the HOG file itself.
+An entry cannot be extracted over it.</source>
+        <translation>Die Datei %1 ist die HOG-Datei selbst.
+Ein Eintrag kann nicht über sie entpackt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.extract.overwrite</name>
+    <message>
+        <location line="+12"/>
+        <source>The file %1 already exists.  Do you want to overwrite it?</source>
+        <translation>Die Datei %1 ist schon vorhanden. Möchten Sie sie überschreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>hog.open.changed</name>
+    <message>
+        <location line="-288"/>
+        <source>The file %1 changed while it was read.
+It was not read; open it again.</source>
+        <translation>Die Datei %1 hat sich beim Lesen geändert.
+Sie wurde nicht gelesen; öffnen Sie sie noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.open.failed</name>
+    <message>
+        <location line="-72"/>
+        <source>Error during THogFile.Analyse calling THogFile.Open</source>
+        <translation>Fehler in THogFile.Analyse beim Aufruf von THogFile.Open</translation>
+    </message>
+</context>
+<context>
+    <name>hog.open.missing</name>
+    <message>
+        <location line="-327"/>
+        <location line="+17"/>
+        <source>File %1 does not exist.
+THogFile.Open</source>
+        <translation>Die Datei %1 ist nicht vorhanden.
+THogFile.Open</translation>
+    </message>
+</context>
+<context>
+    <name>hog.open.notFound</name>
+    <message>
+        <location line="+402"/>
+        <source>Hog file %1 does not exist.</source>
+        <translation>Die HOG-Datei %1 ist nicht vorhanden.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.open.notHog</name>
+    <message>
+        <location line="-76"/>
+        <source>Not a HOG file. (%1 != DHF)</source>
+        <translation>Keine HOG-Datei. (%1 != DHF)</translation>
+    </message>
+</context>
+<context>
+    <name>hog.open.notRegular</name>
+    <message>
+        <location line="-352"/>
+        <source>The file %1 is not a regular file (it is a folder, a FIFO or a device).
+It is not used as a HOG file.</source>
+        <translation>Die Datei %1 ist keine gewöhnliche Datei (sondern ein Ordner, ein FIFO oder ein Gerät).
+Sie wird nicht als HOG-Datei verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.open.status</name>
+    <message>
+        <location line="+431"/>
+        <source>Opening %1...</source>
+        <translation>%1 wird geöffnet...</translation>
+    </message>
+</context>
+<context>
+    <name>hog.open.tooLarge</name>
+    <message>
+        <location line="-73"/>
+        <source>The file %1 is 2 GB or larger, more than a HOG file can describe.
+It is not opened.</source>
+        <translation>Die Datei %1 ist 2 GB groß oder größer, mehr, als eine HOG-Datei beschreiben kann.
+Sie wird nicht geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.rename.duplicate</name>
+    <message>
+        <location line="+449"/>
+        <source>%1 already holds an entry named %2; two entries of one name would hide one of them. Nothing was renamed.</source>
+        <translation>%1 enthält schon einen Eintrag namens %2; von zwei Einträgen gleichen Namens würde einer den anderen verdecken. Es wurde nichts umbenannt.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.rewrite.cutEntry</name>
+    <message>
+        <location filename="../src/core/hog/HogReWrite.cpp" line="-126"/>
+        <source>Cannot re-write %1: the entry %2 cannot be read, the file ends inside it.</source>
+        <translation>%1 kann nicht neu geschrieben werden: Der Eintrag %2 kann nicht gelesen werden, die Datei endet mitten in ihm.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.rewrite.entry</name>
+    <message>
+        <location line="+98"/>
+        <source>Re-Writing %1, %2/%3</source>
+        <translation>%1 wird neu geschrieben, %2/%3</translation>
+    </message>
+</context>
+<context>
+    <name>hog.rewrite.negativeSize</name>
+    <message>
+        <location line="-95"/>
+        <source>Cannot re-write %1: the entries after offset %2 cannot be read.</source>
+        <translation>%1 kann nicht neu geschrieben werden: Die Einträge nach Offset %2 können nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.rewrite.reading</name>
+    <message>
+        <location line="+141"/>
+        <source>Re-Assessing HOG file...</source>
+        <translation>HOG-Datei wird neu eingelesen...</translation>
+    </message>
+</context>
+<context>
+    <name>hog.rewrite.shortRead</name>
+    <message>
+        <location line="-36"/>
+        <source>Stream read error in %1</source>
+        <translation>Lesefehler in %1</translation>
+    </message>
+</context>
+<context>
+    <name>hog.rewrite.sorting</name>
+    <message>
+        <location line="-102"/>
+        <source>Sorting...</source>
+        <translation>Wird sortiert...</translation>
+    </message>
+</context>
+<context>
+    <name>hog.rewrite.status</name>
+    <message>
+        <location line="+6"/>
+        <source>Re-Writing...</source>
+        <translation>Wird neu geschrieben...</translation>
+    </message>
+</context>
+<context>
+    <name>hog.stale.question</name>
+    <message>
+        <location filename="../src/core/hog/HogArchive.cpp" line="+51"/>
+        <source>Warning!  There are stale files in this HOG.
+This may be because you deleted files, or because Tarkun has created temporary files
+as a result of some action or feature you used.  The HOG must be re-written before you use it in Descent.
+Re-Writing a HOG will also save space.  Click OK to ignore.</source>
+        <translation>Achtung! In dieser HOG-Datei sind verwaiste Dateien.
+Das kann daher kommen, dass Sie Dateien gelöscht haben, oder daher, dass Tarkun bei einer Aktion
+oder Funktion, die Sie benutzt haben, temporäre Dateien angelegt hat. Die HOG-Datei muss neu geschrieben werden, bevor Sie sie in Descent verwenden.
+Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehen.</translation>
+    </message>
+</context>
 </TS>

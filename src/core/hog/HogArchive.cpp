@@ -2,6 +2,7 @@
 
 #include "common/NameCodec.h"
 #include "common/Random.h"
+#include "common/UserText.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
 
@@ -119,8 +120,7 @@ std::string readOnlyHint(const FileError& e)
 void refuseIrregular(const File& file)
 {
     if (!file.isRegular())
-        throw FileError("The file " + file.path() +
-                             " is not a regular file (it is a folder, a FIFO or a device).\nIt is not used as a HOG file.",
+        throw FileError(userText("hog.open.notRegular", "The file %1 is not a regular file (it is a folder, a FIFO or a device).\nIt is not used as a HOG file.").arg(file.path()),
                          EINVAL);
 }
 
@@ -129,7 +129,7 @@ void refuseIrregular(const File& file)
 std::optional<File> HogArchive::openForReading(File::Mode mode)
 {
     if (!fileExists(fileName)) {
-        feedback().error("File " + fileName + " does not exist.\nTHogFile.Open");
+        feedback().error(userText("hog.open.missing", "File %1 does not exist.\nTHogFile.Open").arg(fileName));
         return std::nullopt;
     }
     try {
@@ -146,7 +146,7 @@ HogArchive::WriteLock::WriteLock(HogArchive& hog, bool check) : hog_(hog)
 {
     if (hog_.lockDepth_ == 0) {
         if (!fileExists(hog_.fileName)) {
-            hog_.feedback().error("File " + hog_.fileName + " does not exist.\nTHogFile.Open");
+            hog_.feedback().error(userText("hog.open.missing", "File %1 does not exist.\nTHogFile.Open").arg(hog_.fileName));
             return;
         }
         try {
@@ -273,9 +273,7 @@ std::optional<File> HogArchive::openEntry(const HogEntry& entry)
         }
         const int64_t have = std::max<int64_t>(0, file->size() - e.offset);
         if (have < e.size) {
-            feedback().error("The entry " + e.name + " is cut off: the HOG file " + fileName + " ends after " +
-                             std::to_string(have) + " of its " + std::to_string(e.size) +
-                             " bytes.\nIt cannot be read.");
+            feedback().error(userText("hog.entry.cutOff", "The entry %1 is cut off: the HOG file %2 ends after %3 of its %4 bytes.\nIt cannot be read.").arg(e.name, fileName, have, e.size));
             return std::nullopt;
         }
         file->seek(e.offset);
@@ -458,7 +456,7 @@ bool HogArchive::analyse()
         return false;
     }
     if (lockDepth_ == 0 && !opened) {
-        feedback().error("Error during THogFile.Analyse calling THogFile.Open");
+        feedback().error(userText("hog.open.failed", "Error during THogFile.Analyse calling THogFile.Open"));
         return false;
     }
     File& file = lockDepth_ > 0 ? *locked_ : *opened;
@@ -474,14 +472,13 @@ bool HogArchive::analyse()
         if (std::memcmp(signature, "DHF", 3) != 0) {
             std::string shown(signature, 3);
             shown = shown.substr(0, shown.find('\0'));
-            feedback().error("Not a HOG file. (" + shown + " != DHF)");
+            feedback().error(userText("hog.open.notHog", "Not a HOG file. (%1 != DHF)").arg(shown));
             Seen = FileIdentity{};
             return false;
         }
         const int64_t fileSize = before.size;
         if (fileSize > MaxArchiveSize) {
-            feedback().error("The file " + fileName +
-                               " is 2 GB or larger, more than a HOG file can describe.\nIt is not opened.");
+            feedback().error(userText("hog.open.tooLarge", "The file %1 is 2 GB or larger, more than a HOG file can describe.\nIt is not opened.").arg(fileName));
             Seen = FileIdentity{};
             return false;
         }
@@ -531,7 +528,7 @@ bool HogArchive::analyse()
         }
         // Writers that take no lock can still change the file under the reader.
         if (identityOf(file) != before)
-            throw FileError("The file " + fileName + " changed while it was read.\nIt was not read; open it again.");
+            throw FileError(userText("hog.open.changed", "The file %1 changed while it was read.\nIt was not read; open it again.").arg(fileName));
         feedback().showGauge(false);
         if (cutHeader)
             feedback().warning(ReaderError);
@@ -551,10 +548,10 @@ bool HogArchive::analyse()
 bool HogArchive::openHog(const std::string& path)
 {
     if (!fileExists(path)) {
-        feedback().error("Hog file " + path + " does not exist.");
+        feedback().error(userText("hog.open.notFound", "Hog file %1 does not exist.").arg(path));
         return false;
     }
-    feedback().setStatus("Opening " + path + "...");
+    feedback().setStatus(userText("hog.open.status", "Opening %1...").arg(path));
     feedback().setGaugeMax(100);
     feedback().setGauge(0);
     feedback().showGauge(true);
@@ -627,7 +624,7 @@ bool HogArchive::addFromStream(File source, const std::string& name)
         name,
         [&] {
             if (!source.isRegular())
-                throw FileError("The file " + source.path() + " is not a regular file.\nIt cannot be added.", EINVAL);
+                throw FileError(userText("hog.add.notRegular", "The file %1 is not a regular file.\nIt cannot be added.").arg(source.path()), EINVAL);
             return source.size();
         },
         [&](File& archive, int64_t size) {
@@ -646,9 +643,7 @@ bool HogArchive::addEntryFrom(const std::string& name, const std::function<int64
 
     std::string entryName = fileNamePart(spacesToUnderscores(name)).substr(0, NameFieldSize - 1);
     if (count >= MaxEntries) {
-        feedback().error("Cannot add " + entryName + ": the HOG file already holds " +
-                           std::to_string(MaxEntries) +
-                           " files, as many as its directory can list.\nNothing was added.");
+        feedback().error(userText("hog.add.full", "Cannot add %1: the HOG file already holds %2 files, as many as its directory can list.\nNothing was added.").arg(entryName, MaxEntries));
         return false;
     }
 
@@ -657,23 +652,19 @@ bool HogArchive::addEntryFrom(const std::string& name, const std::function<int64
     try {
         // An entry appended after a cut-off header, or inside data that runs past the end,
         // could never be read back.
-        if (isDamaged() && !offerRepair("Cannot add " + entryName + "."))
+        if (isDamaged() && !offerRepair(userText("hog.add.refused", "Cannot add %1.").arg(entryName)))
             return false;
         end = archive.size();
         const int64_t directoryEnd = overflow > 0 ? overflowEnd
                                      : count == 0 ? 3
                                                   : static_cast<int64_t>(entry(count).offset) + entry(count).size;
         if (end != directoryEnd) {
-            feedback().error("Cannot add " + entryName + ": the HOG file " + fileName +
-                             " does not end where its last entry ends (it is damaged, or it was changed "
-                             "since it was read).\nNothing was added. Re-write the HOG or open it again first.");
+            feedback().error(userText("hog.add.notAtEnd", "Cannot add %1: the HOG file %2 does not end where its last entry ends (it is damaged, or it was changed since it was read).\nNothing was added. Re-write the HOG or open it again first.").arg(entryName, fileName));
             return false;
         }
         const int64_t dataSize = size();
         if (end + HeaderSize + dataSize > MaxArchiveSize) {
-            feedback().error("Cannot add " + entryName +
-                             ": the HOG file would grow to 2 GB or more, more than a HOG file can "
-                             "describe.\nNothing was added.");
+            feedback().error(userText("hog.add.tooLarge", "Cannot add %1: the HOG file would grow to 2 GB or more, more than a HOG file can describe.\nNothing was added.").arg(entryName));
             return false;
         }
         archive.seek(end);
@@ -682,8 +673,7 @@ bool HogArchive::addEntryFrom(const std::string& name, const std::function<int64
         entered = true;
         writeData(archive, dataSize);
         if (archive.Position() != end + HeaderSize + dataSize)
-            throw FileError("Stream write error in " + fileName +
-                             ".\nThe entry's data did not come out at its stated size.");
+            throw FileError(userText("hog.add.shortWrite", "Stream write error in %1.\nThe entry's data did not come out at its stated size.").arg(fileName));
         recordWrite(archive);
         return true;
     } catch (const FileError& e) {
@@ -784,9 +774,7 @@ File* HogArchive::prepareEntry(Extraction& session, const HogEntry& entry)
         }
         const int64_t have = std::max<int64_t>(0, session.size_ - e.offset);
         if (have < e.size) {
-            feedback().error("The entry " + e.name + " is cut off: the HOG file " + fileName + " ends after " +
-                             std::to_string(have) + " of its " + std::to_string(e.size) +
-                             " bytes.\nIt cannot be read.");
+            feedback().error(userText("hog.entry.cutOff", "The entry %1 is cut off: the HOG file %2 ends after %3 of its %4 bytes.\nIt cannot be read.").arg(e.name, fileName, have, e.size));
             return nullptr;
         }
         file.seek(e.offset);
@@ -816,21 +804,19 @@ bool HogArchive::extractWith(Extraction& session, const HogEntry& entry, const s
                 same = followed.st_dev == seen.st_dev && followed.st_ino == seen.st_ino;
         }
         if (same) {
-            feedback().error("The file " + path + " is the HOG file itself.\nAn entry cannot be extracted over it.");
+            feedback().error(userText("hog.extract.ontoArchive", "The file %1 is the HOG file itself.\nAn entry cannot be extracted over it.").arg(path));
             return false;
         }
     }
     // Only a regular file or a link is ever replaced, and never written through.
     if (exists && !S_ISREG(target.st_mode) && !link) {
-        feedback().error("The file " + path +
-                         " is not a regular file (it is a folder, a FIFO or a device).\nThe entry " + entry.name +
-                         " was not extracted to it.");
+        feedback().error(userText("hog.extract.notRegular", "The file %1 is not a regular file (it is a folder, a FIFO or a device).\nThe entry %2 was not extracted to it.").arg(path, entry.name));
         return false;
     }
     if (ask && exists) {
         // No lock is held while the user is asked: other programs may write meanwhile.
         session.archive_.reset();
-        if (!feedback().askYesNo("The file " + path + " already exists.  Do you want to overwrite it?"))
+        if (!feedback().askYesNo(userText("hog.extract.overwrite", "The file %1 already exists.  Do you want to overwrite it?").arg(path)))
             return false;
     }
 
@@ -856,7 +842,7 @@ bool HogArchive::extractWith(Extraction& session, const HogEntry& entry, const s
                 }
                 const int err = errno;
                 if (err == EEXIST)
-                    throw FileError("Cannot create file " + path + ".\n" + std::strerror(err), err);
+                    throw FileError(userText("file.create.failed", "Cannot create file %1.\n%2").arg(path, std::strerror(err)), err);
                 session.unnamedFiles_ = false;
                 archive->seek(offset); // again, into a named file
             } catch (const FileError& e) {
@@ -872,7 +858,7 @@ bool HogArchive::extractWith(Extraction& session, const HogEntry& entry, const s
             out = createUniqueFile(folder, "." + fileNamePart(path) + ".", ".part", temp);
         } catch (const FileError& e) {
             temp.clear();
-            throw FileError("Cannot create file " + path + ".\n" + std::strerror(e.code()), e.code());
+            throw FileError(userText("file.create.failed", "Cannot create file %1.\n%2").arg(path, std::strerror(e.code())), e.code());
         }
         try {
             // A file replaced keeps its mode (a private temporary copy stays private); a new
@@ -895,7 +881,7 @@ bool HogArchive::extractWith(Extraction& session, const HogEntry& entry, const s
             }
             if (rc != 0) {
                 const int err = errno;
-                throw FileError("Cannot create file " + path + ".\n" + std::strerror(err), err);
+                throw FileError(userText("file.create.failed", "Cannot create file %1.\n%2").arg(path, std::strerror(err)), err);
             }
         } catch (...) {
             ::unlink(temp.c_str());
@@ -941,8 +927,7 @@ std::string HogArchive::nameTakenText(int index, const std::string& newName) con
     for (int k = 1; k <= count; ++k) {
         const std::string& other = entry(k).name;
         if (k != index && !(!other.empty() && other[0] == StaleMarker) && sameName(other, name))
-            return fileName + " already holds an entry named " + cp1252ToUtf8(other) +
-                   "; two entries of one name would hide one of them. Nothing was renamed.";
+            return userText("hog.rename.duplicate", "%1 already holds an entry named %2; two entries of one name would hide one of them. Nothing was renamed.").arg(fileName, cp1252ToUtf8(other));
     }
     return {};
 }
@@ -993,12 +978,12 @@ bool HogArchive::confirmStale()
 {
     if (!hasStaleEntries())
         return true;
-    return feedback().askOkCancel(
+    return feedback().askOkCancel(userText("hog.stale.question",
         "Warning!  There are stale files in this HOG.\n"
         "This may be because you deleted files, or because Tarkun has created temporary files\n"
         "as a result of some action or feature you used.  The HOG must be re-written before you use it in "
         "Descent.\n"
-        "Re-Writing a HOG will also save space.  Click OK to ignore.");
+        "Re-Writing a HOG will also save space.  Click OK to ignore."));
 }
 
 std::vector<std::string> deletedEntryNames(const HogArchive& hog)
