@@ -1749,15 +1749,90 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>file.busy</name>
+    <message>
+        <location filename="../src/core/common/File.cpp" line="+359"/>
+        <source>The file %1 is being changed by another program.
+Nothing was done: try again when it has finished.</source>
+        <translation>Die Datei %1 wird gerade von einem anderen Programm geändert.
+Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</translation>
+    </message>
+</context>
+<context>
     <name>file.create.failed</name>
     <message>
-        <location filename="../src/core/hog/HogArchive.cpp" line="+845"/>
+        <location line="+86"/>
+        <location line="+8"/>
+        <location line="+16"/>
+        <location filename="../src/core/hog/HogArchive.cpp" line="+838"/>
         <location line="+16"/>
         <location line="+23"/>
         <source>Cannot create file %1.
 %2</source>
         <translation>Die Datei %1 kann nicht angelegt werden.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>file.lock.failed</name>
+    <message>
+        <location line="-103"/>
+        <location line="+22"/>
+        <source>Cannot lock file %1.
+%2</source>
+        <translation>Die Datei %1 kann nicht gesperrt werden.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>file.open.failed</name>
+    <message>
+        <location line="+11"/>
+        <source>Cannot open file %1.
+%2</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>file.read.error</name>
+    <message>
+        <location line="-238"/>
+        <location line="+7"/>
+        <location line="+8"/>
+        <location line="+8"/>
+        <location line="+54"/>
+        <source>Stream read error in %1</source>
+        <translation>Lesefehler in %1</translation>
+    </message>
+</context>
+<context>
+    <name>file.read.failed</name>
+    <message>
+        <location line="-106"/>
+        <location line="+146"/>
+        <source>Cannot read file %1</source>
+        <translation>Die Datei %1 kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>file.read.failedWhy</name>
+    <message>
+        <location line="+33"/>
+        <source>Cannot read file %1.
+%2</source>
+        <translation>Die Datei %1 kann nicht gelesen werden.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>file.read.short</name>
+    <message>
+        <location line="-112"/>
+        <location line="+32"/>
+        <location line="+19"/>
+        <source>Stream read error</source>
+        <translation>Lesefehler</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1843,28 @@ Möchten Sie die Datei ersetzen?</translation>
 %3</source>
         <translation>Die Datei %1 kann nicht in %2 umbenannt werden.
 %3</translation>
+    </message>
+</context>
+<context>
+    <name>file.seek.error</name>
+    <message>
+        <location filename="../src/core/common/File.cpp" line="-110"/>
+        <location line="+7"/>
+        <location line="+6"/>
+        <source>Stream seek error in %1</source>
+        <translation>Positionierfehler in %1</translation>
+    </message>
+</context>
+<context>
+    <name>file.write.error</name>
+    <message>
+        <location line="+60"/>
+        <location line="+24"/>
+        <location line="+22"/>
+        <location line="+12"/>
+        <location line="+17"/>
+        <source>Stream write error in %1</source>
+        <translation>Schreibfehler in %1</translation>
     </message>
 </context>
 <context>
@@ -1829,10 +1926,58 @@ Es wurde nichts hinzugefügt.</translation>
     </message>
 </context>
 <context>
+    <name>hog.damage.lastByte</name>
+    <message>
+        <location line="-307"/>
+        <source>its last byte (at offset %1) is not a whole entry</source>
+        <translation>ihr letztes Byte (bei Offset %1) ist kein vollständiger Eintrag</translation>
+    </message>
+</context>
+<context>
+    <name>hog.damage.lastBytes</name>
+    <message>
+        <location line="+1"/>
+        <source>its last %1 bytes (from offset %2) are not a whole entry</source>
+        <translation>ihre letzten %1 Bytes (ab Offset %2) sind kein vollständiger Eintrag</translation>
+    </message>
+</context>
+<context>
+    <name>hog.damage.lastEntryCut</name>
+    <message>
+        <location line="-5"/>
+        <source>its last entry, %1, is cut off: the file ends after %2 of its %3 bytes</source>
+        <translation>ihr letzter Eintrag, %1, ist abgeschnitten: Die Datei endet nach %2 seiner %3 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>hog.damage.negativeSize</name>
+    <message>
+        <location line="+2"/>
+        <source>the entry header at offset %1 (%2) gives a negative size, so the %3 from there on cannot be read</source>
+        <translation>der Eintragskopf bei Offset %1 (%2) gibt eine negative Größe an, daher können die %3 ab dort nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>hog.damage.onlyEntryCut</name>
+    <message>
+        <location line="-3"/>
+        <source>its only entry, %1, is cut off: the file ends after %2 of its %3 bytes</source>
+        <translation>ihr einziger Eintrag, %1, ist abgeschnitten: Die Datei endet nach %2 seiner %3 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>hog.damaged</name>
+    <message>
+        <location line="+45"/>
+        <source>The HOG file %1 is damaged: %2.</source>
+        <translation>Die HOG-Datei %1 ist beschädigt: %2.</translation>
+    </message>
+</context>
+<context>
     <name>hog.entry.cutOff</name>
     <message>
-        <location line="-391"/>
-        <location line="+501"/>
+        <location line="-118"/>
+        <location line="+495"/>
         <source>The entry %1 is cut off: the HOG file %2 ends after %3 of its %4 bytes.
 It cannot be read.</source>
         <translation>Der Eintrag %1 ist abgeschnitten: Die HOG-Datei %2 endet nach %3 seiner %4 Bytes.
@@ -1870,7 +2015,7 @@ Ein Eintrag kann nicht über sie entpackt werden.</translation>
 <context>
     <name>hog.open.changed</name>
     <message>
-        <location line="-288"/>
+        <location line="-287"/>
         <source>The file %1 changed while it was read.
 It was not read; open it again.</source>
         <translation>Die Datei %1 hat sich beim Lesen geändert.
@@ -1878,9 +2023,29 @@ Sie wurde nicht gelesen; öffnen Sie sie noch einmal.</translation>
     </message>
 </context>
 <context>
+    <name>hog.open.damaged</name>
+    <message>
+        <location line="+6"/>
+        <source>The HOG file %1 is damaged: %2.
+The entries before it are whole. %3</source>
+        <translation>Die HOG-Datei %1 ist beschädigt: %2.
+Die Einträge davor sind vollständig. %3</translation>
+    </message>
+</context>
+<context>
+    <name>hog.open.damagedNoEntry</name>
+    <message>
+        <location line="-1"/>
+        <source>The HOG file %1 is damaged: %2.
+There is no whole entry before it. %3</source>
+        <translation>Die HOG-Datei %1 ist beschädigt: %2.
+Davor liegt kein vollständiger Eintrag. %3</translation>
+    </message>
+</context>
+<context>
     <name>hog.open.failed</name>
     <message>
-        <location line="-72"/>
+        <location line="-77"/>
         <source>Error during THogFile.Analyse calling THogFile.Open</source>
         <translation>Fehler in THogFile.Analyse beim Aufruf von THogFile.Open</translation>
     </message>
@@ -1888,7 +2053,7 @@ Sie wurde nicht gelesen; öffnen Sie sie noch einmal.</translation>
 <context>
     <name>hog.open.missing</name>
     <message>
-        <location line="-327"/>
+        <location line="-322"/>
         <location line="+17"/>
         <source>File %1 does not exist.
 THogFile.Open</source>
@@ -1899,7 +2064,7 @@ THogFile.Open</translation>
 <context>
     <name>hog.open.notFound</name>
     <message>
-        <location line="+402"/>
+        <location line="+396"/>
         <source>Hog file %1 does not exist.</source>
         <translation>Die HOG-Datei %1 ist nicht vorhanden.</translation>
     </message>
@@ -1907,7 +2072,7 @@ THogFile.Open</translation>
 <context>
     <name>hog.open.notHog</name>
     <message>
-        <location line="-76"/>
+        <location line="-75"/>
         <source>Not a HOG file. (%1 != DHF)</source>
         <translation>Keine HOG-Datei. (%1 != DHF)</translation>
     </message>
@@ -1915,7 +2080,7 @@ THogFile.Open</translation>
 <context>
     <name>hog.open.notRegular</name>
     <message>
-        <location line="-352"/>
+        <location line="-347"/>
         <source>The file %1 is not a regular file (it is a folder, a FIFO or a device).
 It is not used as a HOG file.</source>
         <translation>Die Datei %1 ist keine gewöhnliche Datei (sondern ein Ordner, ein FIFO oder ein Gerät).
@@ -1923,9 +2088,19 @@ Sie wird nicht als HOG-Datei verwendet.</translation>
     </message>
 </context>
 <context>
+    <name>hog.open.readOnly</name>
+    <message>
+        <location line="-8"/>
+        <source>%1
+HOG files are opened for reading and writing, so a read-only file cannot be opened. Make it writable, or work on a copy.</source>
+        <translation>%1
+HOG-Dateien werden zum Lesen und Schreiben geöffnet, daher kann eine schreibgeschützte Datei nicht geöffnet werden. Machen Sie sie beschreibbar oder arbeiten Sie mit einer Kopie.</translation>
+    </message>
+</context>
+<context>
     <name>hog.open.status</name>
     <message>
-        <location line="+431"/>
+        <location line="+433"/>
         <source>Opening %1...</source>
         <translation>%1 wird geöffnet...</translation>
     </message>
@@ -1933,7 +2108,7 @@ Sie wird nicht als HOG-Datei verwendet.</translation>
 <context>
     <name>hog.open.tooLarge</name>
     <message>
-        <location line="-73"/>
+        <location line="-72"/>
         <source>The file %1 is 2 GB or larger, more than a HOG file can describe.
 It is not opened.</source>
         <translation>Die Datei %1 ist 2 GB groß oder größer, mehr, als eine HOG-Datei beschreiben kann.
@@ -1943,9 +2118,83 @@ Sie wird nicht geöffnet.</translation>
 <context>
     <name>hog.rename.duplicate</name>
     <message>
-        <location line="+449"/>
+        <location line="+448"/>
         <source>%1 already holds an entry named %2; two entries of one name would hide one of them. Nothing was renamed.</source>
         <translation>%1 enthält schon einen Eintrag namens %2; von zwei Einträgen gleichen Namens würde einer den anderen verdecken. Es wurde nichts umbenannt.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.repair.lostAfterHeader</name>
+    <message>
+        <location line="-562"/>
+        <source>those %1, with any entries they hold, are lost</source>
+        <translation>diese %1 gehen mit allen Einträgen darin verloren</translation>
+    </message>
+</context>
+<context>
+    <name>hog.repair.lostByte</name>
+    <message>
+        <location line="+1"/>
+        <source>that byte is lost</source>
+        <translation>dieses Byte geht verloren</translation>
+    </message>
+</context>
+<context>
+    <name>hog.repair.lostBytes</name>
+    <message>
+        <location line="+0"/>
+        <source>those %1 are lost</source>
+        <translation>diese %1 gehen verloren</translation>
+    </message>
+</context>
+<context>
+    <name>hog.repair.lostCutEntry</name>
+    <message>
+        <location line="-2"/>
+        <source>the cut entry %1 (%2 with its header) is lost</source>
+        <translation>der abgeschnittene Eintrag %1 (%2 mit seinem Kopf) geht verloren</translation>
+    </message>
+</context>
+<context>
+    <name>hog.repair.question</name>
+    <message>
+        <location line="+34"/>
+        <source>%1
+%2
+%3
+Repair it now?</source>
+        <translation>%1
+%2
+%3
+Jetzt reparieren?</translation>
+    </message>
+</context>
+<context>
+    <name>hog.repair.refused</name>
+    <message>
+        <location line="+2"/>
+        <source>%1
+%2
+Nothing was written. Repair the HOG file first: %3</source>
+        <translation>%1
+%2
+Es wurde nichts geschrieben. Reparieren Sie zuerst die HOG-Datei: %3</translation>
+    </message>
+</context>
+<context>
+    <name>hog.repair.toLastEntry</name>
+    <message>
+        <location line="-31"/>
+        <source>Repairing cuts the file back to the end of its last whole entry (offset %1): %2; every whole entry stays.</source>
+        <translation>Beim Reparieren wird die Datei bis zum Ende ihres letzten vollständigen Eintrags gekürzt (Offset %1): %2; alle vollständigen Einträge bleiben erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.repair.toSignature</name>
+    <message>
+        <location line="-1"/>
+        <source>Repairing cuts the file back to its signature (offset %1): %2; the archive is left with no entries.</source>
+        <translation>Beim Reparieren wird die Datei bis auf ihre Signatur gekürzt (Offset %1): %2; das Archiv hat danach keine Einträge mehr.</translation>
     </message>
 </context>
 <context>
@@ -2007,7 +2256,7 @@ Sie wird nicht geöffnet.</translation>
 <context>
     <name>hog.stale.question</name>
     <message>
-        <location filename="../src/core/hog/HogArchive.cpp" line="+51"/>
+        <location filename="../src/core/hog/HogArchive.cpp" line="+610"/>
         <source>Warning!  There are stale files in this HOG.
 This may be because you deleted files, or because Tarkun has created temporary files
 as a result of some action or feature you used.  The HOG must be re-written before you use it in Descent.
@@ -2016,6 +2265,24 @@ Re-Writing a HOG will also save space.  Click OK to ignore.</source>
 Das kann daher kommen, dass Sie Dateien gelöscht haben, oder daher, dass Tarkun bei einer Aktion
 oder Funktion, die Sie benutzt haben, temporäre Dateien angelegt hat. Die HOG-Datei muss neu geschrieben werden, bevor Sie sie in Descent verwenden.
 Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehen.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.unit.byte</name>
+    <message>
+        <location line="-623"/>
+        <location line="+8"/>
+        <source>byte</source>
+        <translation>Byte</translation>
+    </message>
+</context>
+<context>
+    <name>hog.unit.bytes</name>
+    <message>
+        <location line="-8"/>
+        <location line="+8"/>
+        <source>bytes</source>
+        <translation>Bytes</translation>
     </message>
 </context>
 </TS>

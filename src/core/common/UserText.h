@@ -49,6 +49,7 @@ public:
         return formatText(format_, views, sizeof...(Args));
     }
     // A text without arguments.
+    std::string arg() const { return format_; }
     operator std::string() const { return format_; }
 
 private:

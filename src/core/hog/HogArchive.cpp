@@ -111,9 +111,8 @@ namespace {
 std::string readOnlyHint(const FileError& e)
 {
     if (e.code() == EACCES || e.code() == EPERM || e.code() == EROFS)
-        return std::string(e.what()) +
-               "\nHOG files are opened for reading and writing, so a read-only file "
-               "cannot be opened. Make it writable, or work on a copy.";
+        return userText("hog.open.readOnly", "%1\nHOG files are opened for reading and writing, so a read-only file "
+                                             "cannot be opened. Make it writable, or work on a copy.").arg(e.what());
     return e.what();
 }
 
@@ -346,29 +345,24 @@ std::string HogArchive::damageText() const
     // With no whole entry before it, the cut entry is the file's only one.
     const bool noWholeEntry = wholeEnd <= 3;
     if (cutEntry != 0)
-        return std::string(noWholeEntry ? "its only entry, " : "its last entry, ") + cutEntryName + ", is cut off: the file ends after " +
-               std::to_string(cutEntryHave) + " of its " + std::to_string(cutEntrySize) + " bytes";
+        return (noWholeEntry ? userText("hog.damage.onlyEntryCut", "its only entry, %1, is cut off: the file ends after %2 of its %3 bytes")
+                             : userText("hog.damage.lastEntryCut", "its last entry, %1, is cut off: the file ends after %2 of its %3 bytes")).arg(cutEntryName, cutEntryHave, cutEntrySize);
     if (negativeSizeAt != 0)
-        return "the entry header at offset " + std::to_string(negativeSizeAt) + " (" + negativeSizeName +
-               ") gives a negative size, so the " + counted(fileSize - wholeEnd, "byte", "bytes") +
-               " from there on cannot be read";
+        return userText("hog.damage.negativeSize", "the entry header at offset %1 (%2) gives a negative size, so the %3 from there on cannot be read").arg(negativeSizeAt, negativeSizeName, counted(fileSize - wholeEnd, userText("hog.unit.byte", "byte").arg().c_str(), userText("hog.unit.bytes", "bytes").arg().c_str()));
     if (fileSize - wholeEnd == 1)
-        return "its last byte (at offset " + std::to_string(wholeEnd) + ") is not a whole entry";
-    return "its last " + std::to_string(fileSize - wholeEnd) + " bytes (from offset " + std::to_string(wholeEnd) +
-           ") are not a whole entry";
+        return userText("hog.damage.lastByte", "its last byte (at offset %1) is not a whole entry").arg(wholeEnd);
+    return userText("hog.damage.lastBytes", "its last %1 bytes (from offset %2) are not a whole entry").arg(fileSize - wholeEnd, wholeEnd);
 }
 
 std::string HogArchive::repairLossText() const
 {
-    const std::string bytes = counted(fileSize - wholeEnd, "byte", "bytes");
-    std::string lost = cutEntry != 0         ? "the cut entry " + cutEntryName + " (" + bytes + " with its header) is lost"
-                       : negativeSizeAt != 0 ? "those " + bytes + ", with any entries they hold, are lost"
-                                             : (fileSize - wholeEnd == 1 ? "that byte is lost" : "those " + bytes + " are lost");
+    const std::string bytes = counted(fileSize - wholeEnd, userText("hog.unit.byte", "byte").arg().c_str(), userText("hog.unit.bytes", "bytes").arg().c_str());
+    std::string lost = cutEntry != 0         ? userText("hog.repair.lostCutEntry", "the cut entry %1 (%2 with its header) is lost").arg(cutEntryName, bytes)
+                       : negativeSizeAt != 0 ? userText("hog.repair.lostAfterHeader", "those %1, with any entries they hold, are lost").arg(bytes)
+                                             : (fileSize - wholeEnd == 1 ? userText("hog.repair.lostByte", "that byte is lost").arg() : userText("hog.repair.lostBytes", "those %1 are lost").arg(bytes));
     if (wholeEnd <= 3)
-        return "Repairing cuts the file back to its signature (offset " + std::to_string(wholeEnd) + "): " + lost +
-               "; the archive is left with no entries.";
-    return "Repairing cuts the file back to the end of its last whole entry (offset " + std::to_string(wholeEnd) +
-           "): " + lost + "; every whole entry stays.";
+        return userText("hog.repair.toSignature", "Repairing cuts the file back to its signature (offset %1): %2; the archive is left with no entries.").arg(wholeEnd, lost);
+    return userText("hog.repair.toLastEntry", "Repairing cuts the file back to the end of its last whole entry (offset %1): %2; every whole entry stays.").arg(wholeEnd, lost);
 }
 
 bool HogArchive::repair()
@@ -396,10 +390,10 @@ bool HogArchive::repairLocked()
 
 bool HogArchive::offerRepair(const std::string& refused)
 {
-    const std::string damage = "The HOG file " + fileName + " is damaged: " + damageText() + ".";
-    if (offerRepairs && feedback().askYesNo(refused + "\n" + damage + "\n" + repairLossText() + "\nRepair it now?"))
+    const std::string damage = userText("hog.damaged", "The HOG file %1 is damaged: %2.").arg(fileName, damageText());
+    if (offerRepairs && feedback().askYesNo(userText("hog.repair.question", "%1\n%2\n%3\nRepair it now?").arg(refused, damage, repairLossText())))
         return repairLocked();
-    feedback().error(refused + "\n" + damage + "\nNothing was written. Repair the HOG file first: " + repairLossText());
+    feedback().error(userText("hog.repair.refused", "%1\n%2\nNothing was written. Repair the HOG file first: %3").arg(refused, damage, repairLossText()));
     return false;
 }
 
@@ -533,9 +527,8 @@ bool HogArchive::analyse()
         if (cutHeader)
             feedback().warning(ReaderError);
         if (cutEntry != 0 || negativeSizeAt != 0)
-            feedback().warning("The HOG file " + fileName + " is damaged: " + damageText() +
-                               (wholeEnd <= 3 ? ".\nThere is no whole entry before it. " : ".\nThe entries before it are whole. ") +
-                               repairLossText());
+            feedback().warning((wholeEnd <= 3 ? userText("hog.open.damagedNoEntry", "The HOG file %1 is damaged: %2.\nThere is no whole entry before it. %3")
+                                              : userText("hog.open.damaged", "The HOG file %1 is damaged: %2.\nThe entries before it are whole. %3")).arg(fileName, damageText(), repairLossText()));
         return true;
     } catch (const FileError& e) {
         feedback().showGauge(false);
