@@ -59,7 +59,7 @@
     <message>
         <location filename="../src/gui/gallery/AddBackgroundDialog.cpp" line="+24"/>
         <source>Select file</source>
-        <translation>Datei wählen</translation>
+        <translation>Datei auswählen</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -84,7 +84,7 @@
     <message>
         <location line="+16"/>
         <source>Add a gallery file</source>
-        <translation>Zur Galerie-Datei hinzufügen</translation>
+        <translation>Zu einer Galerie-Datei hinzufügen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -393,7 +393,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+9"/>
         <source>Mission Name</source>
-        <translation>Name der Mission</translation>
+        <translation>Missionsname</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -461,7 +461,7 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>tarkun::gui::EntryPreview</name>
     <message>
-        <location filename="../src/gui/preview/EntryPreview.cpp" line="+40"/>
+        <location filename="../src/gui/preview/EntryPreview.cpp" line="+41"/>
         <source>&amp;Briefing preview...</source>
         <translation>&amp;Briefing-Vorschau...</translation>
     </message>
@@ -741,7 +741,7 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
     <message>
         <location line="+1"/>
         <source>Install the mission into the game&apos;s missions folder</source>
-        <translation>Die Mission im Missionsordner des Spiels installieren</translation>
+        <translation>Die Mission in den Missionsordner des Spiels installieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1074,7 +1074,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>%1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Nothing found in %1: the games should play the mission as it is.</source>
         <translation>In %1 nichts gefunden: Die Spiele sollten die Mission so spielen, wie sie ist.</translation>
     </message>
@@ -1084,7 +1084,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>%1 und %2 in %3. Wählen Sie einen Eintrag, um zu sehen, was zu tun ist.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>%1, %2 and %3 in %4. Choose one to see what to do.</source>
+        <translation>%1, %2 und %3 in %4. Wählen Sie einen Eintrag, um zu sehen, was zu tun ist.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -1092,6 +1097,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <location line="+0"/>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Note</source>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -1146,7 +1156,7 @@ Was zu tun ist: </translation>
     <message>
         <location line="+5"/>
         <source>Descriptive mission name:</source>
-        <translation>Beschreibender Name der Mission:</translation>
+        <translation>Beschreibender Missionsname:</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -1187,7 +1197,7 @@ Was zu tun ist: </translation>
     <message>
         <location line="+2"/>
         <source>Request For Comments</source>
-        <translation>Bitte um Kommentare (Request For Comments)</translation>
+        <translation>Bitte um Rückmeldung</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -1307,7 +1317,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+3"/>
         <source>&amp;Engine...</source>
-        <translation>Spiel&amp;programm...</translation>
+        <translation>&amp;Engine...</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1317,7 +1327,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+4"/>
         <source>Engine:</source>
-        <translation>Spielprogramm:</translation>
+        <translation>Engine:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1342,17 +1352,17 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+56"/>
         <source>The game engine %1 (from TARKUN_ENGINE) is no program that can be run.</source>
-        <translation>Das Spielprogramm %1 (aus TARKUN_ENGINE) ist kein ausführbares Programm.</translation>
+        <translation>Die Spiel-Engine %1 (aus TARKUN_ENGINE) ist kein ausführbares Programm.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The game engine %1 was not found on PATH. Choose the program to run; it is remembered.</source>
-        <translation>Das Spielprogramm %1 wurde im PATH nicht gefunden. Wählen Sie das Programm, das gestartet werden soll; die Wahl wird gespeichert.</translation>
+        <translation>Die Spiel-Engine %1 wurde im PATH nicht gefunden. Wählen Sie das Programm, das gestartet werden soll; die Wahl wird gespeichert.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Game engine (%1)</source>
-        <translation>Spielprogramm (%1)</translation>
+        <translation>Spiel-Engine (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1400,7 +1410,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+1"/>
         <source>The game was stopped or crashed.</source>
-        <translation>Das Spiel wurde angehalten oder ist abgestürzt.</translation>
+        <translation>Das Spiel wurde beendet oder ist abgestürzt.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1662,7 +1672,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>TMissionDoctor</name>
     <message>
-        <location filename="../src/gui/doctor/MissionDoctorWindow.cpp" line="-145"/>
+        <location filename="../src/gui/doctor/MissionDoctorWindow.cpp" line="-153"/>
         <source>, line %1</source>
         <translation>, Zeile %1</translation>
     </message>
@@ -1672,24 +1682,38 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>das Archiv</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+101"/>
+        <location line="+3"/>
         <source>error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-3"/>
+        <location line="+3"/>
         <source>errors</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-3"/>
+        <location line="+3"/>
         <source>warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-3"/>
+        <location line="+3"/>
         <source>warnings</source>
         <translation>Warnungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>notes</source>
+        <translation>Hinweise</translation>
     </message>
 </context>
 <context>

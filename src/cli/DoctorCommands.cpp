@@ -30,7 +30,7 @@ void printText(const std::vector<Finding>& findings, const std::string& archive)
     std::cout << plainText(o.str(), true); // names from the archive: no control characters
 }
 
-void printJson(const std::vector<Finding>& findings)
+void printJson(const std::vector<Finding>& findings, Engine engine)
 {
     std::ostringstream o;
     o << "[";
@@ -39,7 +39,8 @@ void printJson(const std::vector<Finding>& findings)
         o << (i ? ",\n" : "\n") << "  {\"severity\": " << jsonUtf8String(severityName(f.severity))
           << ", \"code\": " << jsonUtf8String(f.code) << ", \"entry\": " << jsonString(f.entry)
           << ", \"file\": " << jsonString(f.file) << ", \"line\": " << f.line
-          << ", \"message\": " << jsonString(f.message) << ", \"advice\": " << jsonString(f.advice) << "}";
+          << ", \"message\": " << jsonString(f.message) << ", \"advice\": " << jsonString(f.advice)
+          << ", \"engine\": " << jsonUtf8String(engineName(engine)) << "}";
     }
     o << (findings.empty() ? "]\n" : "\n]\n");
     std::cout << o.str();
@@ -47,6 +48,9 @@ void printJson(const std::vector<Finding>& findings)
 
 int Doctor(const CliArgs& parsed)
 {
+    const std::optional<Engine> engine = engineNamed(parsed.value("--engine", "rebirth"));
+    if (!engine)
+        throw UsageError("--engine takes rebirth or dos");
     const std::string& archive = parsed.positional[0];
 
     CliFeedback feedback;
@@ -65,11 +69,11 @@ int Doctor(const CliArgs& parsed)
             fixMission(hog, fixed, [](const std::string& sentence) { std::cerr << "tarkun-cli: " << plainText(cp1252ToUtf8(sentence), true) << "\n"; });
         }
     }
-    const std::optional<std::vector<Finding>> findings = checkMission(hog);
+    const std::optional<std::vector<Finding>> findings = checkMission(hog, *engine);
     if (!findings)
         return ExitFailed;
     if (parsed.has("--json"))
-        printJson(*findings);
+        printJson(*findings, *engine);
     else
         printText(*findings, archive);
     bool error = damaged || !fixed;
@@ -84,24 +88,30 @@ void registerDoctorCommands(CommandTable& table)
 {
     table.push_back(
         {.name = "doctor",
-         .summary = "Check the mission (archive, mission file, briefing) for what the games will "
-                    "trip over.",
-         .help = "Reads the archive, its mission file (beside it, or the copy inside) and its\n"
-                 "briefing as the games do and lists each problem: where it is, what is wrong and\n"
-                 "what to do. Nothing is printed for a sound mission. Exit status 1 when there is\n"
-                 "an error (the game will misbehave), else 0; warnings (it may) do not change it.\n"
+         .summary = "Check the mission (archive, mission file, briefing, custom data) for what the "
+                    "games will trip over.",
+         .help = "Reads the archive, its mission file (beside it, or the copy inside), its\n"
+                 "briefing and its custom data as the games do and lists each problem: where it\n"
+                 "is, what is wrong and what to do. Nothing is printed for a sound mission. Exit\n"
+                 "status 1 when there is an error (the game stops, fails to load the mission,\n"
+                 "loses a level or skips a level's briefing), else 0; warnings (the game plays,\n"
+                 "not as meant) and notes (a choice the game accepts) do not change it.\n"
                  "Example: tarkun-cli doctor mymission.hog --fix",
          .operands = "ARCHIVE",
          .options = {
              {0, "json", "",
-              "the findings as an array of objects with the fields severity (\"error\" or "
-              "\"warning\"), code (a stable identifier such as \"level.missing\"), entry (the "
+              "the findings as an array of objects with the fields severity (\"error\", \"warning\" "
+              "or \"note\"), code (a stable identifier such as \"level.missing\"), entry (the "
               "archive entry at fault, or \"\"), file (the mission file, briefing or entry the line "
-              "refers to, or \"\"), line (1-based, 0 when none), message and advice"},
+              "refers to, or \"\"), line (1-based, 0 when none), message, advice and engine "
+              "(\"rebirth\" or \"dos\")"},
              {0, "fix", "",
               "first apply the safe fixes, each told on stderr as it is done: store the briefing "
               "under the name the games load, copy the mission file out beside the archive, "
-              "re-write away deleted entries; then report what is left"},
+              "re-write away deleted entries; where two files could be meant it fixes neither and "
+              "says so; then report what is left"},
+             {0, "engine", "rebirth|dos",
+              "judge by the current engines (rebirth, the default) or the original DOS games (dos)"},
          },
          .parsed = Doctor});
 }

@@ -9,6 +9,7 @@
 #include "picture/BriefingLayout.h"
 #include "picture/BriefingRender.h"
 #include "picture/PictureFile.h"
+#include "picture/TexturePack.h"
 
 #include <png.h>
 
@@ -134,7 +135,7 @@ int Render(const CliArgs& a)
         const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
         if (!bytes)
             throw std::runtime_error(error);
-        PictureResult picture = decodePicture(hog.entry(index).name, *bytes);
+        PictureResult picture = decodeEntryPicture(hog.entry(index).name, *bytes, archiveEntryReader(hog));
         if (!picture)
             throw std::runtime_error(hog.entry(index).name + ": " + picture.error);
         std::cerr << "tarkun-cli: " << picture.description << ".\n";
@@ -170,7 +171,7 @@ void registerRenderCommands(CommandTable& table)
                  "swatches; a font (.fnt) as a sheet of its characters. For a briefing (.txb) the\n"
                  "page is laid out as the game shows it: the section's background from the\n"
                  "archive (or a placeholder naming a missing one, or one the game cannot read: it\n"
-                 "takes only compressed 256-colour PCX version 5), the text in its box and\n"
+                 "takes only 256-colour PCX of at most 3840 x 2400), the text in its box and\n"
                  "colours, in the archive's FONT3-1.FNT or a built-in font. Without --game the\n"
                  "archive's levels and mission file decide how it is laid out. What was used is\n"
                  "told on stderr. -o is needed; \"-o -\" writes the PNG to stdout.\n"

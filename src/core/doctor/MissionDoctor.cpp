@@ -1,13 +1,16 @@
 #include "doctor/MissionDoctor.h"
 
 #include "briefing/BriefingCheck.h"
+#include "briefing/Descent1Screens.h"
 #include "briefing/TXBCodec.h"
 #include "briefing/TXBEntry.h"
 #include "common/NameCodec.h"
+#include "custom/CustomData.h"
 #include "common/File.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
 #include "mission/MissionFile.h"
+#include "picture/GamePcx.h"
 
 #include <algorithm>
 #include <array>
@@ -24,9 +27,15 @@ namespace {
 // The games keep names of level files and pictures in 13-byte fields: 12 characters and a NUL.
 constexpr size_t GameNameMax = 12;
 constexpr size_t MissionNameMax = 25;
+// The current engines' mission list keeps this much of a name.
+constexpr size_t ListedNameMax = 75;
 constexpr unsigned long MaxLevels = 127;
 // Larger text entries are read only this far: mission files and briefings are a few KB.
 constexpr int32_t TextReadLimit = 1 << 20;
+// The largest picture the current engines show is 3840 x 2400 pixels.
+constexpr int32_t PictureReadLimit = 16 << 20;
+// Custom data files (textures, robots) are at most a few MB.
+constexpr int32_t CustomReadLimit = 32 << 20;
 
 constexpr std::array<std::string_view, 18> StockBackgrounds = {
     "BRIEF01.PCX", "BRIEF02.PCX", "BRIEF03.PCX", "MOON01.PCX",   "VENUS01.PCX",  "MERC01.PCX",
@@ -146,9 +155,9 @@ public:
         checkArchive();
         checkMissionFile();
         checkBriefing();
-        std::stable_sort(out_.begin(), out_.end(), [](const Finding& a, const Finding& b) {
-            return a.severity == Severity::Error && b.severity == Severity::Warning;
-        });
+        checkCustomData();
+        std::stable_sort(out_.begin(), out_.end(),
+                         [](const Finding& a, const Finding& b) { return a.severity < b.severity; });
         return out_;
     }
 
@@ -183,11 +192,19 @@ private:
                 "Repair it (tarkun-cli repair, or the window offers it when it refuses a write); what it cuts is "
                 "lost, so add that entry again afterwards.");
         const std::string own = fileNamePart(in_.archivePath);
+        if (std::any_of(own.begin(), own.end(), [](char c) { return static_cast<unsigned char>(c) > 126; }))
+            Add(Severity::Warning, "archive.name-non-ascii", {}, own, 0,
+                "The archive's name " + own + " has letters outside ASCII: the games look for the briefing, the "
+                    "ending and the HAM file by the archive's name as their system spells it (UTF-8 on Linux, the "
+                    "Windows code page on Windows), so no entry name serves every player.",
+                "Rename the archive and its mission file to ASCII letters, digits and _ or -.");
         const size_t firstDot = own.find('.');
         if (firstDot != std::string::npos && firstDot != own.rfind('.'))
-            Add(Severity::Warning, "archive.name-dots", {}, own, 0,
-                "The archive's name " + own + " holds more than one dot: the games take the mission's name up to "
-                "the first dot and look for " + own.substr(0, firstDot) + ".hog.",
+            Add(Severity::Error, "archive.name-dots", {}, own, 0,
+                "The archive's name " + own + " holds more than one dot: the games list the mission, but take its "
+                "name up to the first dot and look for " + own.substr(0, firstDot) + ".msn or " +
+                    own.substr(0, firstDot) + ".mn2 and " + own.substr(0, firstDot) +
+                    ".hog; the mission fails to load (\"Failed to open mission file\").",
                 "Rename the archive and its mission file so that the only dot is the one before the extension.");
 
         int deleted = 0;
@@ -265,14 +282,20 @@ private:
     void checkMissionText(const std::string& name, const std::string& entry, const std::vector<std::string>& lines)
     {
         const std::string first = lines.empty() ? std::string() : lines.front();
+        const bool rebirth = in_.engine == Engine::Rebirth;
         const bool plainName = startsWithNoCase(first, "name");
-        bool extended = false;
-        for (std::string_view token : {"xname", "zname", "!name"})
-            extended = extended || startsWithNoCase(first, token);
-        if (!plainName && !(extended && !descent1_)) {
+        const bool xname = startsWithNoCase(first, "xname");
+        const bool zname = startsWithNoCase(first, "zname");
+        const bool bangName = startsWithNoCase(first, "!name");
+        // A Descent I mission file takes only name; a Descent II one also xname, and with the
+        // current engines zname and !name.
+        const bool known = plainName || (!descent1_ && (xname || (rebirth && (zname || bangName))));
+        if (!known) {
             std::string why = "The first line of " + name + " does not start with name";
-            if (extended)
+            if (descent1_ && (xname || zname || bangName))
                 why += ": a Descent I mission file (.msn) takes only name, not xname, zname or !name";
+            else if (zname || bangName)
+                why += ": the original games take only name and xname, not " + first.substr(0, 5);
             Add(Severity::Error, "mission.first-line", entry, name, 1,
                 why + "; the games do not list the mission.",
                 "Make the first line \"name = \" followed by the mission's name.");
@@ -284,34 +307,61 @@ private:
             std::string shown = beforeSemicolon(*value);
             while (!shown.empty() && isBlank(shown.back()))
                 shown.pop_back();
-            if (shown.size() > MissionNameMax)
+            if (!rebirth && shown.size() > MissionNameMax)
                 Add(Severity::Error, "mission.name-long", entry, name, 1,
                     "The mission's name " + Quoted(shown) + " is " + std::to_string(shown.size()) +
-                        " characters long: the games show a name longer than 25 characters blank.",
+                        " characters long: the original games show a name longer than 25 characters blank.",
                     "Shorten the name to 25 characters or fewer.");
+            else if (rebirth && shown.size() > ListedNameMax)
+                Add(Severity::Note, "mission.name-long", entry, name, 1,
+                    "The mission's name " + Quoted(shown) + " is " + std::to_string(shown.size()) +
+                        " characters long: the mission list shows its first 75.",
+                    "Shorten the name to 75 characters or fewer (25 for the original games).");
         }
+        // Current engines read the mission file again from its first line, where !name is a
+        // "!" directive they do not know.
+        if (known && bangName)
+            Add(Severity::Error, "mission.bang-name", entry, name, 1,
+                "The first line starts with !name: current engines list the mission, but on loading it take that "
+                "line for a \"!\" directive they do not know (only !ham is one) and stop with \"Failed to parse "
+                "mission file\": the mission cannot be played.",
+                "Start the first line with name, or with xname or zname for a mission with robots of its own.");
 
         // An xname or zname mission brings robots of its own: the games read them from the
         // HAM file named like the mission, and stop when there is none.
-        if (!descent1_ && (startsWithNoCase(first, "xname") || startsWithNoCase(first, "zname"))) {
+        if (known && (xname || zname)) {
             const std::string ham = asciiUpper(hogBaseName(name)) + ".HAM";
             const std::string key = first.substr(0, 5);
             if (const DoctorEntry* e = Find(ham); !e)
                 Add(Severity::Error, "mission.ham-missing", entry, name, 1,
                     "The first line starts with " + key + ", which marks a mission with robots of its own: the games "
-                        "load them from " + ham + " and stop with an error, since the archive holds none.",
+                        "load them from " + ham + " and stop with an error (\"Failed to open HAM file\"), since the "
+                        "archive holds none.",
                     "Add " + ham + " to the archive, or start the first line with name when the mission has no "
                         "robots of its own.");
-            else if (startsWithNoCase(first, "zname") && e->head != "XHAM")
+            else if (zname && e->head != "XHAM")
                 Add(Severity::Warning, "mission.ham-signature", e->name, name, 1,
                     "The first line starts with zname, but " + e->name +
                         " does not start with the signature XHAM: the games load none of its robots.",
                     "Store the mission's HAM file as the robot editor writes it, or start the first line with xname.");
+            else if (xname && e->head == "XHAM")
+                Add(Severity::Warning, "mission.ham-signature", e->name, name, 1,
+                    "The first line starts with xname, but " + e->name +
+                        " starts with the signature XHAM, which only a zname mission expects: the games read the "
+                        "signature and version as counts of weapons and robots and load its robots wrong, or stop.",
+                    "Start the first line with zname.");
         }
 
-        // The mission list takes the type from the second line only.
+        // The mission list reads the first line 79 bytes at most; the rest of a longer one is
+        // read as the second line, where the type is looked for.
         const bool typeOnSecondLine = lines.size() > 1 && startsWithNoCase(lines[1], "type");
-        for (size_t i = 2; !typeOnSecondLine && i < lines.size() && (plainName || (extended && !descent1_)); ++i)
+        if (known && typeOnSecondLine && first.size() > 79)
+            Add(Severity::Warning, "mission.first-line-long", entry, name, 1,
+                "The first line is " + std::to_string(first.size()) + " characters long: the mission list reads its "
+                    "first 79 and takes the rest for the second line, so it does not see the type line and takes the "
+                    "mission for a normal one.",
+                "Shorten the first line to 79 characters (the list shows 75 of the name anyway).");
+        for (size_t i = 2; !typeOnSecondLine && i < lines.size() && known; ++i)
             if (startsWithNoCase(lines[i], "type")) {
                 Add(Severity::Warning, "mission.type-line", entry, name, static_cast<int>(i) + 1,
                     "The type line is line " + std::to_string(i + 1) +
@@ -357,6 +407,10 @@ private:
                 "List the levels after \"num_levels = \" and their count (the Mission Wizard writes them).");
 
         levelCount_ = levels.size();
+        missionKey_ = !known ? "" : xname ? "xname" : zname ? "zname" : "";
+        for (const auto& list : {levels, secrets})
+            for (const auto& [level, line] : list)
+                levelStems_.insert(asciiUpper(level.substr(0, level.find('.'))));
         for (const auto& [level, line] : levels)
             checkLevel(name, line, level, false);
         for (const auto& [level, line] : secrets)
@@ -395,6 +449,7 @@ private:
                      unsigned long count, unsigned long lastLevel, std::vector<std::pair<std::string, int>>& secrets)
     {
         secrets.clear();
+        std::vector<unsigned long> links;
         for (unsigned long k = 0; k < count; ++k) {
             if (i + 1 >= lines.size())
                 return;
@@ -429,7 +484,9 @@ private:
                 return;
             }
             secrets.emplace_back(secret, lineNo);
+            links.push_back(link);
         }
+        checkSecretOrder(name, entry, secrets, links);
         // The games read as many lines as the count says; a secret level line after them is
         // taken for nothing.
         if (i + 1 < lines.size() && isSecretLine(lines[i + 1]))
@@ -438,6 +495,44 @@ private:
                     " follows the ones counted: the games read only " + std::to_string(count) +
                     " and ignore it, so that secret exit leads nowhere.",
                 "Make num_secrets the number of secret level lines after it.");
+    }
+
+    // A secret exit on level L leads, in the Descent II engine, to the secret level of the first
+    // line whose level is L or later: if that level is later than L, to the secret level listed
+    // before it, or to level 0 when there is none. Descent I takes only an exact match.
+    void checkSecretOrder(const std::string& name, const std::string& entry,
+                          const std::vector<std::pair<std::string, int>>& secrets, const std::vector<unsigned long>& links)
+    {
+        for (size_t i = 0; i < links.size(); ++i) {
+            size_t j = 0;
+            while (j < i && links[j] < links[i])
+                ++j;
+            if (j == i)
+                continue;
+            const std::string from = std::to_string(links[i]);
+            if (links[j] == links[i])
+                Add(Severity::Warning, "mission.secret-order", entry, name, secrets[i].second,
+                    "The secret level " + secrets[i].first + " is reached from level " + from + ", as is " +
+                        secrets[j].first + " listed before it: the secret exit of level " + from + " always leads to " +
+                        secrets[j].first + ", and " + secrets[i].first + " is never reached.",
+                    "Give each secret level its own level, or delete the line.");
+            else if (j == 0)
+                Add(descent1_ ? Severity::Warning : Severity::Error, "mission.secret-order", entry, name,
+                    secrets[i].second,
+                    "The secret level " + secrets[i].first + " (reached from level " + from + ") is listed after " +
+                        secrets[j].first + ", reached from the later level " + std::to_string(links[j]) +
+                        ": the Descent II engine reads the list in order and sends the secret exit of level " + from +
+                        " to level 0, which does not exist.",
+                    "List the secret levels in the order of the levels they are reached from.");
+            else
+                Add(Severity::Warning, "mission.secret-order", entry, name, secrets[i].second,
+                    "The secret level " + secrets[i].first + " (reached from level " + from + ") is listed after " +
+                        secrets[j].first + ", reached from the later level " + std::to_string(links[j]) +
+                        ": the Descent II engine reads the list in order and sends the secret exit of level " + from +
+                        " to " + secrets[j - 1].first + " instead.",
+                    "List the secret levels in the order of the levels they are reached from.");
+            return;
+        }
     }
 
     void checkLevel(const std::string& name, int line, const std::string& level, bool secret)
@@ -460,6 +555,8 @@ private:
             Add(Severity::Error, "level.signature", e->name, name, line,
                 "The " + what + e->name + " does not start with the signature LVLP: it is not a level the games can load.",
                 "Save the level again from the level editor and add it anew.");
+        if (e->head == "LVLP")
+            checkLevelHeader(name, line, *e, what);
         const std::string ext = extensionOf(e->name);
         const char* wanted = descent1_ ? "RDL" : "RL2";
         if (ext != wanted)
@@ -470,27 +567,81 @@ private:
                     ", or give the mission file the other extension.");
     }
 
+    // The level's version against the mission's kind, and the palette a Descent II level
+    // names: the engine loads NAME.256 and its textures from NAME.pig, and stops without them.
+    void checkLevelHeader(const std::string& name, int line, const DoctorEntry& e, const std::string& what)
+    {
+        if (e.levelVersion < 0)
+            return;
+        if (descent1_ && e.levelVersion > 1) {
+            Add(Severity::Error, "level.version", e.name, name, line,
+                "The " + what + e.name + " is a Descent II level (version " + std::to_string(e.levelVersion) +
+                    ") in a Descent I mission: Descent I reads only version 1 levels and fails on it.",
+                "Use Descent I levels in a .msn mission, or make the mission a Descent II one (.mn2).");
+            return;
+        }
+        if (!descent1_ && e.levelVersion <= 1) {
+            Add(Severity::Warning, "level.version", e.name, name, line,
+                "The " + what + e.name + " is a Descent I level (version " + std::to_string(e.levelVersion) +
+                    ") in a Descent II mission: the Descent II engine draws it with the Descent II textures of the "
+                    "same numbers, which are other ones.",
+                "Convert the level to a Descent II level in the level editor, or make the mission a Descent I one "
+                "(.msn).");
+            return;
+        }
+        if (descent1_ || e.levelPalette.empty())
+            return;
+        std::string stem = asciiLower(e.levelPalette.substr(0, e.levelPalette.find('.')));
+        for (const char* own : {"groupa", "alien1", "alien2", "fire", "ice", "water"})
+            if (stem == own)
+                return;
+        const bool palette = Find(stem + ".256") != nullptr;
+        const bool pig = Find(stem + ".pig") != nullptr;
+        if (palette && pig)
+            return;
+        Add(Severity::Error, "level.palette", e.name, name, line,
+            "The " + what + e.name + " names the palette " + Quoted(e.levelPalette) +
+                ", which is not one of the game's (groupa, alien1, alien2, fire, ice, water): the game loads " +
+                stem + ".256 and its textures from " + stem + ".pig, and stops with \"Failed to open required "
+                "files\" since the archive lacks " + (palette ? stem + ".pig" : pig ? stem + ".256" : "both") + ".",
+            "Give the level one of the game's palettes in the level editor.");
+    }
+
     // ---- the briefing ---------------------------------------------------------------
 
     void checkBriefing()
     {
         const std::string txb = briefingNameFor(in_.archivePath, ".txb");
-        if (in_.briefingKey && (in_.briefingKey->current.empty() || in_.briefingKey->original.empty())) {
+        const bool rebirth = in_.engine == Engine::Rebirth;
+        auto unfound = [&](const DoctorInput::BriefingKey& key) {
+            return rebirth ? key.current.empty() : key.original.empty();
+        };
+        if (in_.endingKey && unfound(*in_.endingKey))
+            Add(Severity::Warning, "briefing.ending-missing", {}, in_.beside ? in_.beside->name : in_.inside->name,
+                in_.endingKey->line,
+                "The mission file's line ending = " + in_.endingKey->value + " names no text in the archive (" +
+                    (rebirth ? "current engines look for " + in_.endingKey->value.substr(0, 8) + ".tex and " +
+                                   in_.endingKey->value.substr(0, 8) + ".txb"
+                             : "the original games look for " + in_.endingKey->value) +
+                    "): the game shows no ending.",
+                "Add the ending's text to the archive, or delete the line to show the briefing's section after the "
+                "last level as the ending.");
+        if (in_.briefingKey && unfound(*in_.briefingKey)) {
             const DoctorInput::BriefingKey& key = *in_.briefingKey;
             const std::string stem = key.value.substr(0, 8);
             const std::string lead = "The mission file's line briefing = " + key.value;
             const std::string current = "current engines look for " + stem + ".tex and " + stem + ".txb";
             const std::string original = "the original games look for " + key.value;
             std::string message;
-            if (key.current.empty() && key.original.empty())
+            if (rebirth && key.current.empty() && !key.original.empty())
+                message = lead + " names " + key.original + ", but " + current +
+                          ", which the archive lacks, and show no briefing.";
+            else if (!rebirth && key.original.empty() && !key.current.empty())
+                message = lead + " names " + key.value + ", which the archive lacks: " + original +
+                          " as written and show no briefing.";
+            else if (key.current.empty() && key.original.empty())
                 message = lead + " names no briefing in the archive: " + current + ", " + original +
                           "; the game shows no briefing.";
-            else if (key.original.empty())
-                message = lead + " makes current engines load " + key.current + ", but " + original +
-                          ", which the archive lacks, and show no briefing.";
-            else
-                message = lead + " makes the original games load " + key.original + ", but " + current +
-                          ", which the archive lacks, and show no briefing.";
             Add(Severity::Warning, key.current.empty() && key.original.empty() ? "briefing.key-missing" : "briefing.key-split",
                 {}, in_.beside ? in_.beside->name : in_.inside->name, key.line, message,
                 "Store the briefing as " + txb + " and delete the line: every game finds it under that name.");
@@ -500,31 +651,22 @@ private:
         if (!in_.briefing) {
             std::string message = "The archive holds no briefing under the name the games load, " + txb + " (or " +
                                   briefingNameFor(in_.archivePath, ".tex") + "): the game shows no briefing.";
-            const std::string candidate = briefingCandidate();
-            if (!candidate.empty())
-                message += " " + candidate + " may be meant.";
+            const std::vector<std::string> candidates = briefingCandidates();
+            const std::string candidate = candidates.size() == 1 ? candidates.front() : std::string();
+            std::string named;
+            for (size_t i = 0; i < candidates.size(); ++i)
+                named += (i == 0 ? "" : i + 1 == candidates.size() ? " or " : ", ") + candidates[i];
+            if (!candidates.empty())
+                message += " " + named + " may be meant.";
             Add(Severity::Warning, "briefing.missing", candidate, {}, 0, message,
-                candidate.empty() ? std::string("Write one with the Briefing Wizard (Tools > Briefing Wizard).")
-                                  : "Rename " + candidate + " to " + txb + " (tarkun-cli doctor --fix does).");
+                candidates.empty()  ? std::string("Write one with the Briefing Wizard (Tools > Briefing Wizard).")
+                : candidate.empty() ? "Rename the one you mean to " + txb +
+                                          " (tarkun-cli doctor --fix renames neither: it cannot know which)."
+                                    : "Rename " + candidate + " to " + txb + " (tarkun-cli doctor --fix does).");
             return;
         }
         const DoctorFile& b = *in_.briefing;
-        const std::string& text = b.Bytes;
-        std::vector<std::string> lines;
-        {
-            size_t start = 0;
-            for (size_t i = 0; i < text.size(); ++i)
-                if (text[i] == '\n') {
-                    lines.push_back(text.substr(start, i - start));
-                    start = i + 1;
-                }
-            if (start < text.size())
-                lines.push_back(text.substr(start));
-        }
-        if (!text.empty() && text.back() != '\n')
-            Add(Severity::Error, "briefing.final-break", b.name, b.name, static_cast<int>(lines.size()),
-                "The briefing " + b.name + " does not end with a line break: the games lose its last line.",
-                "End the last line with a line break and store the briefing again.");
+        const std::vector<std::string> lines = textLines(b.Bytes);
 
         int crs = 0, crLine = 0, odd = 0, oddLine = 0;
         unsigned char oddByte = 0;
@@ -544,18 +686,17 @@ private:
             Add(Severity::Warning, "briefing.cr", b.name, b.name, crLine,
                 "The briefing " + b.name + " holds " + std::to_string(crs) + " carriage-return byte" +
                     (crs == 1 ? "" : "s") + " (the first on line " + std::to_string(crLine) +
-                    (extensionOf(b.name) == "TXB" ? "): the games show them as garbage."
-                                                  : "): Descent I shows them as garbage."),
+                    (extensionOf(b.name) == "TXB" ? "): the games show them as blank glyphs."
+                                                  : "): Descent I shows them as blank glyphs."),
                 "Store the briefing again from the TXB editor, which ends lines as the games expect.");
         if (odd > 0)
             Add(Severity::Warning, "briefing.font", b.name, b.name, oddLine,
                 "The briefing " + b.name + " holds " + std::to_string(odd) + " character" + (odd == 1 ? "" : "s") +
                     " outside the games' font (the first, " + Hex(oddByte) + ", on line " + std::to_string(oddLine) +
-                    "): they show as garbage.",
+                    "): the games draw a blank glyph or nothing for them.",
                 "Use only plain ASCII letters, digits and punctuation.");
 
-        bool anySection = false;
-        bool inSection = false, background = false, warned = false;
+        bool inSection = false, background = false, warned = false, d1Code = false;
         unsigned long section = 0;
         int sectionLine = 0;
         for (size_t n = 0; n < lines.size(); ++n) {
@@ -567,12 +708,8 @@ private:
                 s.pop_back();
             const int lineNo = static_cast<int>(n) + 1;
             if (const size_t at = s.find("$S"); at != std::string::npos) {
-                anySection = true;
+                // $S0, or $S without a number, only closes the section before it.
                 section = leadingNumber(s, at + 2);
-                if (section == 0)
-                    Add(Severity::Error, "briefing.section-number", b.name, b.name, lineNo,
-                        "A section ($S) without a number above 0: the games cannot show it.",
-                        "Write the section's number after $S (the level it comes before).");
                 inSection = true;
                 background = warned = false;
                 sectionLine = lineNo;
@@ -582,6 +719,13 @@ private:
                 if (at == std::string::npos)
                     continue;
                 background = true;
+                if (descent1_ && !d1Code) {
+                    d1Code = true;
+                    Add(Severity::Warning, "briefing.d1-background", b.name, b.name, lineNo,
+                        std::string(code) + " is a Descent II code: the Descent I engine prints the rest of the line "
+                            "as text over its own screen; only the Descent II engine shows the picture.",
+                        "Leave out $Z and $D in a Descent I briefing: its sections show the games' own screens.");
+                }
                 std::string picture;
                 if (code[1] == 'Z') {
                     // The name is the rest of the line as it stands.
@@ -597,13 +741,14 @@ private:
                         ++i;
                     picture = firstWord(s, std::min(i + 1, s.size()));
                 }
-                checkBackground(b.name, lineNo, picture);
+                checkBackground(b.name, lineNo, picture, code[1] == 'Z');
             }
             // A ";" remarks only at the start of a line; blanks print like letters, tabs and "\\" do not.
             const bool textLine = !raw.empty() && raw[0] != '$' && raw[0] != ';' &&
                                   raw.find_first_not_of("\t\\") != std::string::npos;
             // Descent I briefings take their pictures from the games' own table of screens.
-            if (textLine && inSection && !background && !warned && !descent1_) {
+            if (textLine && inSection && section > 0 && section <= levelCount_ + 1 && !background && !warned &&
+                !descent1_) {
                 warned = true;
                 Add(Severity::Warning, "briefing.background-first", b.name, b.name, lineNo,
                     "Section " + std::to_string(section) + " (line " + std::to_string(sectionLine) +
@@ -611,34 +756,186 @@ private:
                     "Put the $Z line naming the section's picture right after $S" + std::to_string(section) + ".");
             }
         }
-        // A level's section ends at the next $S; the games do not stop at the end of the text.
-        if (anySection && !descent1_ && section >= 1 && section <= levelCount_)
-            Add(Severity::Warning, "briefing.last-section", b.name, b.name, sectionLine,
-                "Section " + std::to_string(section) + " (line " + std::to_string(sectionLine) +
-                    ") is the briefing's last, and the game shows it before level " + std::to_string(section) +
-                    ": it reads on past the end of the text, and shows garbage or stops.",
-                "End the briefing with one more section that no level shows, such as $S50.");
-        if (!anySection)
+        const std::vector<Section> sections = sectionsOf(lines);
+        if (sections.empty()) {
             Add(Severity::Warning, "briefing.no-section", b.name, b.name, 0,
                 "The briefing " + b.name + " has no section ($S1, $S2, ...): the game shows nothing of it.",
                 "Start each level's part with $S and the level's number.");
+            return;
+        }
+        const bool endingHere = !in_.endingKey || (!unfound(*in_.endingKey) && !in_.ending);
+        if (descent1_)
+            checkDescent1Sections(b.name, sections);
+        checkLastSection(b.name, sections, endingHere);
+        if (in_.ending)
+            checkEnding(*in_.ending);
     }
 
-    // A briefing stored under another name: the one named like the archive, else the only one.
-    std::string briefingCandidate() const
+    struct Section {
+        unsigned long number = 0;
+        int line = 0;
+        bool closed = false; // another $S follows
+    };
+
+    static std::vector<std::string> textLines(const std::string& text)
     {
-        const std::string base = asciiUpper(hogBaseName(in_.archivePath));
-        std::vector<std::string> all;
-        for (const DoctorEntry& e : in_.Entries) {
-            if (e.deleted || extensionOf(e.name) != "TXB")
+        std::vector<std::string> lines;
+        size_t start = 0;
+        for (size_t i = 0; i < text.size(); ++i)
+            if (text[i] == '\n') {
+                lines.push_back(text.substr(start, i - start));
+                start = i + 1;
+            }
+        if (start < text.size())
+            lines.push_back(text.substr(start));
+        return lines;
+    }
+
+    // Every $S in the text, in order. The games find a section by the first $S of its number
+    // and show it up to the next $S; after the last one they read on past the end of the text.
+    static std::vector<Section> sectionsOf(const std::vector<std::string>& lines)
+    {
+        std::vector<Section> out;
+        for (size_t n = 0; n < lines.size(); ++n)
+            if (const size_t at = lines[n].find("$S"); at != std::string::npos) {
+                if (!out.empty())
+                    out.back().closed = true;
+                out.push_back({leadingNumber(lines[n], at + 2), static_cast<int>(n) + 1, false});
+            }
+        return out;
+    }
+
+    static const Section* sectionNumbered(const std::vector<Section>& sections, unsigned long number)
+    {
+        for (const Section& s : sections)
+            if (s.number == number)
+                return &s;
+        return nullptr;
+    }
+
+    // The sections a level's briefing shows: for Descent I from the games' own table of screens,
+    // for Descent II the level's number.
+    std::vector<unsigned long> sectionsShownFor(size_t level) const
+    {
+        if (!descent1_)
+            return {static_cast<unsigned long>(level)};
+        std::vector<unsigned long> out;
+        for (int section : descent1SectionsFor(static_cast<int>(std::min<size_t>(level, 1000))))
+            out.push_back(static_cast<unsigned long>(section));
+        return out;
+    }
+
+    // Descent I shows each level's screens in the table's order and ends the level's briefing at
+    // the first section the text lacks.
+    void checkDescent1Sections(const std::string& name, const std::vector<Section>& sections)
+    {
+        // Sections 1, 2, 3 ... one a level (and perhaps the ending's), as Descent II numbers them;
+        // 1 to 4 alone are Descent I's screens before the game.
+        std::set<unsigned long> numbers;
+        for (const Section& s : sections)
+            if (s.number > 0 && s.number <= levelCount_ + 1)
+                numbers.insert(s.number);
+        const unsigned long highest = numbers.empty() ? 0 : *numbers.rbegin();
+        const bool d2Numbering = highest >= 2 && highest != 4 && numbers.size() == highest && levelCount_ >= 2;
+        for (size_t level = 1; level <= std::min<size_t>(levelCount_, Descent1LastBriefedLevel); ++level) {
+            const std::vector<unsigned long> wanted = sectionsShownFor(level);
+            size_t missing = 0;
+            while (missing < wanted.size() && sectionNumbered(sections, wanted[missing]))
+                ++missing;
+            if (missing == wanted.size())
                 continue;
-            all.push_back(e.name);
-            const std::string stem = asciiUpper(e.name.substr(0, e.name.find('.')));
-            const std::string head = base.substr(0, 8);
-            if (!stem.empty() && (stem.rfind(head, 0) == 0 || base.rfind(stem, 0) == 0))
-                return e.name;
+            const Section* lost = nullptr;
+            for (size_t k = missing + 1; k < wanted.size() && !lost; ++k)
+                lost = sectionNumbered(sections, wanted[k]);
+            const Section* d2Way = d2Numbering && level > 1 && missing == 0 ? sectionNumbered(sections, level) : nullptr;
+            if (!lost && !d2Way)
+                continue;
+            std::string list;
+            for (size_t k = 0; k < wanted.size(); ++k)
+                list += (k == 0 ? "$S" : k + 1 == wanted.size() ? " and $S" : ", $S") + std::to_string(wanted[k]);
+            const Section& at = lost ? *lost : *d2Way;
+            Add(Severity::Error, "briefing.d1-section", name, name, at.line,
+                "Descent I shows level " + std::to_string(level) + " the sections " + list +
+                    " of its table of screens, not by the level's number: the text lacks $S" +
+                    std::to_string(wanted[missing]) + ", so level " + std::to_string(level) +
+                    (missing == 0 ? " shows no briefing" : "'s briefing ends early") + " and the section $S" +
+                    std::to_string(at.number) + " on line " + std::to_string(at.line) + " is never shown" +
+                    (d2Way ? " (nor, most likely, the sections of the levels after it)." : "."),
+                "Number a Descent I briefing's sections as the games' table does: $S1 to $S4 before level 1, then "
+                "$S5 for level 1, $S6 for level 2 ... (the help page lists the table).");
+            return;
         }
-        return all.size() == 1 ? all.front() : std::string();
+    }
+
+    // A section the game shows that is the text's last reads on past its end.
+    void checkLastSection(const std::string& name, const std::vector<Section>& sections, bool endingHere)
+    {
+        const Section& last = sections.back();
+        if (last.number == 0 || sectionNumbered(sections, last.number) != &last)
+            return;
+        std::string shownBy;
+        for (size_t level = 1; level <= levelCount_ && shownBy.empty(); ++level)
+            for (unsigned long n : sectionsShownFor(level))
+                if (n == last.number)
+                    shownBy = "before level " + std::to_string(level);
+        const unsigned long endingSection = descent1_ ? 0 : static_cast<unsigned long>(levelCount_) + 1;
+        if (shownBy.empty() && endingHere && !descent1_ && last.number == endingSection)
+            shownBy = "as the ending, after the last level";
+        if (shownBy.empty() && endingHere && descent1_ && last.number >= 1 && last.number <= 3)
+            shownBy = "as the ending";
+        if (shownBy.empty())
+            return;
+        Add(Severity::Warning, "briefing.last-section", name, name, last.line,
+            "Section " + std::to_string(last.number) + " (line " + std::to_string(last.line) +
+                ") is the briefing's last, and the game shows it " + shownBy +
+                ": with no $S after it the game reads on past the end of the text into whatever memory follows, "
+                "printing it as letters, until it meets a $S by chance or crashes.",
+            "End the briefing with one more section that no level shows, such as $S99.");
+    }
+
+    // An ending of its own (an "ending = NAME" line): Descent II shows its section after the last
+    // level's number, Descent I its sections 1 to 3.
+    void checkEnding(const DoctorFile& ending)
+    {
+        const std::vector<Section> sections = sectionsOf(textLines(ending.Bytes));
+        const unsigned long wanted = descent1_ ? 1 : static_cast<unsigned long>(levelCount_) + 1;
+        const Section* s = sectionNumbered(sections, wanted);
+        if (!s) {
+            Add(Severity::Warning, "briefing.ending-section", ending.name, ending.name, 0,
+                "The ending " + ending.name + " has no section $S" + std::to_string(wanted) +
+                    ": the game shows the ending from " +
+                    (descent1_ ? std::string("$S1 to $S3") : "the section after the last level's number") +
+                    " and shows nothing of it.",
+                "Start the ending's text with $S" + std::to_string(wanted) + ".");
+            return;
+        }
+        if (!s->closed)
+            Add(Severity::Warning, "briefing.last-section", ending.name, ending.name, s->line,
+                "Section " + std::to_string(wanted) + " (line " + std::to_string(s->line) + ") is the last of the ending " +
+                    ending.name + ": with no $S after it the game reads on past the end of the text into whatever "
+                    "memory follows, printing it as letters, until it meets a $S by chance or crashes.",
+                "End the ending with one more section, such as $S99.");
+    }
+
+    // The briefings stored under other names; the ending a mission file names is not one.
+    std::vector<std::string> briefingCandidates() const
+    {
+        std::vector<std::string> all;
+        for (const DoctorEntry& e : in_.Entries)
+            if (!e.deleted && extensionOf(e.name) == "TXB" &&
+                !(in_.endingKey && equalNoCase(e.name, in_.endingKey->current)))
+                all.push_back(e.name);
+        return all;
+    }
+
+    // What a player sees where a picture cannot be loaded: current engines draw a blank frame
+    // and go on with the briefing; the original games stop.
+    Severity missingPictureSeverity() const { return in_.engine == Engine::Dos ? Severity::Error : Severity::Warning; }
+    std::string missingPictureResult() const
+    {
+        return in_.engine == Engine::Dos ? "the original games stop with an error when they show this section"
+                                         : "the game shows a blank frame (black, with a thin white border) behind "
+                                           "the section's text";
     }
 
     // A $Z name with blanks around it: the games look for it as written, and for the
@@ -658,20 +955,29 @@ private:
                     " under that name and show its high-resolution " + hi->name + " in every resolution.",
                 advice);
         else
-            Add(Severity::Error, "briefing.background-blanks", {}, briefing, line,
+            Add(missingPictureSeverity(), "briefing.background-blanks", {}, briefing, line,
                 "The background name " + Quoted(written) + (isBlank(written.front()) ? " starts" : " ends") +
-                    " with blanks: the games look for the picture under that name, do not find it and stop with "
-                    "an error when they show this section.",
+                    " with blanks: the games look for the picture under that name and do not find it; " +
+                    missingPictureResult() + ".",
                 advice);
     }
 
-    void checkBackground(const std::string& briefing, int line, const std::string& picture)
+    void checkBackground(const std::string& briefing, int line, const std::string& picture, bool z)
     {
         const size_t dot = picture.find('.');
         if (picture.empty() || dot == std::string::npos) {
-            Add(Severity::Error, "briefing.background-name", briefing, briefing, line,
-                "The background name " + Quoted(picture) + " has no extension: the games cannot load it.",
+            Add(missingPictureSeverity(), "briefing.background-name", briefing, briefing, line,
+                "The background name " + Quoted(picture) + " has no extension: the games cannot load it" +
+                    (in_.engine == Engine::Dos ? std::string(".") : ": current engines skip the line and show no picture."),
                 "Name the picture with its extension, for instance brief01.pcx.");
+            return;
+        }
+        // Current engines skip a $Z name of 14 characters or more, or of 9 or more before its dot.
+        if (z && in_.engine == Engine::Rebirth && (picture.size() >= 14 || dot >= 9)) {
+            Add(Severity::Warning, "briefing.background-name", briefing, briefing, line,
+                "The background name " + Quoted(picture) + " is too long for $Z (at most 13 characters, 8 before the "
+                    "dot): the game skips the line and shows no picture.",
+                "Rename the picture to eight characters, a dot and three.");
             return;
         }
         // Each picture is reported once, at the first line that names it.
@@ -680,20 +986,30 @@ private:
         const std::string high = picture.substr(0, dot) + "b.pcx";
         const DoctorEntry* low = Find(picture);
         const DoctorEntry* hi = Find(high);
+        for (const DoctorEntry* e : {low, hi})
+            if (e && !e->pictureRefusal.empty())
+                Add(missingPictureSeverity(), "briefing.background-unreadable", e->name, briefing, line,
+                    "The background " + e->name + (e == hi ? " (the high-resolution picture)" : "") +
+                        " cannot be shown: " + e->pictureRefusal + "; " +
+                        (e == hi && low ? "for high-resolution players " : "") + missingPictureResult() + ".",
+                    "Save the picture again as a 256-colour PCX (version 5, compressed), for instance through the "
+                    "gallery, and add it anew.");
         if (low && hi)
             return;
         if (!low && !hi) {
             if (isStockBackground(picture)) {
-                Add(Severity::Warning, "briefing.stock-background", {}, briefing, line,
+                Add(Severity::Note, "briefing.stock-background", {}, briefing, line,
                     "The background " + picture + " is one of the games' own pictures, not in this archive: " +
-                        "players see it only if their game's own archive holds it.",
+                        "players see it when their game's own archive holds it (" +
+                        (descent1_ ? "Descent I's" : "Descent II's or, for its Descent I pictures, Descent I's") +
+                        "), else a blank frame.",
                     "Nothing to do if that is meant; add the picture and its high-resolution " + asciiUpper(high) +
                         " to the archive to be sure.");
                 return;
             }
-            Add(Severity::Error, "briefing.background-missing", {}, briefing, line,
+            Add(missingPictureSeverity(), "briefing.background-missing", {}, briefing, line,
                 "The background " + picture + " is not in the archive, nor its high-resolution " +
-                    asciiUpper(high) + ": the game stops with an error when it shows this section.",
+                    asciiUpper(high) + ": " + missingPictureResult() + ".",
                 "Add " + picture + " and " + asciiUpper(high) + " to the archive (a gallery background has both), " +
                     "or name another picture.");
             return;
@@ -710,21 +1026,162 @@ private:
                 "Add " + picture + " to the archive.");
     }
 
+    // ---- custom data ----------------------------------------------------------------
+
+    const DoctorFile* customFile(const std::string& name) const
+    {
+        for (const DoctorFile& f : in_.custom)
+            if (equalNoCase(f.name, name))
+                return &f;
+        return nullptr;
+    }
+
+    void checkCustomData()
+    {
+        // The mission's own robots first: robot replacements may index into them.
+        GameTables tables;
+        const std::string ham = asciiUpper(hogBaseName(in_.archivePath)) + ".HAM";
+        if (const DoctorFile* f = missionKey_.empty() ? nullptr : customFile(ham)) {
+            const RobotData robots = readMissionHam(f->Bytes, missionKey_ == "zname");
+            for (const std::string& fatal : robots.fatal)
+                Add(Severity::Error, "custom.ham", f->name, f->name, 0,
+                    "The HAM file " + f->name + " of this " + missionKey_ + " mission: " + fatal + ".",
+                    "Save the HAM file again with the robot editor, with fewer new robots, models or bitmaps.");
+            if (!robots.damage.empty())
+                Add(Severity::Warning, "custom.ham-damaged", f->name, f->name, 0,
+                    "The HAM file " + f->name + " is damaged: " + robots.damage +
+                        "; the engine reads on regardless and its robots come out wrong.",
+                    "Save the HAM file again with the robot editor and add it anew.");
+            if (robots.accepted)
+                tables = extendedTables(robots);
+        }
+        const bool d2 = !descent1_;
+        for (const DoctorFile& f : in_.custom) {
+            const std::string ext = extensionOf(f.name);
+            const std::string stem = asciiUpper(f.name.substr(0, f.name.find('.')));
+            const bool perLevel = ext == "POG" || ext == "HXM" || ext == "PG1" || ext == "DTX" || ext == "HX1";
+            if (!perLevel)
+                continue;
+            const bool ownKind = (ext == "POG" || ext == "HXM") == d2;
+            if (!ownKind) {
+                Add(Severity::Warning, "custom.kind", f.name, f.name, 0,
+                    f.name + (d2 ? " is Descent I custom data: a Descent II mission loads .pog and .hxm files"
+                                 : " is Descent II custom data: a Descent I mission loads .pg1, .dtx and .hx1 files") +
+                        ", and never this one.",
+                    d2 ? std::string("Convert it to a .pog or .hxm file.") : std::string("Convert it to a .pg1 or .hx1 file."));
+                continue;
+            }
+            if (!levelStems_.contains(stem)) {
+                Add(Severity::Warning, "custom.unused", f.name, f.name, 0,
+                    f.name + " is named after no level of the mission: the engine loads the ." + asciiLower(ext) +
+                        " file named like each level as it loads that level, and never this one.",
+                    "Name it like the level it belongs to (LEVEL01." + ext + " for LEVEL01), or delete it.");
+                continue;
+            }
+            if (ext == "POG")
+                checkPog(f);
+            else if (ext == "HXM")
+                checkHxm(f, tables);
+        }
+        checkSongLists();
+    }
+
+    void checkPog(const DoctorFile& f)
+    {
+        const PogFile pog = readPog(f.Bytes);
+        if (!pog.accepted && pog.damage.empty()) {
+            Add(Severity::Warning, "custom.pog-signature", f.name, f.name, 0,
+                f.name + " starts with \"" + pog.signature + "\" version " + std::to_string(pog.version) +
+                    ", not DPOG version 1: the engine ignores it without a word, and the level shows the game's own "
+                    "textures.",
+                "Save the textures again as a POG file (DPOG, version 1).");
+            return;
+        }
+        if (!pog.damage.empty())
+            Add(Severity::Warning, "custom.pog-damaged", f.name, f.name, 0,
+                f.name + " is damaged: " + pog.damage + "; the engine reads on regardless and shows garbage textures.",
+                "Save the textures again and add the POG file anew.");
+        for (const std::string& fault : pog.faults) {
+            const bool index = fault.find("texture slots") != std::string::npos;
+            Add(index ? Severity::Error : Severity::Warning, index ? "custom.pog-index" : "custom.pog-data", f.name,
+                f.name, 0, f.name + ", " + fault + (index ? ": the game may crash on loading the level." : "."),
+                "Save the textures again from the texture tool and add the POG file anew.");
+        }
+    }
+
+    void checkHxm(const DoctorFile& f, const GameTables& tables)
+    {
+        const RobotData hxm = readHxm(f.Bytes, tables);
+        for (const std::string& fatal : hxm.fatal)
+            Add(Severity::Error, "custom.hxm", f.name, f.name, 0,
+                "The robot replacements " + f.name + ": " + fatal + " on loading the level.",
+                "Save the robot replacements again with the robot editor, for the robots this mission has.");
+        if (!hxm.damage.empty())
+            Add(Severity::Warning, "custom.hxm-damaged", f.name, f.name, 0,
+                "The robot replacements " + f.name + " are damaged: " + hxm.damage +
+                    "; the engine reads on regardless and the robots come out wrong.",
+                "Save the robot replacements again with the robot editor and add them anew.");
+    }
+
+    // Current engines read dxx-r.sng when the mission has one, else descent.sng; the original
+    // games read descent.sng and play only .hmp songs.
+    void checkSongLists()
+    {
+        const DoctorFile* rebirthList = customFile("dxx-r.sng");
+        const DoctorFile* plainList = customFile("descent.sng");
+        const bool dos = in_.engine == Engine::Dos;
+        const DoctorFile* read = dos ? plainList : rebirthList ? rebirthList : plainList;
+        if (!dos && rebirthList && plainList)
+            Add(Severity::Note, "custom.songs-both", plainList->name, plainList->name, 0,
+                "The archive holds both " + rebirthList->name + " and " + plainList->name + ": current engines play the "
+                    "songs of " + rebirthList->name + " only, the original games those of " + plainList->name + ".",
+                "Nothing to do if that is meant: list in " + plainList->name + " only .hmp songs.");
+        if (!read)
+            return;
+        for (const SongLine& song : readSongList(read->Bytes, dos)) {
+            if (!song.dropped.empty()) {
+                Add(Severity::Warning, "custom.song-line", read->name, read->name, song.line,
+                    "The song " + Quoted(song.name) + ": " + song.dropped +
+                        "; the engine drops the line, and every song after it moves up one place.",
+                    "Write one song file name (at most 15 characters, with its extension) on each line.");
+                continue;
+            }
+            if (Find(song.name) || isStockSong(song.name))
+                continue;
+            Add(Severity::Warning, "custom.song-missing", read->name, read->name, song.line,
+                "The song " + song.name + " is not in the archive: where the list has it, the game plays no music "
+                    "(unless the player's own game data holds it).",
+                "Add " + song.name + " to the archive, or correct the line.");
+        }
+    }
+
+    static bool isStockSong(const std::string& name)
+    {
+        const std::string n = asciiLower(name);
+        for (const char* own : {"descent.hmp", "briefing.hmp", "credits.hmp", "endlevel.hmp", "endgame.hmp"})
+            if (n == own)
+                return true;
+        return n.size() >= 9 && n.rfind("game", 0) == 0 && n.ends_with(".hmp") &&
+               std::all_of(n.begin() + 4, n.end() - 4, [](char c) { return c >= '0' && c <= '9'; });
+    }
+
     const DoctorInput& in_;
     std::vector<Finding> out_;
+    std::set<std::string> levelStems_;
+    std::string missionKey_;
     std::set<std::string> pictures_;
     bool descent1_ = false;
     size_t levelCount_ = 0;
 };
 
-// The last "briefing = NAME" line of a mission file whose name the games take (shorter than
-// 13 characters); level lines are not looked at.
-std::optional<DoctorInput::BriefingKey> briefingKeyOf(const std::string& bytes)
+// The last "briefing = NAME" (or "ending = NAME") line of a mission file whose name the games
+// take (shorter than 13 characters); level lines are not looked at.
+std::optional<DoctorInput::BriefingKey> briefingKeyOf(const std::string& bytes, std::string_view token)
 {
     std::optional<DoctorInput::BriefingKey> key;
     const std::vector<std::string> lines = splitTextLines(bytes);
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (!startsWithNoCase(lines[i], "briefing"))
+        if (!startsWithNoCase(lines[i], token))
             continue;
         const std::optional<std::string> value = valueOf(lines[i]);
         if (!value)
@@ -736,6 +1193,28 @@ std::optional<DoctorInput::BriefingKey> briefingKeyOf(const std::string& bytes)
             key = DoctorInput::BriefingKey{value->substr(0, end), static_cast<int>(i) + 1, {}, {}};
     }
     return key;
+}
+
+// A level's header as the engine reads it: signature, version, two offsets, a dropped one
+// before version 5, seven bytes from version 8 on, then from version 2 on the palette's name on
+// a line of its own.
+void readLevelHeader(const std::string& b, DoctorEntry& d)
+{
+    if (b.size() < 16)
+        return;
+    auto int32At = [&](size_t at) {
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; --i)
+            v = v << 8 | static_cast<uint8_t>(b[at + static_cast<size_t>(i)]);
+        return static_cast<int32_t>(v);
+    };
+    d.levelVersion = int32At(4);
+    if (d.levelVersion <= 1)
+        return;
+    size_t at = 16 + (d.levelVersion < 5 ? 4 : 0) + (d.levelVersion >= 8 ? 7 : 0);
+    const size_t end = std::min(b.size(), at + 12);
+    while (at < end && b[at] != '\n' && b[at] != '\r' && b[at] != '\0')
+        d.levelPalette += b[at++];
 }
 
 // Up to limit bytes of entry index's data.
@@ -780,12 +1259,35 @@ std::string briefingNameFor(const std::string& archivePath, const std::string& e
 
 const char* severityName(Severity severity)
 {
-    return severity == Severity::Error ? "error" : "warning";
+    switch (severity) {
+    case Severity::Error:
+        return "error";
+    case Severity::Warning:
+        return "warning";
+    case Severity::Note:
+        break;
+    }
+    return "note";
 }
 
-bool gatherMission(HogArchive& hog, DoctorInput& input)
+const char* engineName(Engine engine)
+{
+    return engine == Engine::Dos ? "dos" : "rebirth";
+}
+
+std::optional<Engine> engineNamed(const std::string& name)
+{
+    if (name == "rebirth")
+        return Engine::Rebirth;
+    if (name == "dos")
+        return Engine::Dos;
+    return std::nullopt;
+}
+
+bool gatherMission(HogArchive& hog, DoctorInput& input, Engine engine)
 {
     input = DoctorInput{};
+    input.engine = engine;
     input.archivePath = utf8ToCp1252(hog.fileName, '?');
     input.overflow = hog.overflow;
     if (hog.isDamaged()) {
@@ -821,9 +1323,14 @@ bool gatherMission(HogArchive& hog, DoctorInput& input)
         }
         for (int i = 1; i <= hog.count; ++i) {
             const HogEntry& e = hog.entry(i);
-            DoctorEntry d{e.name, e.size, !e.name.empty() && e.name[0] == StaleMarker, {}};
+            DoctorEntry d{e.name, e.size, !e.name.empty() && e.name[0] == StaleMarker, {}, {}, -1, {}};
             if (!d.deleted)
                 d.head = entryBytes(*archive, e, 4);
+            if (!d.deleted && (extensionOf(e.name) == "RL2" || extensionOf(e.name) == "RDL"))
+                readLevelHeader(entryBytes(*archive, e, 64), d);
+            if (!d.deleted && extensionOf(e.name) == "PCX")
+                d.pictureRefusal =
+                    gamePcxRefusal(entryBytes(*archive, e, PictureReadLimit), engine == Engine::Dos).value_or("");
             input.Entries.push_back(std::move(d));
         }
         const std::string base = hogBaseName(hog.fileName);
@@ -837,28 +1344,48 @@ bool gatherMission(HogArchive& hog, DoctorInput& input)
             const int index = hog.indexOf(name);
             return index > 0 && hog.entry(index).name.size() <= GameNameMax ? index : 0;
         };
-        int briefing = 0;
-        if (input.beside || input.inside)
-            input.briefingKey = briefingKeyOf(input.beside ? input.beside->Bytes : input.inside->Bytes);
-        if (DoctorInput::BriefingKey* key = input.briefingKey ? &*input.briefingKey : nullptr) {
+        // The entry a "briefing" or "ending" line makes the chosen engine load, noting what each
+        // engine would load.
+        auto resolve = [&](DoctorInput::BriefingKey& key) {
             for (const char* ext : {".tex", ".txb"})
-                if (const int index = findable(key->value.substr(0, 8) + ext); index > 0 && key->current.empty()) {
-                    key->current = hog.entry(index).name;
-                    briefing = index;
-                }
-            if (const int index = findable(key->value); index > 0) {
-                key->original = hog.entry(index).name;
-                briefing = briefing > 0 ? briefing : index;
-            }
+                if (const int index = findable(key.value.substr(0, 8) + ext); index > 0 && key.current.empty())
+                    key.current = hog.entry(index).name;
+            if (const int index = findable(key.value); index > 0)
+                key.original = hog.entry(index).name;
+            const std::string& chosen = engine == Engine::Dos ? key.original : key.current;
+            return chosen.empty() ? 0 : hog.indexOf(chosen);
+        };
+        int briefing = 0;
+        if (input.beside || input.inside) {
+            const std::string& text = input.beside ? input.beside->Bytes : input.inside->Bytes;
+            input.briefingKey = briefingKeyOf(text, "briefing");
+            input.endingKey = briefingKeyOf(text, "ending");
+        }
+        if (input.briefingKey) {
+            briefing = resolve(*input.briefingKey);
         } else {
             for (const char* ext : {".TEX", ".TXB"})
                 if (const int index = findable(briefingNameFor(hog.fileName, ext)); index > 0 && briefing == 0)
                     briefing = index;
         }
-        if (briefing > 0) {
-            const HogEntry& e = hog.entry(briefing);
+        auto decoded = [&](const HogEntry& e) {
             std::string bytes = entryBytes(*archive, e, TextReadLimit);
-            input.briefing = DoctorFile{e.name, extensionOf(e.name) == "TXB" ? gameDecoded(bytes) : bytes};
+            return DoctorFile{e.name, extensionOf(e.name) == "TXB" ? gameDecoded(bytes) : bytes};
+        };
+        // Custom data, read whole (as the engine reads it).
+        for (int i = 1; i <= hog.count; ++i) {
+            const HogEntry& e = hog.entry(i);
+            const std::string ext = extensionOf(e.name);
+            const bool custom = ext == "POG" || ext == "HXM" || ext == "PG1" || ext == "DTX" || ext == "HX1" ||
+                                ext == "HAM" || equalNoCase(e.name, "descent.sng") || equalNoCase(e.name, "dxx-r.sng");
+            if (custom && !(e.name.empty() || e.name[0] == StaleMarker) && e.name.size() <= GameNameMax)
+                input.custom.push_back(DoctorFile{e.name, entryBytes(*archive, e, CustomReadLimit)});
+        }
+        if (input.endingKey)
+            if (const int ending = resolve(*input.endingKey); ending > 0 && ending != briefing)
+                input.ending = decoded(hog.entry(ending));
+        if (briefing > 0) {
+            input.briefing = decoded(hog.entry(briefing));
         }
     } catch (const FileError& e) {
         hog.feedback().error(e.what());
@@ -872,10 +1399,10 @@ std::vector<Finding> diagnoseMission(const DoctorInput& input)
     return Diagnosis(input).Run();
 }
 
-std::optional<std::vector<Finding>> checkMission(HogArchive& hog)
+std::optional<std::vector<Finding>> checkMission(HogArchive& hog, Engine engine)
 {
     DoctorInput input;
-    if (!gatherMission(hog, input))
+    if (!gatherMission(hog, input, engine))
         return std::nullopt;
     return diagnoseMission(input);
 }
@@ -902,14 +1429,38 @@ std::vector<std::string> fixMission(HogArchive& hog, bool& ok, const std::functi
         return nullptr;
     };
 
-    if (const Finding* f = has("briefing.missing"); f && !f->entry.empty()) {
+    std::string briefings;
+    int briefingCount = 0;
+    for (const DoctorEntry& e : input.Entries)
+        if (!e.deleted && extensionOf(e.name) == "TXB" && !(input.endingKey && equalNoCase(e.name, input.endingKey->current))) {
+            briefings += (briefingCount++ == 0 ? "" : " and ") + e.name;
+        }
+    const Finding* f = has("briefing.missing");
+    const std::string base = hogBaseName(hog.fileName);
+    const bool asciiName = std::none_of(base.begin(), base.end(), [](char c) { return static_cast<unsigned char>(c) > 126; });
+    if (f && !f->entry.empty() && !asciiName) {
+        tell("Renamed no briefing: the archive's name has letters outside ASCII, and the name the games load the "
+             "briefing by depends on the player's system; rename the archive first.");
+        f = nullptr;
+    }
+    if (f && f->entry.empty() && briefingCount > 1)
+        tell("Renamed no briefing: " + briefings + " could each be the one meant as " +
+             briefingNameFor(hog.fileName, ".txb") + "; rename the one you mean.");
+    else if (f && !f->entry.empty()) {
         const std::string target = briefingNameFor(hog.fileName, ".txb");
         if (hog.renameEntry(f->entry, target))
             tell("Renamed " + f->entry + " to " + target + ", the name the games load the briefing by.");
         else
             ok = false;
     }
-    if (const Finding* f = has("mission.inside-only")) {
+    const Finding* insideOnly = has("mission.inside-only");
+    if (insideOnly && hog.indexOf(base + ".MSN") > 0 && hog.indexOf(base + ".MN2") > 0) {
+        tell("Copied no mission file out: the archive holds both " + hog.entry(hog.indexOf(base + ".MSN")).name +
+             " and " + hog.entry(hog.indexOf(base + ".MN2")).name +
+             ", and either could be the one meant; extract the one you mean beside the archive.");
+        insideOnly = nullptr;
+    }
+    if (const Finding* f = insideOnly) {
         const std::string path = missionFilePathFor(hog.fileName, "." + extensionOf(f->entry));
         if (!fileExists(path) && hog.extractFile(f->entry, path, false))
             tell("Copied the mission file " + f->entry + " out beside the archive as " + path + ".");

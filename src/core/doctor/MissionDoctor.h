@@ -12,7 +12,15 @@
 
 namespace tarkun {
 
-enum class Severity { Error, Warning };
+// Error: the game stops, fails to load or list the mission, loses a level or skips a level's
+// briefing. Warning: the game plays, but not as the author meant (a blank frame, text never
+// shown, a picture in the wrong size). Note: a choice the engine accepts that the author may
+// want to know about (a stock picture, a name the mission list cuts).
+enum class Severity { Error, Warning, Note };
+
+// The engine the findings are judged by: the current engines (Rebirth, the default) or the
+// original DOS games, where the two differ.
+enum class Engine { Rebirth, Dos };
 
 struct Finding {
     Severity severity = Severity::Error;
@@ -30,6 +38,12 @@ struct DoctorEntry {
     int32_t size = 0;
     bool deleted = false;
     std::string head; // the first bytes of the data (up to 4)
+    // For a PCX picture the chosen engine cannot show as a background: why not.
+    std::string pictureRefusal;
+    // For a level (.rl2, .rdl): the version in its header, and the palette it names (Descent II
+    // levels from version 2 on); -1 when the header is too short.
+    int32_t levelVersion = -1;
+    std::string levelPalette;
 };
 
 // A text file: where it is and its bytes.
@@ -61,6 +75,13 @@ struct DoctorInput {
         std::string original; // the entry the original games load by it, or empty
     };
     std::optional<BriefingKey> briefingKey;
+    // The mission file's "ending = NAME" line, read as the briefing line is.
+    std::optional<BriefingKey> endingKey;
+    std::optional<DoctorFile> ending; // the ending text the games load, when it is not the briefing
+    // Custom data: texture and robot replacements (.pog, .hxm; Descent I's .pg1, .dtx, .hx1),
+    // HAM files and song lists (descent.sng, dxx-r.sng), each with its bytes.
+    std::vector<DoctorFile> custom;
+    Engine engine = Engine::Rebirth;
 };
 
 // The games' own briefing pictures (looked for in their own archives when a mission's
@@ -73,13 +94,13 @@ std::string briefingNameFor(const std::string& archivePath, const std::string& e
 
 // Reads what the checks need from the open archive. A file that cannot be read is reported
 // through the archive's feedback and left out. False when the archive could not be read.
-bool gatherMission(HogArchive& hog, DoctorInput& input);
+bool gatherMission(HogArchive& hog, DoctorInput& input, Engine engine = Engine::Rebirth);
 
 // The findings, errors first, each group in the order the games meet the faults.
 std::vector<Finding> diagnoseMission(const DoctorInput& input);
 
 // gatherMission and diagnoseMission together; nothing when the archive could not be read.
-std::optional<std::vector<Finding>> checkMission(HogArchive& hog);
+std::optional<std::vector<Finding>> checkMission(HogArchive& hog, Engine engine = Engine::Rebirth);
 
 // Applies the safe fixes (the briefing stored under the name the games load, the mission file
 // copied out beside the archive, a re-write that drops deleted entries) and returns one
@@ -88,5 +109,8 @@ std::optional<std::vector<Finding>> checkMission(HogArchive& hog);
 std::vector<std::string> fixMission(HogArchive& hog, bool& ok, const std::function<void(const std::string&)>& said = {});
 
 const char* severityName(Severity severity);
+const char* engineName(Engine engine);
+// "rebirth" or "dos"; nothing for another text.
+std::optional<Engine> engineNamed(const std::string& name);
 
 } // namespace tarkun

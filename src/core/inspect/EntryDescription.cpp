@@ -1,5 +1,7 @@
 #include "inspect/EntryDescription.h"
 
+#include "inspect/CustomDescription.h"
+
 #include "briefing/TXBEntry.h"
 #include "hog/NameHelpers.h"
 
@@ -159,6 +161,9 @@ void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo)
             describeFont(hog, entry, *memo);
         } else if (ext == ".TXB") {
             describeBriefing(hog, index, *memo);
+        } else if (ext == ".POG" || ext == ".HXM" || ext == ".HAM") {
+            if (CustomDescription custom; describeCustomEntry(hog, index, custom))
+                *memo = customDescriptionLines(custom);
         } else {
             *memo = {"File " + entry.name + " is not recognized.",
                      "If you know what kind of file this is, please e-mail tarkun@example.org the",

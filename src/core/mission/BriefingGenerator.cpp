@@ -1,5 +1,6 @@
 #include "mission/BriefingGenerator.h"
 
+#include "briefing/Descent1Screens.h"
 #include "briefing/TXBCodec.h"
 #include "briefing/TXBEntry.h"
 #include "hog/NameHelpers.h"
@@ -28,11 +29,14 @@ std::string orPlaceholder(const std::string& value, const char* placeholder)
     return value.empty() ? std::string(placeholder) : value;
 }
 
-void sectionStart(LineWriter& out, int n, const std::string& bg)
+// Descent I shows its own screens and prints a $D or $Z line as text.
+void sectionStart(LineWriter& out, int n, const std::string& bg, bool descent1 = false)
 {
     out("$S" + std::to_string(n));
-    out("$D1 " + bg + " 0 3 20 22 257 177");
-    out("$Z" + bg);
+    if (!descent1) {
+        out("$D1 " + bg + " 0 3 20 22 257 177");
+        out("$Z" + bg);
+    }
     out("$T 70");
 }
 
@@ -98,8 +102,12 @@ void levelComments(LineWriter& out, const BriefingInput& in, bool firstOnNewPage
             in.comments(i, lines);
         if (lines.empty() || lines.front().empty())
             continue;
+        // Descent I shows a level's briefing by its table of screens, not by the level's number.
+        const bool descent1 = in.info.version == DescentVersion::Descent1;
+        if (i > 1 && descent1 && i > Descent1LastBriefedLevel)
+            continue;
         if (i > 1)
-            sectionStart(out, i, in.Background);
+            sectionStart(out, descent1 ? descent1SectionsFor(i).front() : i, in.Background, descent1);
         else if (firstOnNewPage)
             out("$P");
         out("$C1");
@@ -154,7 +162,7 @@ std::vector<std::string> briefingLines(const BriefingInput& in)
 {
     LineWriter out;
     const int levels = std::max(0, in.missionLevels);
-    sectionStart(out, 1, in.Background);
+    sectionStart(out, 1, in.Background, in.info.version == DescentVersion::Descent1);
     if (in.options.timing == BriefingTiming::BeforeFirstLevel) {
         missionFacts(out, in);
         levelComments(out, in, true);

@@ -1,6 +1,7 @@
 #include "picture/BriefingRender.h"
 
 #include "hog/NameHelpers.h"
+#include "picture/GamePcx.h"
 #include "picture/PcxPicture.h"
 
 #include <algorithm>
@@ -107,9 +108,15 @@ BriefingBackground resolveBriefingBackground(const std::string& name, const Entr
     if (!bytes) {
         bg.note = isGameBackground(name) ? asciiUpper(name) + " is one of the game's own pictures, not in this archive"
                                          : asciiUpper(name) +
-                                               " is not in this archive; unless the game has it, it stops with an error here";
+                                               " is not in this archive; unless the game has it, it shows a blank frame here";
         return bg;
     }
+    // The game shows only the kinds its PCX reader takes, however well another decodes here.
+    if (bytes->size() >= 128)
+        if (const std::optional<std::string> refused = gamePcxRefusal(*bytes, false)) {
+            bg.note = asciiUpper(used) + ": " + *refused + "; the game shows a blank frame here";
+            return bg;
+        }
     PictureResult picture = readPcx(*bytes);
     if (!picture) {
         // Notes are clauses: the caller ends them.
@@ -117,18 +124,6 @@ BriefingBackground resolveBriefingBackground(const std::string& name, const Entr
         while (!why.empty() && why.back() == '.')
             why.pop_back();
         bg.note = asciiUpper(used) + ": " + why;
-        return bg;
-    }
-    // The game reads only compressed 256-colour pictures of PCX version 5 and stops with an
-    // error on any other kind, however well it decodes here.
-    const std::string& b = *bytes;
-    if (b[1] != 5 || b[2] != 1 || b[3] != 8 || b[65] != 1) {
-        const std::string kind = b[3] != 8 || b[65] != 1 ? picture.description
-                                 : b[2] != 1            ? picture.description + ", uncompressed"
-                                                        : picture.description + ", version " +
-                                                   std::to_string(static_cast<uint8_t>(b[1]));
-        bg.note = asciiUpper(used) + ": " + kind +
-                  "; the game reads only compressed 256-colour PCX version 5; it stops with an error here";
         return bg;
     }
     if (picture.indexed)

@@ -15,6 +15,8 @@ PreviewKind previewKindOf(const std::string& name)
         return PreviewKind::Picture;
     if (ext == "256")
         return PreviewKind::Palette;
+    if (ext == "POG")
+        return PreviewKind::Picture; // drawn as a grid of its textures (TexturePack.h)
     if (ext == "FNT")
         return PreviewKind::Font;
     if (ext == "TXB")
@@ -29,6 +31,8 @@ PictureResult decodePicture(const std::string& name, const std::string& bytes)
 {
     switch (previewKindOf(name)) {
     case PreviewKind::Picture:
+        if (asciiUpper(extensionOf(name)) == "POG")
+            return pictureError("A texture pack is drawn in its level's palette: decodeEntryPicture draws it.");
         return asciiUpper(extensionOf(name)) == "PCX" ? readPcx(bytes) : readIff(bytes);
     case PreviewKind::Palette:
         return readVgaPalette(bytes);

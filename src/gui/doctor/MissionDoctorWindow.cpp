@@ -117,24 +117,32 @@ void MissionDoctorWindow::checkArchive()
     }
     findings_ = std::move(*findings);
 
-    size_t errors = 0;
-    for (const Finding& f : findings_)
+    size_t errors = 0, notes = 0;
+    for (const Finding& f : findings_) {
         errors += f.severity == Severity::Error;
-    const size_t warnings = findings_.size() - errors;
+        notes += f.severity == Severity::Note;
+    }
+    const size_t warnings = findings_.size() - errors - notes;
     if (findings_.empty())
         summaryLabel->setText(tr("Nothing found in %1: the games should play the mission as it is.").arg(name));
-    else
+    else if (notes == 0)
         summaryLabel->setText(tr("%1 and %2 in %3. Choose one to see what to do.")
                                   .arg(counted(errors, QT_TRANSLATE_NOOP("TMissionDoctor", "error"), QT_TRANSLATE_NOOP("TMissionDoctor", "errors")), counted(warnings, QT_TRANSLATE_NOOP("TMissionDoctor", "warning"), QT_TRANSLATE_NOOP("TMissionDoctor", "warnings")), name));
+    else
+        summaryLabel->setText(tr("%1, %2 and %3 in %4. Choose one to see what to do.")
+                                  .arg(counted(errors, QT_TRANSLATE_NOOP("TMissionDoctor", "error"), QT_TRANSLATE_NOOP("TMissionDoctor", "errors")), counted(warnings, QT_TRANSLATE_NOOP("TMissionDoctor", "warning"), QT_TRANSLATE_NOOP("TMissionDoctor", "warnings")),
+                                       counted(notes, QT_TRANSLATE_NOOP("TMissionDoctor", "note"), QT_TRANSLATE_NOOP("TMissionDoctor", "notes")), name));
 
     const QIcon errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
     const QIcon warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    const QIcon noteIcon = style()->standardIcon(QStyle::SP_MessageBoxInformation);
     for (size_t i = 0; i < findings_.size(); ++i) {
         const Finding& f = findings_[i];
         const bool error = f.severity == Severity::Error;
-        auto* item = new QTreeWidgetItem(findingList, {error ? tr("Error") : tr("Warning"),
+        const bool note = f.severity == Severity::Note;
+        auto* item = new QTreeWidgetItem(findingList, {error ? tr("Error") : note ? tr("Note") : tr("Warning"),
                                                        Where(f), fromCp1252(f.message)});
-        item->setIcon(0, error ? errorIcon : warningIcon);
+        item->setIcon(0, error ? errorIcon : note ? noteIcon : warningIcon);
         item->setData(0, Qt::UserRole, static_cast<int>(i));
         item->setToolTip(2, fromCp1252(f.message));
     }

@@ -8,6 +8,7 @@
 #include "picture/BriefingLayout.h"
 #include "picture/BriefingRender.h"
 #include "picture/PictureFile.h"
+#include "picture/TexturePack.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -136,7 +137,7 @@ bool EntryPreview::showEntry(HogArchive& hog, int index)
         this->pages->setCurrentWidget(Picture);
         return true;
     }
-    const PictureResult picture = decodePicture(name, *bytes);
+    const PictureResult picture = decodeEntryPicture(name, *bytes, archiveEntryReader(hog));
     if (!picture) {
         showMessage(fromCp1252(name + ": " + picture.error));
         return false;

@@ -40,7 +40,8 @@ exit 0
 )";
 
 // A level as far as the doctor looks: its signature, then bytes.
-const std::string Level = "LVLP" + std::string(296, 'L');
+// A Descent II level header (version 8, the palette groupa.256), so the doctor finds it sound.
+const std::string Level = std::string("LVLP\x08", 5) + std::string(3 + 8 + 7, '\0') + "groupa.256\n" + std::string(260, 'L');
 const std::string GoodMission = "name = Trip Out\r\ntype = normal\r\nnum_levels = 1\r\nL1.RL2\r\n";
 
 struct Fixture {

@@ -1,6 +1,10 @@
 // The mission doctor on small archives built here: a sound mission, then one fault each.
 #include "briefing/TXBCodec.h"
 #include "doctor/MissionDoctor.h"
+#include "mission/BriefingGenerator.h"
+#include "mission/MissionFile.h"
+#include "picture/PcxPicture.h"
+#include "support/CustomDataBuilders.h"
 #include "support/TestSupport.h"
 
 #include <algorithm>
@@ -10,7 +14,33 @@
 namespace tarkun::test {
 namespace {
 
-const std::string Level = "LVLP\x01\x00\x00\x00 level";
+// A level's header: signature, version, offsets, the seven bytes of version 8, the palette.
+std::string levelHeader(int version, const std::string& palette)
+{
+    std::string h = "LVLP";
+    h += static_cast<char>(version);
+    h += std::string(3 + 8, '\0');
+    if (version < 5)
+        h += std::string(4, '\0');
+    if (version >= 8)
+        h += std::string(7, '\0');
+    if (version > 1)
+        h += palette + "\n";
+    return h + " level";
+}
+const std::string Level = levelHeader(8, "groupa.256");
+const std::string DescentILevel = levelHeader(1, "");
+
+// A 256-colour PCX of 4 x 2 pixels, as the games take a background.
+std::string smallPicture()
+{
+    IndexedImage image;
+    image.width = 4;
+    image.height = 2;
+    image.pixels = {1, 2, 3, 4, 5, 6, 7, 8};
+    return encodePcx(image);
+}
+const std::string Picture = smallPicture();
 
 struct MissionCase {
     std::vector<EntrySpec> Entries;
@@ -49,7 +79,7 @@ MissionCase soundMission()
     MissionCase m;
     m.Entries = {{"LEVEL01.RL2", Level}, {"LEVEL02.RL2", Level}, {"SECRET.RL2", Level},
                  {"TRIP.MN2", SoundMissionText}, {"TRIP.TXB", encodeTXB(SoundBriefing)},
-                 {"SKY.PCX", "p"},       {"SKYB.PCX", "P"}};
+                 {"SKY.PCX", Picture},   {"SKYB.PCX", Picture}};
     m.beside = SoundMissionText;
     return m;
 }
@@ -113,8 +143,40 @@ std::vector<FaultCase> faults()
          1, "do not list"},
         {"empty name", mission("name =   \r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n"), S::Error,
          "mission.name-empty", "", "TRIP.MN2", 1, "no name"},
-        {"long name", mission("name = Twenty-six characters long!!\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n"),
-         S::Error, "mission.name-long", "", "TRIP.MN2", 1, "blank"},
+        {"long name", mission("name = " + std::string(76, 'x') + "\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n"),
+         S::Note, "mission.name-long", "", "TRIP.MN2", 1, "first 75"},
+        {"!name first line", mission("!name = The Trip\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n"),
+         S::Error, "mission.bang-name", "", "TRIP.MN2", 1, "Failed to parse mission file"},
+        {"secret levels out of order, first one later",
+         [head](MissionCase& m) {
+             m.Entries.push_back({"SECRET2.RL2", Level});
+             m.setMission(head + "num_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\nnum_secrets = 2\r\nSECRET.RL2,2\r\n"
+                                 "SECRET2.RL2,1\r\n");
+         },
+         S::Error, "mission.secret-order", "", "TRIP.MN2", 8, "level 0"},
+        {"two secret levels from one level",
+         [head](MissionCase& m) {
+             m.Entries.push_back({"SECRET2.RL2", Level});
+             m.setMission(head + "num_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\nnum_secrets = 2\r\nSECRET.RL2,1\r\n"
+                                 "SECRET2.RL2,1\r\n");
+         },
+         S::Warning, "mission.secret-order", "", "TRIP.MN2", 8, "never reached"},
+        {"ending line naming nothing", [](MissionCase& m) { m.setMission(SoundMissionText + "ending = gone\r\n"); },
+         S::Warning, "briefing.ending-missing", "", "TRIP.MN2", 10, "no ending"},
+        {"ending without its section",
+         [](MissionCase& m) {
+             m.setMission(SoundMissionText + "ending = trip_end\r\n");
+             m.Entries.push_back({"TRIP_END.TXB", encodeTXB("$S1\n$Zsky.pcx\nThe end.\n$S99\n")});
+         },
+         S::Warning, "briefing.ending-section", "TRIP_END.TXB", "TRIP_END.TXB", 0, "$S3"},
+        {"ending section left open",
+         [](MissionCase& m) {
+             m.setMission(SoundMissionText + "ending = trip_end\r\n");
+             m.Entries.push_back({"TRIP_END.TXB", encodeTXB("$S3\n$Zsky.pcx\nThe end.\n")});
+         },
+         S::Warning, "briefing.last-section", "TRIP_END.TXB", "TRIP_END.TXB", 1, "past the end"},
+        {"ending in the briefing left open", [](MissionCase& m) { m.setBriefing("$S1\n$Zsky.pcx\nA\n$S2\n$Zsky.pcx\nB\n$S3\n$Zsky.pcx\nEnd\n"); },
+         S::Warning, "briefing.last-section", "TRIP.TXB", "TRIP.TXB", 7, "as the ending"},
         {"count out of range", mission(head + "num_levels = 200\r\nLEVEL01.RL2\r\n"), S::Error, "mission.num-levels",
          "", "TRIP.MN2", 3, "0 to 127"},
         {"no levels", mission(head + "num_levels = 0\r\n"), S::Error, "mission.no-levels", "", "TRIP.MN2", 0,
@@ -136,6 +198,22 @@ std::vector<FaultCase> faults()
          "TRIP.MN2", 7, "secret level SECRET.RL2"},
         {"not a level", [](MissionCase& m) { m.entry("LEVEL02.RL2")->data = "junk"; }, S::Error, "level.signature",
          "LEVEL02.RL2", "TRIP.MN2", 5, "LVLP"},
+        {"Descent II level in a Descent I mission",
+         [](MissionCase& m) {
+             m.remove("TRIP.MN2");
+             m.beside.reset();
+             m.Entries.push_back({"TRIP.MSN", "name = Old\r\nnum_levels = 1\r\nlevel01.rdl\r\n"});
+             m.Entries.push_back({"LEVEL01.RDL", Level});
+             m.setBriefing("$S1\nWelcome.\n$S99\n");
+             m.beside = "name = Old\r\nnum_levels = 1\r\nlevel01.rdl\r\n";
+             m.besideName = "TRIP.MSN";
+         },
+         S::Error, "level.version", "LEVEL01.RDL", "TRIP.MSN", 3, "version 8"},
+        {"Descent I level as a .rl2", [](MissionCase& m) { m.entry("LEVEL02.RL2")->data = DescentILevel; }, S::Warning,
+         "level.version", "LEVEL02.RL2", "TRIP.MN2", 5, "other ones"},
+        {"level naming a palette the game lacks",
+         [](MissionCase& m) { m.entry("LEVEL01.RL2")->data = levelHeader(8, "mine.256"); }, S::Error, "level.palette",
+         "LEVEL01.RL2", "TRIP.MN2", 4, "mine.pig"},
         {"Descent I level in a Descent II mission",
          [](MissionCase& m) {
              m.entry("LEVEL02.RL2")->name = "level02.rdl";
@@ -149,33 +227,67 @@ std::vector<FaultCase> faults()
              m.entry("TRIP.TXB")->name = "ENDING.TXB";
              m.Entries.push_back({"trip2.txb", encodeTXB(SoundBriefing)});
          },
-         S::Warning, "briefing.missing", "trip2.txb", "", 0, "Rename trip2.txb to TRIP.txb"},
+         S::Warning, "briefing.missing", "", "", 0, "ENDING.TXB or trip2.txb may be meant"},
         {"two other briefings", [](MissionCase& m) {
              m.entry("TRIP.TXB")->name = "ENDING.TXB";
              m.Entries.push_back({"OTHER.TXB", "x"});
          },
-         S::Warning, "briefing.missing", "", "", 0, "Briefing Wizard"},
-        {"no final line break", [](MissionCase& m) { m.setBriefing("$S1\n$Zsky.pcx\nText\n$S50\n;Last words"); },
-         S::Error, "briefing.final-break", "TRIP.TXB", "TRIP.TXB", 5, "last line"},
+         S::Warning, "briefing.missing", "", "", 0, "ENDING.TXB or OTHER.TXB may be meant"},
         {"last section shown by a level", [](MissionCase& m) { m.setBriefing("$S1\n$Zsky.pcx\nText\n$S2\n$Zsky.pcx\nEnd\n"); },
-         S::Warning, "briefing.last-section", "TRIP.TXB", "TRIP.TXB", 4, "$S50"},
-        {"background missing", briefing("$S1\n$Zcave.pcx\nText\n"), S::Error, "briefing.background-missing", "",
-         "TRIP.TXB", 2, "CAVEB.PCX"},
-        {"background without extension", briefing("$S1\n$Zcave\nText\n"), S::Error, "briefing.background-name",
+         S::Warning, "briefing.last-section", "TRIP.TXB", "TRIP.TXB", 4, "$S99"},
+        {"background missing", briefing("$S1\n$Zcave.pcx\nText\n"), S::Warning, "briefing.background-missing", "",
+         "TRIP.TXB", 2, "blank frame"},
+        {"background without extension", briefing("$S1\n$Zcave\nText\n"), S::Warning, "briefing.background-name",
          "TRIP.TXB", "TRIP.TXB", 2, "extension"},
+        {"background name too long for $Z", briefing("$S1\n$Zlongpicture.pcx\nText\n"), S::Warning,
+         "briefing.background-name", "TRIP.TXB", "TRIP.TXB", 2, "8 before the dot"},
+        {"true-colour background",
+         [](MissionCase& m) {
+             std::string& bytes = m.entry("SKY.PCX")->data;
+             bytes[65] = 3;
+             bytes.resize(128 + 24);
+         },
+         S::Warning, "briefing.background-unreadable", "SKY.PCX", "TRIP.TXB", 3, "true colour"},
+        {"high-resolution twin cut short", [](MissionCase& m) { m.entry("SKYB.PCX")->data.resize(130); }, S::Warning,
+         "briefing.background-unreadable", "SKYB.PCX", "TRIP.TXB", 3, "for high-resolution players"},
         {"high-res twin missing", [](MissionCase& m) { m.remove("SKYB.PCX"); }, S::Warning,
          "briefing.background-hires", "SKY.PCX", "TRIP.TXB", 3, "SKYB.PCX"},
-        {"games' own picture", briefing("$S1\n$Zmoon01.pcx\nText\n"), S::Warning, "briefing.stock-background", "",
+        {"games' own picture", briefing("$S1\n$Zmoon01.pcx\nText\n"), S::Note, "briefing.stock-background", "",
          "TRIP.TXB", 2, "moon01.pcx"},
         {"text before background", briefing("$S1\nHello\n$Zsky.pcx\n"), S::Warning, "briefing.background-first",
          "TRIP.TXB", "TRIP.TXB", 2, "$S1"},
-        {"section without number", briefing("$S0\n$Zsky.pcx\nText\n"), S::Error, "briefing.section-number",
-         "TRIP.TXB", "TRIP.TXB", 1, "number"},
         {"character outside the font", briefing("$S1\n$Zsky.pcx\nCaf\xe9\n"), S::Warning, "briefing.font",
          "TRIP.TXB", "TRIP.TXB", 3, "0xE9"},
         {"plain-text briefing with carriage returns",
          [](MissionCase& m) { m.Entries.push_back({"trip.tex", "$S1\r\n$Zsky.pcx\r\nText\r\n$S50\r\n"}); }, S::Warning,
          "briefing.cr", "trip.tex", "trip.tex", 1, "carriage-return"},
+        {"robot replacements with a wrong signature",
+         [](MissionCase& m) { m.Entries.push_back({"LEVEL01.HXM", "HAM!" + hxmBytes({}, {}, {}).substr(4)}); },
+         S::Error, "custom.hxm", "LEVEL01.HXM", "LEVEL01.HXM", 0, "ID of HXM! file incorrect"},
+        {"robot replacement past the game's robots",
+         [](MissionCase& m) { m.Entries.push_back({"level02.hxm", hxmBytes({70}, {}, {})}); }, S::Error, "custom.hxm",
+         "level02.hxm", "level02.hxm", 0, "Robot number 70"},
+        {"texture pack of another version",
+         [](MissionCase& m) { m.Entries.push_back({"LEVEL01.POG", std::string("DPOG\x02\0\0\0\0\0\0\0", 12)}); }, S::Warning,
+         "custom.pog-signature", "LEVEL01.POG", "LEVEL01.POG", 0, "ignores it without a word"},
+        {"texture past the game's slots",
+         [](MissionCase& m) { m.Entries.push_back({"LEVEL01.POG", pogBytes({{3000, "x", 4, 4}})}); }, S::Error,
+         "custom.pog-index", "LEVEL01.POG", "LEVEL01.POG", 0, "2619"},
+        {"robot replacements named after no level",
+         [](MissionCase& m) { m.Entries.push_back({"CAVE.HXM", hxmBytes({1}, {}, {})}); }, S::Warning, "custom.unused",
+         "CAVE.HXM", "CAVE.HXM", 0, "never this one"},
+        {"song not in the archive",
+         [](MissionCase& m) { m.Entries.push_back({"descent.sng", "game01.hmp\r\nmytheme.hmp\r\n"}); }, S::Warning,
+         "custom.song-missing", "descent.sng", "descent.sng", 2, "mytheme.hmp"},
+        {"song list line without a dot",
+         [](MissionCase& m) { m.Entries.push_back({"DXX-R.SNG", "game01.hmp\r\ntheme\r\n"}); }, S::Warning,
+         "custom.song-line", "DXX-R.SNG", "DXX-R.SNG", 2, "moves up"},
+        {"mission HAM with too many robots",
+         [](MissionCase& m) {
+             m.setMission("zname = The Trip\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n");
+             m.Entries.push_back({"TRIP.HAM", missionHamBytes(true, 20, 0, {})});
+         },
+         S::Error, "custom.ham", "TRIP.HAM", "TRIP.HAM", 0, "adds 20 robots"},
         {"13-character name", [](MissionCase& m) { m.Entries.push_back({"README123.TXT", "x"}); }, S::Warning,
          "archive.name-13", "README123.TXT", "README123.TXT", 0, "12 characters"},
         {"names differing in case", [](MissionCase& m) { m.Entries.push_back({"sky.pcx", "q"}); }, S::Warning,
@@ -192,8 +304,19 @@ std::vector<FaultCase> faults()
          S::Error, "archive.damaged", "CUT.TXT", "CUT.TXT", 0, "the file ends after 3 of its 100 bytes"},
         {"last entry header cut off", [](MissionCase& m) { m.tail = "CUT.TXT"; }, S::Error, "archive.damaged", "", "",
          0, "nothing in it reaches the game"},
+        {"name outside ASCII",
+         [](MissionCase& m) {
+             m.archiveName = "CAF\xc3\x89.HOG";
+             m.besideName = "CAF\xc3\x89.MN2";
+             m.entry("TRIP.MN2")->name = "CAF\xc3\x89.MN2";
+             m.entry("TRIP.TXB")->name = "CAF\xc3\x89.TXB"; // the bytes the engine looks for on Linux
+         },
+         S::Warning, "archive.name-non-ascii", "", "CAF\xc9.HOG", 0, "UTF-8 on Linux"},
+        {"first line pushing the type line away",
+         [](MissionCase& m) { m.setMission("name = " + std::string(75, 'x') + " ; remark\r\n" + SoundMissionText.substr(SoundMissionText.find("type"))); },
+         S::Warning, "mission.first-line-long", "", "TRIP.MN2", 1, "normal one"},
         {"name with two dots", [](MissionCase& m) { m.archiveName = "TRIP.V2.HOG"; m.besideName = "TRIP.V2.MN2"; },
-         S::Warning, "archive.name-dots", "", "TRIP.V2.HOG", 0, "TRIP.hog"},
+         S::Error, "archive.name-dots", "", "TRIP.V2.HOG", 0, "TRIP.hog"},
     };
 }
 
@@ -242,9 +365,21 @@ TEST(MissionDoctor, ReadsTheFilesAsTheGamesDo)
          S::Warning, 0, ""},
         {"section number with a remark", briefing("$S1 ; the first level\n$Zsky.pcx\nText\n"), "", S::Warning, 0,
          ""},
+        // The games stop at a section code: one without a final line break loses nothing, and
+        // $S0 (or $S without a number) only closes the section before it.
+        {"closing section without a final line break", [](MissionCase& m) { m.setBriefing("$S1\n$Zsky.pcx\nA\n$S2\n$Zsky.pcx\nB\n$S50"); },
+         "", S::Warning, 0, ""},
+        {"closing $S0", [](MissionCase& m) { m.setBriefing("$S1\n$Zsky.pcx\nA\n$S2\n$Zsky.pcx\nB\n$S0\n"); }, "",
+         S::Warning, 0, ""},
+        {"text after the closing section without a final line break",
+         [](MissionCase& m) { m.setBriefing("$S1\n$Zsky.pcx\nA\n$S2\n$Zsky.pcx\nB\n$S50\nnotes"); }, "", S::Warning, 0, ""},
+        {"ending of its own", [](MissionCase& m) {
+             m.setMission(SoundMissionText + "ending = trip_end\r\n");
+             m.Entries.push_back({"TRIP_END.TXB", encodeTXB("$S3\n$Zsky.pcx\nThe end.\n$S99\n")});
+         }, "", S::Warning, 0, ""},
         // The picture's name is the rest of the $Z line, blanks and all.
         {"blank before the background's name", briefing("$S1\n$Z sky.pcx\nText\n"), "briefing.background-blanks",
-         S::Error, 2, "stop with an error"},
+         S::Warning, 2, "blank frame"},
         {"blanks after the background's name, high-resolution twin present", briefing("$S1\n$Zsky.pcx  \nText\n"),
          "briefing.background-blanks", S::Warning, 2, "SKYB.PCX"},
         {"blanks after the background's name, no twin",
@@ -252,7 +387,7 @@ TEST(MissionDoctor, ReadsTheFilesAsTheGamesDo)
              m.remove("SKYB.PCX");
              m.setBriefing("$S1\n$Zsky.pcx \nText\n$S50\n");
          },
-         "briefing.background-blanks", S::Error, 2, "stop with an error"},
+         "briefing.background-blanks", S::Warning, 2, "blank frame"},
         // Blanks are printed like letters: a line of them before $Z is text.
         {"blank line of spaces before the background", briefing("$S1\n   \n$Zsky.pcx\nText\n"),
          "briefing.background-first", S::Warning, 2, "$S1"},
@@ -275,7 +410,20 @@ TEST(MissionDoctor, ReadsTheFilesAsTheGamesDo)
         {"zname with its HAM file",
          [](MissionCase& m) {
              m.setMission("zname = The Trip\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n");
-             m.Entries.push_back({"trip.ham", "XHAM\x03\0\0\0"});
+             m.Entries.push_back({"trip.ham", missionHamBytes(true, 0, 0, {})});
+         },
+         "", S::Warning, 0, ""},
+        // A mission with robots of its own: its HAM file adds robot 66, which its levels'
+        // replacements may then use; textures for a level and its songs.
+        {"zname with robots, robot and texture replacements and songs",
+         [](MissionCase& m) {
+             m.setMission("zname = The Trip\r\nnum_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n");
+             m.Entries.push_back({"TRIP.HAM", missionHamBytes(true, 1, 2, {30})});
+             m.Entries.push_back({"LEVEL01.HXM", hxmBytes({66, 3}, {1146}, {{166, 20}})});
+             m.Entries.push_back({"LEVEL02.POG", pogBytes({{100, "rock", 64, 64}, {2619, "lava", 32, 16}})});
+             m.Entries.push_back({"DESCENT.SNG", "descent.hmp\r\nbriefing.hmp\r\ncredits.hmp\r\nendlevel.hmp\r\n"
+                                                 "endgame.hmp\r\ntrip1.hmp\r\n"});
+             m.Entries.push_back({"TRIP1.HMP", "HMPMIDI"});
          },
          "", S::Warning, 0, ""},
         {"zname with a HAM file of another kind",
@@ -294,7 +442,7 @@ TEST(MissionDoctor, ReadsTheFilesAsTheGamesDo)
              m.entry("TRIP.TXB")->name = "STORY.TXB";
              m.setMission(SoundMissionText + "briefing = story\r\n");
          },
-         "briefing.key-split", S::Warning, 10, "original games look for story,"},
+         "", S::Warning, 0, ""},
         {"briefing named with its extension",
          [](MissionCase& m) {
              m.entry("TRIP.TXB")->name = "STORY.TXB";
@@ -330,7 +478,7 @@ TEST(MissionDoctor, DescentIMissionFileTakesOnlyName)
     m.remove("TRIP.MN2");
     m.besideName = "TRIP.MSN";
     m.beside = "xname = Old\r\nnum_levels = 1\r\nlevel01.rdl\r\n";
-    m.Entries = {{"LEVEL01.RDL", Level}, {"TRIP.TXB", encodeTXB(SoundBriefing)}, {"SKY.PCX", "p"}, {"SKYB.PCX", "P"}};
+    m.Entries = {{"LEVEL01.RDL", DescentILevel}, {"TRIP.TXB", encodeTXB("$S1\nWelcome.\n$S99\n")}};
     std::vector<Finding> findings = Check(m, dir);
     ASSERT_EQ(findings.size(), 1u) << describe(findings);
     EXPECT_EQ(findings[0].code, "mission.first-line");
@@ -338,9 +486,146 @@ TEST(MissionDoctor, DescentIMissionFileTakesOnlyName)
 
     // A Descent I briefing needs no $Z: its sections show the games' own screens.
     m.beside = "name = Old\r\nnum_levels = 1\r\nlevel01.rdl\r\n";
-    m.Entries[1].data = encodeTXB("$S1\nWelcome.\n");
     findings = Check(m, dir);
     EXPECT_TRUE(findings.empty()) << describe(findings);
+}
+
+// Descent I shows a level's briefing by its table of screens: $S1 to $S4 and $S5 before level 1,
+// $S6 before level 2, $S7 before level 3 ...
+TEST(MissionDoctor, DescentIBriefingFollowsTheTableOfScreens)
+{
+    struct Case {
+        const char* name;
+        std::string briefing;
+        const char* code; // "" for none
+        int line;
+    };
+    const std::vector<Case> cases = {
+        {"numbered by the table", "$S1\nA\n$S2\nB\n$S3\nC\n$S4\nD\n$S5\nOne.\n$S6\nTwo.\n$S7\nThree.\n$S99\n", "", 0},
+        {"only the first screen", "$S1\nWelcome.\n$S99\n", "", 0},
+        {"numbered the Descent II way", "$S1\nOne.\n$S2\nTwo.\n$S3\nThree.\n$S99\n", "briefing.d1-section", 3},
+        // Level 1's briefing ends at the first of $S1 to $S5 the text lacks.
+        {"a screen missing before a later one", "$S1\nA\n$S2\nB\n$S3\nC\n$S5\nOne.\n$S99\n", "briefing.d1-section", 7},
+        {"last shown section left open", "$S1\nA\n$S2\nB\n$S3\nC\n$S4\nD\n$S5\nOne.\n", "briefing.last-section", 9},
+        {"a Descent II background code", "$S1\n$Zsky.pcx\nWelcome.\n$S99\n", "briefing.d1-background", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        MissionCase m;
+        m.besideName = "TRIP.MSN";
+        m.beside = "name = Old\r\nnum_levels = 3\r\nlevel01.rdl\r\nlevel02.rdl\r\nlevel03.rdl\r\n";
+        m.Entries = {{"LEVEL01.RDL", DescentILevel}, {"LEVEL02.RDL", DescentILevel}, {"LEVEL03.RDL", DescentILevel},
+                     {"TRIP.TXB", encodeTXB(c.briefing)}, {"SKY.PCX", Picture}, {"SKYB.PCX", Picture}};
+        const std::vector<Finding> findings = Check(m, dir);
+        if (std::string(c.code).empty()) {
+            EXPECT_TRUE(findings.empty()) << describe(findings);
+            continue;
+        }
+        ASSERT_EQ(findings.size(), 1u) << describe(findings);
+        EXPECT_EQ(findings[0].code, c.code);
+        EXPECT_EQ(findings[0].line, c.line) << describe(findings);
+    }
+}
+
+// Where the original games differ from the current engines, --engine dos judges by them.
+TEST(MissionDoctor, TheOriginalGamesAreJudgedByTheirOwnRules)
+{
+    struct Case {
+        const char* name;
+        std::function<void(MissionCase&)> Break;
+        const char* rebirthCode; // "" for no finding
+        Severity rebirth;
+        const char* dosCode;
+        Severity dos;
+    };
+    using S = Severity;
+    auto mission = [](std::string text) { return [text](MissionCase& m) { m.setMission(text); }; };
+    const std::string levels = "num_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\n";
+    const std::vector<Case> cases = {
+        {"!name", mission("!name = The Trip\r\n" + levels), "mission.bang-name", S::Error, "mission.first-line", S::Error},
+        {"zname", [&](MissionCase& m) {
+             m.setMission("zname = The Trip\r\n" + levels);
+             m.Entries.push_back({"TRIP.HAM", missionHamBytes(true, 0, 0, {})});
+         }, "", S::Error, "mission.first-line", S::Error},
+        {"26-character name", mission("name = Twenty-six characters long!!\r\n" + levels), "", S::Error,
+         "mission.name-long", S::Error},
+        {"missing background", [](MissionCase& m) { m.setBriefing("$S1\n$Zcave.pcx\nText\n$S50\n"); },
+         "briefing.background-missing", S::Warning, "briefing.background-missing", S::Error},
+        {"briefing line with its extension", [](MissionCase& m) {
+             m.entry("TRIP.TXB")->name = "STORY.TXB";
+             m.setMission(SoundMissionText + "briefing = story.txb\r\n");
+         }, "briefing.key-split", S::Warning, "", S::Warning},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (Engine engine : {Engine::Rebirth, Engine::Dos}) {
+            SCOPED_TRACE(engineName(engine));
+            TempDir dir;
+            MissionCase m = soundMission();
+            c.Break(m);
+            writeFile(dir.file(m.archiveName), hogBytes(m.Entries));
+            writeFile(dir.file(m.besideName), *m.beside);
+            RecordingFeedback feedback;
+            HogArchive hog(feedback);
+            ASSERT_TRUE(hog.openHog(dir.file(m.archiveName)));
+            const std::vector<Finding> findings = checkMission(hog, engine).value_or(std::vector<Finding>{});
+            const std::string code = engine == Engine::Dos ? c.dosCode : c.rebirthCode;
+            if (code.empty()) {
+                EXPECT_TRUE(findings.empty()) << describe(findings);
+                continue;
+            }
+            ASSERT_EQ(findings.size(), 1u) << describe(findings);
+            EXPECT_EQ(findings[0].code, code);
+            EXPECT_EQ(findings[0].severity, engine == Engine::Dos ? c.dos : c.rebirth);
+        }
+    }
+    EXPECT_EQ(engineNamed("dos"), Engine::Dos);
+    EXPECT_FALSE(engineNamed("DOS").has_value());
+}
+
+// What the Mission Wizard and the Briefing Wizard write with their defaults plays as it is:
+// nothing but a note on the stock background the Briefing Wizard starts with.
+TEST(MissionDoctor, TheWizardsDefaultOutputPasses)
+{
+    for (DescentVersion version : {DescentVersion::Descent1, DescentVersion::Descent2})
+        for (BriefingTiming timing : {BriefingTiming::BeforeFirstLevel, BriefingTiming::AfterLastLevel}) {
+            const bool d1 = version == DescentVersion::Descent1;
+            SCOPED_TRACE(std::string(d1 ? "Descent I" : "Descent II") +
+                         (timing == BriefingTiming::AfterLastLevel ? ", after the last level" : ""));
+            if (d1 && timing == BriefingTiming::AfterLastLevel)
+                continue; // Descent I shows no section after the last level: its ending is $S1 to $S3
+            TempDir dir;
+            const std::string ext = d1 ? ".rdl" : ".rl2";
+            MissionInfo info;
+            info.version = version;
+            info.longName = "Wizard Trip";
+            info.levels = {{"level01" + ext, 0}, {"level02" + ext, -1}, {"level03" + ext, -1}};
+            info.secretLevels = {"secret01" + ext};
+            std::vector<EntrySpec> entries;
+            for (const char* level : {"LEVEL01", "LEVEL02", "LEVEL03", "SECRET01"})
+                entries.push_back({std::string(level) + (d1 ? ".RDL" : ".RL2"), d1 ? DescentILevel : Level});
+            BriefingInput in;
+            in.info = info;
+            in.options.timing = timing;
+            in.missionLevels = in.commentLevels = 3;
+            in.today = "1/1/27";
+            in.comments = [](int level, std::vector<std::string>& lines) {
+                if (level != 2)
+                    return false;
+                lines = {"The second level's story."};
+                return true;
+            };
+            entries.push_back({"TRIP.TXB", encodeTXB(joinCrLf(briefingLines(in)))});
+            writeFile(dir.file("TRIP.HOG"), hogBytes(entries));
+            RecordingFeedback feedback;
+            HogArchive hog(feedback);
+            ASSERT_TRUE(hog.openHog(dir.file("TRIP.HOG")));
+            writeFile(dir.file(d1 ? "TRIP.MSN" : "TRIP.MN2"), missionFileText(info, hog, "1/1/27"));
+            const std::vector<Finding> findings = checkMission(hog).value_or(std::vector<Finding>{});
+            for (const Finding& f : findings)
+                EXPECT_TRUE(f.severity == Severity::Note && f.code == "briefing.stock-background") << describe(findings);
+        }
 }
 
 TEST(MissionDoctor, ErrorsComeFirst)
@@ -421,6 +706,29 @@ TEST(MissionDoctor, FixesTheSafeFaultsAndSaysSo)
     // Nothing left to fix: nothing is done.
     EXPECT_TRUE(fixMission(hog, ok).empty());
     EXPECT_TRUE(ok);
+}
+
+TEST(MissionDoctor, FixGuessesNothingBetweenTwoCandidates)
+{
+    TempDir dir;
+    MissionCase m = soundMission();
+    m.beside.reset();
+    m.entry("TRIP.TXB")->name = "TRIPA.TXB";
+    m.Entries.push_back({"TRIPB.TXB", encodeTXB(SoundBriefing)});
+    m.Entries.push_back({"TRIP.MSN", "name = Old\r\nnum_levels = 1\r\nlevel01.rdl\r\n"});
+    writeFile(dir.file("TRIP.HOG"), hogBytes(m.Entries));
+    RecordingFeedback feedback;
+    HogArchive hog(feedback);
+    ASSERT_TRUE(hog.openHog(dir.file("TRIP.HOG")));
+    bool ok = false;
+    const std::vector<std::string> done = fixMission(hog, ok);
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(done.size(), 2u);
+    EXPECT_NE(done[0].find("Renamed no briefing: TRIPA.TXB and TRIPB.TXB"), std::string::npos) << done[0];
+    EXPECT_NE(done[1].find("both TRIP.MSN and TRIP.MN2"), std::string::npos) << done[1];
+    EXPECT_FALSE(fileExists(dir.file("TRIP.MN2")));
+    EXPECT_FALSE(fileExists(dir.file("TRIP.MSN")));
+    EXPECT_GT(hog.indexOf("TRIPA.TXB"), 0);
 }
 
 TEST(MissionDoctor, BriefingNameIsTheFirstEightCharacters)

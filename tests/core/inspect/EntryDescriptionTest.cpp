@@ -79,7 +79,11 @@ TEST(DescribeEntry, TextByKindOfFile)
           "Number of characters: unknown", "Character height: 12 pixels", "Widest character: 9 pixels"}},
         {"BRIEF.TXB", test::Encoded("$S1\r\nWelcome\r\n"), {"$S1", "Welcome"}},
         {"Descent2.Hog", "DHF", notRecognized("Descent2.Hog")},
-        {"x.ham", "", notRecognized("x.ham")},
+        // Custom data: what it adds or replaces, and where a damaged file goes wrong.
+        {"x.ham", "",
+         {"Mission robots (no signature, as an xname mission's):", "", "What                      Count  Numbers added",
+          "Robots                        0", "Joints                        0", "Models                        0", "",
+          "Problem: the file ends at byte 0, inside the count of weapons."}},
         {"NODOT", "", notRecognized("NODOT")},
         {"PIC.PCX", "", notRecognized("PIC.PCX")},
     };

@@ -3,6 +3,7 @@
 
 #include "picture/BriefingLayout.h"
 #include "picture/BriefingRender.h"
+#include "picture/GamePcx.h"
 #include "picture/PcxPicture.h"
 
 #include <gtest/gtest.h>
@@ -142,7 +143,7 @@ TEST(BriefingRender, BackgroundTextAndPlaceholder)
         return std::optional<std::string>();
     });
     EXPECT_FALSE(missing.image);
-    EXPECT_EQ(missing.note, "MISSING.PCX is not in this archive; unless the game has it, it stops with an error here");
+    EXPECT_EQ(missing.note, "MISSING.PCX is not in this archive; unless the game has it, it shows a blank frame here");
     const RgbaImage image = renderBriefingPage(page, missing, font);
     EXPECT_EQ(image.width, 320);
     EXPECT_EQ(image.height, 200);
@@ -183,17 +184,28 @@ TEST(BriefingRender, BackgroundsTheGameCannotRead)
     small.height = 2;
     small.pixels = {1, 2, 3, 4, 5, 6, 7, 8};
     const std::string good = encodePcx(small);
-    std::string version3 = good, uncompressed = good, trueColour = good;
+    std::string version3 = good, uncompressed = good, trueColour = good, sixteen = good, huge = good;
     version3[1] = 3;
     uncompressed[2] = 0; // its bytes are all literals, so they read the same
     trueColour[65] = 3; // three planes: the first 24 data bytes (all literals) are its picture
     trueColour.resize(128 + 24);
+    sixteen[3] = 1; // 1 bit in 4 planes: 16 colours
+    sixteen[65] = 4;
+    huge[8] = static_cast<char>(0x00); // 3841 pixels wide
+    huge[9] = static_cast<char>(0x0F);
     const std::pair<std::string, std::string> cases[] = {
-        {version3, "BG.PCX: PCX, 4 x 2, 256 colours, version 3; the game reads only"},
-        {uncompressed, "BG.PCX: PCX, 4 x 2, 256 colours, uncompressed; the game reads only"},
-        {trueColour, "BG.PCX: PCX, 4 x 2, true colour; the game reads only compressed 256-colour PCX version 5; it "
-                     "stops with an error here"},
+        {trueColour, "BG.PCX: true colour (24 bits a pixel), where the game takes only 256 colours (8 bits in one "
+                     "plane); the game shows a blank frame here"},
+        {sixteen, "BG.PCX: 16 colours (1 bit in 4 planes), where the game takes only 256 colours"},
+        {huge, "BG.PCX: it is 3841 x 2 pixels, more than the game's 3840 x 2400"},
     };
+    // The current engines' reader takes any version, compressed or not.
+    for (const std::string& bytes : {version3, uncompressed}) {
+        const BriefingBackground bg =
+            resolveBriefingBackground("bg.pcx", [&](const std::string&) { return std::optional<std::string>(bytes); });
+        EXPECT_TRUE(bg.image) << bg.note;
+        EXPECT_TRUE(gamePcxRefusal(bytes, true).has_value()); // the original games take neither
+    }
     for (const auto& [bytes, note] : cases) {
         const BriefingBackground bg =
             resolveBriefingBackground("bg.pcx", [&](const std::string&) { return std::optional<std::string>(bytes); });

@@ -3,6 +3,7 @@
 #include "gui/doctor/MissionDoctorWindow.h"
 #include "gui/main/MainWindowFixture.h"
 #include "gui/shell/HelpViewer.h"
+#include "picture/PcxPicture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,14 +21,24 @@ const std::string Mission = "name = Trip\r\nnum_levels = 2\r\nL1.RL2\r\nL2.RL2\r
 
 // A sound mission: two levels, a briefing with its picture in both sizes, the mission file
 // beside the archive and inside it.
+// A background the games show: 256 colours, 4 x 2 pixels.
+std::string smallPicture()
+{
+    IndexedImage image;
+    image.width = 4;
+    image.height = 2;
+    image.pixels = std::vector<uint8_t>(8, 1);
+    return encodePcx(image);
+}
+
 std::vector<EntrySpec> soundEntries()
 {
     return {{"L1.RL2", Level},
             {"L2.RL2", Level},
             {"TRIP.MN2", Mission},
             {"TRIP.TXB", encodeTXB("$S1\n$Zsky.pcx\nHello\n$S50\n")},
-            {"SKY.PCX", "p"},
-            {"SKYB.PCX", "P"}};
+            {"SKY.PCX", smallPicture()},
+            {"SKYB.PCX", smallPicture()}};
 }
 
 gui::MissionDoctorWindow* doctorWindow(QWidget* owner)
@@ -170,7 +181,8 @@ TEST(DoctorCli, SilentOnASoundMissionExitOneOnAnError)
     const QJsonArray findings = doc.array();
     ASSERT_EQ(findings.size(), 2);
     const QJsonObject first = findings[0].toObject();
-    EXPECT_EQ(first.keys(), (QStringList{"advice", "code", "entry", "file", "line", "message", "severity"}));
+    EXPECT_EQ(first.keys(), (QStringList{"advice", "code", "engine", "entry", "file", "line", "message", "severity"}));
+    EXPECT_EQ(first["engine"].toString(), QStringLiteral("rebirth"));
     EXPECT_EQ(first["severity"].toString(), QStringLiteral("error"));
     EXPECT_EQ(first["code"].toString(), QStringLiteral("level.missing"));
     EXPECT_EQ(first["file"].toString(), QStringLiteral("trip.mn2"));

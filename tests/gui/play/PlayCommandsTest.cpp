@@ -26,7 +26,8 @@
 namespace tarkun::test {
 namespace {
 
-const std::string Level = "LVLP" + std::string(60, 'x');
+// A Descent II level header (version 8, the palette groupa.256), so the doctor finds it sound.
+const std::string Level = std::string("LVLP\x08", 5) + std::string(3 + 8 + 7, '\0') + "groupa.256\n" + std::string(30, 'x');
 const std::string Mission = "name = Trip Out\r\nnum_levels = 1\r\nL1.RL2\r\n";
 
 // Records its arguments, waits for the test to say "go" (the game is running meanwhile),

@@ -1,0 +1,125 @@
+#include "picture/TexturePack.h"
+
+#include "custom/CustomData.h"
+#include "hog/FileTypes.h"
+#include "hog/NameHelpers.h"
+#include "picture/GameFont.h"
+#include "picture/PictureFile.h"
+
+#include <algorithm>
+
+namespace tarkun {
+
+namespace {
+
+constexpr int Cell = 64;
+constexpr int Columns = 8;
+constexpr int Label = 22;
+constexpr int Gap = 4;
+
+// The palette a level's header names (Descent II levels from version 2 on), or nothing.
+std::string levelPaletteName(const std::string& level)
+{
+    if (level.size() < 16 || level.compare(0, 4, "LVLP") != 0)
+        return {};
+    const int version = static_cast<uint8_t>(level[4]) | static_cast<uint8_t>(level[5]) << 8;
+    if (version <= 1)
+        return {};
+    size_t at = 16 + (version < 5 ? 4 : 0) + (version >= 8 ? 7 : 0);
+    std::string name;
+    while (at < level.size() && name.size() < 12 && level[at] != '\n' && level[at] != '\r' && level[at] != '\0')
+        name += level[at++];
+    return name;
+}
+
+} // namespace
+
+TexturePalette texturePaletteFor(const std::string& pogName, const EntryReader& read)
+{
+    TexturePalette p;
+    const std::string stem = pogName.substr(0, pogName.find('.'));
+    std::string wanted = "groupa.256";
+    for (const char* ext : {".RL2", ".rl2"})
+        if (const std::optional<std::string> level = read(stem + ext)) {
+            const std::string named = levelPaletteName(*level);
+            if (!named.empty())
+                wanted = named;
+            break;
+        }
+    if (const std::optional<std::string> bytes = read(wanted)) {
+        const PictureResult palette = decodePicture(wanted, *bytes);
+        if (palette.indexed) {
+            p.colours = palette.indexed->Palette;
+            p.note = "in the palette " + asciiUpper(wanted);
+            return p;
+        }
+    }
+    p.note = "in greys: the archive holds no " + asciiUpper(wanted) + " (the palette its level is drawn in)";
+    return p;
+}
+
+PictureResult texturePackPicture(const std::string& bytes, const TexturePalette& palette)
+{
+    const PogFile pog = readPog(bytes);
+    if (!pog.accepted)
+        return pictureError("Not a texture pack the game takes: it starts with \"" + pog.signature + "\" version " +
+                            std::to_string(pog.version) + ", not DPOG version 1.");
+    if (pog.textures.empty())
+        return pictureError(pog.damage.empty() ? std::string("The texture pack replaces no texture.")
+                                               : "The texture pack is damaged: " + pog.damage + ".");
+    std::array<uint8_t, 768> colours{};
+    if (palette.colours) {
+        colours = *palette.colours;
+    } else {
+        for (int i = 0; i < 256; ++i)
+            colours[3 * i] = colours[3 * i + 1] = colours[3 * i + 2] = static_cast<uint8_t>(i);
+    }
+    const int shown = static_cast<int>(std::min<size_t>(pog.textures.size(), 512));
+    const int columns = std::min(shown, Columns);
+    const int rows = (shown + Columns - 1) / Columns;
+    RgbaImage sheet(columns * (Cell + Gap) + Gap, rows * (Cell + Label + Gap) + Gap, 0x202030FF);
+    int unreadable = 0;
+    for (int k = 0; k < shown; ++k) {
+        const PogTexture& t = pog.textures[static_cast<size_t>(k)];
+        const int x0 = Gap + (k % Columns) * (Cell + Gap);
+        const int y0 = Gap + (k / Columns) * (Cell + Label + Gap);
+        std::vector<uint8_t> pixels;
+        std::string error;
+        const bool fits = t.width > 0 && t.height > 0 && t.width <= 4096 && t.height <= 4096;
+        if (fits && pogTexturePixels(bytes, pog, t, pixels, error)) {
+            IndexedImage texture;
+            texture.width = t.width;
+            texture.height = t.height;
+            texture.pixels = std::move(pixels);
+            texture.Palette = colours;
+            const double scale = std::min(1.0, std::min(double(Cell) / t.width, double(Cell) / t.height));
+            const int w = std::max(1, static_cast<int>(t.width * scale)), h = std::max(1, static_cast<int>(t.height * scale));
+            const RgbaImage small = scaleNearest(toRgba(texture), w, h);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    sheet.set(x0 + x, y0 + y, small.at(x, y));
+        } else {
+            ++unreadable;
+            sheet.fill(x0, y0, Cell, Cell, 0x602020FF);
+        }
+        drawFontText(sheet, builtinFont(), x0, y0 + Cell + 1, std::to_string(t.index), 0xE0E0E0FF);
+        drawFontText(sheet, builtinFont(), x0, y0 + Cell + 11, std::to_string(t.width) + "x" + std::to_string(t.height),
+                     0xA0A0B0FF);
+    }
+    PictureResult r;
+    r.image = std::move(sheet);
+    r.description = "Texture pack, " + std::to_string(pog.textures.size()) + " texture" +
+                    (pog.textures.size() == 1 ? "" : "s") + " replaced" +
+                    (shown < static_cast<int>(pog.textures.size()) ? " (the first " + std::to_string(shown) + " shown)" : "") +
+                    ", " + palette.note + (unreadable ? ", " + std::to_string(unreadable) + " of them unreadable (red)" : "");
+    return r;
+}
+
+PictureResult decodeEntryPicture(const std::string& name, const std::string& bytes, const EntryReader& read)
+{
+    if (extensionOf(name) == "POG")
+        return texturePackPicture(bytes, texturePaletteFor(name, read));
+    return decodePicture(name, bytes);
+}
+
+} // namespace tarkun
