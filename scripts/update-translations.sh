@@ -22,7 +22,7 @@ mapfile -t classes < <(grep -rhoE '^(class|struct) [A-Za-z_][A-Za-z0-9_]*' src/g
 sed -i 's|<name>tarkun::gui::\([A-Za-z0-9_]*\)</name>|<name>\1</name>|' "${files[@]}"
 # Its warnings about the same namespaces ("Qualifying with unknown namespace") are left out.
 # The core's texts (userText in src/core/common/UserText.h) have their id as their context.
-"$lupdate" -silent -locations relative -tr-function-alias QT_TRANSLATE_NOOP+=userText \
+"$lupdate" -silent -locations relative -tr-function-alias QT_TRANSLATE_NOOP+=userText,QT_TRANSLATE_NOOP+=userTextMark \
   src/gui src/app src/core -ts "${files[@]}" 2>&1 |
   { grep -v 'Qualifying with unknown namespace/class' || true; } >&2
 for class in "${classes[@]}"; do

@@ -524,7 +524,7 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
 <context>
     <name>tarkun::gui::FileListModel</name>
     <message>
-        <location filename="../src/gui/main/FileListModel.cpp" line="+68"/>
+        <location filename="../src/gui/main/FileListModel.cpp" line="+84"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -1880,9 +1880,82 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
     </message>
 </context>
 <context>
+    <name>file.type</name>
+    <message>
+        <location filename="../src/core/hog/FileTypes.cpp" line="+19"/>
+        <source>Midi file</source>
+        <translation>MIDI-Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text file</source>
+        <translation>Textdatei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Briefing file</source>
+        <translation>Briefing-Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gallery data file</source>
+        <translation>Galerie-Datendatei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Font file</source>
+        <translation>Schriftdatei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picture file</source>
+        <translation>Bilddatei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BMP picture file</source>
+        <translation>BMP-Bilddatei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descent I mission file</source>
+        <translation>Descent-I-Missionsdatei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descent II mission file</source>
+        <translation>Descent-II-Missionsdatei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Item file</source>
+        <translation>Objektdatei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Texture file</source>
+        <translation>Texturdatei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descent I level</source>
+        <translation>Descent-I-Level</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descent II level</source>
+        <translation>Descent-II-Level</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colour palette</source>
+        <translation>Farbpalette</translation>
+    </message>
+</context>
+<context>
     <name>file.write.error</name>
     <message>
-        <location line="+60"/>
+        <location filename="../src/core/common/File.cpp" line="+60"/>
         <location line="+24"/>
         <location line="+22"/>
         <location line="+12"/>

@@ -61,4 +61,11 @@ inline UserText userText(const char* id, const char* english)
     return UserText(id, english);
 }
 
+// Marks a text of a table for the catalogue, as userText does, where the table's English is
+// also what scripts read (the CLI's listings); the window translates it where it shows it.
+constexpr const char* userTextMark(const char* id, const char* english)
+{
+    return (void)id, english;
+}
+
 } // namespace tarkun

@@ -32,6 +32,7 @@ TEST(GermanCli, CoreMessagesFollowTheLocale)
         // LC_ALL wins over LANG; a language without a catalogue is English.
         {"LANG=de_DE.UTF-8 LC_ALL=fr_FR.UTF-8", {"list", text}, "Not a HOG file.", ""},
         {"LANG=de_DE.UTF-8", {"list", hog, "--names"}, "", "A.TXT\n"},
+        {"LANG=de_DE.UTF-8", {"list", hog}, "", "A.TXT                  1  Text file\n"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> argv = {"/usr/bin/env", "-u", "LC_ALL", "-u", "LC_MESSAGES", "-u", "LANG"};
