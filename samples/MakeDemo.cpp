@@ -1,10 +1,11 @@
 // Builds the demo archive from the sample files in this folder and a few small binary
-// files made here: a palette, two stand-in levels and a picture.
+// files made here: a palette, two small levels and a picture.
 //
 //   tarkun_make_demo SAMPLES_DIR OUT.hog OUT.mn2
 
 #include "briefing/TXBCodec.h"
 #include "common/File.h"
+#include "support/LevelWriter.h"
 
 #include <cmath>
 #include <cstdint>
@@ -17,12 +18,6 @@ namespace {
 
 using tarkun::readWholeFile;
 using tarkun::writeFileAtomically;
-
-void put16(std::string& out, uint16_t v)
-{
-    out.push_back(static_cast<char>(v & 0xFF));
-    out.push_back(static_cast<char>(v >> 8));
-}
 
 void put32(std::string& out, uint32_t v)
 {
@@ -77,29 +72,11 @@ std::string Palette()
     return out;
 }
 
-// A level-shaped file: the "LVLP" signature, version, the offset of the mine data and, at
-// that offset plus one, the vertex and cube counts; then the corners of the cubes in a row.
-// Enough for the properties view; no game can play it.
+// A small level the games' reader takes: cubes segments in a row with a player start, a
+// robot, the reactor and an exit (the tests' level writer makes it).
 std::string standInLevel(uint16_t cubes)
 {
-    const uint16_t vertices = static_cast<uint16_t>(4 * (cubes + 1));
-    const uint32_t mineData = 28;
-    std::string out = "LVLP";
-    put32(out, 8);        // version
-    put32(out, mineData); // mine data
-    put32(out, 0);        // game data: none in a stand-in
-    put32(out, 0);
-    out.resize(mineData, '\0');
-    out.push_back('\0'); // compiled mine version
-    put16(out, vertices);
-    put16(out, cubes);
-    for (uint16_t v = 0; v < vertices; ++v) {
-        int32_t x = (v & 1) ? 20 : -20, y = (v & 2) ? 20 : -20, z = (v / 4) * 40;
-        for (int32_t c : {x, y, z})
-            put32(out, static_cast<uint32_t>(c * 65536)); // 16.16 fixed point
-    }
-    out += "Stand-in level made by the Tarkun build. Not playable.\n";
-    return out;
+    return tarkun::test::writeLevel(tarkun::test::rowLevel(cubes));
 }
 
 // A 64 by 40 picture in 8-bit run-length PCX with its palette at the end: a planet over a

@@ -224,7 +224,7 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>tarkun::gui::BriefingPreview</name>
     <message>
-        <location filename="../src/gui/preview/BriefingPreview.cpp" line="+27"/>
+        <location filename="../src/gui/preview/BriefingPreview.cpp" line="+28"/>
         <source>Briefing preview</source>
         <translation>Briefing-Vorschau</translation>
     </message>
@@ -239,9 +239,33 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Descent I</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Whose layout: Descent II and Vertigo follow the briefing&apos;s codes, Descent I shows each section over a screen of its own</source>
-        <translation>Welche Darstellung: Descent II und Vertigo folgen den Codes des Briefings, Descent I zeigt jeden Abschnitt auf einem eigenen Bildschirm</translation>
+        <translation type="vanished">Welche Darstellung: Descent II und Vertigo folgen den Codes des Briefings, Descent I zeigt jeden Abschnitt auf einem eigenen Bildschirm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Descent I in Descent II</source>
+        <translation>Descent I in Descent II</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Whose layout: Descent II and Vertigo follow the briefing&apos;s codes, Descent I shows each section over a screen of its own; Descent II plays a Descent I mission over those screens with its own codes</source>
+        <translation>Welche Darstellung: Descent II und Vertigo folgen den Codes des Briefings, Descent I zeigt jeden Abschnitt auf einem eigenen Bildschirm; Descent II spielt eine Descent-I-Mission auf diesen Bildschirmen mit seinen eigenen Codes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>320 x 200</source>
+        <translation>320 x 200</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>640 x 480</source>
+        <translation>640 x 480</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The game&apos;s screen: at 640 x 480 it draws the high-resolution font and pictures and scales the boxes of $D</source>
+        <translation>Der Bildschirm des Spiels: Bei 640 x 480 zeichnet es die hochauflösende Schrift und Bilder und skaliert die Felder von $D</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -259,12 +283,12 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Text&amp;feld zeigen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Section:</source>
         <translation>Abschnitt:</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+41"/>
         <location line="+30"/>
         <source>Briefing preview - </source>
         <translation>Briefing-Vorschau - </translation>
@@ -280,7 +304,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>%1 (Zeile %2)</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>no pages</source>
         <translation>keine Seiten</translation>
     </message>
@@ -311,6 +335,11 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Not the game&apos;s own font: where the game breaks the lines cannot be known exactly.</source>
+        <translation>Nicht die Schrift des Spiels: Wo das Spiel die Zeilen umbricht, lässt sich nicht genau sagen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The text runs past the bottom of its box on this page (drawn in red where the game writes it).</source>
         <translation>Der Text reicht auf dieser Seite über den unteren Rand seines Felds hinaus (rot gezeichnet, wo das Spiel ihn schreibt).</translation>
     </message>
@@ -461,12 +490,22 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>tarkun::gui::EntryPreview</name>
     <message>
-        <location filename="../src/gui/preview/EntryPreview.cpp" line="+41"/>
+        <location filename="../src/gui/preview/EntryPreview.cpp" line="+51"/>
         <source>&amp;Briefing preview...</source>
         <translation>&amp;Briefing-Vorschau...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+30"/>
+        <source>Song list</source>
+        <translation>Liederliste</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>HMP song</source>
+        <translation>HMP-Musikstück</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>No preview for %1.
 Hex view (Ctrl+H) shows its bytes.</source>
         <translation>Keine Vorschau für %1.
@@ -489,6 +528,21 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
     </message>
     <message>
         <location line="+20"/>
+        <source>%1 is a damaged level: %2.</source>
+        <translation>%1 ist ein beschädigter Level: %2.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 is not a level: %2.</source>
+        <translation>%1 ist kein Level: %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 level, %2 segment(s), %3 robot(s), %4 exit(s)</source>
+        <translation>%1-Level, Segmente: %2, Roboter: %3, Ausgänge: %4</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Text, its first megabyte</source>
         <translation>Text, sein erstes Megabyte</translation>
     </message>
@@ -682,9 +736,75 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
     </message>
 </context>
 <context>
+    <name>tarkun::gui::LevelMapPanel</name>
+    <message>
+        <location filename="../src/gui/preview/LevelMapPanel.cpp" line="+25"/>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Look down from above</source>
+        <translation>Von oben herabsehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Front</source>
+        <translation>Vorne</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Look from the front</source>
+        <translation>Von vorne ansehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Side</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Look from the side</source>
+        <translation>Von der Seite ansehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3-D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Look at an angle; drag to turn</source>
+        <translation>Schräg ansehen; zum Drehen ziehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The whole level in view (F)</source>
+        <translation>Den ganzen Level zeigen (F)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>segment edge</source>
+        <translation>Segmentkante</translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::LevelMapView</name>
+    <message>
+        <location filename="../src/gui/preview/LevelMapView.cpp" line="+26"/>
+        <source>Drag to turn the map, right-drag to move it, wheel to zoom, F to fit</source>
+        <translation>Ziehen dreht die Karte, Ziehen mit der rechten Maustaste verschiebt sie, das Mausrad zoomt, F passt sie ein</translation>
+    </message>
+</context>
+<context>
     <name>tarkun::gui::MainWindow</name>
     <message>
-        <location filename="../src/gui/main/MainWindow.cpp" line="+168"/>
+        <location filename="../src/gui/main/MainWindow.cpp" line="+169"/>
         <source>Initializing...</source>
         <translation>Wird gestartet...</translation>
     </message>
@@ -964,7 +1084,7 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+191"/>
         <source>Open </source>
         <translation>Öffnen: </translation>
     </message>
@@ -1027,9 +1147,48 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>tarkun::gui::MidiPlayer</name>
+    <message>
+        <location filename="../src/gui/preview/MidiPlayer.cpp" line="+83"/>
+        <source>No General MIDI sound font is installed (the package fluid-soundfont-gm has one).</source>
+        <translation>Es ist kein General-MIDI-Soundfont installiert (das Paket fluid-soundfont-gm enthält einen).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The sound font %1 is not there.</source>
+        <translation>Der Soundfont %1 ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+11"/>
+        <source>The synthesiser cannot start.</source>
+        <translation>Der Synthesizer kann nicht starten.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The sound font %1 cannot be read.</source>
+        <translation>Der Soundfont %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The synthesiser does not take this song.</source>
+        <translation>Der Synthesizer nimmt dieses Musikstück nicht an.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No sound device can be opened: nothing can be played here. Export as MIDI still works.</source>
+        <translation>Es lässt sich kein Tongerät öffnen: Hier kann nichts abgespielt werden. Als MIDI exportieren funktioniert trotzdem.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The synthesiser does not play this song.</source>
+        <translation>Der Synthesizer spielt dieses Musikstück nicht ab.</translation>
+    </message>
+</context>
+<context>
     <name>tarkun::gui::MissionDoctorWindow</name>
     <message>
-        <location filename="../src/gui/doctor/MissionDoctorWindow.cpp" line="+43"/>
+        <location filename="../src/gui/doctor/MissionDoctorWindow.cpp" line="+44"/>
         <source>Check mission</source>
         <translation>Mission prüfen</translation>
     </message>
@@ -1434,7 +1593,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>tarkun::gui::PropertiesDialog</name>
     <message>
-        <location filename="../src/gui/inspect/PropertiesDialog.cpp" line="+44"/>
+        <location filename="../src/gui/inspect/PropertiesDialog.cpp" line="+45"/>
         <source>File Properties</source>
         <translation>Dateieigenschaften</translation>
     </message>
@@ -1474,7 +1633,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Eigenschaften</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
@@ -1562,6 +1721,56 @@ Möchten Sie die Datei ersetzen?</translation>
         <location line="+12"/>
         <source>Wrote %1.</source>
         <translation>%1 geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::SongPanel</name>
+    <message>
+        <location filename="../src/gui/preview/SongPanel.cpp" line="+26"/>
+        <location line="+22"/>
+        <source>&amp;Play</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>Export as &amp;MIDI...</source>
+        <translation>Als &amp;MIDI exportieren...</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+100"/>
+        <source>Playing...</source>
+        <translation>Wird abgespielt...</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <source>No General MIDI sound font is installed: the song cannot be played here.</source>
+        <translation>Es ist kein General-MIDI-Soundfont installiert: Das Musikstück kann hier nicht abgespielt werden.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 is the archive itself: the song is not written over it.</source>
+        <translation>%1 ist das Archiv selbst: Das Musikstück wird nicht darüber geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Written to %1.</source>
+        <translation>In %1 geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Export as MIDI</source>
+        <translation>Als MIDI exportieren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MIDI files (*.mid *.MID)</source>
+        <translation>MIDI-Dateien (*.mid *.MID)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&amp;Stop</source>
+        <translation>Ano&amp;halten</translation>
     </message>
 </context>
 <context>
@@ -1659,7 +1868,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../src/gui/main/MainWindow.cpp" line="-891"/>
+        <location filename="../src/gui/main/MainWindow.cpp" line="-892"/>
         <source>Descent HOG files (*.hog *.HOG)</source>
         <translation>Descent-HOG-Dateien (*.hog *.HOG)</translation>
     </message>
@@ -1950,6 +2159,16 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
         <location line="+1"/>
         <source>Colour palette</source>
         <translation>Farbpalette</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HMP song</source>
+        <translation>HMP-Musikstück</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Song list</source>
+        <translation>Liederliste</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,6 @@
 #include "cli/CliSupport.h"
+#include "cli/GameDataOption.h"
+#include "cli/LevelJson.h"
 #include "cli/NameMatching.h"
 
 #include "briefing/BriefingCheck.h"
@@ -84,7 +86,7 @@ int txbEncode(const CliArgs& a)
 }
 
 // props --json: an array of one object for each entry.
-std::string propsJson(HogArchive& hog, const std::vector<int>& indexes)
+std::string propsJson(HogArchive& hog, const std::vector<int>& indexes, const GameData* gameData)
 {
     std::ostringstream o;
     o << "[";
@@ -92,7 +94,7 @@ std::string propsJson(HogArchive& hog, const std::vector<int>& indexes)
         const int index = indexes[k];
         const HogEntry entry = hog.entry(index);
         std::vector<std::string> comments;
-        describeEntry(hog, index, &comments);
+        describeEntry(hog, index, &comments, gameData);
         o << (k ? ",\n" : "\n") << "  {\"name\": " << jsonString(entry.name) << ", \"type\": " << jsonString(entry.typeName)
           << ", \"size\": " << entry.size << ", \"position\": " << jsonUtf8String(entryPositionText(entry))
           << ", \"comments\": [";
@@ -116,7 +118,7 @@ std::string propsJson(HogArchive& hog, const std::vector<int>& indexes)
             }
             o << "], \"problem\": " << jsonString(custom.problem) << "}";
         }
-        o << "}";
+        o << levelJsonField(hog, index) << "}";
     }
     o << (indexes.empty() ? "]\n" : "\n]\n");
     return o.str();
@@ -132,14 +134,15 @@ int props(const CliArgs& a)
         selectEntries(hog, std::vector<std::string>(a.positional.begin() + 1, a.positional.end()), true);
     for (const auto& message : selection.missing)
         feedback.message(message);
+    const GameData gameData = gameDataFor(a);
     if (a.has("--json")) {
-        std::cout << propsJson(hog, selection.indexes);
+        std::cout << propsJson(hog, selection.indexes, &gameData);
         return feedback.messageCount() == 0 ? ExitOk : ExitFailed;
     }
     for (size_t k = 0; k < selection.indexes.size(); ++k) {
         if (k > 0)
             std::cout << '\n';
-        writeLines(propertiesReport(hog, selection.indexes[k]));
+        writeLines(propertiesReport(hog, selection.indexes[k], &gameData));
     }
     return feedback.messageCount() == 0 ? ExitOk : ExitFailed;
 }
@@ -178,16 +181,23 @@ void registerBriefingCommands(CommandTable& table)
     table.push_back({.name = "props",
                      .summary = "Show the properties of entries.",
                      .help = "Print the entry's name, type, size and position, then what the properties view\n"
-                             "tells about it: a text file's lines, a decoded briefing, level or font figures.\n"
+                             "tells about it: a text file's lines, a decoded briefing, level or font figures,\n"
+                             "an HMP song's tracks and length, a song list's songs and where each one is.\n"
+                             "With the player's game data (--game-data DIR, TARKUN_GAME_DATA, the settings, or\n"
+                             "where the engines look) a file the game also has is said to replace the game's.\n"
                              "A NAME may be a quoted pattern (see extract); reports are separated by a blank\n"
-                             "line.\n"
+                             "line. A level (.rdl, .rl2) is read whole: its game, palette, segments,\n"
+                             "vertices, walls, triggers, objects by kind, robot generators, exits and size,\n"
+                             "or what is damaged and where.\n"
                              "Examples: tarkun-cli props mymission.hog level01.rl2\n"
-                             "          tarkun-cli props mymission.hog '*.txb'",
+                             "          tarkun-cli props --json mymission.hog '*.rl2'",
                      .operands = "ARCHIVE NAME...",
                      .options = {{0, "json", "",
                                   "the reports as an array of objects: name, type, size, position, comments "
-                                  "(the lines above) and, for .pog, .hxm and .ham files, custom: what they "
-                                  "replace or add (kind, format, rows of what and numbers, textures, problem)"}},
+                                  "(the lines above); for .pog, .hxm and .ham files custom: what they "
+                                  "replace or add (kind, format, rows of what and numbers, textures, problem); "
+                                  "for a level, level with its figures (or its error)"},
+                                 {0, "game-data", "DIR", "a folder of the player's installed game data (may be repeated)"}},
                      .parsed = props});
     table.push_back({.name = "check",
                      .summary = "Check a briefing's sections and backgrounds.",

@@ -1,6 +1,7 @@
 // tarkun-cli doctor: what the games will trip over in a mission, read as they read it.
 
 #include "cli/CliSupport.h"
+#include "cli/GameDataOption.h"
 #include "doctor/MissionDoctor.h"
 #include "hog/HogArchive.h"
 
@@ -69,7 +70,8 @@ int Doctor(const CliArgs& parsed)
             fixMission(hog, fixed, [](const std::string& sentence) { std::cerr << "tarkun-cli: " << plainText(cp1252ToUtf8(sentence), true) << "\n"; });
         }
     }
-    const std::optional<std::vector<Finding>> findings = checkMission(hog, *engine);
+    const GameData gameData = gameDataFor(parsed);
+    const std::optional<std::vector<Finding>> findings = checkMission(hog, *engine, &gameData);
     if (!findings)
         return ExitFailed;
     if (parsed.has("--json"))
@@ -96,6 +98,11 @@ void registerDoctorCommands(CommandTable& table)
                  "status 1 when there is an error (the game stops, fails to load the mission,\n"
                  "loses a level or skips a level's briefing), else 0; warnings (the game plays,\n"
                  "not as meant) and notes (a choice the game accepts) do not change it.\n"
+                 "It names HMP songs the games' reader refuses and briefing pages whose text the\n"
+                 "game writes over the top of the page, at 320x200 and at 640x480. With the\n"
+                 "player's game data (--game-data DIR, TARKUN_GAME_DATA, the settings, or where\n"
+                 "the engines look) it lists the files that replace the game's and the songs of a\n"
+                 "song list that neither the mission nor the game has.\n"
                  "Example: tarkun-cli doctor mymission.hog --fix",
          .operands = "ARCHIVE",
          .options = {
@@ -112,6 +119,7 @@ void registerDoctorCommands(CommandTable& table)
               "says so; then report what is left"},
              {0, "engine", "rebirth|dos",
               "judge by the current engines (rebirth, the default) or the original DOS games (dos)"},
+             {0, "game-data", "DIR", "a folder of the player's installed game data (may be repeated)"},
          },
          .parsed = Doctor});
 }

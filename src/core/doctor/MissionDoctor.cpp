@@ -1,4 +1,7 @@
 #include "doctor/MissionDoctor.h"
+#include "doctor/BriefingFit.h"
+#include "doctor/GameDataFindings.h"
+#include "doctor/SongFindings.h"
 
 #include "briefing/BriefingCheck.h"
 #include "briefing/Descent1Screens.h"
@@ -7,6 +10,7 @@
 #include "common/NameCodec.h"
 #include "custom/CustomData.h"
 #include "common/File.h"
+#include "doctor/LevelChecks.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
 #include "mission/MissionFile.h"
@@ -156,6 +160,10 @@ public:
         checkMissionFile();
         checkBriefing();
         checkCustomData();
+        checkSongs();
+        if (in_.briefing)
+            diagnoseBriefingFit(*in_.briefing, {in_.descent1, in_.lowFont, in_.highFont}, out_);
+        diagnoseGameData(in_, out_);
         std::stable_sort(out_.begin(), out_.end(),
                          [](const Finding& a, const Finding& b) { return a.severity < b.severity; });
         return out_;
@@ -177,6 +185,14 @@ private:
             if (!e.deleted && equalNoCase(e.name, name))
                 return &e;
         return nullptr;
+    }
+
+    void checkSongs()
+    {
+        std::vector<DoctorSong> songs;
+        for (const auto& [name, fault] : in_.songFaults)
+            songs.push_back({name, fault});
+        diagnoseSongs(songs, out_);
     }
 
     // ---- the archive ----------------------------------------------------------------
@@ -1333,6 +1349,13 @@ bool gatherMission(HogArchive& hog, DoctorInput& input, Engine engine)
                     gamePcxRefusal(entryBytes(*archive, e, PictureReadLimit), engine == Engine::Dos).value_or("");
             input.Entries.push_back(std::move(d));
         }
+        for (DoctorSong& song : gatherSongs(hog, *archive))
+            input.songFaults.emplace_back(std::move(song.name), std::move(song.fault));
+        BriefingFitInput fit = gatherBriefingFit(hog, *archive);
+        input.descent1 = fit.descent1;
+        input.lowFont = std::move(fit.lowFont);
+        input.highFont = std::move(fit.highFont);
+        input.songsNotInArchive = gatherSongListSongs(hog, *archive);
         const std::string base = hogBaseName(hog.fileName);
         // The copy inside: the one of the same kind as the file beside, else .MSN, then .MN2.
         for (const std::string& ext : {besideExt, std::string(".MSN"), std::string(".MN2")}) {
@@ -1399,12 +1422,15 @@ std::vector<Finding> diagnoseMission(const DoctorInput& input)
     return Diagnosis(input).Run();
 }
 
-std::optional<std::vector<Finding>> checkMission(HogArchive& hog, Engine engine)
+std::optional<std::vector<Finding>> checkMission(HogArchive& hog, Engine engine, const GameData* gameData)
 {
     DoctorInput input;
     if (!gatherMission(hog, input, engine))
         return std::nullopt;
-    return diagnoseMission(input);
+    input.gameData = gameData;
+    std::vector<Finding> findings = diagnoseMission(input);
+    addLevelFindings(hog, input, findings);
+    return findings;
 }
 
 std::vector<std::string> fixMission(HogArchive& hog, bool& ok, const std::function<void(const std::string&)>& said)

@@ -12,6 +12,8 @@
 
 namespace tarkun {
 
+class GameData;
+
 // Error: the game stops, fails to load or list the mission, loses a level or skips a level's
 // briefing. Warning: the game plays, but not as the author meant (a blank frame, text never
 // shown, a picture in the wrong size). Note: a choice the engine accepts that the author may
@@ -82,6 +84,15 @@ struct DoctorInput {
     // HAM files and song lists (descent.sng, dxx-r.sng), each with its bytes.
     std::vector<DoctorFile> custom;
     Engine engine = Engine::Rebirth;
+    // Every live .HMP entry with what the games' reader finds wrong in it (doctor/SongFindings.h).
+    std::vector<std::pair<std::string, std::string>> songFaults;
+    // Whether the game is Descent I and the fonts it draws the briefing with (doctor/BriefingFit.h).
+    bool descent1 = false;
+    std::optional<std::string> lowFont, highFont;
+    // The player's installed game data, when found (doctor/GameDataFindings.h), and the songs
+    // of the archive's song lists that it does not hold (list, song).
+    const GameData* gameData = nullptr;
+    std::vector<std::pair<std::string, std::string>> songsNotInArchive;
 };
 
 // The games' own briefing pictures (looked for in their own archives when a mission's
@@ -100,7 +111,9 @@ bool gatherMission(HogArchive& hog, DoctorInput& input, Engine engine = Engine::
 std::vector<Finding> diagnoseMission(const DoctorInput& input);
 
 // gatherMission and diagnoseMission together; nothing when the archive could not be read.
-std::optional<std::vector<Finding>> checkMission(HogArchive& hog, Engine engine = Engine::Rebirth);
+// With the player's game data, what the game itself has is known.
+std::optional<std::vector<Finding>> checkMission(HogArchive& hog, Engine engine = Engine::Rebirth,
+                                                 const GameData* gameData = nullptr);
 
 // Applies the safe fixes (the briefing stored under the name the games load, the mission file
 // copied out beside the archive, a re-write that drops deleted entries) and returns one

@@ -30,6 +30,8 @@ constexpr TypeRow TypeTable[] = {
     {"RDL", 0, userTextMark("file.type", "Descent I level")},
     {"RL2", 0, userTextMark("file.type", "Descent II level")},
     {"256", 9, userTextMark("file.type", "Colour palette")},
+    {"HMP", 4, userTextMark("file.type", "HMP song")},
+    {"SNG", 6, userTextMark("file.type", "Song list")},
 };
 
 const TypeRow* lookup(const std::string& extension)

@@ -3,7 +3,12 @@
 #include "inspect/CustomDescription.h"
 
 #include "briefing/TXBEntry.h"
+#include "gamedata/GameData.h"
 #include "hog/NameHelpers.h"
+#include "music/HmpSong.h"
+#include "music/SongList.h"
+#include "level/Level.h"
+#include "picture/PictureFile.h"
 
 #include <array>
 #include <optional>
@@ -67,13 +72,14 @@ std::string figure(const std::optional<int64_t>& value, const std::string& unit 
     return value ? std::to_string(*value) + unit : std::string("unknown");
 }
 
-void describeLevel(HogArchive& hog, const HogEntry& entry, std::vector<std::string>& memo)
+void describeLevel(HogArchive& hog, int index, const HogEntry& entry, std::vector<std::string>& memo)
 {
     std::optional<File> archive = hog.openEntry(entry);
     if (!archive)
         return;
+    const bool descent1 = upperExtension(entry.name) == ".RDL";
     const auto version = readInt32(*archive, entry, 4);
-    memo.push_back("Descent II Level:");
+    memo.push_back(descent1 ? "Descent I Level:" : "Descent II Level:");
     memo.push_back("");
     memo.push_back("Version: " + figure(version));
     const auto geometry = readInt32(*archive, entry, 8);
@@ -84,6 +90,25 @@ void describeLevel(HogArchive& hog, const HogEntry& entry, std::vector<std::stri
     }
     memo.push_back("Number of vertices: " + figure(vertices));
     memo.push_back("Number of cubes: " + figure(cubes));
+    archive.reset();
+
+    // The whole level, read as the games read it.
+    std::string error;
+    const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
+    if (!bytes) {
+        memo.push_back("");
+        memo.push_back("The level cannot be read: " + error);
+        return;
+    }
+    const LevelResult level = readLevel(*bytes);
+    memo.push_back("");
+    if (!level) {
+        memo.push_back(std::string(hasLevelSignature(*bytes) ? "This level is damaged: " : "This is not a level: ") +
+                       level.error + ".");
+        return;
+    }
+    const std::vector<std::string> figures = levelFigureLines(*level.level);
+    memo.insert(memo.end(), figures.begin(), figures.end());
 }
 
 void describeFont(HogArchive& hog, const HogEntry& entry, std::vector<std::string>& memo)
@@ -122,6 +147,49 @@ void describeBriefing(HogArchive& hog, int index, std::vector<std::string>& memo
     feedback.setStatus("");
 }
 
+// The entry's bytes, or nothing when it is too large to describe or cannot be read.
+std::optional<std::string> entryBytes(HogArchive& hog, const HogEntry& entry)
+{
+    constexpr int32_t MostBytes = 16 * 1024 * 1024;
+    if (entry.size < 0 || entry.size > MostBytes)
+        return std::nullopt;
+    std::optional<File> archive = hog.openEntry(entry);
+    if (!archive)
+        return std::nullopt;
+    std::string bytes(static_cast<size_t>(entry.size), '\0');
+    if (archive->readAt(entry.offset, bytes.data(), bytes.size()) < bytes.size())
+        return std::nullopt;
+    return bytes;
+}
+
+void describeSong(HogArchive& hog, const HogEntry& entry, std::vector<std::string>& memo)
+{
+    if (const std::optional<std::string> bytes = entryBytes(hog, entry))
+        memo = describeHmp(*bytes);
+    else
+        memo = {"HMP song:", "", "It cannot be read from the archive."};
+}
+
+void describeSongList(HogArchive& hog, const HogEntry& entry, std::vector<std::string>& memo, const GameData* gameData)
+{
+    const std::optional<std::string> bytes = entryBytes(hog, entry);
+    memo = {"Song list:", ""};
+    if (!bytes) {
+        memo.push_back("It cannot be read from the archive.");
+        return;
+    }
+    for (const SongListLine& song : readSongList(*bytes)) {
+        std::string line = "Line " + std::to_string(song.line) + ": " + song.name;
+        if (!song.problem.empty())
+            line += " - skipped by the games: " + song.problem;
+        else
+            line += " (" + song.role + ") - " +
+                    (hog.indexOf(song.name) > 0 ? std::string("in this archive")
+                                                : "not in this archive, " + gameDataPresence(gameData, song.name));
+        memo.push_back(line);
+    }
+}
+
 } // namespace
 
 std::string entrySizeText(const HogEntry& entry)
@@ -134,7 +202,7 @@ std::string entryPositionText(const HogEntry& entry)
     return std::to_string(static_cast<int64_t>(entry.offset) - 16) + " bytes";
 }
 
-void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo)
+void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo, const GameData* gameData)
 {
     if (memo == nullptr) {
         hog.feedback().error("Sorry, but you need a place to put comments for\ncomments to be put there (Nil pointer)");
@@ -148,8 +216,8 @@ void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo)
     try {
         if (ext == ".TXT" || ext == ".MSN" || ext == ".MN2" || ext == ".GDX" || ext == ".AUT") {
             describeText(hog, index, *memo);
-        } else if (ext == ".RL2") {
-            describeLevel(hog, entry, *memo);
+        } else if (ext == ".RL2" || ext == ".RDL") {
+            describeLevel(hog, index, entry, *memo);
         } else if (ext == ".MID") {
             *memo = {"MIDI File:",
                      "",
@@ -164,6 +232,10 @@ void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo)
         } else if (ext == ".POG" || ext == ".HXM" || ext == ".HAM") {
             if (CustomDescription custom; describeCustomEntry(hog, index, custom))
                 *memo = customDescriptionLines(custom);
+        } else if (ext == ".HMP") {
+            describeSong(hog, entry, *memo);
+        } else if (ext == ".SNG") {
+            describeSongList(hog, entry, *memo, gameData);
         } else {
             *memo = {"File " + entry.name + " is not recognized.",
                      "If you know what kind of file this is, please e-mail tarkun@example.org the",
@@ -172,9 +244,13 @@ void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo)
     } catch (const FileError& e) {
         hog.feedback().error(e.what());
     }
+    if (gameData && gameData->contains(entry.name)) {
+        memo->push_back("");
+        memo->push_back("This file replaces the game's " + asciiUpper(entry.name) + ".");
+    }
 }
 
-std::vector<std::string> propertiesReport(HogArchive& hog, int index)
+std::vector<std::string> propertiesReport(HogArchive& hog, int index, const GameData* gameData)
 {
     std::vector<std::string> lines;
     if (index < 1 || index > hog.count)
@@ -187,7 +263,7 @@ std::vector<std::string> propertiesReport(HogArchive& hog, int index)
     lines.push_back("");
     lines.push_back("File comments:");
     std::vector<std::string> memo;
-    describeEntry(hog, index, &memo);
+    describeEntry(hog, index, &memo, gameData);
     lines.insert(lines.end(), memo.begin(), memo.end());
     return lines;
 }

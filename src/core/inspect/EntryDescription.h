@@ -4,6 +4,10 @@
 
 #include "hog/HogArchive.h"
 
+namespace tarkun {
+class GameData;
+}
+
 #include <string>
 #include <vector>
 
@@ -16,9 +20,11 @@ std::string entryPositionText(const HogEntry& entry);
 
 // Fills memo with the comments text of entry index (1..count). Status and messages go to the
 // archive's feedback; a null memo is reported and nothing else is done.
-void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo);
+// With the player's game data, a song list tells which songs the game has, and a file the
+// game also has is said to replace the game's.
+void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo, const GameData* gameData = nullptr);
 
 // The lines "Label value" of the first page followed by the comments: what `props` prints.
-std::vector<std::string> propertiesReport(HogArchive& hog, int index);
+std::vector<std::string> propertiesReport(HogArchive& hog, int index, const GameData* gameData = nullptr);
 
 } // namespace tarkun

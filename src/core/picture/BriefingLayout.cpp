@@ -30,6 +30,17 @@ namespace tarkun {
 // - "$P" ends the page (with the rest of its line); a new page starts at the box's top.
 // - A page keeps at most 2048 characters; the game neither draws nor counts further ones.
 //
+// At 640 x 480 the game scales a "$D" box from 320 x 200 (x and width times 2, y and height
+// times 2.4), keeps the standard box unscaled, starts a section's first page 16 pixels
+// above the box, steps (font height / 5) x 8 pixels a line and puts tab stops at
+// (font width / 7) pixels a unit. Descent II consumes "$:" directives with the rest of their
+// line.
+//
+// The Descent II engine playing a Descent I mission takes Descent I's screens and colours (the
+// pen at the box's top left) but reads the codes as Descent II does; there "$Z" and a line
+// break past the bottom load the section's screen again, scaled anew, and put the pen at its
+// top left.
+//
 // Descent I differs: it shows a section over a screen of its own table (picture and box by
 // the section's number; the pen starts at the box's top left), knows no "$D", "$U", "$Z"
 // or "$A" (the letter is dropped and the rest of the line is text), and "$R" reads a number
@@ -86,9 +97,13 @@ constexpr Descent1Screen Descent1Screens[] = {
 
 class Layouter {
 public:
-    Layouter(const std::string& text, const GameFont& font, BriefingGame game)
-        : text_(text), font_(font), game_(game)
+    Layouter(const std::string& text, const GameFont& font, BriefingGame game, BriefingResolution resolution)
+        : text_(text), font_(font), game_(game), resolution_(resolution)
     {
+        if (high()) {
+            lineStep_ = std::max(1, font.height / 5) * 8;
+            tabUnit_ = std::max(1, font.width / 7);
+        }
         const size_t nul = text_.find('\0');
         if (nul != std::string::npos)
             text_.resize(nul);
@@ -176,12 +191,33 @@ private:
         }
     }
 
+    // The Descent I engine.
     bool descent1() const { return game_ == BriefingGame::Descent1; }
+    // Descent I's screens: its own engine, or the Descent II engine playing its mission.
+    bool descent1Screens() const { return game_ != BriefingGame::Descent2; }
+    bool descent1InDescent2() const { return game_ == BriefingGame::Descent1InDescent2; }
+    // The Descent II engine emulating Descent I loads the screen again: the box as it is kept,
+    // scaled to the screen, the pen at its top left.
+    void reloadScreen()
+    {
+        box_ = rescaled(storedBox_);
+        x_ = box_.X;
+        y_ = box_.Y;
+    }
+    bool high() const { return resolution_ == BriefingResolution::High; }
+    // A box given in 320 x 200 as the game scales it to the screen.
+    BriefingBox rescaled(BriefingBox b) const
+    {
+        if (!high())
+            return b;
+        return {b.X * 640 / 320, b.Y * 480 / 200, b.width * 640 / 320, b.height * 480 / 200};
+    }
 
     void newPage(BriefingSection& section, size_t pos, bool first)
     {
         BriefingPage page;
         page.game = game_;
+        page.resolution = resolution_;
         page.Number = static_cast<int>(section.pages.size()) + 1;
         page.Background = background_;
         page.defaultBackground = defaultBackground_;
@@ -189,7 +225,7 @@ private:
         page.firstLine = lineOf(pos);
         section.pages.push_back(std::move(page));
         x_ = box_.X;
-        y_ = first && !descent1() ? box_.Y - BriefingLineStep : box_.Y;
+        y_ = first && !descent1Screens() ? box_.Y - (high() ? 16 : 8) : box_.Y;
         overflowing_ = false;
         characters_ = 0;
     }
@@ -239,12 +275,13 @@ private:
         defaultBackground_ = false;
         background_.clear();
         skipNextLineStep_ = 0;
-        if (descent1()) {
+        if (descent1Screens()) {
             // The screen of its table, or, for a number it has none for, the standard box
             // over no picture: the game never shows such a section.
             const Descent1Screen* screen = descent1Screen(section.Number);
             section.Shown = screen != nullptr;
-            box_ = screen ? screen->box : StandardBriefingBox;
+            storedBox_ = screen ? screen->box : StandardBriefingBox;
+            box_ = rescaled(storedBox_);
             background_ = screen ? screen->Background : "";
             gotBackground_ = true;
         }
@@ -266,8 +303,8 @@ private:
                 }
                 this->code(section, code, pos);
             } else if (c == '\t') {
-                if (x_ - box_.X < tab_)
-                    x_ = box_.X + tab_;
+                if (x_ - box_.X < tab_ * tabUnit_)
+                    x_ = box_.X + tab_ * tabUnit_;
             } else if (c == ';' && prev_ == '\n') {
                 skipLine(pos);
                 prev_ = '\n';
@@ -279,12 +316,14 @@ private:
                     if (skipNextLineStep_)
                         --skipNextLineStep_;
                     else
-                        y_ += BriefingLineStep;
+                        y_ += lineStep_;
                     x_ = box_.X;
                     if (y_ > box_.Y + box_.height) {
                         // The game redraws the background and writes over the page from the top.
                         x_ = box_.X;
                         y_ = box_.Y;
+                        if (descent1InDescent2())
+                            reloadScreen();
                         overflowing_ = true;
                         page(section).overflow = true;
                     }
@@ -311,9 +350,9 @@ private:
 
     void code(BriefingSection& section, char code, size_t& pos)
     {
-        if (descent1() && (code == 'D' || code == 'U' || code == 'A' || code == 'Z'))
+        if (descent1() && (code == 'D' || code == 'U' || code == 'A' || code == 'Z' || code == ':'))
             return; // unknown to Descent I: the letter is dropped
-        if (descent1() && code == 'R') {
+        if (descent1Screens() && code == 'R') {
             messageNumber(pos);
             prev_ = '\n';
             return;
@@ -331,7 +370,9 @@ private:
             b.Y = newMessageNumber(pos);
             b.width = newMessageNumber(pos);
             b.height = messageNumber(pos);
+            b = rescaled(b);
             screens_[n] = b;
+            storedBox_ = b;
             box_ = b;
             x_ = b.X;
             y_ = b.Y;
@@ -340,6 +381,7 @@ private:
         }
         case 'U':
             box_ = screens_[messageNumber(pos)];
+            storedBox_ = box_;
             x_ = box_.X;
             y_ = box_.Y;
             prev_ = '\n';
@@ -378,8 +420,15 @@ private:
             skipNextLineStep_ = 1;
             page(section).Background = name;
             page(section).defaultBackground = false;
+            if (descent1InDescent2())
+                reloadScreen();
             break;
         }
+        case ':':
+            // A directive of the current engines: consumed with its line, never drawn.
+            skipLine(pos);
+            prev_ = '\n';
+            break;
         case '$':
         case ';':
             loadDefaultBackground(section);
@@ -394,10 +443,14 @@ private:
     std::string text_;
     const GameFont& font_;
     BriefingGame game_;
+    BriefingResolution resolution_;
+    int lineStep_ = BriefingLineStep;
+    int tabUnit_ = 1;
     std::vector<size_t> lineStarts_;
     std::vector<size_t> starts_;
     std::map<int, BriefingBox> screens_;
     BriefingBox box_;
+    BriefingBox storedBox_; // the screen's box as the Descent II engine keeps it
     int x_ = 0, y_ = 0, runEnd_ = -1;
     int colour_ = 0, tab_ = 0, prev_ = -1;
     int skipNextLineStep_ = 0;
@@ -424,7 +477,7 @@ std::pair<int, int> BriefingLayout::pageAt(int line) const
 
 const std::array<std::array<uint8_t, 3>, 7>& briefingTextColoursOf(BriefingGame game)
 {
-    return game == BriefingGame::Descent1 ? Descent1Colours : BriefingTextColours;
+    return game == BriefingGame::Descent2 ? BriefingTextColours : Descent1Colours;
 }
 
 const Descent1Screen* descent1Screen(int section)
@@ -446,9 +499,61 @@ bool isDescent1Background(const std::string& name)
     return false;
 }
 
-BriefingLayout layOutBriefing(const std::string& text, const GameFont& font, BriefingGame game)
+BriefingLayout layOutBriefing(const std::string& text, const GameFont& font, BriefingGame game,
+                               BriefingResolution resolution)
 {
-    return Layouter(text, font, game).Run();
+    return Layouter(text, font, game, resolution).Run();
+}
+
+int briefingScreenWidth(BriefingResolution resolution)
+{
+    return resolution == BriefingResolution::High ? 640 : 320;
+}
+
+int briefingScreenHeight(BriefingResolution resolution)
+{
+    return resolution == BriefingResolution::High ? 480 : 200;
+}
+
+const char* briefingResolutionName(BriefingResolution resolution)
+{
+    return resolution == BriefingResolution::High ? "640x480" : "320x200";
+}
+
+std::optional<BriefingResolution> parseBriefingResolution(const std::string& text)
+{
+    if (text == "320x200")
+        return BriefingResolution::Low;
+    if (text == "640x480")
+        return BriefingResolution::High;
+    return std::nullopt;
+}
+
+GameFont scaledFont(const GameFont& font, int factor)
+{
+    if (factor <= 1)
+        return font;
+    GameFont big = font;
+    big.width *= factor;
+    big.height *= factor;
+    big.baseline *= factor;
+    for (int& w : big.widths)
+        w *= factor;
+    for (std::array<uint8_t, 3>& k : big.kerning)
+        k[2] = static_cast<uint8_t>(std::min(255, k[2] * factor));
+    for (size_t i = 0; i < font.glyphs.size(); ++i) {
+        const int w = font.widths.size() > i ? font.widths[i] : 0;
+        const std::vector<uint8_t>& small = font.glyphs[i];
+        std::vector<uint8_t> glyph(static_cast<size_t>(w * factor) * static_cast<size_t>(font.height * factor));
+        for (int y = 0; y < font.height * factor; ++y)
+            for (int x = 0; x < w * factor; ++x) {
+                const size_t from = static_cast<size_t>(y / factor) * static_cast<size_t>(w) + static_cast<size_t>(x / factor);
+                glyph[static_cast<size_t>(y) * static_cast<size_t>(w * factor) + static_cast<size_t>(x)] =
+                    from < small.size() ? small[from] : 0;
+            }
+        big.glyphs[i] = std::move(glyph);
+    }
+    return big;
 }
 
 } // namespace tarkun

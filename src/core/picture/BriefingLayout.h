@@ -5,16 +5,27 @@
 
 #include "picture/GameFont.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace tarkun {
 
 // Descent II (and Vertigo) place text by the codes of the briefing; Descent I by a table of
-// its own screens, one per section number it knows.
-enum class BriefingGame { Descent2, Descent1 };
+// its own screens, one per section number it knows. Descent1InDescent2 is a Descent I mission
+// played by the Descent II engine: Descent I's screens and colours, Descent II's codes.
+enum class BriefingGame { Descent2, Descent1, Descent1InDescent2 };
 
-// A text box in the game's 320 x 200 screen space.
+// The screen the game draws the briefing on: 320 x 200, or 640 x 480 with the
+// high-resolution font and pictures.
+enum class BriefingResolution { Low, High };
+int briefingScreenWidth(BriefingResolution resolution);
+int briefingScreenHeight(BriefingResolution resolution);
+// "320x200" / "640x480"; parseBriefingResolution takes the same texts.
+const char* briefingResolutionName(BriefingResolution resolution);
+std::optional<BriefingResolution> parseBriefingResolution(const std::string& text);
+
+// A text box in the screen's pixels (320 x 200 or 640 x 480).
 struct BriefingBox {
     int X = 0;
     int Y = 0;
@@ -35,6 +46,7 @@ struct GlyphRun {
 
 struct BriefingPage {
     BriefingGame game = BriefingGame::Descent2;
+    BriefingResolution resolution = BriefingResolution::Low;
     int Number = 1;          // 1-based within its section
     std::string Background;  // as the text names it; empty when none was named
     bool defaultBackground = false; // no $Z before text or a page break: the game loads END01.PCX
@@ -82,7 +94,15 @@ constexpr BriefingBox StandardBriefingBox{8, 8, 257, 177};
 // The most characters the game keeps on one page; further ones are not drawn.
 constexpr size_t BriefingPageCharacters = 2048;
 
+// At 640 x 480 the font is the one the game draws there: its high-resolution font, or the
+// low-resolution one drawn twice as large (scaledFont) when it has none. The game scales
+// the boxes of "$D" and of Descent I's screens from 320 x 200, keeps the standard box of a
+// section without "$D" as it is, and steps (font height / 5) x 8 pixels a line.
 BriefingLayout layOutBriefing(const std::string& text, const GameFont& font,
-                               BriefingGame game = BriefingGame::Descent2);
+                               BriefingGame game = BriefingGame::Descent2,
+                               BriefingResolution resolution = BriefingResolution::Low);
+
+// The font with every glyph drawn factor times as wide and high.
+GameFont scaledFont(const GameFont& font, int factor);
 
 } // namespace tarkun

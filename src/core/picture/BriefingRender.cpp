@@ -10,8 +10,6 @@ namespace tarkun {
 
 namespace {
 
-constexpr int ScreenWidth = 320;
-constexpr int ScreenHeight = 200;
 constexpr uint32_t OverflowColour = 0xFF4040FF;
 
 uint32_t Rgba(uint8_t r, uint8_t g, uint8_t b)
@@ -91,16 +89,42 @@ std::string highResTwin(const std::string& name)
     return name.substr(0, name.find('.')) + "b.pcx";
 }
 
-BriefingBackground resolveBriefingBackground(const std::string& name, const EntryReader& read)
+BriefingBackground resolveBriefingBackground(const std::string& name, const EntryReader& read,
+                                             BriefingResolution resolution, const EntryReader& gameRead)
 {
+    if (gameRead) {
+        // The archive first, then the game's data, each as the game looks in it.
+        BriefingBackground own = resolveBriefingBackground(name, read, resolution);
+        if (own.image || name.empty())
+            return own;
+        BriefingBackground game = resolveBriefingBackground(name, gameRead, resolution);
+        if (game.image) {
+            game.note += " from the game's data";
+            return game;
+        }
+        if (gameRead(name) || gameRead(highResTwin(name)))
+            return game; // the game's own picture, unreadable here: say why
+        own.note = asciiUpper(name) + " is in neither this archive nor your game's data; the game stops with an error here";
+        return own;
+    }
+    const int ScreenWidth = briefingScreenWidth(resolution);
+    const int ScreenHeight = briefingScreenHeight(resolution);
     BriefingBackground bg;
     bg.name = name;
     if (name.empty()) {
         bg.note = "No background";
         return bg;
     }
-    std::optional<std::string> bytes = read(name);
+    std::optional<std::string> bytes;
     std::string used = name;
+    if (resolution == BriefingResolution::High) {
+        used = highResTwin(name);
+        bytes = read(used);
+        if (!bytes)
+            used = name;
+    }
+    if (!bytes)
+        bytes = read(name);
     if (!bytes) {
         used = highResTwin(name);
         bytes = read(used);
@@ -132,7 +156,9 @@ BriefingBackground resolveBriefingBackground(const std::string& name, const Entr
         bg.image = std::move(picture.image);
     else
         bg.image = scaleNearest(*picture.image, ScreenWidth, ScreenHeight);
-    bg.note = asciiUpper(used) + (used == name ? "" : " (the high-resolution picture, scaled)");
+    bg.note = asciiUpper(used) + (used == name || resolution == BriefingResolution::High
+                                      ? ""
+                                      : " (the high-resolution picture, scaled)");
     return bg;
 }
 
@@ -148,9 +174,13 @@ void drawFontText(RgbaImage& image, const GameFont& font, int x, int y, const st
 RgbaImage renderBriefingPage(const BriefingPage& page, const BriefingBackground& background, const GameFont& font,
                               const BriefingRenderOptions& options)
 {
+    const int ScreenWidth = briefingScreenWidth(page.resolution);
+    const int ScreenHeight = briefingScreenHeight(page.resolution);
     RgbaImage image(ScreenWidth, ScreenHeight, 0x000000FF);
     if (background.image) {
-        image = *background.image;
+        image = background.image->width == ScreenWidth && background.image->height == ScreenHeight
+                    ? *background.image
+                    : scaleNearest(*background.image, ScreenWidth, ScreenHeight);
     } else if (!background.name.empty()) {
         image.fill(0, 0, ScreenWidth, ScreenHeight, 0x202030FF);
         outline(image, 2, 2, ScreenWidth - 3, ScreenHeight - 3, 0x808090FF);

@@ -17,7 +17,7 @@ using EntryReader = std::function<std::optional<std::string>(const std::string& 
 
 struct BriefingBackground {
     std::string name;                  // as the briefing names it
-    std::optional<RgbaImage> image;   // 320 x 200; nothing for the placeholder
+    std::optional<RgbaImage> image;   // the screen's size; nothing for the placeholder
     std::optional<std::array<uint8_t, 768>> Palette;
     std::string note;                  // what was used, or why nothing was
 };
@@ -27,15 +27,19 @@ bool isGameBackground(const std::string& name);
 // The high-resolution twin: the name up to its first "." followed by "b.pcx".
 std::string highResTwin(const std::string& name);
 
-// The picture as the game takes it: the named one, or its high-resolution twin (scaled to
-// 320 x 200) when only that one is there.
-BriefingBackground resolveBriefingBackground(const std::string& name, const EntryReader& read);
+// The picture as the game takes it: the named one, or its high-resolution twin when only
+// that one is there; at 640 x 480 the twin whenever there is one. Scaled to the screen.
+// gameRead: the player's game data, looked in when the archive lacks the picture.
+BriefingBackground resolveBriefingBackground(const std::string& name, const EntryReader& read,
+                                             BriefingResolution resolution = BriefingResolution::Low,
+                                             const EntryReader& gameRead = {});
 
 struct BriefingRenderOptions {
     bool showBox = false; // outline the text box (red when the page overflows)
 };
 
-// 320 x 200 pixels. Characters that ran past the box are drawn in red.
+// The page's screen size (320 x 200 or 640 x 480). Characters that ran past the box are drawn
+// in red. font is the one the page was laid out with.
 RgbaImage renderBriefingPage(const BriefingPage& page, const BriefingBackground& background, const GameFont& font,
                               const BriefingRenderOptions& options = {});
 

@@ -21,6 +21,8 @@ PreviewKind previewKindOf(const std::string& name)
         return PreviewKind::Font;
     if (ext == "TXB")
         return PreviewKind::Briefing;
+    if (ext == "RDL" || ext == "RL2")
+        return PreviewKind::Level;
     for (const char* text : {"TXT", "MSN", "MN2", "GDX", "AUT", "INI", "LOG"})
         if (ext == text)
             return PreviewKind::Text;
@@ -112,20 +114,67 @@ BriefingGame briefingGameOf(const HogArchive& hog)
 
 std::string briefingGameName(BriefingGame game)
 {
-    return game == BriefingGame::Descent1 ? "Descent I" : "Descent II";
+    switch (game) {
+    case BriefingGame::Descent1:
+        return "Descent I";
+    case BriefingGame::Descent1InDescent2:
+        return "Descent II (playing a Descent I mission)";
+    default:
+        return "Descent II";
+    }
 }
 
-BriefingFont briefingFontOf(const EntryReader& read)
+BriefingFont briefingFontOf(const EntryReader& read, const EntryReader& gameRead)
 {
-    if (std::optional<std::string> bytes = read("font3-1.fnt")) {
+    const char* from = "the archive";
+    std::optional<std::string> bytes = read("font3-1.fnt");
+    if (!bytes && gameRead) {
+        bytes = gameRead("font3-1.fnt");
+        from = "the game's data";
+    }
+    if (bytes) {
         std::string error;
         if (std::optional<GameFont> font = parseGameFont(*bytes, error)) {
             font->name = "FONT3-1.FNT";
-            return {std::move(*font), "Font: FONT3-1.FNT from the archive"};
+            return {std::move(*font), std::string("Font: FONT3-1.FNT from ") + from, true};
         }
-        return {builtinFont(), "Font: built-in (FONT3-1.FNT: " + error + ")"};
+        return {builtinFont(), "Font: built-in (FONT3-1.FNT: " + error + ")", false};
     }
-    return {builtinFont(), "Font: built-in (the archive holds no FONT3-1.FNT)"};
+    return {builtinFont(),
+            gameRead ? "Font: built-in (neither the archive nor the game's data holds FONT3-1.FNT)"
+                     : "Font: built-in (the archive holds no FONT3-1.FNT, and the game's data was not found)",
+            false};
+}
+
+BriefingFont briefingFontOf(const EntryReader& read, BriefingResolution resolution, const EntryReader& gameRead)
+{
+    if (resolution == BriefingResolution::Low)
+        return briefingFontOf(read, gameRead);
+    std::string why = gameRead ? "in neither the archive nor the game's data"
+                               : "not in the archive (and the game's data was not found)";
+    const char* from = "the archive";
+    std::optional<std::string> bytes = read("font3-1h.fnt");
+    if (!bytes && gameRead) {
+        bytes = gameRead("font3-1h.fnt");
+        from = "the game's data";
+    }
+    if (bytes) {
+        std::string error;
+        if (std::optional<GameFont> font = parseGameFont(*bytes, error)) {
+            font->name = "FONT3-1H.FNT";
+            return {std::move(*font), std::string("Font: FONT3-1H.FNT from ") + from, true};
+        }
+        while (!error.empty() && error.back() == '.')
+            error.pop_back();
+        why = "unreadable (" + error + ")";
+    }
+    BriefingFont low = briefingFontOf(read, gameRead);
+    low.Font = scaledFont(low.Font, 2);
+    low.note = "Font: the high-resolution FONT3-1H.FNT is " + why + "; " +
+               (low.exact ? std::string("FONT3-1.FNT") : std::string("the built-in font")) +
+               " drawn twice as large stands in, so the lines may break elsewhere in the game";
+    low.exact = false;
+    return low;
 }
 
 } // namespace tarkun

@@ -11,10 +11,11 @@
 
 namespace tarkun {
 
-enum class PreviewKind { None, Picture, Palette, Font, Text, Briefing };
+enum class PreviewKind { None, Picture, Palette, Font, Text, Briefing, Level };
 
 // By extension: .PCX .BBM .LBM .IFF pictures, .256 palettes, .FNT fonts, .TXB briefings and
-// the text files the properties dialog describes (.TXT .MSN .MN2 .GDX .AUT) plus .INI and .LOG.
+// the text files the properties dialog describes (.TXT .MSN .MN2 .GDX .AUT) plus .INI and .LOG;
+// .RDL and .RL2 levels (their map).
 PreviewKind previewKindOf(const std::string& name);
 
 // A picture, a palette's swatches or a font's glyph sheet, as previewKindOf names the kind.
@@ -41,7 +42,13 @@ std::string briefingGameName(BriefingGame game);
 struct BriefingFont {
     GameFont Font;
     std::string note;
+    bool exact = true; // false: not the game's own font, so its lines may break elsewhere
 };
-BriefingFont briefingFontOf(const EntryReader& read);
+// gameRead: the player's game data, looked in when the archive lacks the font.
+BriefingFont briefingFontOf(const EntryReader& read, const EntryReader& gameRead = {});
+// The font the game draws a briefing with at that resolution: at 640 x 480 FONT3-1H.FNT, or
+// (inexact) the low-resolution font drawn twice as large when it is not at hand.
+BriefingFont briefingFontOf(const EntryReader& read, BriefingResolution resolution,
+                            const EntryReader& gameRead = {});
 
 } // namespace tarkun

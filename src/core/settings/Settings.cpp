@@ -229,6 +229,8 @@ void Settings::loadSettings()
     txbTools = static_cast<uint8_t>(readInt(ini, "TXBTools", 1) & 0xFF);
     mainFormPos = readText(ini, "MainFormPos", "DIM 138 114 314 327");
     txbEdFormPos = readText(ini, "TXBEdFormPos", "DIM -1 -1 559 310");
+    descent1Data = readText(ini, "Descent1Data", "");
+    descent2Data = readText(ini, "Descent2Data", "");
     engine1 = readText(ini, "Engine1", "");
     engine2 = readText(ini, "Engine2", "");
     loaded = true;
@@ -274,6 +276,11 @@ void Settings::saveSettings()
     put("TXBTools", std::to_string(txbTools));
     put("MainFormPos", mainFormPos);
     put("TXBEdFormPos", txbEdFormPos);
+    // Written once set, so that a file without them stays as it was.
+    if (!descent1Data.empty() || ini.GetValue(Section, "Descent1Data", nullptr))
+        put("Descent1Data", descent1Data);
+    if (!descent2Data.empty() || ini.GetValue(Section, "Descent2Data", nullptr))
+        put("Descent2Data", descent2Data);
     for (const auto& [key, value] : {std::pair{"Engine1", &engine1}, std::pair{"Engine2", &engine2}})
         if (!value->empty() || ini.GetValue(Section, key) != nullptr)
             put(key, *value);

@@ -20,6 +20,9 @@ struct Settings {
     uint8_t txbObjects = 0;
     std::string mainFormPos;
     std::string txbEdFormPos;
+    // The folders of the player's installed Descent I and Descent II data ("Descent1Data",
+    // "Descent2Data"); empty: found where the engines look.
+    std::string descent1Data, descent2Data;
     // The game engines Play in game runs, for Descent I and Descent II ("" until chosen;
     // written only once set).
     std::string engine1, engine2;

@@ -1,5 +1,6 @@
 #include "gui/doctor/MissionDoctorWindow.h"
 
+#include "gui/common/InstalledGameData.h"
 #include "gui/common/Placement.h"
 #include "gui/common/MainServices.h"
 #include "gui/common/TextCodec.h"
@@ -110,7 +111,7 @@ void MissionDoctorWindow::checkArchive()
     }
     // The archive's file name is a path of this system, not an entry name.
     const QString name = QFile::decodeName(QByteArray::fromStdString(fileNamePart(hog.fileName)));
-    std::optional<std::vector<Finding>> findings = checkMission(hog);
+    std::optional<std::vector<Finding>> findings = checkMission(hog, Engine::Rebirth, installedGameData());
     if (!findings) {
         summaryLabel->setText(tr("%1 could not be read.").arg(name));
         return;

@@ -1,4 +1,5 @@
 #include "gui/inspect/PropertiesDialog.h"
+#include "gui/common/InstalledGameData.h"
 #include "gui/common/Placement.h"
 
 #include "gui/common/Dialogs.h"
@@ -97,6 +98,7 @@ PropertiesDialog::PropertiesDialog(MainServices& services, QWidget* parent)
 
     // Pictures, palettes, fonts, text files and briefings also get a look at themselves.
     preview = new EntryPreview;
+    preview->setDialogs(&services_.dialogs());
     pageControl1->addTab(preview, tr("Preview"));
     connect(preview, &EntryPreview::briefingRequested, this, [this](const std::string& name) {
         accept();
@@ -133,7 +135,7 @@ void PropertiesDialog::showProperties(const std::string& caption)
     fileIcon->setPixmap(services_.largeIcon(entry.typeCode).pixmap(32, 32));
 
     std::vector<std::string> lines;
-    describeEntry(hog, index, &lines);
+    describeEntry(hog, index, &lines, installedGameData());
     QStringList text;
     for (const std::string& line : lines)
         text << fromCp1252(line);

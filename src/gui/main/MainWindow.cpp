@@ -22,6 +22,7 @@
 #include "gui/mission/MissionWizard.h"
 #include "gui/preview/BriefingPreview.h"
 #include "gui/preview/EntryPreview.h"
+#include "gui/common/InstalledGameData.h"
 #include "gui/shell/AboutDialog.h"
 #include "gui/shell/HelpViewer.h"
 #include "gui/shell/HexViewDialog.h"
@@ -579,6 +580,7 @@ void MainWindow::updateMenuStates()
 void MainWindow::loadSettings()
 {
     settings_.loadSettings();
+    findInstalledGameData(settings_);
     applyLoadedSettings();
 }
 
@@ -1137,6 +1139,7 @@ void MainWindow::buildPreviewPane()
     previewDock_ = new QDockWidget(QStringLiteral("Preview"), this);
     previewDock_->setObjectName(QStringLiteral("PreviewDock"));
     entryPreview_ = new EntryPreview(previewDock_);
+    entryPreview_->setDialogs(&dialogs_);
     previewDock_->setWidget(entryPreview_);
     addDockWidget(Qt::RightDockWidgetArea, previewDock_);
     previewDock_->hide();

@@ -1,6 +1,7 @@
 #include "gui/preview/BriefingPreview.h"
 
 #include "briefing/TXBEntry.h"
+#include "gui/common/InstalledGameData.h"
 #include "gui/common/Placement.h"
 #include "gui/common/MainServices.h"
 #include "gui/common/TextCodec.h"
@@ -28,9 +29,15 @@ BriefingPreview::BriefingPreview(MainServices& services, QWidget* parent)
 
     gameBox = new QComboBox(this);
     gameBox->setObjectName(QStringLiteral("GameBox"));
-    gameBox->addItems({tr("Descent II"), tr("Descent I")});
+    gameBox->addItems({tr("Descent II"), tr("Descent I"), tr("Descent I in Descent II")});
     gameBox->setToolTip(tr("Whose layout: Descent II and Vertigo follow the briefing's codes, "
-                                       "Descent I shows each section over a screen of its own"));
+                                       "Descent I shows each section over a screen of its own; Descent II "
+                                       "plays a Descent I mission over those screens with its own codes"));
+    resolutionBox = new QComboBox(this);
+    resolutionBox->setObjectName(QStringLiteral("ResolutionBox"));
+    resolutionBox->addItems({tr("320 x 200"), tr("640 x 480")});
+    resolutionBox->setToolTip(tr("The game's screen: at 640 x 480 it draws the high-resolution font and "
+                                 "pictures and scales the boxes of $D"));
     sectionBox = new QComboBox(this);
     sectionBox->setObjectName(QStringLiteral("SectionBox"));
     prevButton = new QPushButton(tr("< &Previous"), this);
@@ -51,12 +58,13 @@ BriefingPreview::BriefingPreview(MainServices& services, QWidget* parent)
     notes->setTextFormat(Qt::PlainText);
     // The page keys belong to the window: the picture holds the focus, the controls take it
     // only when clicked.
-    for (QWidget* w : std::initializer_list<QWidget*>{gameBox, sectionBox, prevButton, nextButton, boxCheck})
+    for (QWidget* w : std::initializer_list<QWidget*>{gameBox, resolutionBox, sectionBox, prevButton, nextButton, boxCheck})
         w->setFocusPolicy(Qt::ClickFocus);
     canvas->setFocusPolicy(Qt::StrongFocus);
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(gameBox);
+    bar->addWidget(resolutionBox);
     bar->addSpacing(12);
     bar->addWidget(new QLabel(tr("Section:"), this));
     bar->addWidget(sectionBox);
@@ -74,7 +82,14 @@ BriefingPreview::BriefingPreview(MainServices& services, QWidget* parent)
 
     connect(sectionBox, &QComboBox::activated, this, [this](int i) { showPage(i, 0); });
     connect(gameBox, &QComboBox::activated, this, [this](int i) {
-        game_ = i == 1 ? BriefingGame::Descent1 : BriefingGame::Descent2;
+        game_ = i == 1   ? BriefingGame::Descent1
+                : i == 2 ? BriefingGame::Descent1InDescent2
+                         : BriefingGame::Descent2;
+        setText(text_);
+    });
+    connect(resolutionBox, &QComboBox::activated, this, [this](int i) {
+        resolution_ = i == 1 ? BriefingResolution::High : BriefingResolution::Low;
+        readArchiveParts();
         setText(text_);
     });
     connect(prevButton, &QPushButton::clicked, this, &BriefingPreview::previousPage);
@@ -106,7 +121,7 @@ void BriefingPreview::showBriefing(const std::string& entryName)
         refresh();
         notes->setText(tr("%1 cannot be read from the archive.").arg(fromCp1252(entryName)));
     } else {
-        font_ = briefingFontOf(archiveEntryReader(hog));
+        font_ = briefingFontOf(archiveEntryReader(hog), resolution_, installedGameReader());
         setGame(briefingGameOf(hog));
         setText(*text);
     }
@@ -148,7 +163,7 @@ void BriefingPreview::showWindow()
 void BriefingPreview::readArchiveParts()
 {
     backgrounds_.clear();
-    font_ = briefingFontOf(archiveEntryReader(services_.hog()));
+    font_ = briefingFontOf(archiveEntryReader(services_.hog()), resolution_, installedGameReader());
 }
 
 void BriefingPreview::archiveReadAgain()
@@ -184,13 +199,13 @@ void BriefingPreview::follow()
 void BriefingPreview::setGame(BriefingGame game)
 {
     game_ = game;
-    gameBox->setCurrentIndex(game == BriefingGame::Descent1 ? 1 : 0);
+    gameBox->setCurrentIndex(game == BriefingGame::Descent1 ? 1 : game == BriefingGame::Descent1InDescent2 ? 2 : 0);
 }
 
 void BriefingPreview::setText(const std::string& text)
 {
     text_ = text;
-    layout_ = layOutBriefing(text_, font_.Font, game_);
+    layout_ = layOutBriefing(text_, font_.Font, game_, resolution_);
     sectionBox->clear();
     for (const BriefingSection& s : layout_.sections)
         sectionBox->addItem(tr("%1 (line %2)").arg(s.Number).arg(s.line + 1));
@@ -231,7 +246,9 @@ const BriefingBackground& BriefingPreview::Background(const std::string& name)
     const std::string key = asciiUpper(name);
     auto it = backgrounds_.find(key);
     if (it == backgrounds_.end())
-        it = backgrounds_.emplace(key, resolveBriefingBackground(name, archiveEntryReader(services_.hog()))).first;
+        it = backgrounds_.emplace(key, resolveBriefingBackground(name, archiveEntryReader(services_.hog()), resolution_,
+                                                             installedGameReader()))
+                 .first;
     return it->second;
 }
 
@@ -265,6 +282,8 @@ void BriefingPreview::refresh()
                  .arg(fromCp1252(bg.note),
                       p.defaultBackground ? tr(" (no $Z before the text: the game's default)") : QString());
     notes << fromCp1252(font_.note) + QLatin1Char('.');
+    if (!font_.exact && resolution_ == BriefingResolution::Low)
+        notes << tr("Not the game's own font: where the game breaks the lines cannot be known exactly.");
     if (p.overflow)
         notes << tr("The text runs past the bottom of its box on this page (drawn in red where the game "
                                 "writes it).");

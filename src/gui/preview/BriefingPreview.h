@@ -51,6 +51,7 @@ public:
     const BriefingLayout& Layout() const { return layout_; }
 
     QComboBox* gameBox = nullptr; // "Descent II" or "Descent I": whose layout is shown
+    QComboBox* resolutionBox = nullptr; // "320 x 200" or "640 x 480": the game's screen
     QComboBox* sectionBox = nullptr;
     QPushButton* prevButton = nullptr;
     QPushButton* nextButton = nullptr;
@@ -79,6 +80,7 @@ private:
     BriefingFont font_;
     BriefingLayout layout_;
     BriefingGame game_ = BriefingGame::Descent2;
+    BriefingResolution resolution_ = BriefingResolution::Low;
     std::map<std::string, BriefingBackground> backgrounds_;
     int section_ = 0;
     int page_ = 0;

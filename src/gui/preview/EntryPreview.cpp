@@ -1,10 +1,16 @@
 #include "gui/preview/EntryPreview.h"
 
 #include "briefing/TXBEntry.h"
+#include "gui/common/InstalledGameData.h"
 #include "gui/common/TextCodec.h"
+#include "gui/preview/LevelMapPanel.h"
+#include "gui/preview/LevelMapView.h"
 #include "gui/preview/PictureView.h"
+#include "gui/preview/SongPanel.h"
+#include "level/Level.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
+#include "inspect/EntryDescription.h"
 #include "picture/BriefingLayout.h"
 #include "picture/BriefingRender.h"
 #include "picture/PictureFile.h"
@@ -38,6 +44,10 @@ EntryPreview::EntryPreview(QWidget* parent) : QWidget(parent)
     pages->addWidget(Picture);
     pages->addWidget(text);
     pages->addWidget(message);
+    song = new SongPanel(pages);
+    pages->addWidget(song);
+    levelMap = new LevelMapPanel(pages);
+    pages->addWidget(levelMap);
     briefingButton = new QPushButton(tr("&Briefing preview..."), this);
     briefingButton->setObjectName(QStringLiteral("BriefingButton"));
     briefingButton->hide();
@@ -51,11 +61,44 @@ EntryPreview::EntryPreview(QWidget* parent) : QWidget(parent)
 
 bool EntryPreview::hasPreview(const std::string& name)
 {
-    return previewKindOf(name) != PreviewKind::None || sameName(extensionOf(name), "BMP");
+    const std::string ext = extensionOf(name);
+    return previewKindOf(name) != PreviewKind::None || ext == "BMP" || ext == "HMP" || ext == "SNG";
+}
+
+void EntryPreview::setDialogs(Dialogs* dialogs)
+{
+    song->setDialogs(dialogs);
+}
+
+bool EntryPreview::showSongEntry(HogArchive& hog, int index)
+{
+    const std::string name = hog.entry(index).name;
+    briefingButton->hide();
+    if (extensionOf(name) == "SNG") {
+        std::vector<std::string> lines;
+        describeEntry(hog, index, &lines, installedGameData());
+        shown_ = name;
+        description->setText(tr("Song list"));
+        song->showLines(lines);
+        pages->setCurrentWidget(song);
+        return true;
+    }
+    std::string error;
+    const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
+    if (!bytes) {
+        showMessage(fromCp1252(error));
+        return false;
+    }
+    shown_ = name;
+    description->setText(tr("HMP song"));
+    song->showSong(name, *bytes, hog.fileName);
+    pages->setCurrentWidget(song);
+    return true;
 }
 
 void EntryPreview::showMessage(const QString& text)
 {
+    song->stop();
     shown_.clear();
     briefingButton->hide();
     description->clear();
@@ -70,6 +113,9 @@ bool EntryPreview::showEntry(HogArchive& hog, int index)
         return false;
     }
     const std::string name = hog.entry(index).name;
+    song->stop();
+    if (extensionOf(name) == "HMP" || extensionOf(name) == "SNG")
+        return showSongEntry(hog, index);
     const PreviewKind kind = previewKindOf(name);
     const bool bitmap = sameName(extensionOf(name), "BMP");
     if (kind == PreviewKind::None && !bitmap) {
@@ -83,7 +129,7 @@ bool EntryPreview::showEntry(HogArchive& hog, int index)
             return false;
         }
         const EntryReader read = archiveEntryReader(hog);
-        const BriefingFont font = briefingFontOf(read);
+        const BriefingFont font = briefingFontOf(read, installedGameReader());
         const BriefingLayout layout = layOutBriefing(*text, font.Font, briefingGameOf(hog));
         shown_ = name;
         briefingButton->show();
@@ -101,7 +147,7 @@ bool EntryPreview::showEntry(HogArchive& hog, int index)
                                  .arg(layout.sections.size())
                                  .arg(pages)
                                  .arg(layout.sections.front().Number));
-        Picture->setImage(toQImage(renderBriefingPage(first, resolveBriefingBackground(first.Background, read), font.Font)));
+        Picture->setImage(toQImage(renderBriefingPage(first, resolveBriefingBackground(first.Background, read, BriefingResolution::Low, installedGameReader()), font.Font)));
         this->pages->setCurrentWidget(Picture);
         return true;
     }
@@ -113,6 +159,24 @@ bool EntryPreview::showEntry(HogArchive& hog, int index)
     }
     shown_ = name;
     briefingButton->hide();
+    if (kind == PreviewKind::Level) {
+        const LevelResult level = readLevel(*bytes);
+        if (!level) {
+            shown_.clear();
+            showMessage((hasLevelSignature(*bytes) ? tr("%1 is a damaged level: %2.") : tr("%1 is not a level: %2."))
+                            .arg(fromCp1252(name), QString::fromStdString(level.error)));
+            return false;
+        }
+        const LevelFigures f = levelFigures(*level.level);
+        description->setText(tr("%1 level, %2 segment(s), %3 robot(s), %4 exit(s)")
+                                 .arg(QString::fromStdString(level.level->descent1 ? "Descent I" : "Descent II"))
+                                 .arg(level.level->segments.size())
+                                 .arg(f.robots)
+                                 .arg(f.exits));
+        levelMap->setLevel(*level.level);
+        this->pages->setCurrentWidget(levelMap);
+        return true;
+    }
     if (kind == PreviewKind::Text) {
         // A text area slows down on many megabytes: the first one is plenty to see what it is.
         constexpr size_t shownBytes = 1024 * 1024;

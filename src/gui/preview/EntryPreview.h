@@ -1,6 +1,6 @@
 #pragma once
 // What an entry looks like rather than its bytes: a picture, a palette's swatches, a font's
-// characters, a text file's lines or a briefing's first page. The properties dialog and the
+// characters, a text file's lines, a briefing's first page or a level's map. The properties dialog and the
 // main window's preview pane show it.
 
 #include "hog/HogArchive.h"
@@ -15,7 +15,10 @@ class QStackedWidget;
 
 namespace tarkun::gui {
 
+class Dialogs;
+class LevelMapPanel;
 class PictureView;
+class SongPanel;
 
 class EntryPreview : public QWidget {
     Q_OBJECT
@@ -28,6 +31,8 @@ public:
     // no preview or could not be decoded.
     bool showEntry(HogArchive& hog, int index);
     void showMessage(const QString& text);
+    // The pickers Export as MIDI asks with; without them a song is not exported.
+    void setDialogs(Dialogs* dialogs);
 
     QLabel* description = nullptr;
     QStackedWidget* pages = nullptr;
@@ -35,12 +40,15 @@ public:
     QPlainTextEdit* text = nullptr;
     QLabel* message = nullptr;
     QPushButton* briefingButton = nullptr;
+    SongPanel* song = nullptr;
+    LevelMapPanel* levelMap = nullptr;
 
 signals:
     // The user asked for the briefing window on the entry shown.
     void briefingRequested(const std::string& name);
 
 private:
+    bool showSongEntry(HogArchive& hog, int index);
     std::string shown_;
 };
 

@@ -171,3 +171,24 @@ TEST_F(RenderCli, TheArchiveIsNeverReplacedByOutput)
 
 } // namespace
 } // namespace tarkun
+
+namespace tarkun {
+namespace {
+
+TEST_F(RenderCli, BriefingPagesAt640By480)
+{
+    test::RunResult r = Run({"m.txb", "--resolution", "640x480", "-o", dir.file("hi.png")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::optional<RgbaImage> png = readPng(dir.file("hi.png"));
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, 640);
+    EXPECT_EQ(png->height, 480);
+    EXPECT_NE(r.err.find("Screen: 640x480."), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("FONT3-1H.FNT is not in the archive"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("cannot be known exactly"), std::string::npos) << r.err;
+    EXPECT_EQ(Run({"m.txb", "--resolution", "800x600", "-o", dir.file("x.png")}).code, 2);
+    EXPECT_EQ(Run({"back.pcx", "--resolution", "640x480", "-o", dir.file("x.png")}).code, 2);
+}
+
+} // namespace
+} // namespace tarkun

@@ -2,6 +2,7 @@
 // first on PATH, a temporary HOME.
 
 #include "support/TestSupport.h"
+#include "support/LevelWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +40,8 @@ printf '%s' "similar/main/gamesave.cpp:1260: trigger 2 link 0 type 1 references 
 exit 0
 )";
 
-// A level as far as the doctor looks: its signature, then bytes.
-// A Descent II level header (version 8, the palette groupa.256), so the doctor finds it sound.
-const std::string Level = std::string("LVLP\x08", 5) + std::string(3 + 8 + 7, '\0') + "groupa.256\n" + std::string(260, 'L');
+// A sound level: the doctor reads levels whole.
+const std::string Level = test::writeLevel(test::twoSegmentLevel());
 const std::string GoodMission = "name = Trip Out\r\ntype = normal\r\nnum_levels = 1\r\nL1.RL2\r\n";
 
 struct Fixture {

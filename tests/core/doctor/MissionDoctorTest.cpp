@@ -1,5 +1,6 @@
 // The mission doctor on small archives built here: a sound mission, then one fault each.
 #include "briefing/TXBCodec.h"
+#include "support/LevelWriter.h"
 #include "doctor/MissionDoctor.h"
 #include "mission/BriefingGenerator.h"
 #include "mission/MissionFile.h"
@@ -14,22 +15,15 @@
 namespace tarkun::test {
 namespace {
 
-// A level's header: signature, version, offsets, the seven bytes of version 8, the palette.
-std::string levelHeader(int version, const std::string& palette)
+// Levels as the games read them, whole: the doctor reads a level to its end.
+std::string levelWithPalette(const std::string& palette)
 {
-    std::string h = "LVLP";
-    h += static_cast<char>(version);
-    h += std::string(3 + 8, '\0');
-    if (version < 5)
-        h += std::string(4, '\0');
-    if (version >= 8)
-        h += std::string(7, '\0');
-    if (version > 1)
-        h += palette + "\n";
-    return h + " level";
+    TestLevel level = secretExitLevel();
+    level.palette = palette;
+    return writeLevel(level);
 }
-const std::string Level = levelHeader(8, "groupa.256");
-const std::string DescentILevel = levelHeader(1, "");
+const std::string Level = writeLevel(twoSegmentLevel()); // a sound level
+const std::string DescentILevel = writeLevel(twoSegmentLevel(true));
 
 // A 256-colour PCX of 4 x 2 pixels, as the games take a background.
 std::string smallPicture()
@@ -41,6 +35,21 @@ std::string smallPicture()
     return encodePcx(image);
 }
 const std::string Picture = smallPicture();
+
+// An HMP song of one note: the header, an empty first track and one with a note and the end.
+std::string hmpSong()
+{
+    std::string s(0x308, '\0');
+    s.replace(0, 8, "HMIMIDIP");
+    s[0x30] = 2;
+    s[0x38] = 120;
+    for (const std::string& t : {std::string(), std::string("\x80\x90\x3C\x64\x80\xFF\x2F\x00", 8)}) {
+        std::string header(12, '\0');
+        header[4] = static_cast<char>(t.size() + 12);
+        s += header + t;
+    }
+    return s;
+}
 
 struct MissionCase {
     std::vector<EntrySpec> Entries;
@@ -65,6 +74,9 @@ struct MissionCase {
     {
         beside = text;
         entry("TRIP.MN2")->data = text;
+        // A mission that links no secret level to the first level has no secret exit there.
+        if (text.find(",1\r\n") == std::string::npos && entry("LEVEL01.RL2"))
+            entry("LEVEL01.RL2")->data = Level;
     }
     void setBriefing(const std::string& plain) { entry("TRIP.TXB")->data = encodeTXB(plain); }
 };
@@ -77,7 +89,7 @@ const std::string SoundBriefing = "; comment\n$S1\n$D1 sky.pcx 0 3 20 22 257 177
 MissionCase soundMission()
 {
     MissionCase m;
-    m.Entries = {{"LEVEL01.RL2", Level}, {"LEVEL02.RL2", Level}, {"SECRET.RL2", Level},
+    m.Entries = {{"LEVEL01.RL2", writeLevel(secretExitLevel())}, {"LEVEL02.RL2", Level}, {"SECRET.RL2", Level},
                  {"TRIP.MN2", SoundMissionText}, {"TRIP.TXB", encodeTXB(SoundBriefing)},
                  {"SKY.PCX", Picture},   {"SKYB.PCX", Picture}};
     m.beside = SoundMissionText;
@@ -150,6 +162,7 @@ std::vector<FaultCase> faults()
         {"secret levels out of order, first one later",
          [head](MissionCase& m) {
              m.Entries.push_back({"SECRET2.RL2", Level});
+             m.entry("LEVEL02.RL2")->data = writeLevel(secretExitLevel());
              m.setMission(head + "num_levels = 2\r\nLEVEL01.RL2\r\nLEVEL02.RL2\r\nnum_secrets = 2\r\nSECRET.RL2,2\r\n"
                                  "SECRET2.RL2,1\r\n");
          },
@@ -212,7 +225,7 @@ std::vector<FaultCase> faults()
         {"Descent I level as a .rl2", [](MissionCase& m) { m.entry("LEVEL02.RL2")->data = DescentILevel; }, S::Warning,
          "level.version", "LEVEL02.RL2", "TRIP.MN2", 5, "other ones"},
         {"level naming a palette the game lacks",
-         [](MissionCase& m) { m.entry("LEVEL01.RL2")->data = levelHeader(8, "mine.256"); }, S::Error, "level.palette",
+         [](MissionCase& m) { m.entry("LEVEL01.RL2")->data = levelWithPalette("mine.256"); }, S::Error, "level.palette",
          "LEVEL01.RL2", "TRIP.MN2", 4, "mine.pig"},
         {"Descent I level in a Descent II mission",
          [](MissionCase& m) {
@@ -423,7 +436,7 @@ TEST(MissionDoctor, ReadsTheFilesAsTheGamesDo)
              m.Entries.push_back({"LEVEL02.POG", pogBytes({{100, "rock", 64, 64}, {2619, "lava", 32, 16}})});
              m.Entries.push_back({"DESCENT.SNG", "descent.hmp\r\nbriefing.hmp\r\ncredits.hmp\r\nendlevel.hmp\r\n"
                                                  "endgame.hmp\r\ntrip1.hmp\r\n"});
-             m.Entries.push_back({"TRIP1.HMP", "HMPMIDI"});
+             m.Entries.push_back({"TRIP1.HMP", hmpSong()});
          },
          "", S::Warning, 0, ""},
         {"zname with a HAM file of another kind",
@@ -604,7 +617,11 @@ TEST(MissionDoctor, TheWizardsDefaultOutputPasses)
             info.secretLevels = {"secret01" + ext};
             std::vector<EntrySpec> entries;
             for (const char* level : {"LEVEL01", "LEVEL02", "LEVEL03", "SECRET01"})
-                entries.push_back({std::string(level) + (d1 ? ".RDL" : ".RL2"), d1 ? DescentILevel : Level});
+                entries.push_back({std::string(level) + (d1 ? ".RDL" : ".RL2"),
+                                   // the secret level is reached from level 1
+                                   std::string(level) == "LEVEL01" ? writeLevel(secretExitLevel(d1))
+                                   : d1                            ? DescentILevel
+                                                                   : Level});
             BriefingInput in;
             in.info = info;
             in.options.timing = timing;

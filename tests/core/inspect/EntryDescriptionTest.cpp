@@ -1,5 +1,6 @@
 #include "inspect/EntryDescription.h"
 #include "core/briefing/BriefingFixtures.h"
+#include "support/LevelWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -61,12 +62,31 @@ TEST(DescribeEntry, TextByKindOfFile)
         {"MISSION.MSN", "name = Demo\r\ntype = normal\r\n", {"name = Demo", "type = normal"}},
         {"x.gdx", "a\r\n\r\nb", {"a", "", "b"}},
         {"LEVEL01.RL2", Level(),
-         {"Descent II Level:", "", "Version: 8", "Number of vertices: 300", "Number of cubes: 40"}},
+         {"Descent II Level:", "", "Version: 8", "Number of vertices: 300", "Number of cubes: 40", "",
+          "This level is damaged: the file is cut off in the reactor's countdown (it needs 4 bytes at byte 29, the "
+          "file has 29)."}},
         {"SHORT.RL2", Level().substr(0, 10),
-         {"Descent II Level:", "", "Version: 8", "Number of vertices: unknown", "Number of cubes: unknown"}},
+         {"Descent II Level:", "", "Version: 8", "Number of vertices: unknown", "Number of cubes: unknown", "",
+          "This level is damaged: the file is cut off in the header (it needs 4 bytes at byte 8, the file has 10)."}},
         {"CUT.RL2", Level().substr(0, 22),
-         {"Descent II Level:", "", "Version: 8", "Number of vertices: unknown", "Number of cubes: unknown"}},
-        {"LEVEL01.RDL", Level(), notRecognized("LEVEL01.RDL")},
+         {"Descent II Level:", "", "Version: 8", "Number of vertices: unknown", "Number of cubes: unknown", "",
+          "This level is damaged: the file is cut off in the header (it needs 7 bytes at byte 16, the file has 22)."}},
+        {"NOTLEVEL.RL2", "MZ" + std::string(40, '\0'),
+         {"Descent II Level:", "", "Version: 0", "Number of vertices: 90", "Number of cubes: 0", "",
+          "This is not a level: the file does not start with the signature LVLP."}},
+        {"LEVEL02.RL2", test::writeLevel(test::twoSegmentLevel()),
+         {"Descent II Level:", "", "Version: 8", "Number of vertices: 12", "Number of cubes: 2", "",
+          "Game: Descent II (version 8: Descent II 1.2 or later, as Vertigo)", "Palette: GROUPA.256",
+          "Level name: Test level", "Segments: 2", "Vertices: 12", "Walls: 1", "Triggers: 1", "Objects: 3",
+          "Player starts: 1", "Co-op starts: 0", "Robots: 1 (type 3: 1)", "Hostages: 0", "Keys: 0", "Reactors: 1",
+          "Powerups: 0", "Other objects: 0", "Robot generators: 0", "Exits: 1", "Secret exits: 0",
+          "Secret return segment: 0", "Flickering lights: 0", "Size: 20 x 20 x 40 units (width x height x depth)"}},
+        {"LEVEL01.RDL", test::writeLevel(test::twoSegmentLevel(true)),
+         {"Descent I Level:", "", "Version: 1", "Number of vertices: 12", "Number of cubes: 2", "",
+          "Game: Descent I", "Level name: Test level", "Segments: 2", "Vertices: 12", "Walls: 1", "Triggers: 1",
+          "Objects: 3", "Player starts: 1", "Co-op starts: 0", "Robots: 1 (type 3: 1)", "Hostages: 0", "Keys: 0",
+          "Reactors: 1", "Powerups: 0", "Other objects: 0", "Robot generators: 0", "Exits: 1", "Secret exits: 0",
+          "Size: 20 x 20 x 40 units (width x height x depth)"}},
         {"song.mid", "MThd",
          {"MIDI File:", "", "Midi files are not normally required for Descent",
           "levels, but they may be required for D2 for Win 95.", "They appear to have been placed in the original D2",

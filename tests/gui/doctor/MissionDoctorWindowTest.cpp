@@ -1,5 +1,6 @@
 // The Check mission command of the real main window, and tarkun-cli doctor run as a program.
 #include "briefing/TXBCodec.h"
+#include "support/LevelWriter.h"
 #include "gui/doctor/MissionDoctorWindow.h"
 #include "gui/main/MainWindowFixture.h"
 #include "gui/shell/HelpViewer.h"
@@ -16,7 +17,7 @@
 namespace tarkun::test {
 namespace {
 
-const std::string Level = "LVLP\x01\x00\x00\x00";
+const std::string Level = test::writeLevel(test::twoSegmentLevel()); // a sound level
 const std::string Mission = "name = Trip\r\nnum_levels = 2\r\nL1.RL2\r\nL2.RL2\r\n";
 
 // A sound mission: two levels, a briefing with its picture in both sizes, the mission file

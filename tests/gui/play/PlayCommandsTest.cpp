@@ -2,6 +2,7 @@
 // dialogs seam; the engine is a stub script first on PATH.
 
 #include "gui/GuiTestApp.h"
+#include "support/LevelWriter.h"
 #include "gui/play/InstallDialog.h"
 #include "gui/play/PlayCommands.h"
 #include "gui/play/PlayWindow.h"
@@ -26,8 +27,7 @@
 namespace tarkun::test {
 namespace {
 
-// A Descent II level header (version 8, the palette groupa.256), so the doctor finds it sound.
-const std::string Level = std::string("LVLP\x08", 5) + std::string(3 + 8 + 7, '\0') + "groupa.256\n" + std::string(30, 'x');
+const std::string Level = test::writeLevel(test::twoSegmentLevel()); // a sound level: the doctor reads levels whole
 const std::string Mission = "name = Trip Out\r\nnum_levels = 1\r\nL1.RL2\r\n";
 
 // Records its arguments, waits for the test to say "go" (the game is running meanwhile),

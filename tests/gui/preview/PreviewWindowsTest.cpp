@@ -90,7 +90,7 @@ TEST_F(Previews, PaneShowsTheFocusedEntry)
 
     select({3});
     ASSERT_EQ(pane.pages->currentWidget(), pane.message);
-    EXPECT_TRUE(pane.message->text().startsWith("No preview for LEVEL.RL2")) << pane.message->text().toStdString();
+    EXPECT_EQ(pane.message->text(), "LEVEL.RL2 is not a level: the file does not start with the signature LVLP.");
 
     select({4});
     EXPECT_TRUE(pane.message->text().contains("Not a PCX picture")) << pane.message->text().toStdString();
@@ -132,7 +132,7 @@ TEST_F(Previews, PropertiesHaveAPreviewPageForWhatCanBeShown)
         select({row});
         form->showProperties();
     }
-    EXPECT_EQ(seen, (QStringList{"BACK.PCX:PCX, 320 x 200, 256 colours", "LEVEL.RL2:none", "README.TXT:Text, 2 line(s)"}));
+    EXPECT_EQ(seen, (QStringList{"BACK.PCX:PCX, 320 x 200, 256 colours", "LEVEL.RL2:", "README.TXT:Text, 2 line(s)"}));
 }
 
 TEST_F(Previews, BriefingWindowPagesThroughSectionsAsTheGameDoes)

@@ -1,0 +1,48 @@
+#include "doctor/GameDataFindings.h"
+
+#include "gamedata/GameData.h"
+#include "hog/FileTypes.h"
+#include "hog/NameHelpers.h"
+#include "music/SongList.h"
+
+#include <algorithm>
+
+namespace tarkun {
+
+std::vector<std::pair<std::string, std::string>> gatherSongListSongs(HogArchive& hog, File& archive)
+{
+    std::vector<std::pair<std::string, std::string>> missing; // list, song
+    for (int i = 1; i <= hog.count; ++i) {
+        const HogEntry& e = hog.entry(i);
+        if (e.name.empty() || e.name[0] == StaleMarker || extensionOf(e.name) != "SNG" || e.size > 64 * 1024)
+            continue;
+        std::string bytes(static_cast<size_t>(std::max<int32_t>(0, e.size)), '\0');
+        bytes.resize(archive.readAt(e.offset, bytes.data(), bytes.size()));
+        for (const SongListLine& song : readSongList(bytes))
+            if (song.problem.empty() && hog.indexOf(song.name) < 1)
+                missing.emplace_back(e.name, song.name);
+    }
+    return missing;
+}
+
+void diagnoseGameData(const DoctorInput& input, std::vector<Finding>& out)
+{
+    const GameData* data = input.gameData;
+    for (const auto& [list, song] : input.songsNotInArchive) {
+        if (!data || !data->any() || data->contains(song))
+            continue;
+        out.push_back({Severity::Warning, "music.song-missing", list, list, 0,
+                       "The song list " + list + " names " + song + ", which is neither in the archive nor in your "
+                       "game's data: the game plays nothing there.",
+                       "Add " + song + " to the archive or take it out of the list."});
+    }
+    if (!data || !data->any())
+        return;
+    for (const DoctorEntry& e : input.Entries)
+        if (!e.deleted && data->contains(e.name))
+            out.push_back({Severity::Warning, "game.replaces", e.name, e.name, 0,
+                           e.name + " replaces the game's " + asciiUpper(e.name) + " while the mission is played.",
+                           "Keep it only if the mission means to replace the game's own file."});
+}
+
+} // namespace tarkun

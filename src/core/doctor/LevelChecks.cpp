@@ -1,0 +1,372 @@
+#include "doctor/LevelChecks.h"
+
+#include "briefing/TXBEntry.h"
+#include "hog/FileTypes.h"
+#include "hog/NameHelpers.h"
+#include "picture/PictureFile.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace tarkun {
+
+namespace {
+
+std::string trimmed(const std::string& s)
+{
+    size_t a = 0, b = s.size();
+    while (a < b && std::isspace(static_cast<unsigned char>(s[a])))
+        ++a;
+    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1])))
+        --b;
+    return s.substr(a, b - a);
+}
+
+// "key = value" lines: the value after the '=', or nothing.
+bool keyValue(const std::string& line, const char* key, std::string& value)
+{
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos)
+        return false;
+    std::string k = trimmed(line.substr(0, eq));
+    if (asciiLower(k) != key)
+        return false;
+    value = trimmed(line.substr(eq + 1));
+    return true;
+}
+
+int leadingNumber(const std::string& s)
+{
+    int n = 0;
+    size_t i = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && n < 100000)
+        n = n * 10 + (s[i++] - '0');
+    return i == 0 ? -1 : n;
+}
+
+// A level line: the name up to a ';' or a blank.
+std::string levelName(const std::string& line)
+{
+    std::string t = trimmed(line);
+    const size_t cut = t.find_first_of("; \t");
+    return cut == std::string::npos ? t : t.substr(0, cut);
+}
+
+class LevelDiagnosis {
+public:
+    explicit LevelDiagnosis(std::vector<Finding>& out) : out_(out) {}
+
+    void add(Severity severity, const char* code, const std::string& entry, std::string message, std::string advice)
+    {
+        out_.push_back({severity, code, entry, entry, 0, std::move(message), std::move(advice)});
+    }
+
+    void check(const std::string& name, const Level& l)
+    {
+        const std::string what = "The level " + name;
+        limits(name, l);
+        const int segments = static_cast<int>(l.segments.size());
+        const int textures = l.descent1 ? levellimits::TexturesDescent1 : levellimits::TexturesDescent2;
+        int badTextures = 0;
+        std::string firstBadTexture;
+        for (int s = 0; s < segments; ++s) {
+            const LevelSegment& seg = l.segments[static_cast<size_t>(s)];
+            for (int side = 0; side < 6; ++side) {
+                const std::string where = "segment " + std::to_string(s) + " side " + std::to_string(side);
+                const int child = seg.children[side];
+                if (child >= segments) {
+                    add(Severity::Error, "level.link-missing", name,
+                        what + ": " + where + " leads to segment " + std::to_string(child) + ", which does not exist (the level has " +
+                            std::to_string(segments) + ").",
+                        "Join the side to an existing segment again in the level editor, or make it solid.");
+                } else if (child >= 0) {
+                    const LevelSegment& other = l.segments[static_cast<size_t>(child)];
+                    if (std::find(other.children.begin(), other.children.end(), s) == other.children.end())
+                        add(Severity::Warning, "level.one-way", name,
+                            what + ": " + where + " leads to segment " + std::to_string(child) +
+                                ", which does not lead back; the engine cuts the link at load and the side becomes solid.",
+                            "Join the two segments again in the level editor.");
+                }
+                const LevelSide& face = seg.sides[side];
+                if (face.wall != NoWall) {
+                    if (face.wall >= l.walls.size())
+                        add(Severity::Error, "level.wall-missing", name,
+                            what + ": " + where + " names wall " + std::to_string(face.wall) + ", but the level has " +
+                                std::to_string(l.walls.size()) + " walls.",
+                            "Remove the wall from the side and add it again in the level editor.");
+                    else
+                        orphanWall(name, l, s, side, face.wall);
+                }
+                if (face.textured) {
+                    const bool bad = face.texture >= textures || (face.overlay & 0x3FFF) >= textures;
+                    if (bad && badTextures++ == 0)
+                        firstBadTexture = where + " (texture " + std::to_string(face.texture) +
+                                          (face.overlay ? ", overlay " + std::to_string(face.overlay & 0x3FFF) : "") + ")";
+                }
+            }
+        }
+        if (badTextures > 0)
+            add(Severity::Warning, "level.texture", name,
+                what + " has " + std::to_string(badTextures) + " side(s) with a texture number outside the game's " +
+                    std::to_string(textures) + ", the first at " + firstBadTexture + "; " +
+                    (l.descent1 ? "Descent I shows another texture there." : "Descent II drops the texture."),
+                "Give those sides textures of the game in the level editor.");
+
+        for (size_t i = 0; i < l.objects.size(); ++i)
+            if (l.objects[i].segment >= segments)
+                add(Severity::Warning, "level.object-segment", name,
+                    what + ": object " + std::to_string(i) + " lies in segment " + std::to_string(l.objects[i].segment) +
+                        ", which does not exist; the engine removes it.",
+                    "Move the object into the level in the level editor.");
+
+        for (size_t w = 0; w < l.walls.size(); ++w) {
+            const uint8_t t = l.walls[w].trigger;
+            if (t != NoTrigger && t >= l.triggers.size())
+                add(Severity::Warning, "level.trigger-missing", name,
+                    what + ": wall " + std::to_string(w) + " names trigger " + std::to_string(t) + ", but the level has " +
+                        std::to_string(l.triggers.size()) + " triggers; the engine drops it.",
+                    "Add the trigger to the wall again in the level editor.");
+        }
+        for (size_t i = 0; i < l.triggers.size(); ++i)
+            trigger(name, l, i);
+
+        const LevelReactorTriggers& r = l.reactorTriggers;
+        if (r.links > levellimits::WallsPerLink || r.links < 0)
+            add(Severity::Warning, "level.reactor-links", name,
+                what + "'s reactor opens " + std::to_string(r.links) + " walls; the engine takes the first " +
+                    std::to_string(levellimits::WallsPerLink) + " and ignores the rest.",
+                "Link at most 10 walls to the reactor.");
+        for (int k = 0; k < std::clamp(r.links, 0, levellimits::WallsPerLink); ++k)
+            if (r.segments[static_cast<size_t>(k)] >= segments || r.sides[static_cast<size_t>(k)] > 5)
+                add(Severity::Warning, "level.reactor-links", name,
+                    what + "'s reactor link " + std::to_string(k) + " names segment " +
+                        std::to_string(r.segments[static_cast<size_t>(k)]) + " side " +
+                        std::to_string(r.sides[static_cast<size_t>(k)]) + ", which does not exist; the engine ignores it.",
+                    "Link the reactor to the wall again in the level editor.");
+
+        const LevelFigures f = levelFigures(l);
+        if (f.players == 0)
+            add(Severity::Error, "level.no-player", name, what + " has no player start: the game has nowhere to put the player.",
+                "Place a player start in the level editor.");
+        if (f.exits == 0)
+            add(Severity::Warning, "level.no-exit", name,
+                what + " has no exit trigger: the player can leave it only by defeating a boss.",
+                "Put an exit trigger on the wall of the exit tunnel's end.");
+    }
+
+private:
+    void limits(const std::string& name, const Level& l)
+    {
+        const struct {
+            size_t count;
+            int limit;
+            const char* what;
+        } tables[] = {
+            {l.segments.size(), levellimits::Segments, "segments"},
+            {l.vertices.size(), levellimits::Vertices, "vertices"},
+            {l.objects.size(), levellimits::Objects, "objects"},
+            {l.walls.size(), levellimits::Walls, "walls"},
+            {l.triggers.size(), levellimits::Triggers, "triggers"},
+            {l.matcens.size(), levellimits::RobotCenters, "robot generators"},
+        };
+        for (const auto& t : tables)
+            if (t.count > static_cast<size_t>(t.limit))
+                add(Severity::Error, "level.limits", name,
+                    "The level " + name + " holds " + std::to_string(t.count) + " " + t.what + ", more than the " +
+                        std::to_string(t.limit) + " the engine takes: it cannot load the level.",
+                    std::string("Remove ") + t.what + " in the level editor until there are at most " +
+                        std::to_string(t.limit) + ".");
+    }
+
+    // A door is kept only when both its sides have one: the engine removes the others.
+    void orphanWall(const std::string& name, const Level& l, int s, int side, uint8_t wallIndex)
+    {
+        const LevelWall& w = l.walls[wallIndex];
+        if (w.type != 2)
+            return;
+        const std::string where = "The level " + name + ": the door (wall " + std::to_string(wallIndex) + ") on segment " +
+                                  std::to_string(s) + " side " + std::to_string(side);
+        const int child = l.segments[static_cast<size_t>(s)].children[side];
+        std::string why;
+        if (child == SegmentNone)
+            why = " has no segment behind it";
+        else if (child >= 0 && child < static_cast<int>(l.segments.size())) {
+            const LevelSegment& other = l.segments[static_cast<size_t>(child)];
+            const auto back = std::find(other.children.begin(), other.children.end(), s);
+            if (back == other.children.end())
+                why = " leads to segment " + std::to_string(child) + ", which does not lead back";
+            else if (other.sides[static_cast<size_t>(back - other.children.begin())].wall == NoWall)
+                why = " has no door on the other side, in segment " + std::to_string(child);
+        }
+        if (!why.empty())
+            add(Severity::Warning, "level.orphan-wall", name, where + why + "; the engine removes the door at load.",
+                "Give the door its other half in the level editor, or remove it.");
+    }
+
+    void trigger(const std::string& name, const Level& l, size_t i)
+    {
+        const LevelTrigger& t = l.triggers[i];
+        const std::string what = "The level " + name + ": trigger " + std::to_string(i);
+        if (t.exit && t.secretExit)
+            add(Severity::Warning, "level.exit-both", name,
+                what + " is both an exit and a secret exit; the engine takes it as " +
+                    (l.descent1 ? "a secret exit and warns that this is not a recommended combination." : "an exit."),
+                "Make it either an exit or a secret exit.");
+        const bool refused = t.kind == TriggerKind::Other && (!l.descent1 || l.gameVersion > 25);
+        if (refused)
+            add(Severity::Error, "level.trigger-kind", name,
+                what + " does nothing the engine knows (flags " + std::to_string(t.flags) +
+                    "): the engine refuses to load the level.",
+                "Give the trigger a kind in the level editor, or remove it.");
+        const int segments = static_cast<int>(l.segments.size());
+        const int links = std::clamp(t.links, 0, levellimits::WallsPerLink);
+        if (t.links > levellimits::WallsPerLink)
+            add(Severity::Warning, "level.trigger-links", name,
+                what + " has " + std::to_string(t.links) + " links; the level holds room for " +
+                    std::to_string(levellimits::WallsPerLink) + ".",
+                "Link at most 10 walls to one trigger.");
+        for (int k = 0; k < links; ++k) {
+            const int seg = t.segments[static_cast<size_t>(k)], side = t.sides[static_cast<size_t>(k)];
+            const std::string link = what + " (" + triggerKindName(t.kind) + ") link " + std::to_string(k) + " names segment " +
+                                     std::to_string(seg) + " side " + std::to_string(side);
+            if (seg >= segments || side > 5) {
+                add(Severity::Warning, "level.trigger-target", name, link + ", which does not exist; the engine ignores it.",
+                    "Link the trigger to an existing wall again in the level editor.");
+                continue;
+            }
+            const LevelSegment& target = l.segments[static_cast<size_t>(seg)];
+            if (t.kind == TriggerKind::Matcen) {
+                if (target.special != 4)
+                    add(Severity::Warning, "level.trigger-target", name,
+                        link + ", which is not a robot generator; nothing is made there.",
+                        "Link the trigger to a robot generator's segment.");
+            } else if (!l.descent1 && t.kind != TriggerKind::LightOff && t.kind != TriggerKind::LightOn &&
+                       (target.sides[static_cast<size_t>(side)].wall == NoWall ||
+                        target.sides[static_cast<size_t>(side)].wall >= l.walls.size())) {
+                add(Severity::Warning, "level.trigger-target", name,
+                    link + ", which holds no wall; the engine ignores it.",
+                    "Link the trigger to a wall, or put a wall on that side.");
+            }
+        }
+    }
+
+    std::vector<Finding>& out_;
+};
+
+int rank(Severity s)
+{
+    return s == Severity::Error ? 0 : s == Severity::Warning ? 1 : 2;
+}
+
+} // namespace
+
+MissionLevels missionLevelsOf(const DoctorInput& input)
+{
+    MissionLevels m;
+    const DoctorFile* file = input.beside ? &*input.beside : input.inside ? &*input.inside : nullptr;
+    if (!file)
+        return m;
+    m.descent1 = asciiUpper(extensionOf(file->name)) == "MSN";
+    const std::vector<std::string> lines = splitTextLines(file->Bytes);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string value;
+        if (keyValue(lines[i], "num_levels", value)) {
+            const int n = leadingNumber(value);
+            for (int k = 0; k < n && i + 1 < lines.size(); ++k)
+                m.levels.push_back(levelName(lines[++i]));
+        } else if (keyValue(lines[i], "num_secrets", value)) {
+            const int n = leadingNumber(value);
+            for (int k = 0; k < n && i + 1 < lines.size(); ++k) {
+                const std::string line = trimmed(lines[++i]);
+                const size_t comma = line.find(',');
+                if (comma == std::string::npos)
+                    continue;
+                m.secretLevels.emplace_back(levelName(line.substr(0, comma)), leadingNumber(trimmed(line.substr(comma + 1))));
+            }
+        }
+    }
+    return m;
+}
+
+std::vector<Finding> diagnoseLevels(const std::vector<LevelCheckSubject>& levels, const MissionLevels& mission)
+{
+    std::vector<Finding> out;
+    LevelDiagnosis d(out);
+    std::vector<std::pair<std::string, LevelFigures>> read;
+    for (const LevelCheckSubject& s : levels) {
+        const LevelResult r = readLevel(s.bytes);
+        if (!r) {
+            // A file without the signature is named as not a level by the mission's checks.
+            if (hasLevelSignature(s.bytes))
+                d.add(Severity::Error, "level.damaged", s.name,
+                      "The level " + s.name + " is damaged: " + r.error + "; the games cannot load it.",
+                      "Save the level again from the level editor and add it anew.");
+            continue;
+        }
+        d.check(s.name, *r.level);
+        read.emplace_back(s.name, levelFigures(*r.level));
+    }
+    const auto figuresOf = [&](const std::string& name) -> const LevelFigures* {
+        for (const auto& [n, f] : read)
+            if (sameName(n, name))
+                return &f;
+        return nullptr;
+    };
+    // The mission's part: where secret exits lead.
+    for (size_t k = 0; k < mission.levels.size(); ++k) {
+        const LevelFigures* f = figuresOf(mission.levels[k]);
+        if (!f || f->secretExits == 0)
+            continue;
+        const int number = static_cast<int>(k) + 1;
+        const bool linked = std::any_of(mission.secretLevels.begin(), mission.secretLevels.end(),
+                                        [&](const auto& s) { return s.second == number; });
+        if (linked)
+            continue;
+        if (mission.descent1)
+            d.add(Severity::Warning, "level.secret-unlinked", mission.levels[k],
+                  "The level " + mission.levels[k] + " (level " + std::to_string(number) +
+                      ") has a secret exit, but no secret level is reached from it: the game goes on to the next level.",
+                  "Link a secret level to level " + std::to_string(number) + " in the mission file, or remove the secret exit.");
+        else
+            d.add(mission.secretLevels.empty() ? Severity::Error : Severity::Warning, "level.secret-unlinked",
+                  mission.levels[k],
+                  "The level " + mission.levels[k] + " (level " + std::to_string(number) +
+                      ") has a secret exit, but no secret level is reached from it: " +
+                      (mission.secretLevels.empty()
+                           ? std::string("the game sends the player to a level that does not exist.")
+                           : std::string("the game sends the player to the secret level of a later level, or the last one.")),
+                  "Link a secret level to level " + std::to_string(number) + " in the mission file, or remove the secret exit.");
+    }
+    for (const auto& [secret, from] : mission.secretLevels) {
+        if (from < 1 || from > static_cast<int>(mission.levels.size()))
+            continue; // the mission's own checks name a bad link
+        const std::string& parent = mission.levels[static_cast<size_t>(from - 1)];
+        const LevelFigures* f = figuresOf(parent);
+        if (f && f->secretExits == 0)
+            d.add(Severity::Warning, "level.secret-no-exit", parent,
+                  "The secret level " + secret + " is reached from " + parent + " (level " + std::to_string(from) +
+                      "), which has no secret exit: the player can never get there.",
+                  "Put a secret exit trigger in " + parent + ", or link the secret level to a level that has one.");
+    }
+    return out;
+}
+
+void addLevelFindings(HogArchive& hog, const DoctorInput& input, std::vector<Finding>& findings)
+{
+    std::vector<LevelCheckSubject> levels;
+    for (int i = 1; i <= hog.count; ++i) {
+        const std::string name = hog.entry(i).name; // a copy: reading may read the directory again
+        if (name.empty() || name[0] == StaleMarker || previewKindOf(name) != PreviewKind::Level)
+            continue;
+        std::string error;
+        std::optional<std::string> bytes = readEntryBytes(hog, i, error);
+        if (bytes)
+            levels.push_back({name, std::move(*bytes)});
+    }
+    std::vector<Finding> more = diagnoseLevels(levels, missionLevelsOf(input));
+    findings.insert(findings.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const Finding& a, const Finding& b) { return rank(a.severity) < rank(b.severity); });
+}
+
+} // namespace tarkun

@@ -1,0 +1,34 @@
+#pragma once
+// The preview of a level: its map with a button for each view and one that fits it in, and
+// the legend of the marks.
+
+#include "level/LevelMap.h"
+
+#include <QWidget>
+
+class QLabel;
+class QToolButton;
+
+namespace tarkun::gui {
+
+class LevelMapView;
+
+class LevelMapPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit LevelMapPanel(QWidget* parent = nullptr);
+    void setLevel(const Level& level);
+    // Small: the pane's width is the list's business, the map fills what it gets.
+    QSize sizeHint() const override { return {240, 240}; }
+    QSize minimumSizeHint() const override { return {120, 120}; }
+
+    LevelMapView* view = nullptr;
+    QToolButton* topButton = nullptr;
+    QToolButton* frontButton = nullptr;
+    QToolButton* sideButton = nullptr;
+    QToolButton* isoButton = nullptr;
+    QToolButton* fitButton = nullptr;
+    QLabel* legend = nullptr;
+};
+
+} // namespace tarkun::gui

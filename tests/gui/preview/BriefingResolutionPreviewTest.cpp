@@ -1,0 +1,33 @@
+// The briefing preview's choice of the game's screen: 320 x 200 or 640 x 480.
+
+#include "briefing/TXBCodec.h"
+#include "gui/main/MainWindowFixture.h"
+#include "gui/preview/BriefingPreview.h"
+#include "gui/preview/PictureView.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace tarkun::test {
+namespace {
+
+TEST_F(MainWindowTest, BriefingPreviewLaysPagesOutAt640By480OnRequest)
+{
+    start();
+    open(archive("m.hog", {{"M.TXB", encodeTXB("$S1\r\n$D1 x.pcx 0 3 20 22 257 177\r\n$Zx.pcx\r\nHello\r\n")}}));
+    gui::BriefingPreview& preview = *form->briefingPreview();
+    preview.showBriefing("M.TXB");
+    EXPECT_EQ(preview.canvas->image().size(), QSize(320, 200));
+    EXPECT_EQ(preview.Layout().sections.front().pages.front().box.Y, 22);
+
+    preview.resolutionBox->setCurrentIndex(1);
+    emit preview.resolutionBox->activated(1);
+    EXPECT_EQ(preview.canvas->image().size(), QSize(640, 480));
+    EXPECT_EQ(preview.Layout().sections.front().pages.front().box.Y, 52);
+    EXPECT_TRUE(preview.notes->text().contains("FONT3-1H.FNT is not in the archive")) << preview.notes->text().toStdString();
+    EXPECT_TRUE(preview.notes->text().contains("the lines may break elsewhere in the game"));
+    preview.close();
+}
+
+} // namespace
+} // namespace tarkun::test
