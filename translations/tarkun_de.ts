@@ -1982,6 +1982,50 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>briefing.add.failed</name>
+    <message>
+        <location filename="../src/core/briefing/TXBEntry.cpp" line="+102"/>
+        <source>The briefing could not be added to %1.</source>
+        <translation>Das Briefing konnte nicht zu %1 hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.comments.nowhere</name>
+    <message>
+        <location filename="../src/core/inspect/EntryDescription.cpp" line="+209"/>
+        <source>Sorry, but you need a place to put comments for
+comments to be put there (Nil pointer)</source>
+        <translation>Leider braucht es einen Ort für Kommentare,
+damit Kommentare dort abgelegt werden können (Nil pointer)</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.generate.aborted</name>
+    <message>
+        <location filename="../src/core/mission/BriefingGenerator.cpp" line="+293"/>
+        <source>Auto-creation of briefing file aborted.</source>
+        <translation>Das selbsttätige Anlegen der Briefing-Datei wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.generate.overwrite</name>
+    <message>
+        <location line="-5"/>
+        <source>You already have a briefing file.
+Do you want to overwrite it?</source>
+        <translation>Es gibt schon eine Briefing-Datei.
+Möchten Sie sie überschreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.load.status</name>
+    <message>
+        <location filename="../src/core/inspect/EntryDescription.cpp" line="-66"/>
+        <source>Loading TXB file...</source>
+        <translation>TXB-Datei wird geladen...</translation>
+    </message>
+</context>
+<context>
     <name>file.busy</name>
     <message>
         <location filename="../src/core/common/File.cpp" line="+359"/>
@@ -2007,9 +2051,20 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
     </message>
 </context>
 <context>
+    <name>file.folder.failed</name>
+    <message>
+        <location filename="../src/core/release/MissionInstall.cpp" line="+45"/>
+        <location filename="../src/core/release/MissionStage.cpp" line="+88"/>
+        <source>Cannot create the folder %1.
+%2</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.
+%2</translation>
+    </message>
+</context>
+<context>
     <name>file.lock.failed</name>
     <message>
-        <location line="-103"/>
+        <location filename="../src/core/common/File.cpp" line="-103"/>
         <location line="+22"/>
         <source>Cannot lock file %1.
 %2</source>
@@ -2021,6 +2076,7 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
     <name>file.open.failed</name>
     <message>
         <location line="+11"/>
+        <location filename="../src/core/gallery/GalleryAdd.cpp" line="+68"/>
         <source>Cannot open file %1.
 %2</source>
         <translation>Die Datei %1 kann nicht geöffnet werden.
@@ -2035,6 +2091,7 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
         <location line="+8"/>
         <location line="+8"/>
         <location line="+54"/>
+        <location filename="../src/core/hog/ArchiveCheck.cpp" line="+81"/>
         <source>Stream read error in %1</source>
         <translation>Lesefehler in %1</translation>
     </message>
@@ -2061,7 +2118,9 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
 <context>
     <name>file.read.short</name>
     <message>
-        <location line="-112"/>
+        <location filename="../src/core/briefing/TXBCodec.cpp" line="+417"/>
+        <location filename="../src/core/briefing/TXBEntry.cpp" line="+59"/>
+        <location filename="../src/core/common/File.cpp" line="-112"/>
         <location line="+32"/>
         <location line="+19"/>
         <source>Stream read error</source>
@@ -2069,9 +2128,20 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
     </message>
 </context>
 <context>
+    <name>file.remove.failed</name>
+    <message>
+        <location filename="../src/core/release/MissionInstall.cpp" line="+128"/>
+        <source>Cannot remove %1.
+%2</source>
+        <translation>%1 kann nicht entfernt werden.
+%2</translation>
+    </message>
+</context>
+<context>
     <name>file.rename.failed</name>
     <message>
         <location filename="../src/core/hog/HogReWrite.cpp" line="+284"/>
+        <location filename="../src/core/release/MissionInstall.cpp" line="-24"/>
         <source>Cannot rename file %1 to %2.
 %3</source>
         <translation>Die Datei %1 kann nicht in %2 umbenannt werden.
@@ -2086,6 +2156,16 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
         <location line="+6"/>
         <source>Stream seek error in %1</source>
         <translation>Positionierfehler in %1</translation>
+    </message>
+</context>
+<context>
+    <name>file.tempFolder.failed</name>
+    <message>
+        <location filename="../src/core/release/MissionStage.cpp" line="-15"/>
+        <source>Cannot create a temporary folder in %1.
+%2</source>
+        <translation>In %1 kann kein temporärer Ordner angelegt werden.
+%2</translation>
     </message>
 </context>
 <context>
@@ -2181,6 +2261,14 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
         <location line="+17"/>
         <source>Stream write error in %1</source>
         <translation>Schreibfehler in %1</translation>
+    </message>
+</context>
+<context>
+    <name>gallery.read.cut</name>
+    <message>
+        <location filename="../src/core/gallery/BackgroundGallery.cpp" line="+65"/>
+        <source>Stream read error: %1 ends inside %2.</source>
+        <translation>Lesefehler: %1 endet mitten in %2.</translation>
     </message>
 </context>
 <context>
@@ -2388,7 +2476,8 @@ THogFile.Open</translation>
 <context>
     <name>hog.open.notHog</name>
     <message>
-        <location line="-75"/>
+        <location filename="../src/core/gallery/LoadGalleries.cpp" line="+116"/>
+        <location filename="../src/core/hog/HogArchive.cpp" line="-75"/>
         <source>Not a HOG file. (%1 != DHF)</source>
         <translation>Keine HOG-Datei. (%1 != DHF)</translation>
     </message>
@@ -2396,7 +2485,7 @@ THogFile.Open</translation>
 <context>
     <name>hog.open.notRegular</name>
     <message>
-        <location line="-347"/>
+        <location filename="../src/core/hog/HogArchive.cpp" line="-347"/>
         <source>The file %1 is not a regular file (it is a folder, a FIFO or a device).
 It is not used as a HOG file.</source>
         <translation>Die Datei %1 ist keine gewöhnliche Datei (sondern ein Ordner, ein FIFO oder ein Gerät).
@@ -2599,6 +2688,54 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
         <location line="+8"/>
         <source>bytes</source>
         <translation>Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>install.notInstalled</name>
+    <message>
+        <location filename="../src/core/release/MissionInstall.cpp" line="+17"/>
+        <source>No mission named %1 is installed in %2.</source>
+        <translation>In %2 ist keine Mission namens %1 installiert.</translation>
+    </message>
+</context>
+<context>
+    <name>play.start.failed</name>
+    <message>
+        <location filename="../src/core/release/GameEngine.cpp" line="+115"/>
+        <location line="+29"/>
+        <source>Cannot start %1.
+%2</source>
+        <translation>%1 kann nicht gestartet werden.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>release.zip.folderMember</name>
+    <message>
+        <location filename="../src/core/release/MissionRelease.cpp" line="+250"/>
+        <source>The zip %1 holds a member in a folder: %2</source>
+        <translation>Die ZIP-Datei %1 enthält eine Datei in einem Ordner: %2</translation>
+    </message>
+</context>
+<context>
+    <name>release.zip.readFailed</name>
+    <message>
+        <location line="-23"/>
+        <location line="+6"/>
+        <source>Cannot read the zip %1.
+%2</source>
+        <translation>Die ZIP-Datei %1 kann nicht gelesen werden.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>release.zip.writeFailed</name>
+    <message>
+        <location line="-179"/>
+        <source>Cannot write the zip %1.
+%2</source>
+        <translation>Die ZIP-Datei %1 kann nicht geschrieben werden.
+%2</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "briefing/TXBEntry.h"
 
+#include "common/UserText.h"
 #include "briefing/TXBCodec.h"
 #include "briefing/TXBStreams.h"
 
@@ -98,7 +99,7 @@ bool storeEncoded(HogArchive& hog, const std::string& name, const std::function<
     if (!hog.addEntryFrom(interimEntryName(hog), size, writeData))
         return false;
     if (hog.count != before + 1) {
-        hog.feedback().error("The briefing could not be added to " + hog.fileName + ".");
+        hog.feedback().error(userText("briefing.add.failed", "The briefing could not be added to %1.").arg(hog.fileName));
         return false;
     }
     const int newIndex = hog.count;
@@ -157,7 +158,7 @@ bool storeTXBFile(HogArchive& hog, const std::string& name, File text, Feedback*
                 const size_t got = source->readAt(at, block.data(),
                                                   static_cast<size_t>(std::min<int64_t>(count - at, CountBlockSize)));
                 if (got == 0)
-                    throw FileError("Stream read error");
+                    throw FileError(userText("file.read.short", "Stream read error"));
                 size += txbEncodedSize(block.data(), got);
                 at += static_cast<int64_t>(got);
             }

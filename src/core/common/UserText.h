@@ -26,6 +26,7 @@ std::string formatText(std::string_view format, const std::string_view* args, si
 namespace detail {
 std::string translatedFormat(const char* id, const char* english);
 inline std::string argText(std::string_view s) { return std::string(s); }
+inline std::string argText(const char* s) { return s ? s : ""; }
 template <class T, std::enable_if_t<std::is_arithmetic_v<T>, int> = 0>
 std::string argText(T n)
 {

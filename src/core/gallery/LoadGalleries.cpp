@@ -1,5 +1,6 @@
 #include "gallery/LoadGalleries.h"
 
+#include "common/UserText.h"
 #include "hog/NameHelpers.h"
 #include "hog/HogArchive.h"
 
@@ -112,7 +113,7 @@ bool readGalleryDirectory(HogArchive& gallery, Feedback& feedback)
         if (std::memcmp(signature, "DHF", 3) != 0) {
             std::string shown(signature, 3);
             shown = shown.substr(0, shown.find('\0'));
-            feedback.error("Not a HOG file. (" + shown + " != DHF)");
+            feedback.error(userText("hog.open.notHog", "Not a HOG file. (%1 != DHF)").arg(shown));
             return false;
         }
         const int64_t fileSize = file.size();

@@ -1,5 +1,6 @@
 #include "mission/BriefingGenerator.h"
 
+#include "common/UserText.h"
 #include "briefing/Descent1Screens.h"
 #include "briefing/TXBCodec.h"
 #include "briefing/TXBEntry.h"
@@ -284,12 +285,12 @@ BriefingStore storeBriefing(HogArchive& hog, const std::string& name, const std:
         if (sameName(hog.entry(i).name, name))
             old = i;
     if (old != -1) {
-        if (!ask.askYesNo("You already have a briefing file.\nDo you want to overwrite it?")) {
+        if (!ask.askYesNo(userText("briefing.generate.overwrite", "You already have a briefing file.\nDo you want to overwrite it?"))) {
             // Retire the added copy, and let other programs at the archive, before the
             // message waits for the user.
             hog.deleteIndex(index);
             lock.reset();
-            ask.error("Auto-creation of briefing file aborted.");
+            ask.error(userText("briefing.generate.aborted", "Auto-creation of briefing file aborted."));
             return BriefingStore::Declined;
         }
         if (!hog.deleteIndex(old))

@@ -1,5 +1,6 @@
 #include "release/MissionStage.h"
 
+#include "common/UserText.h"
 #include "hog/NameHelpers.h"
 #include "mission/MissionFile.h"
 
@@ -69,7 +70,7 @@ TempFolder::TempFolder(const std::string& base, const std::string& prefix)
     buffer.push_back('\0');
     if (::mkdtemp(buffer.data()) == nullptr) {
         const int err = errno;
-        throw FileError("Cannot create a temporary folder in " + base + ".\n" + std::strerror(err), err);
+        throw FileError(userText("file.tempFolder.failed", "Cannot create a temporary folder in %1.\n%2").arg(base, std::strerror(err)), err);
     }
     path_ = buffer.data();
 }
@@ -84,7 +85,7 @@ std::string TempFolder::addFolder(const std::string& name)
     const std::string folder = path_ + "/" + name;
     if (::mkdir(folder.c_str(), 0700) != 0) {
         const int err = errno;
-        throw FileError("Cannot create the folder " + folder + ".\n" + std::strerror(err), err);
+        throw FileError(userText("file.folder.failed", "Cannot create the folder %1.\n%2").arg(folder, std::strerror(err)), err);
     }
     folders_.push_back(folder);
     return folder;
