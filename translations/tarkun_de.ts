@@ -2026,6 +2026,16 @@ Möchten Sie sie überschreiben?</translation>
     </message>
 </context>
 <context>
+    <name>doctor.changed</name>
+    <message>
+        <location filename="../src/core/doctor/MissionDoctor.cpp" line="+1337"/>
+        <source>The file %1 was changed by another program since it was read.
+Nothing was checked: check it again.</source>
+        <translation>Die Datei %1 wurde seit dem Lesen von einem anderen Programm geändert.
+Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
+    </message>
+</context>
+<context>
     <name>file.busy</name>
     <message>
         <location filename="../src/core/common/File.cpp" line="+359"/>
@@ -2054,7 +2064,7 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
     <name>file.folder.failed</name>
     <message>
         <location filename="../src/core/release/MissionInstall.cpp" line="+45"/>
-        <location filename="../src/core/release/MissionStage.cpp" line="+88"/>
+        <location filename="../src/core/release/MissionStage.cpp" line="+87"/>
         <source>Cannot create the folder %1.
 %2</source>
         <translation>Der Ordner %1 kann nicht angelegt werden.
@@ -2149,9 +2159,19 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
     </message>
 </context>
 <context>
+    <name>file.replace.notRegular</name>
+    <message>
+        <location filename="../src/core/common/File.cpp" line="+189"/>
+        <source>The file %1 is not a regular file (it is a folder, a FIFO or a device).
+It was not replaced.</source>
+        <translation>Die Datei %1 ist keine gewöhnliche Datei (sondern ein Ordner, ein FIFO oder ein Gerät).
+Sie wurde nicht ersetzt.</translation>
+    </message>
+</context>
+<context>
     <name>file.seek.error</name>
     <message>
-        <location filename="../src/core/common/File.cpp" line="-110"/>
+        <location line="-299"/>
         <location line="+7"/>
         <location line="+6"/>
         <source>Stream seek error in %1</source>
@@ -2261,6 +2281,16 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
         <location line="+17"/>
         <source>Stream write error in %1</source>
         <translation>Schreibfehler in %1</translation>
+    </message>
+</context>
+<context>
+    <name>gallery.notRegular</name>
+    <message>
+        <location filename="../src/core/gallery/LoadGalleries.cpp" line="+105"/>
+        <source>The file %1 is not a regular file.
+It is not read as a gallery.</source>
+        <translation>Die Datei %1 ist keine gewöhnliche Datei.
+Sie wird nicht als Galerie gelesen.</translation>
     </message>
 </context>
 <context>
@@ -2476,7 +2506,7 @@ THogFile.Open</translation>
 <context>
     <name>hog.open.notHog</name>
     <message>
-        <location filename="../src/core/gallery/LoadGalleries.cpp" line="+116"/>
+        <location filename="../src/core/gallery/LoadGalleries.cpp" line="+11"/>
         <location filename="../src/core/hog/HogArchive.cpp" line="-75"/>
         <source>Not a HOG file. (%1 != DHF)</source>
         <translation>Keine HOG-Datei. (%1 != DHF)</translation>
@@ -2707,6 +2737,14 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 %2</source>
         <translation>%1 kann nicht gestartet werden.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>release.noMissionFile</name>
+    <message>
+        <location filename="../src/core/release/MissionStage.cpp" line="-52"/>
+        <source>No mission file was found for %1: neither beside the archive nor inside it. The Mission Wizard writes one.</source>
+        <translation>Für %1 wurde keine Missionsdatei gefunden, weder neben dem Archiv noch darin. Der Missions-Assistent schreibt eine.</translation>
     </message>
 </context>
 <context>

@@ -436,8 +436,8 @@ void writeFileAtomically(const std::string& given, const std::function<void(File
     struct stat existing {};
     const bool exists = ::stat(path.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode))
-        throw FileError("The file " + given + " is not a regular file (it is a folder, a FIFO or a device).\n"
-                         "It was not replaced.",
+        throw FileError(userText("file.replace.notRegular", "The file %1 is not a regular file (it is a folder, a FIFO or a device).\n"
+                                 "It was not replaced.").arg(given),
                          EINVAL);
     // A file that could not be written in place is not replaced either.
     if (exists && ::access(path.c_str(), W_OK) != 0) {

@@ -102,7 +102,7 @@ bool readGalleryDirectory(HogArchive& gallery, Feedback& feedback)
     try {
         File file = openLocked(gallery.fileName, File::Mode::Read, false);
         if (!file.isRegular())
-            throw FileError("The file " + gallery.fileName + " is not a regular file.\nIt is not read as a gallery.",
+            throw FileError(userText("gallery.notRegular", "The file %1 is not a regular file.\nIt is not read as a gallery.").arg(gallery.fileName),
                              EINVAL);
         gallery.Seen = identityOf(file);
         char signature[3] = {};

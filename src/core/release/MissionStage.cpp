@@ -17,8 +17,7 @@ std::optional<MissionSource> readMissionSource(HogArchive& hog)
     Feedback& fb = hog.feedback();
     std::optional<MissionFileLocation> found = findMissionFile(hog);
     if (!found) {
-        fb.error("No mission file was found for " + hog.fileName +
-                 ": neither beside the archive nor inside it. The Mission Wizard writes one.");
+        fb.error(userText("release.noMissionFile", "No mission file was found for %1: neither beside the archive nor inside it. The Mission Wizard writes one.").arg(hog.fileName));
         return std::nullopt;
     }
     MissionSource source;
