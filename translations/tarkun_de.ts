@@ -158,7 +158,7 @@
 <context>
     <name>tarkun::gui::BriefingEditor</name>
     <message>
-        <location filename="../src/gui/txbedit/BriefingEditor.cpp" line="+64"/>
+        <location filename="../src/gui/txbedit/BriefingEditor.cpp" line="+65"/>
         <source>TXBEditor</source>
         <translation>TXB-Editor</translation>
     </message>
@@ -2020,6 +2020,7 @@ Möchten Sie sie überschreiben?</translation>
 <context>
     <name>briefing.load.status</name>
     <message>
+        <location filename="../src/gui/txbedit/BriefingEditor.cpp" line="-99"/>
         <location filename="../src/core/inspect/EntryDescription.cpp" line="-66"/>
         <source>Loading TXB file...</source>
         <translation>TXB-Datei wird geladen...</translation>
@@ -2033,6 +2034,70 @@ Möchten Sie sie überschreiben?</translation>
 Nothing was checked: check it again.</source>
         <translation>Die Datei %1 wurde seit dem Lesen von einem anderen Programm geändert.
 Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>drag.failed</name>
+    <message>
+        <location filename="../src/gui/eyecandy/DragDropController.cpp" line="+270"/>
+        <source>Something bad happened</source>
+        <translation>Etwas ist schiefgegangen</translation>
+    </message>
+</context>
+<context>
+    <name>drag.outOfMemory</name>
+    <message>
+        <location line="-2"/>
+        <source>Out of memory</source>
+        <translation>Kein Speicher mehr frei</translation>
+    </message>
+</context>
+<context>
+    <name>drop.adding</name>
+    <message>
+        <location line="-189"/>
+        <source>Adding files...</source>
+        <translation>Dateien werden hinzugefügt...</translation>
+    </message>
+</context>
+<context>
+    <name>drop.addingCount</name>
+    <message>
+        <location line="+5"/>
+        <source>Adding %1 files...</source>
+        <translation>%1 Dateien werden hinzugefügt...</translation>
+    </message>
+</context>
+<context>
+    <name>drop.addingFile</name>
+    <message>
+        <location line="+4"/>
+        <source>Adding file %1 out of %2 files...</source>
+        <translation>Datei %1 von %2 wird hinzugefügt...</translation>
+    </message>
+</context>
+<context>
+    <name>drop.exists</name>
+    <message>
+        <location line="+8"/>
+        <source>File %1 already exists.</source>
+        <translation>Die Datei %1 ist schon vorhanden.</translation>
+    </message>
+</context>
+<context>
+    <name>drop.folderFailed</name>
+    <message>
+        <location line="+45"/>
+        <source>Cannot create a folder in %1: %2</source>
+        <translation>In %1 kann kein Ordner angelegt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>drop.noArchive</name>
+    <message>
+        <location line="-69"/>
+        <source>You don&apos;t have an open HOG to put that in.</source>
+        <translation>Es ist keine HOG-Datei geöffnet, in die das gelegt werden könnte.</translation>
     </message>
 </context>
 <context>
