@@ -1,9 +1,11 @@
 // The main window under the offscreen platform: opening a 500-entry archive until its rows
-// are in the list, and start-up until the main window is shown.
+// are in the list, and start-up until the main window is shown; with --rewrite or --extract,
+// one of those commands timed in a shown window (floor_bench.sh sets them against the CLI).
 
 #include "gui/common/Dialogs.h"
 #include "gui/hog/SortDialog.h"
 #include "gui/main/FileListModel.h"
+#include "gui/main/FileListView.h"
 #include "gui/main/MainWindow.h"
 #include "hog/HogArchive.h"
 
@@ -11,7 +13,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
+#include <QAbstractItemView>
 #include <QElapsedTimer>
+#include <QItemSelectionModel>
 #include <QWindow>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -37,7 +41,8 @@ public:
     {
         return std::nullopt;
     }
-    std::optional<QString> pickFolder(QWidget*, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> folder; // the answer to a folder choice
+    std::optional<QString> pickFolder(QWidget*, const QString&, const QString&) override { return folder; }
     void message(QWidget*, const QString&) override {}
     bool yesNo(QWidget*, const QString&) override { return false; }
     bool okCancel(QWidget*, const QString&) override { return true; }
@@ -128,6 +133,45 @@ BENCHMARK(bm_StartUpToShown)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+// Waits until the shown window is mapped and painted and its events have settled.
+void settle(gui::MainWindow& form)
+{
+    // On a real display the window is mapped and painted when the window manager and the
+    // server get to it: wait for that, so that its first paint is not timed as the command's.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 2000 && !(form.windowHandle() && form.windowHandle()->isExposed()))
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QElapsedTimer shown;
+    shown.start();
+    while (shown.elapsed() < 300)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Extract with every row selected, into FOLDER, in a shown main window on ARCHIVE; prints
+// the milliseconds from the command until it is done (the peer is tarkun-cli extract).
+int extractOnce(const std::string& archive, const std::string& folder)
+{
+    SilentFeedback silent;
+    HogArchive hog(silent);
+    BenchDialogs dialogs;
+    dialogs.folder = QString::fromStdString(folder);
+    gui::MainWindow form(hog, dialogs, SettingsPath(), {QString::fromStdString(archive)});
+    form.createForms();
+    form.show();
+    settle(form);
+    if (hog.count == 0)
+        return 1;
+    form.mainView()->currentView()->selectAll();
+    QApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    form.extractSelected();
+    QApplication::processEvents();
+    std::printf("%.3f\n", timer.nsecsElapsed() / 1e6);
+    return 0;
+}
+
 // The Re-Write command of a shown main window on ARCHIVE ("I don't" order), timed from the
 // command to the list shown again; prints the milliseconds (the peer is tarkun-cli rewrite).
 int reWriteOnce(const std::string& archive)
@@ -139,16 +183,7 @@ int reWriteOnce(const std::string& archive)
     gui::MainWindow form(hog, dialogs, SettingsPath(), {QString::fromStdString(archive)});
     form.createForms();
     form.show();
-    // On a real display the window is mapped and painted when the window manager and the
-    // server get to it: wait for that, so that its first paint is not timed as the re-write's.
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 2000 && !(form.windowHandle() && form.windowHandle()->isExposed()))
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    QElapsedTimer shown;
-    shown.start();
-    while (shown.elapsed() < 300)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    settle(form);
     if (hog.count == 0)
         return 1;
     QElapsedTimer timer;
@@ -164,6 +199,12 @@ int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (argc == 4 && std::string(argv[1]) == "--extract") {
+        QApplication app(argc, argv);
+        const int code = extractOnce(argv[2], argv[3]);
+        std::filesystem::remove_all(Folder());
+        return code;
+    }
     if (argc == 3 && std::string(argv[1]) == "--rewrite") {
         QApplication app(argc, argv);
         const int code = reWriteOnce(argv[2]);

@@ -4,6 +4,7 @@
 #include "common/Feedback.h"
 #include "common/File.h"
 #include "hog/HogArchive.h"
+#include "picture/PcxPicture.h"
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +26,7 @@ using Clock = std::chrono::steady_clock;
 int usage()
 {
     std::fprintf(stderr, "usage: hog_bench make FILE ENTRIES MEGABYTES [DELETE-EVERY]\n"
+                         "       hog_bench make-pcx FILE WIDTH HEIGHT\n"
                          "       hog_bench list-core FILE RUNS\n"
                          "       hog_bench list-physfs FILE RUNS\n"
                          "       hog_bench sort-type FILE RUNS\n"
@@ -65,6 +67,49 @@ int make(const std::string& path, int entries, int64_t megabytes, int deleteEver
             left -= static_cast<int64_t>(n);
         }
     }
+    out.close();
+    return 0;
+}
+
+// A 256-colour PCX like a briefing background: a dark sky shaded over 64 colours with grain,
+// a lit sphere over another 64, scattered stars and a flat panel.
+int makePcx(const std::string& path, int width, int height)
+{
+    tarkun::IndexedImage image;
+    image.width = width;
+    image.height = height;
+    image.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int i = 0; i < 256; ++i) {
+        const int k = i % 64 * 4;
+        image.Palette[static_cast<size_t>(i * 3)] = static_cast<uint8_t>(i < 64 ? k / 4 : i < 128 ? k : k / 2);
+        image.Palette[static_cast<size_t>(i * 3 + 1)] = static_cast<uint8_t>(i < 64 ? k / 3 : i < 128 ? k * 3 / 4 : k);
+        image.Palette[static_cast<size_t>(i * 3 + 2)] = static_cast<uint8_t>(i < 64 ? k / 2 : i < 128 ? k / 2 : 255 - k);
+    }
+    uint32_t x = 2463534242u;
+    const auto next = [&x] {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        return x;
+    };
+    const double cx = width * 0.65, cy = height * 0.45, r = height * 0.3;
+    for (int y = 0; y < height; ++y)
+        for (int c = 0; c < width; ++c) {
+            const uint32_t n = next();
+            int v = y * 48 / height + static_cast<int>(n % 4);
+            const double dx = c - cx, dy = y - cy;
+            if (dx * dx + dy * dy < r * r)
+                v = 64 + std::clamp(static_cast<int>(63 - (dx + dy + r) * 40 / (2 * r)) + static_cast<int>(n % 3), 0, 63);
+            else if (n % 211 == 0)
+                v = 191;
+            if (y > height * 3 / 4 && c < width / 3)
+                v = 128 + (c / 8 % 2 ? 20 : 40);
+            image.pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(c)] =
+                static_cast<uint8_t>(v);
+        }
+    const std::string bytes = tarkun::encodePcx(image);
+    tarkun::File out(path, tarkun::File::Mode::Create);
+    out.write(bytes.data(), bytes.size());
     out.close();
     return 0;
 }
@@ -137,7 +182,8 @@ int sortType(const std::string& path, int runs)
 double runOne(std::vector<std::string> words);
 
 // Runs the commands of words (separated by "&&" words) one after the other; their wall time
-// in milliseconds. A command whose first word is "@" times itself: the number on the last
+// in milliseconds. A command with "|" or ">" words is a pipeline (runPipeline). A command
+// whose first word is "@" times itself: the number on the last
 // line of its standard output is its time.
 double runTimed(const std::vector<std::string>& words)
 {
@@ -152,8 +198,76 @@ double runTimed(const std::vector<std::string>& words)
     }
 }
 
+// A pipeline "A ... | B ... [> FILE]": every stage started at once, each one's output the
+// next one's input, the last one's into FILE (or nowhere); its wall time in milliseconds.
+double runPipeline(const std::vector<std::string>& words)
+{
+    std::vector<std::vector<std::string>> stages(1);
+    std::string target = "/dev/null";
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == "|")
+            stages.emplace_back();
+        else if (words[i] == ">" && i + 1 < words.size())
+            target = words[++i];
+        else
+            stages.back().push_back(words[i]);
+    }
+    const auto start = Clock::now();
+    std::vector<pid_t> pids;
+    int input = -1;
+    for (size_t k = 0; k < stages.size(); ++k) {
+        int link[2] = {-1, -1};
+        const bool last = k + 1 == stages.size();
+        if (!last && ::pipe(link) != 0)
+            std::exit(1);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (input >= 0)
+            posix_spawn_file_actions_adddup2(&actions, input, 0);
+        if (last)
+            posix_spawn_file_actions_addopen(&actions, 1, target.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        else
+            posix_spawn_file_actions_adddup2(&actions, link[1], 1);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        if (!last)
+            posix_spawn_file_actions_addclose(&actions, link[0]);
+        std::vector<char*> argv;
+        for (auto& w : stages[k])
+            argv.push_back(w.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        if (argv.size() < 2 || ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+            std::fprintf(stderr, "cannot run %s\n", argv[0] ? argv[0] : "an empty stage");
+            std::exit(1);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        pids.push_back(pid);
+        if (input >= 0)
+            ::close(input);
+        if (!last) {
+            ::close(link[1]);
+            input = link[0];
+        }
+    }
+    bool failed = false;
+    for (pid_t pid : pids) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        failed = failed || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    }
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (failed) {
+        std::fprintf(stderr, "failed: %s\n", words[0].c_str());
+        std::exit(1);
+    }
+    return ms;
+}
+
 double runOne(std::vector<std::string> words)
 {
+    if (std::find(words.begin(), words.end(), "|") != words.end() ||
+        std::find(words.begin(), words.end(), ">") != words.end())
+        return runPipeline(words);
     const bool self = !words.empty() && words[0] == "@";
     if (self)
         words.erase(words.begin());
@@ -253,6 +367,8 @@ int main(int argc, char** argv)
     try {
         if (mode == "make" && (argc == 5 || argc == 6))
             return make(path, std::atoi(argv[3]), std::atoll(argv[4]), argc == 6 ? std::atoi(argv[5]) : 0);
+        if (mode == "make-pcx" && argc == 5)
+            return makePcx(path, std::atoi(argv[3]), std::atoi(argv[4]));
         if (mode == "sort-type")
             return sortType(path, std::max(1, std::atoi(argv[3])));
         if (mode == "pairs")

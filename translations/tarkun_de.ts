@@ -804,7 +804,7 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
 <context>
     <name>tarkun::gui::MainWindow</name>
     <message>
-        <location filename="../src/gui/main/MainWindow.cpp" line="+169"/>
+        <location filename="../src/gui/main/MainWindow.cpp" line="+170"/>
         <source>Initializing...</source>
         <translation>Wird gestartet...</translation>
     </message>
@@ -1131,7 +1131,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>In Ordner entpacken...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
@@ -1868,7 +1868,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../src/gui/main/MainWindow.cpp" line="-892"/>
+        <location filename="../src/gui/main/MainWindow.cpp" line="-899"/>
         <source>Descent HOG files (*.hog *.HOG)</source>
         <translation>Descent-HOG-Dateien (*.hog *.HOG)</translation>
     </message>
@@ -1984,7 +1984,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>briefing.add.failed</name>
     <message>
-        <location filename="../src/core/briefing/TXBEntry.cpp" line="+102"/>
+        <location filename="../src/core/briefing/TXBEntry.cpp" line="+107"/>
         <source>The briefing could not be added to %1.</source>
         <translation>Das Briefing konnte nicht zu %1 hinzugefügt werden.</translation>
     </message>
@@ -2103,7 +2103,7 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
 <context>
     <name>file.busy</name>
     <message>
-        <location filename="../src/core/common/File.cpp" line="+359"/>
+        <location filename="../src/core/common/File.cpp" line="+429"/>
         <source>The file %1 is being changed by another program.
 Nothing was done: try again when it has finished.</source>
         <translation>Die Datei %1 wird gerade von einem anderen Programm geändert.
@@ -2116,7 +2116,7 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
         <location line="+86"/>
         <location line="+8"/>
         <location line="+16"/>
-        <location filename="../src/core/hog/HogArchive.cpp" line="+838"/>
+        <location filename="../src/core/hog/HogArchive.cpp" line="+883"/>
         <location line="+16"/>
         <location line="+23"/>
         <source>Cannot create file %1.
@@ -2161,7 +2161,7 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
 <context>
     <name>file.read.error</name>
     <message>
-        <location line="-238"/>
+        <location line="-291"/>
         <location line="+7"/>
         <location line="+8"/>
         <location line="+8"/>
@@ -2175,7 +2175,7 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
     <name>file.read.failed</name>
     <message>
         <location line="-106"/>
-        <location line="+146"/>
+        <location line="+199"/>
         <source>Cannot read file %1</source>
         <translation>Die Datei %1 kann nicht gelesen werden</translation>
     </message>
@@ -2193,11 +2193,11 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
 <context>
     <name>file.read.short</name>
     <message>
-        <location filename="../src/core/briefing/TXBCodec.cpp" line="+417"/>
-        <location filename="../src/core/briefing/TXBEntry.cpp" line="+59"/>
-        <location filename="../src/core/common/File.cpp" line="-112"/>
+        <location filename="../src/core/briefing/TXBCodec.cpp" line="+422"/>
+        <location filename="../src/core/common/File.cpp" line="-165"/>
         <location line="+32"/>
-        <location line="+19"/>
+        <location line="+70"/>
+        <location filename="../src/core/hog/HogArchive.cpp" line="-289"/>
         <source>Stream read error</source>
         <translation>Lesefehler</translation>
     </message>
@@ -2226,7 +2226,7 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
 <context>
     <name>file.replace.notRegular</name>
     <message>
-        <location filename="../src/core/common/File.cpp" line="+189"/>
+        <location filename="../src/core/common/File.cpp" line="+191"/>
         <source>The file %1 is not a regular file (it is a folder, a FIFO or a device).
 It was not replaced.</source>
         <translation>Die Datei %1 ist keine gewöhnliche Datei (sondern ein Ordner, ein FIFO oder ein Gerät).
@@ -2236,7 +2236,7 @@ Sie wurde nicht ersetzt.</translation>
 <context>
     <name>file.seek.error</name>
     <message>
-        <location line="-299"/>
+        <location line="-352"/>
         <location line="+7"/>
         <location line="+6"/>
         <source>Stream seek error in %1</source>
@@ -2341,9 +2341,9 @@ Sie wurde nicht ersetzt.</translation>
     <message>
         <location filename="../src/core/common/File.cpp" line="+60"/>
         <location line="+24"/>
-        <location line="+22"/>
+        <location line="+73"/>
         <location line="+12"/>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Stream write error in %1</source>
         <translation>Schreibfehler in %1</translation>
     </message>
@@ -2369,7 +2369,7 @@ Sie wird nicht als Galerie gelesen.</translation>
 <context>
     <name>hog.add.full</name>
     <message>
-        <location filename="../src/core/hog/HogArchive.cpp" line="-238"/>
+        <location filename="../src/core/hog/HogArchive.cpp" line="+42"/>
         <source>Cannot add %1: the HOG file already holds %2 files, as many as its directory can list.
 Nothing was added.</source>
         <translation>%1 kann nicht hinzugefügt werden: Die HOG-Datei enthält schon %2 Dateien, so viele, wie ihr Verzeichnis aufführen kann.
@@ -2379,7 +2379,7 @@ Es wurde nichts hinzugefügt.</translation>
 <context>
     <name>hog.add.notAtEnd</name>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Cannot add %1: the HOG file %2 does not end where its last entry ends (it is damaged, or it was changed since it was read).
 Nothing was added. Re-write the HOG or open it again first.</source>
         <translation>%1 kann nicht hinzugefügt werden: Die HOG-Datei %2 endet nicht dort, wo ihr letzter Eintrag endet (sie ist beschädigt oder wurde seit dem Lesen geändert).
@@ -2389,7 +2389,7 @@ Es wurde nichts hinzugefügt. Schreiben Sie die HOG-Datei zuerst neu oder öffne
 <context>
     <name>hog.add.notRegular</name>
     <message>
-        <location line="-35"/>
+        <location line="-74"/>
         <source>The file %1 is not a regular file.
 It cannot be added.</source>
         <translation>Die Datei %1 ist keine gewöhnliche Datei.
@@ -2399,7 +2399,7 @@ Sie kann nicht hinzugefügt werden.</translation>
 <context>
     <name>hog.add.refused</name>
     <message>
-        <location line="+28"/>
+        <location line="+65"/>
         <source>Cannot add %1.</source>
         <translation>%1 kann nicht hinzugefügt werden.</translation>
     </message>
@@ -2407,7 +2407,8 @@ Sie kann nicht hinzugefügt werden.</translation>
 <context>
     <name>hog.add.shortWrite</name>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
+        <location line="+8"/>
         <source>Stream write error in %1.
 The entry&apos;s data did not come out at its stated size.</source>
         <translation>Schreibfehler in %1.
@@ -2417,7 +2418,7 @@ Die Daten des Eintrags haben nicht die angegebene Größe ergeben.</translation>
 <context>
     <name>hog.add.tooLarge</name>
     <message>
-        <location line="-9"/>
+        <location line="-16"/>
         <source>Cannot add %1: the HOG file would grow to 2 GB or more, more than a HOG file can describe.
 Nothing was added.</source>
         <translation>%1 kann nicht hinzugefügt werden: Die HOG-Datei würde auf 2 GB oder mehr anwachsen, mehr, als eine HOG-Datei beschreiben kann.
@@ -2427,7 +2428,7 @@ Es wurde nichts hinzugefügt.</translation>
 <context>
     <name>hog.damage.lastByte</name>
     <message>
-        <location line="-307"/>
+        <location line="-346"/>
         <source>its last byte (at offset %1) is not a whole entry</source>
         <translation>ihr letztes Byte (bei Offset %1) ist kein vollständiger Eintrag</translation>
     </message>
@@ -2476,7 +2477,7 @@ Es wurde nichts hinzugefügt.</translation>
     <name>hog.entry.cutOff</name>
     <message>
         <location line="-118"/>
-        <location line="+495"/>
+        <location line="+540"/>
         <source>The entry %1 is cut off: the HOG file %2 ends after %3 of its %4 bytes.
 It cannot be read.</source>
         <translation>Der Eintrag %1 ist abgeschnitten: Die HOG-Datei %2 endet nach %3 seiner %4 Bytes.
@@ -2514,7 +2515,7 @@ Ein Eintrag kann nicht über sie entpackt werden.</translation>
 <context>
     <name>hog.open.changed</name>
     <message>
-        <location line="-287"/>
+        <location line="-332"/>
         <source>The file %1 changed while it was read.
 It was not read; open it again.</source>
         <translation>Die Datei %1 hat sich beim Lesen geändert.
@@ -2618,7 +2619,7 @@ Sie wird nicht geöffnet.</translation>
 <context>
     <name>hog.rename.duplicate</name>
     <message>
-        <location line="+448"/>
+        <location line="+493"/>
         <source>%1 already holds an entry named %2; two entries of one name would hide one of them. Nothing was renamed.</source>
         <translation>%1 enthält schon einen Eintrag namens %2; von zwei Einträgen gleichen Namens würde einer den anderen verdecken. Es wurde nichts umbenannt.</translation>
     </message>
@@ -2626,7 +2627,7 @@ Sie wird nicht geöffnet.</translation>
 <context>
     <name>hog.repair.lostAfterHeader</name>
     <message>
-        <location line="-562"/>
+        <location line="-607"/>
         <source>those %1, with any entries they hold, are lost</source>
         <translation>diese %1 gehen mit allen Einträgen darin verloren</translation>
     </message>
@@ -2756,7 +2757,7 @@ Es wurde nichts geschrieben. Reparieren Sie zuerst die HOG-Datei: %3</translatio
 <context>
     <name>hog.stale.question</name>
     <message>
-        <location filename="../src/core/hog/HogArchive.cpp" line="+610"/>
+        <location filename="../src/core/hog/HogArchive.cpp" line="+655"/>
         <source>Warning!  There are stale files in this HOG.
 This may be because you deleted files, or because Tarkun has created temporary files
 as a result of some action or feature you used.  The HOG must be re-written before you use it in Descent.
@@ -2770,7 +2771,7 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>hog.unit.byte</name>
     <message>
-        <location line="-623"/>
+        <location line="-668"/>
         <location line="+8"/>
         <source>byte</source>
         <translation>Byte</translation>

@@ -40,15 +40,17 @@ int txbDecode(const CliArgs& a)
         refuseArchiveAsOutput(hog, target);
         // The file is replaced only by a complete text; the failure has been shown.
         struct NotDecoded {};
+        // Only a file that replaces another is synced: the disk then starts writing behind the
+        // decoding, so the final sync waits for less. A new file is written as cp writes one.
+        const bool replacing = fileExists(target);
         try {
             writeFileAtomically(target, [&](File& out) {
-                // The disk starts writing behind the decoding, so the final sync waits for less.
                 constexpr int64_t WritebackStep = int64_t{8} << 20;
                 int64_t written = 0, queued = 0;
                 decoded = decodeTXBEntry(hog, index, [&](const uint8_t* p, size_t n) {
                     out.write(p, n);
                     written += static_cast<int64_t>(n);
-                    if (written - queued >= WritebackStep) {
+                    if (replacing && written - queued >= WritebackStep) {
                         out.startWriteback(queued, written - queued);
                         queued = written;
                     }

@@ -141,7 +141,12 @@ void refuseArchiveAsOutput(const HogArchive& hog, const std::string& path);
 bool writeAll(int fd, const void* data, size_t n);
 void writeToStream(const std::string& path, const std::function<void(const ByteSink&)>& produce);
 
-// PNG bytes of an RGBA picture.
+// PNG bytes of a 256-colour picture (a palette PNG of the colours it uses).
+std::string encodePng(const IndexedImage& image);
+// Whether the indexed picture shows exactly image (every pixel opaque).
+bool samePixels(const IndexedImage& indexed, const RgbaImage& image);
+// PNG bytes of an RGBA picture: a palette PNG when it has 256 colours or fewer (their alpha
+// in the palette's transparency), RGB when all of it is opaque, RGBA otherwise.
 std::string encodePng(const RgbaImage& image);
 // Opens an archive for a command (a damaged one with a warning): with forWriting, the
 // archive's write lock is taken first and held while hog lives, so that no other writer

@@ -41,24 +41,6 @@ int Number(const CliArgs& a, const std::string& option, int fallback)
 // The archive's thumbnail (ThumbnailCommand.cpp).
 int renderThumbnail(const CliArgs& a);
 
-// PNG bytes of an RGBA image (libpng's simplified writer).
-std::string encodePng(const RgbaImage& image)
-{
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(image.width);
-    png.height = static_cast<png_uint_32>(image.height);
-    png.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(), 0, nullptr))
-        throw std::runtime_error(std::string("cannot make the PNG picture: ") + png.message);
-    std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.pixels.data(), 0, nullptr))
-        throw std::runtime_error(std::string("cannot make the PNG picture: ") + png.message);
-    bytes.resize(size);
-    return bytes;
-}
-
 namespace {
 
 RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
@@ -217,6 +199,7 @@ int Render(const CliArgs& a)
     }
 
     RgbaImage image;
+    std::optional<IndexedImage> indexed; // the picture's own colour indexes, where they are all of it
     if (kind == PreviewKind::Briefing) {
         image = renderBriefing(hog, index, a);
     } else if (kind == PreviewKind::Level) {
@@ -231,6 +214,8 @@ int Render(const CliArgs& a)
             throw std::runtime_error(hog.entry(index).name + ": " + picture.error);
         std::cerr << "tarkun-cli: " << picture.description << ".\n";
         image = std::move(*picture.image);
+        if (picture.indexed && scale == 1 && samePixels(*picture.indexed, image))
+            indexed = std::move(picture.indexed);
     } else {
         throw std::runtime_error(entryName + " is not a picture, a palette, a font, a briefing, a level or a song: nothing to render");
     }
@@ -244,7 +229,7 @@ int Render(const CliArgs& a)
                                      std::to_string(MostPixels) + " render writes; take a smaller --scale");
         image = scaleNearest(image, static_cast<int>(w), static_cast<int>(h));
     }
-    const std::string png = encodePng(image);
+    const std::string png = indexed ? encodePng(*indexed) : encodePng(image);
     if (!isStreamTarget(a.value("-o")))
         refuseArchiveAsOutput(hog, a.value("-o"));
     writeOutput(a.value("-o"), png);
@@ -275,7 +260,8 @@ void registerRenderCommands(CommandTable& table)
                  "game data (--game-data DIR, TARKUN_GAME_DATA, the settings, or where the\n"
                  "engines look) when the archive lacks them. A song (.hmp) is written as a\n"
                  "standard MIDI file (-o FILE.mid), converted as the games convert it; a song\n"
-                 "the games cannot play is refused with the reason.\n"
+                 "the games cannot play is refused with the reason. A picture of 256 colours or\n"
+                 "fewer is written as a palette PNG (the same pixels).\n"
                  "Examples: tarkun-cli render mymission.hog mymiss.txb --page 2 -o p2.png\n"
                  "          tarkun-cli render mymission.hog back.pcx -o back.png\n"
                  "          tarkun-cli render mymission.hog level01.rl2 --view iso -o map.png\n"

@@ -34,7 +34,12 @@ constexpr std::array<uint8_t, 256> makeDecodeTable()
 
 constexpr uint8_t CR = 0x0D;
 constexpr uint8_t LF = 0x0A;
-constexpr size_t BlockSize = 128 * 1024;
+// Bytes read at a time: the blocks read and made stay in the processor's second-level
+// cache between the read, the conversion and the write (measured on this kind of machine:
+// encoding took a quarter less CPU time with 64 KB blocks than with 128 KB, decoding, which
+// makes more bytes than it reads, was fastest with 128 KB).
+constexpr size_t EncodeBlockSize = 64 * 1024;
+constexpr size_t DecodeBlockSize = 128 * 1024;
 
 size_t encodeScalar(const uint8_t* s, size_t n, uint8_t* d)
 {
@@ -398,17 +403,17 @@ namespace {
 // Converts the bytes start to start + count that read gives, block by block, with the
 // gauge's value reported each time it changes (percent of the end position). outFactor:
 // the most output bytes one input byte makes.
-void convertStream(size_t (*convert)(const uint8_t*, size_t, uint8_t*), size_t outFactor, int64_t start,
-                   int64_t count, const ChunkSource& read, const ChunkSink& write, const PercentSink& report)
+void convertStream(size_t (*convert)(const uint8_t*, size_t, uint8_t*), size_t outFactor, size_t blockSize,
+                   int64_t start, int64_t count, const ChunkSource& read, const ChunkSink& write, const PercentSink& report)
 {
     if (count <= 0)
         return;
     const int64_t end = start + count;
-    std::vector<uint8_t> in(BlockSize), out(outFactor * BlockSize);
+    std::vector<uint8_t> in(blockSize), out(outFactor * blockSize);
     int64_t pos = start;
     int64_t next = report ? pos + 1 : INT64_MAX; // where the shown value changes next
     while (pos < end) {
-        const int64_t limit = std::min({end, pos + static_cast<int64_t>(BlockSize), next});
+        const int64_t limit = std::min({end, pos + static_cast<int64_t>(blockSize), next});
         const size_t want = static_cast<size_t>(limit - pos);
         const size_t got = read(in.data(), want);
         write(out.data(), convert(in.data(), got, out.data()));
@@ -428,7 +433,7 @@ void convertStream(size_t (*convert)(const uint8_t*, size_t, uint8_t*), size_t o
 void decodeStream(File& source, int64_t count, const ChunkSink& write, const PercentSink& report)
 {
     convertStream(
-        decodeTXBBlock, 2, 0, count, [&](uint8_t* p, size_t n) { return readUpTo(source, p, n); }, write, report);
+        decodeTXBBlock, 2, DecodeBlockSize, 0, count, [&](uint8_t* p, size_t n) { return readUpTo(source, p, n); }, write, report);
 }
 
 void encodeStream(File& source, int64_t count, const ChunkSink& write, const PercentSink& report)
@@ -442,7 +447,7 @@ void encodeStream(File& source, int64_t count, const ChunkSink& write, const Per
 void encodeStream(int64_t start, int64_t count, const ChunkSource& read, const ChunkSink& write,
                   const PercentSink& report)
 {
-    convertStream(encodeTXBBlock, 1, start, count, read, write, report);
+    convertStream(encodeTXBBlock, 1, EncodeBlockSize, start, count, read, write, report);
 }
 
 } // namespace txbdetail

@@ -87,8 +87,10 @@ std::string interimEntryName(const HogArchive& hog)
 
 // Adds the encoded bytes under an interim name, deletes the first entry of `name`, if any,
 // and renames the added one to `name`.
+// With upTo, size() is the most bytes writeData writes and it returns how many it did (see
+// addEntryUpTo); otherwise it writes exactly size() bytes.
 bool storeEncoded(HogArchive& hog, const std::string& name, const std::function<int64_t()>& size,
-                  const std::function<void(File& archive, int64_t size)>& writeData)
+                  const std::function<int64_t(File& archive, int64_t size)>& writeData, bool upTo = false)
 {
     // One writer from the lookup of the old entry to the rename of the new one.
     HogArchive::WriteLock lock(hog);
@@ -96,7 +98,10 @@ bool storeEncoded(HogArchive& hog, const std::string& name, const std::function<
         return false;
     const int oldIndex = hog.indexOf(name);
     const int before = hog.count;
-    if (!hog.addEntryFrom(interimEntryName(hog), size, writeData))
+    const bool added = upTo ? hog.addEntryUpTo(interimEntryName(hog), size, writeData)
+                            : hog.addEntryFrom(interimEntryName(hog), size,
+                                               [&](File& archive, int64_t n) { writeData(archive, n); });
+    if (!added)
         return false;
     if (hog.count != before + 1) {
         hog.feedback().error(userText("briefing.add.failed", "The briefing could not be added to %1.").arg(hog.fileName));
@@ -116,7 +121,7 @@ bool storeTXBText(HogArchive& hog, const std::string& name, std::string_view tex
     const size_t n = text.size();
     return storeEncoded(
         hog, name, [&] { return txbEncodedSize(bytes, n); },
-        [&](File& archive, int64_t) {
+        [&](File& archive, int64_t size) {
             size_t at = 0;
             txbdetail::encodeStream(
                 0, static_cast<int64_t>(n),
@@ -127,6 +132,7 @@ bool storeTXBText(HogArchive& hog, const std::string& name, std::string_view tex
                     return got;
                 },
                 [&](const uint8_t* p, size_t k) { archive.write(p, k); }, gaugeOf(shownGauge));
+            return size;
         });
 }
 
@@ -145,29 +151,29 @@ bool storeTXBFile(HogArchive& hog, const std::string& name, File text, Feedback*
         }
         return storeTXBText(hog, name, whole, shownGauge);
     }
+    // One pass: the header first says the text's size, the most its encoding can take (it
+    // only drops carriage returns), and gets the encoded size once the data is in.
     File* source = &text;
     int64_t count = 0;
     return storeEncoded(
         hog, name,
         [&] {
-            // The encoded size goes in the header before the data: count the carriage returns.
-            count = source->size();
-            std::vector<uint8_t> block(CountBlockSize);
-            int64_t size = 0;
-            for (int64_t at = 0; at < count;) {
-                const size_t got = source->readAt(at, block.data(),
-                                                  static_cast<size_t>(std::min<int64_t>(count - at, CountBlockSize)));
-                if (got == 0)
-                    throw FileError(userText("file.read.short", "Stream read error"));
-                size += txbEncodedSize(block.data(), got);
-                at += static_cast<int64_t>(got);
-            }
-            return size;
+            count = source->sizeAtOpen() >= 0 ? source->sizeAtOpen() : source->size();
+            return count;
         },
         [&](File& archive, int64_t) {
             source->seek(0);
-            encodeTXBStream(*source, archive, count, shownGauge);
-        });
+            int64_t written = 0;
+            txbdetail::encodeStream(
+                *source, count,
+                [&](const uint8_t* p, size_t k) {
+                    archive.write(p, k);
+                    written += static_cast<int64_t>(k);
+                },
+                gaugeOf(shownGauge));
+            return written;
+        },
+        true);
 }
 
 bool decodeTXBEntry(HogArchive& hog, int index, File& dest)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <sys/vfs.h>
 
 namespace tarkun {
 
@@ -9,56 +10,81 @@ namespace {
 
 constexpr size_t BufferSize = size_t{1} << 20;
 
-size_t Slot(Copier::Method m)
+size_t slot(Copier::Method m)
 {
     return m == Copier::Method::Kernel ? 0 : 1;
+}
+
+Copier::Method other(Copier::Method m)
+{
+    return m == Copier::Method::Kernel ? Copier::Method::Buffered : Copier::Method::Kernel;
 }
 
 } // namespace
 
 void Copier::force(Method method)
 {
-    decided_ = true;
-    chosen_ = method;
+    forced_ = true;
+    forcedMethod_ = method;
 }
 
-Copier::Method Copier::nextTrial() const
+bool Copier::sharesBlocks(const File& dest)
 {
-    // The one with fewer bytes timed so far, the kernel's call first.
-    return bytes_[0] <= bytes_[1] ? Method::Kernel : Method::Buffered;
+    if (fileSystemKnown_ < 0) {
+        // File systems whose copy call clones blocks or copies on the server.
+        constexpr long Btrfs = 0x9123683E, Xfs = 0x58465342, Nfs = 0x6969, Smb2 = 0xFE534D42, Cifs = 0xFF534D42,
+                       Bcachefs = 0xCA451A4E, Ocfs2 = 0x7461636F;
+        struct statfs fs {};
+        fileSystemKnown_ = 0;
+        if (::fstatfs(dest.descriptor(), &fs) == 0) {
+            const long type = static_cast<long>(fs.f_type) & 0xFFFFFFFFL;
+            for (long t : {Btrfs, Xfs, Nfs, Smb2, Cifs, Bcachefs, Ocfs2})
+                if (type == t)
+                    fileSystemKnown_ = 1;
+        }
+    }
+    return fileSystemKnown_ == 1;
+}
+
+void Copier::run(Method method, File& source, File& dest, int64_t n)
+{
+    if (method == Method::Kernel)
+        dest.copyFrom(source, n);
+    else
+        copyBuffered(source, dest, n);
 }
 
 void Copier::copy(File& source, File& dest, int64_t n)
 {
     if (n <= 0)
         return;
-    if (decided_) {
-        if (chosen_ == Method::Kernel)
-            dest.copyFrom(source, n);
-        else
-            copyBuffered(source, dest, n);
+    if (forced_) {
+        run(forcedMethod_, source, dest, n);
         return;
     }
-    if (n < TimedCopy) {
-        copyBuffered(source, dest, n);
+    if (n < KernelCopyFrom) {
+        run(n >= (int64_t{64} << 10) && sharesBlocks(dest) ? Method::Kernel : Method::Buffered, source, dest, n);
         return;
     }
-    const Method trial = nextTrial();
+    if (n < TimedCopy || sharesBlocks(dest)) {
+        run(large_, source, dest, n);
+        return;
+    }
+    // A large range: timed, and now and then copied the other way to compare.
+    const Method method = ++timed_ % RecheckEvery == 0 ? other(large_) : large_;
     const auto start = std::chrono::steady_clock::now();
-    if (trial == Method::Kernel)
-        dest.copyFrom(source, n);
-    else
-        copyBuffered(source, dest, n);
+    run(method, source, dest, n);
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start);
-    const size_t slot = Slot(trial);
-    bytes_[slot] += n;
     // The best time per byte each method showed: a copy slowed by other work on the machine
     // does not decide.
     const double perByte = static_cast<double>(std::max<int64_t>(1, ns.count())) / static_cast<double>(n);
-    if (best_[slot] == 0 || perByte < best_[slot])
-        best_[slot] = perByte;
-    if (bytes_[0] >= TrialBytes && bytes_[1] >= TrialBytes)
-        force(best_[0] < best_[1] ? Method::Kernel : Method::Buffered);
+    double& best = best_[slot(method)];
+    if (best == 0 || perByte < best)
+        best = perByte;
+    // The other method takes over only when clearly faster (a quarter less time a byte).
+    const double current = best_[slot(large_)], alternative = best_[slot(other(large_))];
+    if (current > 0 && alternative > 0 && alternative < 0.75 * current)
+        large_ = other(large_);
 }
 
 void Copier::copyBuffered(File& source, File& dest, int64_t n)

@@ -71,8 +71,22 @@ File::File(const std::string& path, Mode mode) : path_(path)
     fd_ = ::open(path.c_str(), flags, perms);
     if (fd_ < 0)
         Fail(what + path, errno);
-    if (flags & O_NONBLOCK)
-        ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+    if (flags & O_NONBLOCK) {
+        // One look at what was opened serves isRegular and the size an add copies. Reads and
+        // writes of a regular file never wait on O_NONBLOCK; anything else gets blocking
+        // reads and writes back.
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0) {
+            const int err = errno;
+            ::close(fd_);
+            fd_ = -1;
+            Fail("Cannot read file " + path_, err);
+        }
+        type_ = st.st_mode & S_IFMT;
+        sizeAtOpen_ = st.st_size;
+        if (!S_ISREG(st.st_mode))
+            ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+    }
 }
 
 std::optional<File> File::createUnnamed(const std::string& folder, const std::string& shownPath)
@@ -103,7 +117,8 @@ File::~File()
         ::close(fd_);
 }
 
-File::File(File&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_))
+File::File(File&& other) noexcept
+    : fd_(other.fd_), path_(std::move(other.path_)), type_(other.type_), sizeAtOpen_(other.sizeAtOpen_)
 {
     other.fd_ = -1;
 }
@@ -115,6 +130,8 @@ File& File::operator=(File&& other) noexcept
             ::close(fd_);
         fd_ = other.fd_;
         path_ = std::move(other.path_);
+        type_ = other.type_;
+        sizeAtOpen_ = other.sizeAtOpen_;
         other.fd_ = -1;
     }
     return *this;
@@ -241,6 +258,57 @@ void File::copyFrom(File& source, int64_t n)
     copyBuffered(source, n, buffer.data(), buffer.size());
 }
 
+void File::writeAt(int64_t offset, const void* buffer, size_t n)
+{
+    const auto* p = static_cast<const char*>(buffer);
+    while (n > 0) {
+        ssize_t put = ::pwrite(fd_, p, n, offset);
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            Fail("Stream write error in " + path_, errno);
+        }
+        p += put;
+        offset += put;
+        n -= static_cast<size_t>(put);
+    }
+}
+
+void File::copyRangeFrom(File& source, int64_t from, int64_t to, int64_t n)
+{
+    while (n > 0 && !readFault()) {
+        loff_t in = from, out = to;
+        ssize_t moved = ::copy_file_range(source.fd_, &in, fd_, &out,
+                                          static_cast<size_t>(std::min<int64_t>(n, 1 << 30)), 0);
+        if (moved > 0) {
+            from += moved;
+            to += moved;
+            n -= moved;
+            continue;
+        }
+        if (moved == 0)
+            throw FileError("Stream read error");
+        if (errno == EINTR)
+            continue;
+        if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
+            break;
+        if (errno == ENOSPC || errno == EFBIG || errno == EDQUOT)
+            Fail("Stream write error in " + path_, errno);
+        Fail("Stream read error in " + source.path_, errno);
+    }
+    std::vector<char> buffer(static_cast<size_t>(std::min<int64_t>(std::max<int64_t>(n, 1), 1 << 20)));
+    while (n > 0) {
+        const size_t want = static_cast<size_t>(std::min<int64_t>(n, static_cast<int64_t>(buffer.size())));
+        const size_t got = source.readAt(from, buffer.data(), want);
+        if (got == 0)
+            throw FileError("Stream read error");
+        writeAt(to, buffer.data(), got);
+        from += static_cast<int64_t>(got);
+        to += static_cast<int64_t>(got);
+        n -= static_cast<int64_t>(got);
+    }
+}
+
 void File::copyBuffered(File& source, int64_t n, char* buffer, size_t size)
 {
     while (n > 0) {
@@ -273,6 +341,8 @@ void File::truncate(int64_t length)
 
 bool File::isRegular() const
 {
+    if (type_ != 0)
+        return S_ISREG(type_);
     struct stat st {};
     if (::fstat(fd_, &st) != 0)
         Fail(userText("file.read.failed", "Cannot read file %1").arg(path_), errno);

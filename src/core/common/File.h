@@ -53,6 +53,9 @@ public:
     const std::string& path() const { return path_; }
 
     int64_t size() const;
+    // The size when a file opened by path for reading (Read, ReadWrite) was opened; -1 for
+    // other files.
+    int64_t sizeAtOpen() const { return sizeAtOpen_; }
     int64_t Position() const;
     void seek(int64_t position);
     void seekEnd();
@@ -66,9 +69,14 @@ public:
     // Writes all n bytes or throws "Stream write error" with the reason.
     void write(const void* buffer, size_t n);
     void write(const std::string& bytes) { write(bytes.data(), bytes.size()); }
+    // Writes all n bytes at offset without moving the position, or throws as write does.
+    void writeAt(int64_t offset, const void* buffer, size_t n);
     // Copies n bytes from source's current position to this file's current position.
     // Throws "Stream read error" when source ends first (what was there is copied).
     void copyFrom(File& source, int64_t n);
+    // Copies n bytes from source at from to this file at to, neither position moving: the
+    // kernel's copy call where it can, reads and writes through a buffer otherwise.
+    void copyRangeFrom(File& source, int64_t from, int64_t to, int64_t n);
     // The same through buffer (size bytes), read and written in turn.
     void copyBuffered(File& source, int64_t n, char* buffer, size_t size);
     // Flushes the file's data to the disk.
@@ -86,6 +94,8 @@ private:
     [[noreturn]] void Fail(const std::string& what, int err) const;
     int fd_ = -1;
     std::string path_;
+    mode_t type_ = 0; // S_IFMT bits, known for files opened by path for reading
+    int64_t sizeAtOpen_ = -1;
 };
 
 // Which file a descriptor or path is, and the state it was in: a file replaced by a

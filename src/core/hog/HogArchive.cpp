@@ -613,21 +613,57 @@ bool HogArchive::createNew(const std::string& path)
 
 bool HogArchive::addFromStream(File source, const std::string& name)
 {
-    return addEntryFrom(
+    return appendEntry(
         name,
         [&] {
             if (!source.isRegular())
                 throw FileError(userText("hog.add.notRegular", "The file %1 is not a regular file.\nIt cannot be added.").arg(source.path()), EINVAL);
-            return source.size();
+            return source.sizeAtOpen() >= 0 ? source.sizeAtOpen() : source.size();
         },
-        [&](File& archive, int64_t size) {
-            source.seek(0);
-            archive.copyFrom(source, size);
+        [&](File& archive, int64_t offset, const std::string& header, int64_t size) {
+            // A small file goes in one write with its header (a read and a write: the
+            // kernel's copy call, measured, takes as long as they do for such sizes and
+            // needs the header's write besides); a larger one through the kernel's copy.
+            constexpr int64_t KernelCopyFrom = int64_t{64} << 10;
+            if (size < KernelCopyFrom) {
+                std::string bytes(header.size() + static_cast<size_t>(size), '\0');
+                std::memcpy(bytes.data(), header.data(), header.size());
+                if (source.readAt(0, bytes.data() + header.size(), static_cast<size_t>(size)) !=
+                    static_cast<size_t>(size))
+                    throw FileError(userText("file.read.short", "Stream read error"));
+                archive.writeAt(offset, bytes.data(), bytes.size());
+            } else {
+                archive.writeAt(offset, header.data(), header.size());
+                archive.copyRangeFrom(source, 0, offset + static_cast<int64_t>(header.size()), size);
+            }
+            return size;
         });
 }
 
 bool HogArchive::addEntryFrom(const std::string& name, const std::function<int64_t()>& size,
                             const std::function<void(File& archive, int64_t size)>& writeData)
+{
+    return appendEntry(name, size, [&](File& archive, int64_t offset, const std::string& header, int64_t n) {
+        archive.seek(offset);
+        archive.write(header);
+        writeData(archive, n);
+        return n;
+    });
+}
+
+bool HogArchive::addEntryUpTo(const std::string& name, const std::function<int64_t()>& most,
+                              const std::function<int64_t(File& archive, int64_t most)>& writeData)
+{
+    return appendEntry(name, most, [&](File& archive, int64_t offset, const std::string& header, int64_t n) {
+        archive.seek(offset);
+        archive.write(header);
+        return writeData(archive, n);
+    });
+}
+
+bool HogArchive::appendEntry(const std::string& name, const std::function<int64_t()>& size,
+                             const std::function<int64_t(File& archive, int64_t offset, const std::string& header,
+                                                         int64_t size)>& writeEntry)
 {
     WriteLock lock(*this);
     if (!lock)
@@ -645,9 +681,12 @@ bool HogArchive::addEntryFrom(const std::string& name, const std::function<int64
     try {
         // An entry appended after a cut-off header, or inside data that runs past the end,
         // could never be read back.
-        if (isDamaged() && !offerRepair(userText("hog.add.refused", "Cannot add %1.").arg(entryName)))
+        const bool damaged = isDamaged();
+        if (damaged && !offerRepair(userText("hog.add.refused", "Cannot add %1.").arg(entryName)))
             return false;
-        end = archive.size();
+        // Unless a repair cut it since, the lock has just found the file as it was seen, size
+        // and all.
+        end = !damaged && Seen.known() ? Seen.size : archive.size();
         const int64_t directoryEnd = overflow > 0 ? overflowEnd
                                      : count == 0 ? 3
                                                   : static_cast<int64_t>(entry(count).offset) + entry(count).size;
@@ -660,14 +699,20 @@ bool HogArchive::addEntryFrom(const std::string& name, const std::function<int64
             feedback().error(userText("hog.add.tooLarge", "Cannot add %1: the HOG file would grow to 2 GB or more, more than a HOG file can describe.\nNothing was added.").arg(entryName));
             return false;
         }
-        archive.seek(end);
-        archive.write(nameField(entryName) + int32Bytes(static_cast<int32_t>(dataSize)));
         addEntry(entryName, static_cast<int32_t>(dataSize), static_cast<int32_t>(end + HeaderSize));
         entered = true;
-        writeData(archive, dataSize);
-        if (archive.Position() != end + HeaderSize + dataSize)
+        const int64_t written =
+            writeEntry(archive, end, nameField(entryName) + int32Bytes(static_cast<int32_t>(dataSize)), dataSize);
+        if (written < 0 || written > dataSize)
             throw FileError(userText("hog.add.shortWrite", "Stream write error in %1.\nThe entry's data did not come out at its stated size.").arg(fileName));
+        if (written != dataSize) {
+            // The size the header gave was the most; the data is whole now.
+            archive.writeAt(end + NameFieldSize, int32Bytes(static_cast<int32_t>(written)).data(), 4);
+            entry(count).size = static_cast<int32_t>(written);
+        }
         recordWrite(archive);
+        if (fileSize != end + HeaderSize + written)
+            throw FileError(userText("hog.add.shortWrite", "Stream write error in %1.\nThe entry's data did not come out at its stated size.").arg(fileName));
         return true;
     } catch (const FileError& e) {
         // Take back a half-written entry so the archive stays as it was.

@@ -158,6 +158,11 @@ public:
     // position: exactly size() bytes (asked once the archive is open), or it is taken back.
     bool addEntryFrom(const std::string& name, const std::function<int64_t()>& size,
                       const std::function<void(File& archive, int64_t size)>& writeData);
+    // The same for data whose size is known once it is written: at most most() bytes. The
+    // header says most() until writeData, which returns how many it wrote, is done, and is then
+    // set to that: an entry cut short on the way is left cut off (repair removes it).
+    bool addEntryUpTo(const std::string& name, const std::function<int64_t()>& most,
+                      const std::function<int64_t(File& archive, int64_t most)>& writeData);
     bool addFile(const std::string& path);
     bool copyEntryTo(int index, File& target);
     bool copyEntryTo(const HogEntry& entry, File& target);
@@ -223,6 +228,11 @@ private:
     bool writeNameField(int index, const std::string& bytes);
     // The file as this object's write left it.
     void recordWrite(File& file);
+    // addEntryUpTo with the header and the data written by writeEntry itself at offset; it
+    // returns the data's size.
+    bool appendEntry(const std::string& name, const std::function<int64_t()>& size,
+                     const std::function<int64_t(File& archive, int64_t offset, const std::string& header,
+                                                 int64_t size)>& writeEntry);
     // Reads the directory again after another program changed the file, and says so; while
     // the write lock is held the message waits until it is released, so that no other
     // program is kept waiting on a message box.

@@ -37,7 +37,26 @@ std::string asciiLower(const std::string& text)
 
 bool sameName(const std::string& a, const std::string& b)
 {
-    return asciiUpper(trimBlanks(a)) == asciiUpper(trimBlanks(b));
+    // trimBlanks and asciiUpper of both, compared in place (add compares every name it adds
+    // with every entry).
+    const auto trimmed = [](const std::string& t, size_t& first, size_t& last) {
+        first = 0;
+        last = t.size();
+        while (first < last && static_cast<unsigned char>(t[first]) <= 32)
+            ++first;
+        while (last > first && static_cast<unsigned char>(t[last - 1]) <= 32)
+            --last;
+    };
+    size_t af, al, bf, bl;
+    trimmed(a, af, al);
+    trimmed(b, bf, bl);
+    if (al - af != bl - bf)
+        return false;
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (size_t i = 0; i < al - af; ++i)
+        if (upper(a[af + i]) != upper(b[bf + i]))
+            return false;
+    return true;
 }
 
 std::string spacesToUnderscores(const std::string& text)

@@ -42,6 +42,7 @@
 #include <QDate>
 #include <QDir>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -961,6 +962,10 @@ void MainWindow::extractSelected()
         hog_.changedOutside = false;
         // One open of the archive and one copier for all of them.
         HogArchive::Extraction extraction(hog_);
+        // The gauge repaints itself when its value changes: it is set once a screen frame
+        // (16 ms), not for every entry.
+        QElapsedTimer tick;
+        tick.start();
         for (int i = 0; i < rows && !hog_.changedOutside; ++i) {
             if (next < selected.size() && selected[next] == i) {
                 const std::string& caption = captions[next++];
@@ -969,7 +974,10 @@ void MainWindow::extractSelected()
                 else
                     feedback_->warning(unsafeEntryNameMessage(caption));
             }
-            feedback_->setGauge(gaugePercent(i, rows));
+            if (i + 1 == rows || tick.nsecsElapsed() >= 16'000'000) {
+                feedback_->setGauge(gaugePercent(i, rows));
+                tick.restart();
+            }
         }
     }
     feedback_->showGauge(false);

@@ -70,6 +70,7 @@ TEST_F(RenderCli, PicturesAndPalettesAsPng)
     std::optional<RgbaImage> png = readPng(dir.file("back.png"));
     ASSERT_TRUE(png);
     EXPECT_EQ(*png, toRgba(Background()));
+    EXPECT_EQ(test::readFile(dir.file("back.png"))[25], 3); // a palette PNG, as the picture has one
     // "-o -" is stdout: the same PNG.
     test::RunResult piped = Run({"back.pcx", "-o", "-"});
     ASSERT_EQ(piped.code, 0) << piped.err;

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tarkun {
 namespace {
@@ -77,6 +80,50 @@ TEST(StoreTXBFile, TheInterimNameIsOneTheArchiveDoesNotHold)
     EXPECT_EQ(test::readFile(a.path), test::hogBytes({{"TKM1.TMP", "mine"},
                                                       {"TKM2.TMP", "mine too"},
                                                       {"B.TXB", encodeTXB("hello\n")}}));
+}
+
+// A gauge that kills the process when it reaches a value.
+class KillingGauge : public SilentFeedback {
+public:
+    explicit KillingGauge(int at) : at_(at) {}
+    void setGauge(int position) override
+    {
+        if (position >= at_)
+            ::raise(SIGKILL);
+    }
+
+private:
+    int at_;
+};
+
+// An encode killed on the way, even with all its data written (at 100, before the header
+// gets the encoded size), leaves a cut-off entry after the whole ones, and repair takes the
+// archive back to what it was.
+TEST(StoreTXBFile, AKilledEncodeLeavesACutOffEntryThatRepairRemoves)
+{
+    const std::string text = longText();
+    for (int at : {1, 50, 100}) {
+        ArchiveFixture a({{"A.PCX", "p"}, {"BRIEF.TXB", Encoded("old\r\n")}});
+        const std::string before = test::readFile(a.path);
+        const std::string path = a.dir.file("brief.txt");
+        test::writeFile(path, text);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            KillingGauge gauge(at);
+            storeTXBFile(a.hog, "BRIEF.TXB", File(path, File::Mode::Read), &gauge);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << at;
+        const auto disk = a.reread();
+        EXPECT_TRUE(disk->isDamaged()) << at;
+        EXPECT_EQ(disk->cutEntryName, "TKM1.TMP") << at;
+        EXPECT_EQ(disk->count, 3) << at; // the cut-off entry is listed
+        ASSERT_TRUE(disk->repair()) << at;
+        EXPECT_EQ(test::readFile(a.path), before) << at;
+    }
 }
 
 TEST(StoreTXBFile, AFailureLeavesTheArchiveAsItWas)

@@ -21,14 +21,14 @@ std::string Noise(size_t n)
     return s;
 }
 
-TEST(Copier, CopiesRangesExactlyWhileTimingAndAfterChoosing)
+TEST(Copier, CopiesRangesExactlyBySizeAndWhenForced)
 {
     TempDir dir;
-    const std::string bytes = Noise(3 * Copier::TrialBytes + 12345);
+    const std::string bytes = Noise(3 * Copier::TimedCopy + 12345);
     writeFile(dir.file("in"), bytes);
-    // Ranges of many sizes, small ones (never timed) among them, until a method is chosen
-    // and beyond; then each method forced.
-    const size_t sizes[] = {1, 100, 70000, 1 << 20, 5, 3 << 20, 65535, 65536, 2 << 20};
+    // Ranges of many sizes: small ones through the buffer, large ones through the kernel's
+    // copy, the largest timed; then each method forced.
+    const size_t sizes[] = {1, 100, 70000, 1 << 20, 5, (1 << 20) - 1, 65536, (8 << 20) + 1, 2 << 20};
     for (int forced : {-1, 0, 1}) {
         Copier copier;
         if (forced >= 0)
@@ -46,7 +46,7 @@ TEST(Copier, CopiesRangesExactlyWhileTimingAndAfterChoosing)
         }
         out.close();
         EXPECT_EQ(readFile(dir.file("out")), bytes) << forced;
-        EXPECT_TRUE(copier.decided()) << forced;
+        EXPECT_EQ(copier.chosen(), forced == 1 ? Copier::Method::Buffered : Copier::Method::Kernel) << forced;
     }
 }
 

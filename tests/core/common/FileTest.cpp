@@ -78,6 +78,32 @@ TEST(File, CopyFromMovesExactRangesAndReportsAShortSource)
     EXPECT_EQ(got.substr(0, 4 + data.size() - 20), "head" + data.substr(10, data.size() - 20));
 }
 
+TEST(File, PositionedCopiesAndWritesLeaveBothPositionsAlone)
+{
+    TempDir dir;
+    std::string data(3 << 20, '\0');
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<char>(i * 131 % 251);
+    writeFile(dir.file("src"), data);
+    File src(dir.file("src"), File::Mode::Read);
+    EXPECT_EQ(src.sizeAtOpen(), static_cast<int64_t>(data.size()));
+    EXPECT_TRUE(src.isRegular());
+    File out(dir.file("out"), File::Mode::Create);
+    out.writeAt(2, "ab", 2);
+    out.copyRangeFrom(src, 5, 4, (2 << 20) + 3);
+    // Through the buffer as well: the read seam turns the kernel's copy off.
+    setReadFault([](const std::string&, int64_t, size_t) { return 0; });
+    out.copyRangeFrom(src, 100, 4 + (2 << 20) + 3, 7000);
+    setReadFault(nullptr);
+    EXPECT_EQ(src.Position(), 0);
+    EXPECT_EQ(out.Position(), 0);
+    File other(dir.file("other"), File::Mode::Create);
+    EXPECT_THROW(other.copyRangeFrom(src, static_cast<int64_t>(data.size()) - 3, 0, 4), FileError); // 3 left
+    out.close();
+    EXPECT_EQ(readFile(dir.file("out")).substr(0, 4 + (2 << 20) + 3 + 7000),
+              std::string(2, '\0') + "ab" + data.substr(5, (2 << 20) + 3) + data.substr(100, 7000));
+}
+
 TEST(File, WriteFileAtomicallyKeepsModeAndLeavesNoTemporaryFile)
 {
     TempDir dir;

@@ -69,6 +69,27 @@ TEST(HogEdit, AddFileNamesTheEntryFromThePath)
     EXPECT_EQ(f.hog.entry(2).offset, static_cast<int32_t>(hogBytes({expected[0]}).size()) + 17);
 }
 
+// Small files go in with their header in one write, larger ones through the kernel's copy:
+// the same bytes either way, also around the size that divides them.
+TEST(HogEdit, AddKeepsEveryByteOfSmallAndLargeFiles)
+{
+    HogFixture f;
+    std::string path = f.make({{"A.TXB", "aa"}});
+    std::vector<EntrySpec> expected{{"A.TXB", "aa"}};
+    int n = 0;
+    for (size_t size : {size_t{0}, size_t{1}, size_t{65535}, size_t{65536}, size_t{65537}, size_t{(1 << 20) + 3}}) {
+        std::string data(size, '\0');
+        for (size_t i = 0; i < size; ++i)
+            data[i] = static_cast<char>((i + size) * 131 % 251);
+        const std::string name = "f" + std::to_string(n++) + ".dat";
+        writeFile(f.dir.file(name), data);
+        ASSERT_TRUE(f.hog.addFile(f.dir.file(name))) << size;
+        expected.push_back({name, data});
+    }
+    EXPECT_TRUE(f.feedback.messages.empty());
+    EXPECT_EQ(readFile(path), hogBytes(expected));
+}
+
 TEST(HogEdit, AddingTheSameFileTwiceGivesTwoEntries)
 {
     HogFixture f;
