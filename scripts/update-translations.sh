@@ -20,9 +20,12 @@ files=(translations/tarkun_*.ts)
 mapfile -t classes < <(grep -rhoE '^(class|struct) [A-Za-z_][A-Za-z0-9_]*' src/gui --include='*.h' --include='*.cpp' |
   awk '{print $2}' | sort -u)
 sed -i 's|<name>tarkun::gui::\([A-Za-z0-9_]*\)</name>|<name>\1</name>|' "${files[@]}"
-# Its warnings about the same namespaces ("Qualifying with unknown namespace") are left out.
-"$lupdate" -silent -locations relative src/gui src/app -ts "${files[@]}" 2>&1 |
-  { grep -v 'Qualifying with unknown namespace/class' || true; } >&2
+# Its warnings about the same namespaces are left out ("Qualifying with unknown namespace",
+# and "Ignoring definition of undeclared qualified class" for a nested class defined there).
+# The core's texts (userText in src/core/common/UserText.h) have their id as their context.
+"$lupdate" -silent -locations relative -tr-function-alias QT_TRANSLATE_NOOP+=userText,QT_TRANSLATE_NOOP+=userTextMark \
+  src/gui src/app src/core -ts "${files[@]}" 2>&1 |
+  { grep -v -e 'Qualifying with unknown namespace/class' -e 'Ignoring definition of undeclared qualified class' || true; } >&2
 for class in "${classes[@]}"; do
   sed -i "s|<name>$class</name>|<name>tarkun::gui::$class</name>|" "${files[@]}"
 done

@@ -99,7 +99,7 @@
     <message>
         <location line="+15"/>
         <source>Creator name:</source>
-        <translation>Name des Urhebers:</translation>
+        <translation>Name des Erstellers:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -129,12 +129,12 @@
     <message>
         <location line="+11"/>
         <source>&amp;Ok</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Abbrechen</translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -158,14 +158,14 @@
 <context>
     <name>tarkun::gui::BriefingEditor</name>
     <message>
-        <location filename="../src/gui/txbedit/BriefingEditor.cpp" line="+64"/>
+        <location filename="../src/gui/txbedit/BriefingEditor.cpp" line="+65"/>
         <source>TXBEditor</source>
         <translation>TXB-Editor</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;File</source>
-        <translation type="unfinished">&amp;Datei</translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -224,7 +224,7 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>tarkun::gui::BriefingPreview</name>
     <message>
-        <location filename="../src/gui/preview/BriefingPreview.cpp" line="+27"/>
+        <location filename="../src/gui/preview/BriefingPreview.cpp" line="+28"/>
         <source>Briefing preview</source>
         <translation>Briefing-Vorschau</translation>
     </message>
@@ -239,9 +239,33 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Descent I</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Whose layout: Descent II and Vertigo follow the briefing&apos;s codes, Descent I shows each section over a screen of its own</source>
-        <translation>Wessen Darstellung: Descent II und Vertigo folgen den Codes des Briefings, Descent I zeigt jeden Abschnitt über einem eigenen Bild</translation>
+        <translation type="vanished">Welche Darstellung: Descent II und Vertigo folgen den Codes des Briefings, Descent I zeigt jeden Abschnitt auf einem eigenen Bildschirm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Descent I in Descent II</source>
+        <translation>Descent I in Descent II</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Whose layout: Descent II and Vertigo follow the briefing&apos;s codes, Descent I shows each section over a screen of its own; Descent II plays a Descent I mission over those screens with its own codes</source>
+        <translation>Welche Darstellung: Descent II und Vertigo folgen den Codes des Briefings, Descent I zeigt jeden Abschnitt auf einem eigenen Bildschirm; Descent II spielt eine Descent-I-Mission auf diesen Bildschirmen mit seinen eigenen Codes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>320 x 200</source>
+        <translation>320 x 200</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>640 x 480</source>
+        <translation>640 x 480</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The game&apos;s screen: at 640 x 480 it draws the high-resolution font and pictures and scales the boxes of $D</source>
+        <translation>Der Bildschirm des Spiels: Bei 640 x 480 zeichnet es die hochauflösende Schrift und Bilder und skaliert die Felder von $D</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -256,15 +280,15 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+4"/>
         <source>Show text &amp;box</source>
-        <translation>Text&amp;kasten zeigen</translation>
+        <translation>Text&amp;feld zeigen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Section:</source>
         <translation>Abschnitt:</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+41"/>
         <location line="+30"/>
         <source>Briefing preview - </source>
         <translation>Briefing-Vorschau - </translation>
@@ -280,14 +304,14 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>%1 (Zeile %2)</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>no pages</source>
         <translation>keine Seiten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The briefing holds no section: a section starts with $S and its number.</source>
-        <translation>Das Briefing hat keinen Abschnitt: Ein Abschnitt beginnt mit $S und seiner Nummer.</translation>
+        <translation>Das Briefing enthält keinen Abschnitt: Ein Abschnitt beginnt mit $S und seiner Nummer.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -297,7 +321,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+10"/>
         <source>Descent I has no screen for section %1 and never shows it.</source>
-        <translation>Descent I hat kein Bild für Abschnitt %1 und zeigt ihn nie.</translation>
+        <translation>Descent I hat für Abschnitt %1 keinen Bildschirm und zeigt ihn nie.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -311,8 +335,13 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Not the game&apos;s own font: where the game breaks the lines cannot be known exactly.</source>
+        <translation>Nicht die Schrift des Spiels: Wo das Spiel die Zeilen umbricht, lässt sich nicht genau sagen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The text runs past the bottom of its box on this page (drawn in red where the game writes it).</source>
-        <translation>Der Text reicht auf dieser Seite über den unteren Rand seines Kastens hinaus (rot gezeichnet, wo das Spiel ihn schreibt).</translation>
+        <translation>Der Text reicht auf dieser Seite über den unteren Rand seines Felds hinaus (rot gezeichnet, wo das Spiel ihn schreibt).</translation>
     </message>
 </context>
 <context>
@@ -328,12 +357,12 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location filename="../src/gui/briefwiz/BriefingWizard.cpp" line="+66"/>
         <source>Briefing Wizard!</source>
-        <translation type="unfinished">Briefing-Assistent!</translation>
+        <translation>Briefing-Assistent!</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Notes on the use of the Briefing Wizard, and on  briefing files in general:</source>
-        <translation>Hinweise zum Briefing-Assistenten und zu Briefing-Dateien allgemein:</translation>
+        <translation>Hinweise zum Briefing-Assistenten und zu Briefing-Dateien im Allgemeinen:</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -383,7 +412,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+0"/>
         <source>Extended</source>
-        <translation>Ausführlich</translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -398,7 +427,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+1"/>
         <source>Creator Name</source>
-        <translation>Name des Urhebers</translation>
+        <translation>Name des Erstellers</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -409,7 +438,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+1"/>
         <location line="+16"/>
         <source>Comments</source>
-        <translation>Anmerkungen</translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <location line="-15"/>
@@ -419,7 +448,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+1"/>
         <source>Mission Compatibility</source>
-        <translation>Spielbarkeit der Mission</translation>
+        <translation>Kompatibilität der Mission</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -435,7 +464,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+15"/>
         <location line="+104"/>
         <source>Enter your comments here:</source>
-        <translation>Geben Sie hier Ihre Anmerkungen ein:</translation>
+        <translation>Geben Sie hier Ihre Kommentare ein:</translation>
     </message>
     <message>
         <location line="-92"/>
@@ -445,12 +474,12 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+5"/>
         <source>Here you can add comments for each of your levels.</source>
-        <translation>Hier können Sie zu jedem Ihrer Level Anmerkungen machen.</translation>
+        <translation>Hier können Sie zu jedem Ihrer Level Kommentare schreiben.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Comments need the levels of a mission: finish the Mission Wizard first (Tools, Mission Wizard...).</source>
-        <translation>Anmerkungen brauchen die Level einer Mission: Schließen Sie zuerst den Missions-Assistenten ab (Extras, Missions-Assistent...).</translation>
+        <translation>Kommentare brauchen die Level einer Mission: Schließen Sie zuerst den Missions-Assistenten ab (Extras, Missions-Assistent...).</translation>
     </message>
     <message>
         <location line="+225"/>
@@ -461,12 +490,22 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>tarkun::gui::EntryPreview</name>
     <message>
-        <location filename="../src/gui/preview/EntryPreview.cpp" line="+40"/>
+        <location filename="../src/gui/preview/EntryPreview.cpp" line="+51"/>
         <source>&amp;Briefing preview...</source>
         <translation>&amp;Briefing-Vorschau...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+30"/>
+        <source>Song list</source>
+        <translation>Liederliste</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>HMP song</source>
+        <translation>HMP-Musikstück</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>No preview for %1.
 Hex view (Ctrl+H) shows its bytes.</source>
         <translation>Keine Vorschau für %1.
@@ -489,6 +528,21 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
     </message>
     <message>
         <location line="+20"/>
+        <source>%1 is a damaged level: %2.</source>
+        <translation>%1 ist ein beschädigter Level: %2.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 is not a level: %2.</source>
+        <translation>%1 ist kein Level: %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 level, %2 segment(s), %3 robot(s), %4 exit(s)</source>
+        <translation>%1-Level, Segmente: %2, Roboter: %3, Ausgänge: %4</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Text, its first megabyte</source>
         <translation>Text, sein erstes Megabyte</translation>
     </message>
@@ -524,7 +578,7 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
 <context>
     <name>tarkun::gui::FileListModel</name>
     <message>
-        <location filename="../src/gui/main/FileListModel.cpp" line="+68"/>
+        <location filename="../src/gui/main/FileListModel.cpp" line="+84"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -623,7 +677,7 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
     <message>
         <location filename="../src/gui/play/InstallDialog.cpp" line="+35"/>
         <source>Install into the game</source>
-        <translation>Ins Spiel installieren</translation>
+        <translation>Im Spiel installieren</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -643,12 +697,12 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
     <message>
         <location line="+2"/>
         <source>&amp;Uninstall</source>
-        <translation>D&amp;einstallieren</translation>
+        <translation>De&amp;installieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -658,33 +712,99 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
     <message>
         <location line="+18"/>
         <source>. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>. Ersetzen?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 %2 and %3 in %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 und %3 in %4 %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>ersetzt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>installiert</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Removed %1 from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aus %2 entfernt.</translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::LevelMapPanel</name>
+    <message>
+        <location filename="../src/gui/preview/LevelMapPanel.cpp" line="+25"/>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Look down from above</source>
+        <translation>Von oben herabsehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Front</source>
+        <translation>Vorne</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Look from the front</source>
+        <translation>Von vorne ansehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Side</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Look from the side</source>
+        <translation>Von der Seite ansehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3-D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Look at an angle; drag to turn</source>
+        <translation>Schräg ansehen; zum Drehen ziehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The whole level in view (F)</source>
+        <translation>Den ganzen Level zeigen (F)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>segment edge</source>
+        <translation>Segmentkante</translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::LevelMapView</name>
+    <message>
+        <location filename="../src/gui/preview/LevelMapView.cpp" line="+26"/>
+        <source>Drag to turn the map, right-drag to move it, wheel to zoom, F to fit</source>
+        <translation>Ziehen dreht die Karte, Ziehen mit der rechten Maustaste verschiebt sie, das Mausrad zoomt, F passt sie ein</translation>
     </message>
 </context>
 <context>
     <name>tarkun::gui::MainWindow</name>
     <message>
-        <location filename="../src/gui/main/MainWindow.cpp" line="+168"/>
+        <location filename="../src/gui/main/MainWindow.cpp" line="+170"/>
         <source>Initializing...</source>
         <translation>Wird gestartet...</translation>
     </message>
@@ -726,7 +846,7 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
     <message>
         <location line="+9"/>
         <source>&amp;Play in game</source>
-        <translation>Im Spiel &amp;spielen</translation>
+        <translation>Im Spiel s&amp;pielen</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -736,7 +856,7 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
     <message>
         <location line="+2"/>
         <source>&amp;Install into the game...</source>
-        <translation>Ins Spiel i&amp;nstallieren...</translation>
+        <translation>Im Spiel &amp;installieren...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -751,7 +871,7 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
     <message>
         <location line="+1"/>
         <source>Pack the mission into a zip for players</source>
-        <translation>Die Mission für Spieler in ein Zip packen</translation>
+        <translation>Die Mission für Spieler in eine ZIP-Datei packen</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -964,7 +1084,7 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+191"/>
         <source>Open </source>
         <translation>Öffnen: </translation>
     </message>
@@ -1011,7 +1131,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>In Ordner entpacken...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
@@ -1027,9 +1147,48 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>tarkun::gui::MidiPlayer</name>
+    <message>
+        <location filename="../src/gui/preview/MidiPlayer.cpp" line="+83"/>
+        <source>No General MIDI sound font is installed (the package fluid-soundfont-gm has one).</source>
+        <translation>Es ist kein General-MIDI-Soundfont installiert (das Paket fluid-soundfont-gm enthält einen).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The sound font %1 is not there.</source>
+        <translation>Der Soundfont %1 ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+11"/>
+        <source>The synthesiser cannot start.</source>
+        <translation>Der Synthesizer kann nicht starten.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The sound font %1 cannot be read.</source>
+        <translation>Der Soundfont %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The synthesiser does not take this song.</source>
+        <translation>Der Synthesizer nimmt dieses Musikstück nicht an.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No sound device can be opened: nothing can be played here. Export as MIDI still works.</source>
+        <translation>Es lässt sich kein Tongerät öffnen: Hier kann nichts abgespielt werden. Als MIDI exportieren funktioniert trotzdem.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The synthesiser does not play this song.</source>
+        <translation>Der Synthesizer spielt dieses Musikstück nicht ab.</translation>
+    </message>
+</context>
+<context>
     <name>tarkun::gui::MissionDoctorWindow</name>
     <message>
-        <location filename="../src/gui/doctor/MissionDoctorWindow.cpp" line="+43"/>
+        <location filename="../src/gui/doctor/MissionDoctorWindow.cpp" line="+44"/>
         <source>Check mission</source>
         <translation>Mission prüfen</translation>
     </message>
@@ -1074,7 +1233,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>%1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Nothing found in %1: the games should play the mission as it is.</source>
         <translation>In %1 nichts gefunden: Die Spiele sollten die Mission so spielen, wie sie ist.</translation>
     </message>
@@ -1084,7 +1243,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>%1 und %2 in %3. Wählen Sie einen Eintrag, um zu sehen, was zu tun ist.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>%1, %2 and %3 in %4. Choose one to see what to do.</source>
+        <translation>%1, %2 und %3 in %4. Wählen Sie einen Eintrag, um zu sehen, was zu tun ist.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -1092,6 +1256,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <location line="+0"/>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Note</source>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -1106,7 +1275,7 @@ Was zu tun ist: </translation>
     <message>
         <location filename="../src/gui/mission/MissionWizard.cpp" line="+107"/>
         <source>Mission Wizard!</source>
-        <translation type="unfinished">Missions-Assistent!</translation>
+        <translation>Missions-Assistent!</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -1197,12 +1366,12 @@ Was zu tun ist: </translation>
     <message>
         <location line="+9"/>
         <source>General Mission Comments:</source>
-        <translation>Allgemeine Anmerkungen zur Mission:</translation>
+        <translation>Allgemeine Kommentare zur Mission:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Will work with:</source>
-        <translation>Funktioniert mit:</translation>
+        <translation>Läuft mit:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1253,7 +1422,7 @@ Was zu tun ist: </translation>
         <location line="+8"/>
         <source> already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"> ist schon vorhanden.
+        <translation> ist schon vorhanden.
 Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
@@ -1263,7 +1432,8 @@ Möchten Sie die Datei ersetzen?</translation>
         <location filename="../src/gui/play/PlayCommands.cpp" line="+67"/>
         <source>The mission doctor found errors; no zip is written:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Missions-Doktor hat Fehler gefunden; es wird keine ZIP-Datei geschrieben:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1276,12 +1446,12 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+12"/>
         <source>Severity</source>
-        <translation type="unfinished">Schwere</translation>
+        <translation>Schwere</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Problem</source>
-        <translation type="unfinished">Problem</translation>
+        <translation>Problem</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1311,7 +1481,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+4"/>
         <source>&amp;Pilot (-pilot):</source>
-        <translation>&amp;Pilot (-pilot):</translation>
+        <translation>Pi&amp;lot (-pilot):</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1326,12 +1496,12 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Stop the game</source>
-        <translation>Das Spiel &amp;beenden</translation>
+        <translation>Spiel &amp;beenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1341,12 +1511,12 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+56"/>
         <source>The game engine %1 (from TARKUN_ENGINE) is no program that can be run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spiel-Engine %1 (aus TARKUN_ENGINE) ist kein ausführbares Programm.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The game engine %1 was not found on PATH. Choose the program to run; it is remembered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spiel-Engine %1 wurde im PATH nicht gefunden. Wählen Sie das Programm, das gestartet werden soll; die Wahl wird gespeichert.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1366,25 +1536,25 @@ Möchten Sie die Datei ersetzen?</translation>
     <message numerus="yes">
         <location line="+28"/>
         <source>The mission doctor found %n error(s) in the mission (Tools &gt; Check mission lists them). Play it all the same?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Missions-Doktor hat %n Fehler in der Mission gefunden (Extras &gt; Mission prüfen listet ihn auf). Trotzdem spielen?</numerusform>
+            <numerusform>Der Missions-Doktor hat %n Fehler in der Mission gefunden (Extras &gt; Mission prüfen listet sie auf). Trotzdem spielen?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Pick &quot;%1&quot; in the game&apos;s mission list (New Game).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie „%1“ in der Missionsliste des Spiels (New Game).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The game is running. The archive stays free to edit; the game plays the copy made now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel läuft. Das Archiv kann weiter bearbeitet werden; das Spiel spielt die eben angelegte Kopie.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 holds an installed copy too: the game lists both under the same name. Uninstall it to be sure of playing the copy made now.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 ist auch eine installierte Kopie: Das Spiel führt beide unter demselben Namen. Deinstallieren Sie sie, um sicher die eben angelegte Kopie zu spielen.</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -1404,26 +1574,26 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+1"/>
         <source>It reported no errors in the mission.</source>
-        <translation>Es meldete keine Fehler in der Mission.</translation>
+        <translation>Es hat keine Fehler in der Mission gemeldet.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>It reported %n error(s) in the mission.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Es hat %n Fehler in der Mission gemeldet.</numerusform>
+            <numerusform>Es hat %n Fehler in der Mission gemeldet.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Its temporary folder holds files the game left and was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sein temporärer Ordner enthält Dateien, die das Spiel hinterlassen hat, und wurde behalten.</translation>
     </message>
 </context>
 <context>
     <name>tarkun::gui::PropertiesDialog</name>
     <message>
-        <location filename="../src/gui/inspect/PropertiesDialog.cpp" line="+44"/>
+        <location filename="../src/gui/inspect/PropertiesDialog.cpp" line="+45"/>
         <source>File Properties</source>
         <translation>Dateieigenschaften</translation>
     </message>
@@ -1463,7 +1633,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Eigenschaften</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
@@ -1497,19 +1667,19 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+4"/>
         <source>The zip holds, for players to unzip into the game&apos;s missions folder: %1. The archive is re-written compactly; the one you edit is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ZIP-Datei enthält, zum Entpacken in den Missionsordner des Spiels durch die Spieler: %1. Das Archiv wird kompakt neu geschrieben; das Archiv, das Sie bearbeiten, bleibt, wie es ist.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The mission doctor found nothing to warn about.</source>
-        <translation>Die Missionsprüfung fand nichts, wovor zu warnen wäre.</translation>
+        <translation>Der Missions-Doktor hat nichts gefunden, wovor er warnen müsste.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>The mission doctor has %n warning(s) (Tools &gt; Check mission lists them).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Missions-Doktor hat %n Warnung (Extras &gt; Mission prüfen listet sie auf).</numerusform>
+            <numerusform>Der Missions-Doktor hat %n Warnungen (Extras &gt; Mission prüfen listet sie auf).</numerusform>
         </translation>
     </message>
     <message>
@@ -1520,27 +1690,27 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+7"/>
         <source>&amp;Write zip</source>
-        <translation>Zip &amp;schreiben</translation>
+        <translation>ZIP-Datei &amp;schreiben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Zip:</source>
-        <translation>Zip:</translation>
+        <translation>ZIP-Datei:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Readme (%1 in the zip; edit it as you like):</source>
-        <translation type="unfinished"></translation>
+        <translation>Liesmich (%1 in der ZIP-Datei; nach Belieben bearbeiten):</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Zip files (*.zip *.ZIP)</source>
-        <translation>Zip-Dateien (*.zip *.ZIP)</translation>
+        <translation>ZIP-Dateien (*.zip *.ZIP)</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1551,6 +1721,56 @@ Möchten Sie die Datei ersetzen?</translation>
         <location line="+12"/>
         <source>Wrote %1.</source>
         <translation>%1 geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::SongPanel</name>
+    <message>
+        <location filename="../src/gui/preview/SongPanel.cpp" line="+26"/>
+        <location line="+22"/>
+        <source>&amp;Play</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>Export as &amp;MIDI...</source>
+        <translation>Als &amp;MIDI exportieren...</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+100"/>
+        <source>Playing...</source>
+        <translation>Wird abgespielt...</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <source>No General MIDI sound font is installed: the song cannot be played here.</source>
+        <translation>Es ist kein General-MIDI-Soundfont installiert: Das Musikstück kann hier nicht abgespielt werden.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 is the archive itself: the song is not written over it.</source>
+        <translation>%1 ist das Archiv selbst: Das Musikstück wird nicht darüber geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Written to %1.</source>
+        <translation>In %1 geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Export as MIDI</source>
+        <translation>Als MIDI exportieren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MIDI files (*.mid *.MID)</source>
+        <translation>MIDI-Dateien (*.mid *.MID)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&amp;Stop</source>
+        <translation>Ano&amp;halten</translation>
     </message>
 </context>
 <context>
@@ -1648,7 +1868,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../src/gui/main/MainWindow.cpp" line="-891"/>
+        <location filename="../src/gui/main/MainWindow.cpp" line="-899"/>
         <source>Descent HOG files (*.hog *.HOG)</source>
         <translation>Descent-HOG-Dateien (*.hog *.HOG)</translation>
     </message>
@@ -1661,7 +1881,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>TMissionDoctor</name>
     <message>
-        <location filename="../src/gui/doctor/MissionDoctorWindow.cpp" line="-145"/>
+        <location filename="../src/gui/doctor/MissionDoctorWindow.cpp" line="-153"/>
         <source>, line %1</source>
         <translation>, Zeile %1</translation>
     </message>
@@ -1669,6 +1889,40 @@ Möchten Sie die Datei ersetzen?</translation>
         <location line="+3"/>
         <source>the archive</source>
         <translation>das Archiv</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <location line="+3"/>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+3"/>
+        <source>errors</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+3"/>
+        <source>warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+3"/>
+        <source>warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>notes</source>
+        <translation>Hinweise</translation>
     </message>
 </context>
 <context>
@@ -1725,6 +1979,867 @@ Möchten Sie die Datei ersetzen?</translation>
         <location line="+1"/>
         <source>Finish...</source>
         <translation>Fertigstellen...</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.add.failed</name>
+    <message>
+        <location filename="../src/core/briefing/TXBEntry.cpp" line="+107"/>
+        <source>The briefing could not be added to %1.</source>
+        <translation>Das Briefing konnte nicht zu %1 hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.comments.nowhere</name>
+    <message>
+        <location filename="../src/core/inspect/EntryDescription.cpp" line="+209"/>
+        <source>Sorry, but you need a place to put comments for
+comments to be put there (Nil pointer)</source>
+        <translation>Leider braucht es einen Ort für Kommentare,
+damit Kommentare dort abgelegt werden können (Nil pointer)</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.generate.aborted</name>
+    <message>
+        <location filename="../src/core/mission/BriefingGenerator.cpp" line="+293"/>
+        <source>Auto-creation of briefing file aborted.</source>
+        <translation>Das selbsttätige Anlegen der Briefing-Datei wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.generate.overwrite</name>
+    <message>
+        <location line="-5"/>
+        <source>You already have a briefing file.
+Do you want to overwrite it?</source>
+        <translation>Es gibt schon eine Briefing-Datei.
+Möchten Sie sie überschreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.load.status</name>
+    <message>
+        <location filename="../src/gui/txbedit/BriefingEditor.cpp" line="-99"/>
+        <location filename="../src/core/inspect/EntryDescription.cpp" line="-66"/>
+        <source>Loading TXB file...</source>
+        <translation>TXB-Datei wird geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.changed</name>
+    <message>
+        <location filename="../src/core/doctor/MissionDoctor.cpp" line="+1337"/>
+        <source>The file %1 was changed by another program since it was read.
+Nothing was checked: check it again.</source>
+        <translation>Die Datei %1 wurde seit dem Lesen von einem anderen Programm geändert.
+Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>drag.failed</name>
+    <message>
+        <location filename="../src/gui/eyecandy/DragDropController.cpp" line="+270"/>
+        <source>Something bad happened</source>
+        <translation>Etwas ist schiefgegangen</translation>
+    </message>
+</context>
+<context>
+    <name>drag.outOfMemory</name>
+    <message>
+        <location line="-2"/>
+        <source>Out of memory</source>
+        <translation>Kein Speicher mehr frei</translation>
+    </message>
+</context>
+<context>
+    <name>drop.adding</name>
+    <message>
+        <location line="-189"/>
+        <source>Adding files...</source>
+        <translation>Dateien werden hinzugefügt...</translation>
+    </message>
+</context>
+<context>
+    <name>drop.addingCount</name>
+    <message>
+        <location line="+5"/>
+        <source>Adding %1 files...</source>
+        <translation>%1 Dateien werden hinzugefügt...</translation>
+    </message>
+</context>
+<context>
+    <name>drop.addingFile</name>
+    <message>
+        <location line="+4"/>
+        <source>Adding file %1 out of %2 files...</source>
+        <translation>Datei %1 von %2 wird hinzugefügt...</translation>
+    </message>
+</context>
+<context>
+    <name>drop.exists</name>
+    <message>
+        <location line="+8"/>
+        <source>File %1 already exists.</source>
+        <translation>Die Datei %1 ist schon vorhanden.</translation>
+    </message>
+</context>
+<context>
+    <name>drop.folderFailed</name>
+    <message>
+        <location line="+45"/>
+        <source>Cannot create a folder in %1: %2</source>
+        <translation>In %1 kann kein Ordner angelegt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>drop.noArchive</name>
+    <message>
+        <location line="-69"/>
+        <source>You don&apos;t have an open HOG to put that in.</source>
+        <translation>Es ist keine HOG-Datei geöffnet, in die das gelegt werden könnte.</translation>
+    </message>
+</context>
+<context>
+    <name>file.busy</name>
+    <message>
+        <location filename="../src/core/common/File.cpp" line="+429"/>
+        <source>The file %1 is being changed by another program.
+Nothing was done: try again when it has finished.</source>
+        <translation>Die Datei %1 wird gerade von einem anderen Programm geändert.
+Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</translation>
+    </message>
+</context>
+<context>
+    <name>file.create.failed</name>
+    <message>
+        <location line="+86"/>
+        <location line="+8"/>
+        <location line="+16"/>
+        <location filename="../src/core/hog/HogArchive.cpp" line="+883"/>
+        <location line="+16"/>
+        <location line="+23"/>
+        <source>Cannot create file %1.
+%2</source>
+        <translation>Die Datei %1 kann nicht angelegt werden.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>file.folder.failed</name>
+    <message>
+        <location filename="../src/core/release/MissionInstall.cpp" line="+45"/>
+        <location filename="../src/core/release/MissionStage.cpp" line="+87"/>
+        <source>Cannot create the folder %1.
+%2</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>file.lock.failed</name>
+    <message>
+        <location filename="../src/core/common/File.cpp" line="-103"/>
+        <location line="+22"/>
+        <source>Cannot lock file %1.
+%2</source>
+        <translation>Die Datei %1 kann nicht gesperrt werden.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>file.open.failed</name>
+    <message>
+        <location line="+11"/>
+        <location filename="../src/core/gallery/GalleryAdd.cpp" line="+68"/>
+        <source>Cannot open file %1.
+%2</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>file.read.error</name>
+    <message>
+        <location line="-291"/>
+        <location line="+7"/>
+        <location line="+8"/>
+        <location line="+8"/>
+        <location line="+54"/>
+        <location filename="../src/core/hog/ArchiveCheck.cpp" line="+81"/>
+        <source>Stream read error in %1</source>
+        <translation>Lesefehler in %1</translation>
+    </message>
+</context>
+<context>
+    <name>file.read.failed</name>
+    <message>
+        <location line="-106"/>
+        <location line="+199"/>
+        <source>Cannot read file %1</source>
+        <translation>Die Datei %1 kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>file.read.failedWhy</name>
+    <message>
+        <location line="+33"/>
+        <source>Cannot read file %1.
+%2</source>
+        <translation>Die Datei %1 kann nicht gelesen werden.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>file.read.short</name>
+    <message>
+        <location filename="../src/core/briefing/TXBCodec.cpp" line="+422"/>
+        <location filename="../src/core/common/File.cpp" line="-165"/>
+        <location line="+32"/>
+        <location line="+70"/>
+        <location filename="../src/core/hog/HogArchive.cpp" line="-289"/>
+        <source>Stream read error</source>
+        <translation>Lesefehler</translation>
+    </message>
+</context>
+<context>
+    <name>file.remove.failed</name>
+    <message>
+        <location filename="../src/core/release/MissionInstall.cpp" line="+128"/>
+        <source>Cannot remove %1.
+%2</source>
+        <translation>%1 kann nicht entfernt werden.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>file.rename.failed</name>
+    <message>
+        <location filename="../src/core/hog/HogReWrite.cpp" line="+284"/>
+        <location filename="../src/core/release/MissionInstall.cpp" line="-24"/>
+        <source>Cannot rename file %1 to %2.
+%3</source>
+        <translation>Die Datei %1 kann nicht in %2 umbenannt werden.
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>file.replace.notRegular</name>
+    <message>
+        <location filename="../src/core/common/File.cpp" line="+191"/>
+        <source>The file %1 is not a regular file (it is a folder, a FIFO or a device).
+It was not replaced.</source>
+        <translation>Die Datei %1 ist keine gewöhnliche Datei (sondern ein Ordner, ein FIFO oder ein Gerät).
+Sie wurde nicht ersetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>file.seek.error</name>
+    <message>
+        <location line="-352"/>
+        <location line="+7"/>
+        <location line="+6"/>
+        <source>Stream seek error in %1</source>
+        <translation>Positionierfehler in %1</translation>
+    </message>
+</context>
+<context>
+    <name>file.tempFolder.failed</name>
+    <message>
+        <location filename="../src/core/release/MissionStage.cpp" line="-15"/>
+        <source>Cannot create a temporary folder in %1.
+%2</source>
+        <translation>In %1 kann kein temporärer Ordner angelegt werden.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>file.type</name>
+    <message>
+        <location filename="../src/core/hog/FileTypes.cpp" line="+19"/>
+        <source>Midi file</source>
+        <translation>MIDI-Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text file</source>
+        <translation>Textdatei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Briefing file</source>
+        <translation>Briefing-Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gallery data file</source>
+        <translation>Galerie-Datendatei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Font file</source>
+        <translation>Schriftdatei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picture file</source>
+        <translation>Bilddatei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BMP picture file</source>
+        <translation>BMP-Bilddatei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descent I mission file</source>
+        <translation>Descent-I-Missionsdatei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descent II mission file</source>
+        <translation>Descent-II-Missionsdatei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Item file</source>
+        <translation>Objektdatei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Texture file</source>
+        <translation>Texturdatei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descent I level</source>
+        <translation>Descent-I-Level</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Descent II level</source>
+        <translation>Descent-II-Level</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colour palette</source>
+        <translation>Farbpalette</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HMP song</source>
+        <translation>HMP-Musikstück</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Song list</source>
+        <translation>Liederliste</translation>
+    </message>
+</context>
+<context>
+    <name>file.write.error</name>
+    <message>
+        <location filename="../src/core/common/File.cpp" line="+60"/>
+        <location line="+24"/>
+        <location line="+73"/>
+        <location line="+12"/>
+        <location line="+19"/>
+        <source>Stream write error in %1</source>
+        <translation>Schreibfehler in %1</translation>
+    </message>
+</context>
+<context>
+    <name>gallery.notRegular</name>
+    <message>
+        <location filename="../src/core/gallery/LoadGalleries.cpp" line="+105"/>
+        <source>The file %1 is not a regular file.
+It is not read as a gallery.</source>
+        <translation>Die Datei %1 ist keine gewöhnliche Datei.
+Sie wird nicht als Galerie gelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>gallery.read.cut</name>
+    <message>
+        <location filename="../src/core/gallery/BackgroundGallery.cpp" line="+65"/>
+        <source>Stream read error: %1 ends inside %2.</source>
+        <translation>Lesefehler: %1 endet mitten in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.add.full</name>
+    <message>
+        <location filename="../src/core/hog/HogArchive.cpp" line="+42"/>
+        <source>Cannot add %1: the HOG file already holds %2 files, as many as its directory can list.
+Nothing was added.</source>
+        <translation>%1 kann nicht hinzugefügt werden: Die HOG-Datei enthält schon %2 Dateien, so viele, wie ihr Verzeichnis aufführen kann.
+Es wurde nichts hinzugefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.add.notAtEnd</name>
+    <message>
+        <location line="+19"/>
+        <source>Cannot add %1: the HOG file %2 does not end where its last entry ends (it is damaged, or it was changed since it was read).
+Nothing was added. Re-write the HOG or open it again first.</source>
+        <translation>%1 kann nicht hinzugefügt werden: Die HOG-Datei %2 endet nicht dort, wo ihr letzter Eintrag endet (sie ist beschädigt oder wurde seit dem Lesen geändert).
+Es wurde nichts hinzugefügt. Schreiben Sie die HOG-Datei zuerst neu oder öffnen Sie sie noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.add.notRegular</name>
+    <message>
+        <location line="-74"/>
+        <source>The file %1 is not a regular file.
+It cannot be added.</source>
+        <translation>Die Datei %1 ist keine gewöhnliche Datei.
+Sie kann nicht hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.add.refused</name>
+    <message>
+        <location line="+65"/>
+        <source>Cannot add %1.</source>
+        <translation>%1 kann nicht hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.add.shortWrite</name>
+    <message>
+        <location line="+22"/>
+        <location line="+8"/>
+        <source>Stream write error in %1.
+The entry&apos;s data did not come out at its stated size.</source>
+        <translation>Schreibfehler in %1.
+Die Daten des Eintrags haben nicht die angegebene Größe ergeben.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.add.tooLarge</name>
+    <message>
+        <location line="-16"/>
+        <source>Cannot add %1: the HOG file would grow to 2 GB or more, more than a HOG file can describe.
+Nothing was added.</source>
+        <translation>%1 kann nicht hinzugefügt werden: Die HOG-Datei würde auf 2 GB oder mehr anwachsen, mehr, als eine HOG-Datei beschreiben kann.
+Es wurde nichts hinzugefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.damage.lastByte</name>
+    <message>
+        <location line="-346"/>
+        <source>its last byte (at offset %1) is not a whole entry</source>
+        <translation>ihr letztes Byte (bei Offset %1) ist kein vollständiger Eintrag</translation>
+    </message>
+</context>
+<context>
+    <name>hog.damage.lastBytes</name>
+    <message>
+        <location line="+1"/>
+        <source>its last %1 bytes (from offset %2) are not a whole entry</source>
+        <translation>ihre letzten %1 Bytes (ab Offset %2) sind kein vollständiger Eintrag</translation>
+    </message>
+</context>
+<context>
+    <name>hog.damage.lastEntryCut</name>
+    <message>
+        <location line="-5"/>
+        <source>its last entry, %1, is cut off: the file ends after %2 of its %3 bytes</source>
+        <translation>ihr letzter Eintrag, %1, ist abgeschnitten: Die Datei endet nach %2 seiner %3 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>hog.damage.negativeSize</name>
+    <message>
+        <location line="+2"/>
+        <source>the entry header at offset %1 (%2) gives a negative size, so the %3 from there on cannot be read</source>
+        <translation>der Eintragskopf bei Offset %1 (%2) gibt eine negative Größe an, daher können die %3 ab dort nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>hog.damage.onlyEntryCut</name>
+    <message>
+        <location line="-3"/>
+        <source>its only entry, %1, is cut off: the file ends after %2 of its %3 bytes</source>
+        <translation>ihr einziger Eintrag, %1, ist abgeschnitten: Die Datei endet nach %2 seiner %3 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>hog.damaged</name>
+    <message>
+        <location line="+45"/>
+        <source>The HOG file %1 is damaged: %2.</source>
+        <translation>Die HOG-Datei %1 ist beschädigt: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.entry.cutOff</name>
+    <message>
+        <location line="-118"/>
+        <location line="+540"/>
+        <source>The entry %1 is cut off: the HOG file %2 ends after %3 of its %4 bytes.
+It cannot be read.</source>
+        <translation>Der Eintrag %1 ist abgeschnitten: Die HOG-Datei %2 endet nach %3 seiner %4 Bytes.
+Er kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.extract.notRegular</name>
+    <message>
+        <location line="+36"/>
+        <source>The file %1 is not a regular file (it is a folder, a FIFO or a device).
+The entry %2 was not extracted to it.</source>
+        <translation>Die Datei %1 ist keine gewöhnliche Datei (sondern ein Ordner, ein FIFO oder ein Gerät).
+Der Eintrag %2 wurde nicht dorthin entpackt.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.extract.ontoArchive</name>
+    <message>
+        <location line="-6"/>
+        <source>The file %1 is the HOG file itself.
+An entry cannot be extracted over it.</source>
+        <translation>Die Datei %1 ist die HOG-Datei selbst.
+Ein Eintrag kann nicht über sie entpackt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.extract.overwrite</name>
+    <message>
+        <location line="+12"/>
+        <source>The file %1 already exists.  Do you want to overwrite it?</source>
+        <translation>Die Datei %1 ist schon vorhanden. Möchten Sie sie überschreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>hog.open.changed</name>
+    <message>
+        <location line="-332"/>
+        <source>The file %1 changed while it was read.
+It was not read; open it again.</source>
+        <translation>Die Datei %1 hat sich beim Lesen geändert.
+Sie wurde nicht gelesen; öffnen Sie sie noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.open.damaged</name>
+    <message>
+        <location line="+6"/>
+        <source>The HOG file %1 is damaged: %2.
+The entries before it are whole. %3</source>
+        <translation>Die HOG-Datei %1 ist beschädigt: %2.
+Die Einträge davor sind vollständig. %3</translation>
+    </message>
+</context>
+<context>
+    <name>hog.open.damagedNoEntry</name>
+    <message>
+        <location line="-1"/>
+        <source>The HOG file %1 is damaged: %2.
+There is no whole entry before it. %3</source>
+        <translation>Die HOG-Datei %1 ist beschädigt: %2.
+Davor liegt kein vollständiger Eintrag. %3</translation>
+    </message>
+</context>
+<context>
+    <name>hog.open.failed</name>
+    <message>
+        <location line="-77"/>
+        <source>Error during THogFile.Analyse calling THogFile.Open</source>
+        <translation>Fehler in THogFile.Analyse beim Aufruf von THogFile.Open</translation>
+    </message>
+</context>
+<context>
+    <name>hog.open.missing</name>
+    <message>
+        <location line="-322"/>
+        <location line="+17"/>
+        <source>File %1 does not exist.
+THogFile.Open</source>
+        <translation>Die Datei %1 ist nicht vorhanden.
+THogFile.Open</translation>
+    </message>
+</context>
+<context>
+    <name>hog.open.notFound</name>
+    <message>
+        <location line="+396"/>
+        <source>Hog file %1 does not exist.</source>
+        <translation>Die HOG-Datei %1 ist nicht vorhanden.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.open.notHog</name>
+    <message>
+        <location filename="../src/core/gallery/LoadGalleries.cpp" line="+11"/>
+        <location filename="../src/core/hog/HogArchive.cpp" line="-75"/>
+        <source>Not a HOG file. (%1 != DHF)</source>
+        <translation>Keine HOG-Datei. (%1 != DHF)</translation>
+    </message>
+</context>
+<context>
+    <name>hog.open.notRegular</name>
+    <message>
+        <location filename="../src/core/hog/HogArchive.cpp" line="-347"/>
+        <source>The file %1 is not a regular file (it is a folder, a FIFO or a device).
+It is not used as a HOG file.</source>
+        <translation>Die Datei %1 ist keine gewöhnliche Datei (sondern ein Ordner, ein FIFO oder ein Gerät).
+Sie wird nicht als HOG-Datei verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.open.readOnly</name>
+    <message>
+        <location line="-8"/>
+        <source>%1
+HOG files are opened for reading and writing, so a read-only file cannot be opened. Make it writable, or work on a copy.</source>
+        <translation>%1
+HOG-Dateien werden zum Lesen und Schreiben geöffnet, daher kann eine schreibgeschützte Datei nicht geöffnet werden. Machen Sie sie beschreibbar oder arbeiten Sie mit einer Kopie.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.open.status</name>
+    <message>
+        <location line="+433"/>
+        <source>Opening %1...</source>
+        <translation>%1 wird geöffnet...</translation>
+    </message>
+</context>
+<context>
+    <name>hog.open.tooLarge</name>
+    <message>
+        <location line="-72"/>
+        <source>The file %1 is 2 GB or larger, more than a HOG file can describe.
+It is not opened.</source>
+        <translation>Die Datei %1 ist 2 GB groß oder größer, mehr, als eine HOG-Datei beschreiben kann.
+Sie wird nicht geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.rename.duplicate</name>
+    <message>
+        <location line="+493"/>
+        <source>%1 already holds an entry named %2; two entries of one name would hide one of them. Nothing was renamed.</source>
+        <translation>%1 enthält schon einen Eintrag namens %2; von zwei Einträgen gleichen Namens würde einer den anderen verdecken. Es wurde nichts umbenannt.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.repair.lostAfterHeader</name>
+    <message>
+        <location line="-607"/>
+        <source>those %1, with any entries they hold, are lost</source>
+        <translation>diese %1 gehen mit allen Einträgen darin verloren</translation>
+    </message>
+</context>
+<context>
+    <name>hog.repair.lostByte</name>
+    <message>
+        <location line="+1"/>
+        <source>that byte is lost</source>
+        <translation>dieses Byte geht verloren</translation>
+    </message>
+</context>
+<context>
+    <name>hog.repair.lostBytes</name>
+    <message>
+        <location line="+0"/>
+        <source>those %1 are lost</source>
+        <translation>diese %1 gehen verloren</translation>
+    </message>
+</context>
+<context>
+    <name>hog.repair.lostCutEntry</name>
+    <message>
+        <location line="-2"/>
+        <source>the cut entry %1 (%2 with its header) is lost</source>
+        <translation>der abgeschnittene Eintrag %1 (%2 mit seinem Kopf) geht verloren</translation>
+    </message>
+</context>
+<context>
+    <name>hog.repair.question</name>
+    <message>
+        <location line="+34"/>
+        <source>%1
+%2
+%3
+Repair it now?</source>
+        <translation>%1
+%2
+%3
+Jetzt reparieren?</translation>
+    </message>
+</context>
+<context>
+    <name>hog.repair.refused</name>
+    <message>
+        <location line="+2"/>
+        <source>%1
+%2
+Nothing was written. Repair the HOG file first: %3</source>
+        <translation>%1
+%2
+Es wurde nichts geschrieben. Reparieren Sie zuerst die HOG-Datei: %3</translation>
+    </message>
+</context>
+<context>
+    <name>hog.repair.toLastEntry</name>
+    <message>
+        <location line="-31"/>
+        <source>Repairing cuts the file back to the end of its last whole entry (offset %1): %2; every whole entry stays.</source>
+        <translation>Beim Reparieren wird die Datei bis zum Ende ihres letzten vollständigen Eintrags gekürzt (Offset %1): %2; alle vollständigen Einträge bleiben erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.repair.toSignature</name>
+    <message>
+        <location line="-1"/>
+        <source>Repairing cuts the file back to its signature (offset %1): %2; the archive is left with no entries.</source>
+        <translation>Beim Reparieren wird die Datei bis auf ihre Signatur gekürzt (Offset %1): %2; das Archiv hat danach keine Einträge mehr.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.rewrite.cutEntry</name>
+    <message>
+        <location filename="../src/core/hog/HogReWrite.cpp" line="-126"/>
+        <source>Cannot re-write %1: the entry %2 cannot be read, the file ends inside it.</source>
+        <translation>%1 kann nicht neu geschrieben werden: Der Eintrag %2 kann nicht gelesen werden, die Datei endet mitten in ihm.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.rewrite.entry</name>
+    <message>
+        <location line="+98"/>
+        <source>Re-Writing %1, %2/%3</source>
+        <translation>%1 wird neu geschrieben, %2/%3</translation>
+    </message>
+</context>
+<context>
+    <name>hog.rewrite.negativeSize</name>
+    <message>
+        <location line="-95"/>
+        <source>Cannot re-write %1: the entries after offset %2 cannot be read.</source>
+        <translation>%1 kann nicht neu geschrieben werden: Die Einträge nach Offset %2 können nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.rewrite.reading</name>
+    <message>
+        <location line="+141"/>
+        <source>Re-Assessing HOG file...</source>
+        <translation>HOG-Datei wird neu eingelesen...</translation>
+    </message>
+</context>
+<context>
+    <name>hog.rewrite.shortRead</name>
+    <message>
+        <location line="-36"/>
+        <source>Stream read error in %1</source>
+        <translation>Lesefehler in %1</translation>
+    </message>
+</context>
+<context>
+    <name>hog.rewrite.sorting</name>
+    <message>
+        <location line="-102"/>
+        <source>Sorting...</source>
+        <translation>Wird sortiert...</translation>
+    </message>
+</context>
+<context>
+    <name>hog.rewrite.status</name>
+    <message>
+        <location line="+6"/>
+        <source>Re-Writing...</source>
+        <translation>Wird neu geschrieben...</translation>
+    </message>
+</context>
+<context>
+    <name>hog.stale.question</name>
+    <message>
+        <location filename="../src/core/hog/HogArchive.cpp" line="+655"/>
+        <source>Warning!  There are stale files in this HOG.
+This may be because you deleted files, or because Tarkun has created temporary files
+as a result of some action or feature you used.  The HOG must be re-written before you use it in Descent.
+Re-Writing a HOG will also save space.  Click OK to ignore.</source>
+        <translation>Achtung! In dieser HOG-Datei sind verwaiste Dateien.
+Das kann daher kommen, dass Sie Dateien gelöscht haben, oder daher, dass Tarkun bei einer Aktion
+oder Funktion, die Sie benutzt haben, temporäre Dateien angelegt hat. Die HOG-Datei muss neu geschrieben werden, bevor Sie sie in Descent verwenden.
+Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehen.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.unit.byte</name>
+    <message>
+        <location line="-668"/>
+        <location line="+8"/>
+        <source>byte</source>
+        <translation>Byte</translation>
+    </message>
+</context>
+<context>
+    <name>hog.unit.bytes</name>
+    <message>
+        <location line="-8"/>
+        <location line="+8"/>
+        <source>bytes</source>
+        <translation>Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>install.notInstalled</name>
+    <message>
+        <location filename="../src/core/release/MissionInstall.cpp" line="+17"/>
+        <source>No mission named %1 is installed in %2.</source>
+        <translation>In %2 ist keine Mission namens %1 installiert.</translation>
+    </message>
+</context>
+<context>
+    <name>play.start.failed</name>
+    <message>
+        <location filename="../src/core/release/GameEngine.cpp" line="+115"/>
+        <location line="+29"/>
+        <source>Cannot start %1.
+%2</source>
+        <translation>%1 kann nicht gestartet werden.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>release.noMissionFile</name>
+    <message>
+        <location filename="../src/core/release/MissionStage.cpp" line="-52"/>
+        <source>No mission file was found for %1: neither beside the archive nor inside it. The Mission Wizard writes one.</source>
+        <translation>Für %1 wurde keine Missionsdatei gefunden, weder neben dem Archiv noch darin. Der Missions-Assistent schreibt eine.</translation>
+    </message>
+</context>
+<context>
+    <name>release.zip.folderMember</name>
+    <message>
+        <location filename="../src/core/release/MissionRelease.cpp" line="+250"/>
+        <source>The zip %1 holds a member in a folder: %2</source>
+        <translation>Die ZIP-Datei %1 enthält eine Datei in einem Ordner: %2</translation>
+    </message>
+</context>
+<context>
+    <name>release.zip.readFailed</name>
+    <message>
+        <location line="-23"/>
+        <location line="+6"/>
+        <source>Cannot read the zip %1.
+%2</source>
+        <translation>Die ZIP-Datei %1 kann nicht gelesen werden.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>release.zip.writeFailed</name>
+    <message>
+        <location line="-179"/>
+        <source>Cannot write the zip %1.
+%2</source>
+        <translation>Die ZIP-Datei %1 kann nicht geschrieben werden.
+%2</translation>
     </message>
 </context>
 </TS>

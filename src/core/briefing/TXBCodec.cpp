@@ -1,5 +1,6 @@
 #include "briefing/TXBCodec.h"
 
+#include "common/UserText.h"
 #include "briefing/TXBStreams.h"
 
 #include <algorithm>
@@ -418,7 +419,7 @@ void convertStream(size_t (*convert)(const uint8_t*, size_t, uint8_t*), size_t o
         write(out.data(), convert(in.data(), got, out.data()));
         pos += static_cast<int64_t>(got);
         if (got < want)
-            throw FileError("Stream read error");
+            throw FileError(userText("file.read.short", "Stream read error"));
         if (pos >= next) {
             const int v = txbPercent(pos, end);
             report(v);

@@ -1,6 +1,7 @@
 #include "briefing/TXBEntry.h"
 
 #include "common/NameCodec.h"
+#include "common/UserText.h"
 
 #include "briefing/TXBCodec.h"
 #include "briefing/TXBStreams.h"
@@ -110,7 +111,7 @@ bool storeEncoded(HogArchive& hog, const std::string& name, const std::function<
     if (!added)
         return false;
     if (hog.count != before + 1) {
-        hog.feedback().error("The briefing could not be added to " + hog.fileName + ".");
+        hog.feedback().error(userText("briefing.add.failed", "The briefing could not be added to %1.").arg(hog.fileName));
         return false;
     }
     // The new copy takes the name before the old one is marked deleted: a failure on the

@@ -1,6 +1,7 @@
 #include "common/File.h"
 
 #include "common/ReplacementFile.h"
+#include "common/UserText.h"
 
 #include <cerrno>
 #include <chrono>
@@ -193,7 +194,7 @@ int64_t File::size() const
 {
     struct stat st {};
     if (::fstat(fd_, &st) != 0)
-        Fail("Cannot read file " + path_, errno);
+        Fail(userText("file.read.failed", "Cannot read file %1").arg(path_), errno);
     return st.st_size;
 }
 
@@ -201,20 +202,20 @@ int64_t File::Position() const
 {
     off_t pos = ::lseek(fd_, 0, SEEK_CUR);
     if (pos < 0)
-        Fail("Stream seek error in " + path_, errno);
+        Fail(userText("file.seek.error", "Stream seek error in %1").arg(path_), errno);
     return pos;
 }
 
 void File::seek(int64_t position)
 {
     if (::lseek(fd_, position, SEEK_SET) < 0)
-        Fail("Stream seek error in " + path_, errno);
+        Fail(userText("file.seek.error", "Stream seek error in %1").arg(path_), errno);
 }
 
 void File::seekEnd()
 {
     if (::lseek(fd_, 0, SEEK_END) < 0)
-        Fail("Stream seek error in " + path_, errno);
+        Fail(userText("file.seek.error", "Stream seek error in %1").arg(path_), errno);
 }
 
 size_t File::readSome(void* buffer, size_t n)
@@ -222,14 +223,14 @@ size_t File::readSome(void* buffer, size_t n)
     if (readFault()) {
         const off_t at = ::lseek(fd_, 0, SEEK_CUR);
         if (int err = readFault()(path_, at, n))
-            Fail("Stream read error in " + path_, err);
+            Fail(userText("file.read.error", "Stream read error in %1").arg(path_), err);
     }
     for (;;) {
         ssize_t got = ::read(fd_, buffer, n);
         if (got >= 0)
             return static_cast<size_t>(got);
         if (errno != EINTR)
-            Fail("Stream read error in " + path_, errno);
+            Fail(userText("file.read.error", "Stream read error in %1").arg(path_), errno);
     }
 }
 
@@ -237,7 +238,7 @@ size_t File::readAt(int64_t offset, void* buffer, size_t n)
 {
     if (readFault())
         if (int err = readFault()(path_, offset, n))
-            Fail("Stream read error in " + path_, err);
+            Fail(userText("file.read.error", "Stream read error in %1").arg(path_), err);
     auto* p = static_cast<char*>(buffer);
     size_t done = 0;
     while (done < n) {
@@ -245,7 +246,7 @@ size_t File::readAt(int64_t offset, void* buffer, size_t n)
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            Fail("Stream read error in " + path_, errno);
+            Fail(userText("file.read.error", "Stream read error in %1").arg(path_), errno);
         }
         if (got == 0)
             break;
@@ -279,7 +280,7 @@ void File::write(const void* buffer, size_t n)
         if (put < 0) {
             if (errno == EINTR)
                 continue;
-            Fail("Stream write error in " + path_, errno);
+            Fail(userText("file.write.error", "Stream write error in %1").arg(path_), errno);
         }
         p += put;
         n -= static_cast<size_t>(put);
@@ -303,8 +304,8 @@ void File::copyFrom(File& source, int64_t n)
         if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
             break;
         if (errno == ENOSPC || errno == EFBIG || errno == EDQUOT)
-            Fail("Stream write error in " + path_, errno);
-        Fail("Stream read error in " + source.path_, errno);
+            Fail(userText("file.write.error", "Stream write error in %1").arg(path_), errno);
+        Fail(userText("file.read.error", "Stream read error in %1").arg(source.path_), errno);
     }
     std::vector<char> buffer(static_cast<size_t>(std::min<int64_t>(std::max<int64_t>(n, 1), 1 << 20)));
     copyBuffered(source, n, buffer.data(), buffer.size());
@@ -376,7 +377,7 @@ void File::copyBuffered(File& source, int64_t n, char* buffer, size_t size)
 void File::sync()
 {
     if (::fsync(fd_) != 0)
-        Fail("Stream write error in " + path_, errno);
+        Fail(userText("file.write.error", "Stream write error in %1").arg(path_), errno);
 }
 
 void File::startWriteback(int64_t offset, int64_t length)
@@ -388,7 +389,7 @@ void File::startWriteback(int64_t offset, int64_t length)
 void File::truncate(int64_t length)
 {
     if (::ftruncate(fd_, length) != 0)
-        Fail("Stream write error in " + path_, errno);
+        Fail(userText("file.write.error", "Stream write error in %1").arg(path_), errno);
 }
 
 bool File::isRegular() const
@@ -397,7 +398,7 @@ bool File::isRegular() const
         return S_ISREG(type_);
     struct stat st {};
     if (::fstat(fd_, &st) != 0)
-        Fail("Cannot read file " + path_, errno);
+        Fail(userText("file.read.failed", "Cannot read file %1").arg(path_), errno);
     return S_ISREG(st.st_mode);
 }
 
@@ -407,7 +408,7 @@ void File::close()
         int fd = fd_;
         fd_ = -1;
         if (::close(fd) != 0 && errno != EINTR)
-            Fail("Stream write error in " + path_, errno);
+            Fail(userText("file.write.error", "Stream write error in %1").arg(path_), errno);
     }
 }
 
@@ -430,7 +431,7 @@ FileIdentity identityOf(const File& file)
     struct stat st {};
     if (::fstat(file.descriptor(), &st) != 0) {
         const int err = errno;
-        throw FileError("Cannot read file " + file.path() + ".\n" + Reason(err), err);
+        throw FileError(userText("file.read.failedWhy", "Cannot read file %1.\n%2").arg(file.path(), Reason(err)), err);
     }
     return identityFromStat(st);
 }
@@ -478,14 +479,14 @@ File createUniqueFile(const std::string& folder, const std::string& prefix, cons
 
 std::string busyMessage(const std::string& path)
 {
-    return "The file " + path + " is being changed by another program.\nNothing was done: try again when it has finished.";
+    return userText("file.busy", "The file %1 is being changed by another program.\nNothing was done: try again when it has finished.").arg(path);
 }
 
 void lockOpenFile(File& file, bool exclusive)
 {
     if (::flock(file.descriptor(), (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
         const int err = errno;
-        throw FileError("Cannot lock file " + file.path() + ".\n" + Reason(err), err);
+        throw FileError(userText("file.lock.failed", "Cannot lock file %1.\n%2").arg(file.path(), Reason(err)), err);
     }
 }
 
@@ -519,7 +520,7 @@ File openLocked(const std::string& path, File::Mode mode, bool exclusive, bool w
                 // A file system without locks: go on unlocked rather than refuse all work.
                 if (err == ENOLCK || err == EOPNOTSUPP || err == ENOSYS)
                     return file;
-                throw FileError("Cannot lock file " + path + ".\n" + Reason(err), err);
+                throw FileError(userText("file.lock.failed", "Cannot lock file %1.\n%2").arg(path, Reason(err)), err);
             }
             const auto now = std::chrono::steady_clock::now();
             if (now >= deadline)
@@ -537,7 +538,7 @@ File openLocked(const std::string& path, File::Mode mode, bool exclusive, bool w
         if (locked && now && now->sameFile(identityOf(file)))
             return file;
         if (!now)
-            throw FileError("Cannot open file " + path + ".\n" + Reason(ENOENT), ENOENT);
+            throw FileError(userText("file.open.failed", "Cannot open file %1.\n%2").arg(path, Reason(ENOENT)), ENOENT);
         if (std::chrono::steady_clock::now() >= deadline)
             throw FileError(busyMessage(path), EWOULDBLOCK);
     }
@@ -577,13 +578,13 @@ void writeFileAtomically(const std::string& given, const std::function<void(File
     struct stat existing {};
     const bool exists = ::stat(path.c_str(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode))
-        throw FileError("The file " + given + " is not a regular file (it is a folder, a FIFO or a device).\n"
-                         "It was not replaced.",
+        throw FileError(userText("file.replace.notRegular", "The file %1 is not a regular file (it is a folder, a FIFO or a device).\n"
+                                 "It was not replaced.").arg(given),
                          EINVAL);
     // A file that could not be written in place is not replaced either.
     if (exists && ::access(path.c_str(), W_OK) != 0) {
         const int err = errno;
-        throw FileError("Cannot create file " + given + ".\n" + Reason(err), err);
+        throw FileError(userText("file.create.failed", "Cannot create file %1.\n%2").arg(given, Reason(err)), err);
     }
     const std::string folder = fileSystemFolder(path);
     removeStaleTemporaries(folder);
@@ -591,7 +592,7 @@ void writeFileAtomically(const std::string& given, const std::function<void(File
     try {
         replacement.emplace(folder, "." + path.substr(folder.size()) + ".", ".tmp", given);
     } catch (const FileError& e) {
-        throw FileError("Cannot create file " + given + ".\n" + Reason(e.code()), e.code());
+        throw FileError(userText("file.create.failed", "Cannot create file %1.\n%2").arg(given, Reason(e.code())), e.code());
     }
     File& out = replacement->file();
     if (exists) {

@@ -1,5 +1,6 @@
 #include "doctor/MissionDoctor.h"
 
+#include "common/UserText.h"
 #include "doctor/BriefingFit.h"
 #include "doctor/GameDataFindings.h"
 #include "doctor/SongFindings.h"
@@ -1363,9 +1364,8 @@ bool gatherMission(HogArchive& hog, DoctorInput& input, Engine engine)
         std::optional<File> archive = hog.holdsWriteLock() ? File(hog.fileName, File::Mode::Read)
                                                            : openLocked(hog.fileName, File::Mode::Read, false);
         if (hog.Seen.known() && identityOf(*archive) != hog.Seen) {
-            hog.feedback().message("The file " + hog.fileName +
-                                   " was changed by another program since it was read.\nNothing was checked: "
-                                   "check it again.");
+            hog.feedback().message(userText("doctor.changed", "The file %1 was changed by another program since it was read.\nNothing was checked: "
+                                            "check it again.").arg(hog.fileName));
             return false;
         }
         for (int i = 1; i <= hog.count; ++i) {

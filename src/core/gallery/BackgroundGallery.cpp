@@ -1,5 +1,6 @@
 #include "gallery/BackgroundGallery.h"
 
+#include "common/UserText.h"
 #include "gallery/LoadGalleries.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ std::optional<File> openRecord(HogArchive& gallery, const BackgroundRecord& reco
         if ((!gallery.Seen.known() || identityOf(file) == gallery.Seen) && entryHeaderMatches(file, entry)) {
             const int64_t have = std::max<int64_t>(0, file.size() - entry.offset);
             if (have < entry.size)
-                throw FileError("Stream read error: " + gallery.fileName + " ends inside " + entry.name + ".");
+                throw FileError(userText("gallery.read.cut", "Stream read error: %1 ends inside %2.").arg(gallery.fileName, entry.name));
             file.seek(entry.offset);
             return file;
         }

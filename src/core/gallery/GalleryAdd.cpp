@@ -1,5 +1,6 @@
 #include "gallery/GalleryAdd.h"
 
+#include "common/UserText.h"
 #include "common/File.h"
 #include "gallery/GalleryDescriptor.h"
 #include "hog/NameHelpers.h"
@@ -64,7 +65,7 @@ bool addBackground(HogArchive& hog, const NewBackground& background)
                 continue;
             File(*path, File::Mode::Read).close();
             if (!IsFile(*path))
-                throw FileError("Cannot open file " + *path + ".\n" + std::strerror(EISDIR), EISDIR);
+                throw FileError(userText("file.open.failed", "Cannot open file %1.\n%2").arg(*path, std::strerror(EISDIR)), EISDIR);
         }
     } catch (const FileError& e) {
         hog.feedback().error(e.what());

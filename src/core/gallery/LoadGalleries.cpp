@@ -1,5 +1,6 @@
 #include "gallery/LoadGalleries.h"
 
+#include "common/UserText.h"
 #include "hog/NameHelpers.h"
 #include "hog/HogArchive.h"
 
@@ -101,7 +102,7 @@ bool readGalleryDirectory(HogArchive& gallery, Feedback& feedback)
     try {
         File file = openLocked(gallery.fileName, File::Mode::Read, false);
         if (!file.isRegular())
-            throw FileError("The file " + gallery.fileName + " is not a regular file.\nIt is not read as a gallery.",
+            throw FileError(userText("gallery.notRegular", "The file %1 is not a regular file.\nIt is not read as a gallery.").arg(gallery.fileName),
                              EINVAL);
         gallery.Seen = identityOf(file);
         char signature[3] = {};
@@ -112,7 +113,7 @@ bool readGalleryDirectory(HogArchive& gallery, Feedback& feedback)
         if (std::memcmp(signature, "DHF", 3) != 0) {
             std::string shown(signature, 3);
             shown = shown.substr(0, shown.find('\0'));
-            feedback.error("Not a HOG file. (" + shown + " != DHF)");
+            feedback.error(userText("hog.open.notHog", "Not a HOG file. (%1 != DHF)").arg(shown));
             return false;
         }
         const int64_t fileSize = file.size();

@@ -1,5 +1,6 @@
 #include "hog/ArchiveCheck.h"
 
+#include "common/UserText.h"
 #include "common/File.h"
 #include "common/ReplacementFile.h"
 #include "hog/NameHelpers.h"
@@ -79,7 +80,7 @@ ArchiveCheck checkArchive(const std::string& path)
                     const size_t want = static_cast<size_t>(std::min<int64_t>(data + size - at, 1 << 20));
                     const size_t n = file.readAt(at, buffer.data(), want);
                     if (n == 0)
-                        throw FileError("Stream read error in " + path);
+                        throw FileError(userText("file.read.error", "Stream read error in %1").arg(path));
                     at += static_cast<int64_t>(n);
                 }
             } catch (const FileError& e) {

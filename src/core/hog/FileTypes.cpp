@@ -1,6 +1,7 @@
 #include "hog/FileTypes.h"
 
 #include "hog/NameHelpers.h"
+#include "common/UserText.h"
 
 #include <cstring>
 
@@ -15,22 +16,22 @@ struct TypeRow {
 };
 
 constexpr TypeRow TypeTable[] = {
-    {"MID", 4, "Midi file"},
-    {"TXT", 6, "Text file"},
-    {"TXB", 2, "Briefing file"},
-    {"GDX", 2, "Gallery data file"},
-    {"FNT", 5, "Font file"},
-    {"PCX", 3, "Picture file"},
-    {"BMP", 3, "BMP picture file"},
-    {"MSN", 0, "Descent I mission file"},
-    {"MN2", 0, "Descent II mission file"},
-    {"POF", 1, "Item file"},
-    {"POG", 8, "Texture file"},
-    {"RDL", 0, "Descent I level"},
-    {"RL2", 0, "Descent II level"},
-    {"256", 9, "Colour palette"},
-    {"HMP", 4, "HMP song"},
-    {"SNG", 6, "Song list"},
+    {"MID", 4, userTextMark("file.type", "Midi file")},
+    {"TXT", 6, userTextMark("file.type", "Text file")},
+    {"TXB", 2, userTextMark("file.type", "Briefing file")},
+    {"GDX", 2, userTextMark("file.type", "Gallery data file")},
+    {"FNT", 5, userTextMark("file.type", "Font file")},
+    {"PCX", 3, userTextMark("file.type", "Picture file")},
+    {"BMP", 3, userTextMark("file.type", "BMP picture file")},
+    {"MSN", 0, userTextMark("file.type", "Descent I mission file")},
+    {"MN2", 0, userTextMark("file.type", "Descent II mission file")},
+    {"POF", 1, userTextMark("file.type", "Item file")},
+    {"POG", 8, userTextMark("file.type", "Texture file")},
+    {"RDL", 0, userTextMark("file.type", "Descent I level")},
+    {"RL2", 0, userTextMark("file.type", "Descent II level")},
+    {"256", 9, userTextMark("file.type", "Colour palette")},
+    {"HMP", 4, userTextMark("file.type", "HMP song")},
+    {"SNG", 6, userTextMark("file.type", "Song list")},
 };
 
 const TypeRow* lookup(const std::string& extension)

@@ -2,6 +2,7 @@
 
 #include "common/NameCodec.h"
 #include "common/Random.h"
+#include "common/UserText.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
 
@@ -116,17 +117,15 @@ namespace {
 std::string readOnlyHint(const FileError& e)
 {
     if (e.code() == EACCES || e.code() == EPERM || e.code() == EROFS)
-        return std::string(e.what()) +
-               "\nHOG files are opened for reading and writing, so a read-only file "
-               "cannot be opened. Make it writable, or work on a copy.";
+        return userText("hog.open.readOnly", "%1\nHOG files are opened for reading and writing, so a read-only file "
+                                             "cannot be opened. Make it writable, or work on a copy.").arg(e.what());
     return e.what();
 }
 
 void refuseIrregular(const File& file)
 {
     if (!file.isRegular())
-        throw FileError("The file " + file.path() +
-                             " is not a regular file (it is a folder, a FIFO or a device).\nIt is not used as a HOG file.",
+        throw FileError(userText("hog.open.notRegular", "The file %1 is not a regular file (it is a folder, a FIFO or a device).\nIt is not used as a HOG file.").arg(file.path()),
                          EINVAL);
 }
 
@@ -135,7 +134,7 @@ void refuseIrregular(const File& file)
 std::optional<File> HogArchive::openForReading(File::Mode mode)
 {
     if (!fileExists(fileName)) {
-        feedback().error("File " + fileName + " does not exist.\nTHogFile.Open");
+        feedback().error(userText("hog.open.missing", "File %1 does not exist.\nTHogFile.Open").arg(fileName));
         return std::nullopt;
     }
     try {
@@ -152,7 +151,7 @@ HogArchive::WriteLock::WriteLock(HogArchive& hog, bool check) : hog_(hog)
 {
     if (hog_.lockDepth_ == 0) {
         if (!fileExists(hog_.fileName)) {
-            hog_.feedback().error("File " + hog_.fileName + " does not exist.\nTHogFile.Open");
+            hog_.feedback().error(userText("hog.open.missing", "File %1 does not exist.\nTHogFile.Open").arg(hog_.fileName));
             return;
         }
         try {
@@ -279,9 +278,7 @@ std::optional<File> HogArchive::openEntry(const HogEntry& entry)
         }
         const int64_t have = std::max<int64_t>(0, file->size() - e.offset);
         if (have < e.size) {
-            feedback().error("The entry " + e.name + " is cut off: the HOG file " + fileName + " ends after " +
-                             std::to_string(have) + " of its " + std::to_string(e.size) +
-                             " bytes.\nIt cannot be read.");
+            feedback().error(userText("hog.entry.cutOff", "The entry %1 is cut off: the HOG file %2 ends after %3 of its %4 bytes.\nIt cannot be read.").arg(e.name, fileName, have, e.size));
             return std::nullopt;
         }
         file->seek(e.offset);
@@ -354,29 +351,24 @@ std::string HogArchive::damageText() const
     // With no whole entry before it, the cut entry is the file's only one.
     const bool noWholeEntry = wholeEnd <= 3;
     if (cutEntry != 0)
-        return std::string(noWholeEntry ? "its only entry, " : "its last entry, ") + cutEntryName + ", is cut off: the file ends after " +
-               std::to_string(cutEntryHave) + " of its " + std::to_string(cutEntrySize) + " bytes";
+        return (noWholeEntry ? userText("hog.damage.onlyEntryCut", "its only entry, %1, is cut off: the file ends after %2 of its %3 bytes")
+                             : userText("hog.damage.lastEntryCut", "its last entry, %1, is cut off: the file ends after %2 of its %3 bytes")).arg(cutEntryName, cutEntryHave, cutEntrySize);
     if (negativeSizeAt != 0)
-        return "the entry header at offset " + std::to_string(negativeSizeAt) + " (" + negativeSizeName +
-               ") gives a negative size, so the " + counted(fileSize - wholeEnd, "byte", "bytes") +
-               " from there on cannot be read";
+        return userText("hog.damage.negativeSize", "the entry header at offset %1 (%2) gives a negative size, so the %3 from there on cannot be read").arg(negativeSizeAt, negativeSizeName, counted(fileSize - wholeEnd, userText("hog.unit.byte", "byte").arg().c_str(), userText("hog.unit.bytes", "bytes").arg().c_str()));
     if (fileSize - wholeEnd == 1)
-        return "its last byte (at offset " + std::to_string(wholeEnd) + ") is not a whole entry";
-    return "its last " + std::to_string(fileSize - wholeEnd) + " bytes (from offset " + std::to_string(wholeEnd) +
-           ") are not a whole entry";
+        return userText("hog.damage.lastByte", "its last byte (at offset %1) is not a whole entry").arg(wholeEnd);
+    return userText("hog.damage.lastBytes", "its last %1 bytes (from offset %2) are not a whole entry").arg(fileSize - wholeEnd, wholeEnd);
 }
 
 std::string HogArchive::repairLossText() const
 {
-    const std::string bytes = counted(fileSize - wholeEnd, "byte", "bytes");
-    std::string lost = cutEntry != 0         ? "the cut entry " + cutEntryName + " (" + bytes + " with its header) is lost"
-                       : negativeSizeAt != 0 ? "those " + bytes + ", with any entries they hold, are lost"
-                                             : (fileSize - wholeEnd == 1 ? "that byte is lost" : "those " + bytes + " are lost");
+    const std::string bytes = counted(fileSize - wholeEnd, userText("hog.unit.byte", "byte").arg().c_str(), userText("hog.unit.bytes", "bytes").arg().c_str());
+    std::string lost = cutEntry != 0         ? userText("hog.repair.lostCutEntry", "the cut entry %1 (%2 with its header) is lost").arg(cutEntryName, bytes)
+                       : negativeSizeAt != 0 ? userText("hog.repair.lostAfterHeader", "those %1, with any entries they hold, are lost").arg(bytes)
+                                             : (fileSize - wholeEnd == 1 ? userText("hog.repair.lostByte", "that byte is lost").arg() : userText("hog.repair.lostBytes", "those %1 are lost").arg(bytes));
     if (wholeEnd <= 3)
-        return "Repairing cuts the file back to its signature (offset " + std::to_string(wholeEnd) + "): " + lost +
-               "; the archive is left with no entries.";
-    return "Repairing cuts the file back to the end of its last whole entry (offset " + std::to_string(wholeEnd) +
-           "): " + lost + "; every whole entry stays.";
+        return userText("hog.repair.toSignature", "Repairing cuts the file back to its signature (offset %1): %2; the archive is left with no entries.").arg(wholeEnd, lost);
+    return userText("hog.repair.toLastEntry", "Repairing cuts the file back to the end of its last whole entry (offset %1): %2; every whole entry stays.").arg(wholeEnd, lost);
 }
 
 bool HogArchive::repair()
@@ -405,10 +397,10 @@ bool HogArchive::repairLocked()
 
 bool HogArchive::offerRepair(const std::string& refused)
 {
-    const std::string damage = "The HOG file " + fileName + " is damaged: " + damageText() + ".";
-    if (offerRepairs && feedback().askYesNo(refused + "\n" + damage + "\n" + repairLossText() + "\nRepair it now?"))
+    const std::string damage = userText("hog.damaged", "The HOG file %1 is damaged: %2.").arg(fileName, damageText());
+    if (offerRepairs && feedback().askYesNo(userText("hog.repair.question", "%1\n%2\n%3\nRepair it now?").arg(refused, damage, repairLossText())))
         return repairLocked();
-    feedback().error(refused + "\n" + damage + "\nNothing was written. Repair the HOG file first: " + repairLossText());
+    feedback().error(userText("hog.repair.refused", "%1\n%2\nNothing was written. Repair the HOG file first: %3").arg(refused, damage, repairLossText()));
     return false;
 }
 
@@ -465,7 +457,7 @@ bool HogArchive::analyse()
         return false;
     }
     if (lockDepth_ == 0 && !opened) {
-        feedback().error("Error during THogFile.Analyse calling THogFile.Open");
+        feedback().error(userText("hog.open.failed", "Error during THogFile.Analyse calling THogFile.Open"));
         return false;
     }
     File& file = lockDepth_ > 0 ? *locked_ : *opened;
@@ -483,14 +475,13 @@ bool HogArchive::analyse()
         if (std::memcmp(signature, "DHF", 3) != 0) {
             std::string shown(signature, 3);
             shown = shown.substr(0, shown.find('\0'));
-            feedback().error("Not a HOG file. (" + shown + " != DHF)");
+            feedback().error(userText("hog.open.notHog", "Not a HOG file. (%1 != DHF)").arg(shown));
             Seen = FileIdentity{};
             return false;
         }
         const int64_t fileSize = before.size;
         if (fileSize > MaxArchiveSize) {
-            feedback().error("The file " + fileName +
-                               " is 2 GB or larger, more than a HOG file can describe.\nIt is not opened.");
+            feedback().error(userText("hog.open.tooLarge", "The file %1 is 2 GB or larger, more than a HOG file can describe.\nIt is not opened.").arg(fileName));
             Seen = FileIdentity{};
             return false;
         }
@@ -540,14 +531,13 @@ bool HogArchive::analyse()
         }
         // Writers that take no lock can still change the file under the reader.
         if (identityOf(file) != before)
-            throw FileError("The file " + fileName + " changed while it was read.\nIt was not read; open it again.");
+            throw FileError(userText("hog.open.changed", "The file %1 changed while it was read.\nIt was not read; open it again.").arg(fileName));
         feedback().showGauge(false);
         if (cutHeader)
             feedback().warning(ReaderError);
         if (cutEntry != 0 || negativeSizeAt != 0)
-            feedback().warning("The HOG file " + fileName + " is damaged: " + damageText() +
-                               (wholeEnd <= 3 ? ".\nThere is no whole entry before it. " : ".\nThe entries before it are whole. ") +
-                               repairLossText());
+            feedback().warning((wholeEnd <= 3 ? userText("hog.open.damagedNoEntry", "The HOG file %1 is damaged: %2.\nThere is no whole entry before it. %3")
+                                              : userText("hog.open.damaged", "The HOG file %1 is damaged: %2.\nThe entries before it are whole. %3")).arg(fileName, damageText(), repairLossText()));
         return true;
     } catch (const FileError& e) {
         feedback().showGauge(false);
@@ -560,10 +550,10 @@ bool HogArchive::analyse()
 bool HogArchive::openHog(const std::string& path)
 {
     if (!fileExists(path)) {
-        feedback().error("Hog file " + path + " does not exist.");
+        feedback().error(userText("hog.open.notFound", "Hog file %1 does not exist.").arg(path));
         return false;
     }
-    feedback().setStatus("Opening " + path + "...");
+    feedback().setStatus(userText("hog.open.status", "Opening %1...").arg(path));
     feedback().setGaugeMax(100);
     feedback().setGauge(0);
     feedback().showGauge(true);
@@ -637,7 +627,7 @@ bool HogArchive::addFromStream(File source, const std::string& name)
         name,
         [&] {
             if (!source.isRegular())
-                throw FileError("The file " + source.path() + " is not a regular file.\nIt cannot be added.", EINVAL);
+                throw FileError(userText("hog.add.notRegular", "The file %1 is not a regular file.\nIt cannot be added.").arg(source.path()), EINVAL);
             return source.sizeAtOpen() >= 0 ? source.sizeAtOpen() : source.size();
         },
         [&](File& archive, int64_t offset, const std::string& header, int64_t size) {
@@ -690,9 +680,7 @@ bool HogArchive::appendEntry(const std::string& name, const std::function<int64_
 
     std::string entryName = fileNamePart(spacesToUnderscores(name)).substr(0, NameFieldSize - 1);
     if (count >= MaxEntries) {
-        feedback().error("Cannot add " + entryName + ": the HOG file already holds " +
-                           std::to_string(MaxEntries) +
-                           " files, as many as its directory can list.\nNothing was added.");
+        feedback().error(userText("hog.add.full", "Cannot add %1: the HOG file already holds %2 files, as many as its directory can list.\nNothing was added.").arg(entryName, MaxEntries));
         return false;
     }
 
@@ -702,7 +690,7 @@ bool HogArchive::appendEntry(const std::string& name, const std::function<int64_
         // An entry appended after a cut-off header, or inside data that runs past the end,
         // could never be read back.
         const bool damaged = isDamaged();
-        if (damaged && !offerRepair("Cannot add " + entryName + "."))
+        if (damaged && !offerRepair(userText("hog.add.refused", "Cannot add %1.").arg(entryName)))
             return false;
         // Unless a repair cut it since, the lock has just found the file as it was seen, size
         // and all.
@@ -711,16 +699,12 @@ bool HogArchive::appendEntry(const std::string& name, const std::function<int64_
                                      : count == 0 ? 3
                                                   : static_cast<int64_t>(entry(count).offset) + entry(count).size;
         if (end != directoryEnd) {
-            feedback().error("Cannot add " + entryName + ": the HOG file " + fileName +
-                             " does not end where its last entry ends (it is damaged, or it was changed "
-                             "since it was read).\nNothing was added. Re-write the HOG or open it again first.");
+            feedback().error(userText("hog.add.notAtEnd", "Cannot add %1: the HOG file %2 does not end where its last entry ends (it is damaged, or it was changed since it was read).\nNothing was added. Re-write the HOG or open it again first.").arg(entryName, fileName));
             return false;
         }
         const int64_t dataSize = size();
         if (end + HeaderSize + dataSize > MaxArchiveSize) {
-            feedback().error("Cannot add " + entryName +
-                             ": the HOG file would grow to 2 GB or more, more than a HOG file can "
-                             "describe.\nNothing was added.");
+            feedback().error(userText("hog.add.tooLarge", "Cannot add %1: the HOG file would grow to 2 GB or more, more than a HOG file can describe.\nNothing was added.").arg(entryName));
             return false;
         }
         addEntry(entryName, static_cast<int32_t>(dataSize), static_cast<int32_t>(end + HeaderSize));
@@ -728,8 +712,7 @@ bool HogArchive::appendEntry(const std::string& name, const std::function<int64_
         const int64_t written =
             writeEntry(archive, end, nameField(entryName) + int32Bytes(static_cast<int32_t>(dataSize)), dataSize);
         if (written < 0 || written > dataSize)
-            throw FileError("Stream write error in " + fileName +
-                             ".\nThe entry's data did not come out at its stated size.");
+            throw FileError(userText("hog.add.shortWrite", "Stream write error in %1.\nThe entry's data did not come out at its stated size.").arg(fileName));
         if (written != dataSize) {
             // The size the header gave was the most; the data is whole now.
             archive.writeAt(end + NameFieldSize, int32Bytes(static_cast<int32_t>(written)).data(), 4);
@@ -737,8 +720,7 @@ bool HogArchive::appendEntry(const std::string& name, const std::function<int64_
         }
         recordWrite(archive);
         if (fileSize != end + HeaderSize + written)
-            throw FileError("Stream write error in " + fileName +
-                             ".\nThe entry's data did not come out at its stated size.");
+            throw FileError(userText("hog.add.shortWrite", "Stream write error in %1.\nThe entry's data did not come out at its stated size.").arg(fileName));
         return true;
     } catch (const FileError& e) {
         // Take back a half-written entry so the archive stays as it was.
@@ -838,9 +820,7 @@ File* HogArchive::prepareEntry(Extraction& session, const HogEntry& entry)
         }
         const int64_t have = std::max<int64_t>(0, session.size_ - e.offset);
         if (have < e.size) {
-            feedback().error("The entry " + e.name + " is cut off: the HOG file " + fileName + " ends after " +
-                             std::to_string(have) + " of its " + std::to_string(e.size) +
-                             " bytes.\nIt cannot be read.");
+            feedback().error(userText("hog.entry.cutOff", "The entry %1 is cut off: the HOG file %2 ends after %3 of its %4 bytes.\nIt cannot be read.").arg(e.name, fileName, have, e.size));
             return nullptr;
         }
         file.seek(e.offset);
@@ -870,21 +850,19 @@ bool HogArchive::extractWith(Extraction& session, const HogEntry& entry, const s
                 same = followed.st_dev == seen.st_dev && followed.st_ino == seen.st_ino;
         }
         if (same) {
-            feedback().error("The file " + path + " is the HOG file itself.\nAn entry cannot be extracted over it.");
+            feedback().error(userText("hog.extract.ontoArchive", "The file %1 is the HOG file itself.\nAn entry cannot be extracted over it.").arg(path));
             return false;
         }
     }
     // Only a regular file or a link is ever replaced, and never written through.
     if (exists && !S_ISREG(target.st_mode) && !link) {
-        feedback().error("The file " + path +
-                         " is not a regular file (it is a folder, a FIFO or a device).\nThe entry " + entry.name +
-                         " was not extracted to it.");
+        feedback().error(userText("hog.extract.notRegular", "The file %1 is not a regular file (it is a folder, a FIFO or a device).\nThe entry %2 was not extracted to it.").arg(path, entry.name));
         return false;
     }
     if (ask && exists) {
         // No lock is held while the user is asked: other programs may write meanwhile.
         session.archive_.reset();
-        if (!feedback().askYesNo("The file " + path + " already exists.  Do you want to overwrite it?"))
+        if (!feedback().askYesNo(userText("hog.extract.overwrite", "The file %1 already exists.  Do you want to overwrite it?").arg(path)))
             return false;
     }
 
@@ -910,7 +888,7 @@ bool HogArchive::extractWith(Extraction& session, const HogEntry& entry, const s
                 }
                 const int err = errno;
                 if (err == EEXIST)
-                    throw FileError("Cannot create file " + path + ".\n" + std::strerror(err), err);
+                    throw FileError(userText("file.create.failed", "Cannot create file %1.\n%2").arg(path, std::strerror(err)), err);
                 session.unnamedFiles_ = false;
                 archive->seek(offset); // again, into a named file
             } catch (const FileError& e) {
@@ -926,7 +904,7 @@ bool HogArchive::extractWith(Extraction& session, const HogEntry& entry, const s
             out = createUniqueFile(folder, "." + fileNamePart(path) + ".", ".part", temp);
         } catch (const FileError& e) {
             temp.clear();
-            throw FileError("Cannot create file " + path + ".\n" + std::strerror(e.code()), e.code());
+            throw FileError(userText("file.create.failed", "Cannot create file %1.\n%2").arg(path, std::strerror(e.code())), e.code());
         }
         try {
             // A file replaced keeps its mode (a private temporary copy stays private); a new
@@ -949,7 +927,7 @@ bool HogArchive::extractWith(Extraction& session, const HogEntry& entry, const s
             }
             if (rc != 0) {
                 const int err = errno;
-                throw FileError("Cannot create file " + path + ".\n" + std::strerror(err), err);
+                throw FileError(userText("file.create.failed", "Cannot create file %1.\n%2").arg(path, std::strerror(err)), err);
             }
         } catch (...) {
             ::unlink(temp.c_str());
@@ -995,8 +973,7 @@ std::string HogArchive::nameTakenText(int index, const std::string& newName) con
     for (int k = 1; k <= count; ++k) {
         const std::string& other = entry(k).name;
         if (k != index && !(!other.empty() && other[0] == StaleMarker) && sameName(other, name))
-            return fileName + " already holds an entry named " + cp1252ToUtf8(other) +
-                   "; two entries of one name would hide one of them. Nothing was renamed.";
+            return userText("hog.rename.duplicate", "%1 already holds an entry named %2; two entries of one name would hide one of them. Nothing was renamed.").arg(fileName, cp1252ToUtf8(other));
     }
     return {};
 }
@@ -1076,12 +1053,12 @@ bool HogArchive::confirmStale()
 {
     if (!hasStaleEntries())
         return true;
-    return feedback().askOkCancel(
+    return feedback().askOkCancel(userText("hog.stale.question",
         "Warning!  There are stale files in this HOG.\n"
         "This may be because you deleted files, or because Tarkun has created temporary files\n"
         "as a result of some action or feature you used.  The HOG must be re-written before you use it in "
         "Descent.\n"
-        "Re-Writing a HOG will also save space.  Click OK to ignore.");
+        "Re-Writing a HOG will also save space.  Click OK to ignore."));
 }
 
 std::vector<std::string> deletedEntryNames(const HogArchive& hog)

@@ -6,6 +6,7 @@
 
 #include "common/CacheRelease.h"
 #include "common/ReplacementFile.h"
+#include "common/UserText.h"
 
 #include <algorithm>
 #include <array>
@@ -155,21 +156,19 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
         fb.showGauge(false);
         fb.setStatus("");
     };
-    if (cutEntry != 0 && !offerRepair("Cannot re-write " + fileName + ": the entry " + cutEntryName +
-                                      " cannot be read, the file ends inside it."))
+    if (cutEntry != 0 && !offerRepair(userText("hog.rewrite.cutEntry", "Cannot re-write %1: the entry %2 cannot be read, the file ends inside it.").arg(fileName, cutEntryName)))
         return false;
     // The entries behind a header with a negative size cannot be found: a re-write would drop them.
-    if (negativeSizeAt != 0 && !offerRepair("Cannot re-write " + fileName + ": the entries after offset " +
-                                            std::to_string(negativeSizeAt) + " cannot be read."))
+    if (negativeSizeAt != 0 && !offerRepair(userText("hog.rewrite.negativeSize", "Cannot re-write %1: the entries after offset %2 cannot be read.").arg(fileName, negativeSizeAt)))
         return false;
 
-    fb.setStatus("Sorting...");
+    fb.setStatus(userText("hog.rewrite.sorting", "Sorting..."));
     fb.setGaugeMax(100);
     fb.setGauge(0);
     fb.showGauge(true);
     fb.processEvents();
     const std::vector<int> list = reWriteOrder(*this, key, order, fb);
-    fb.setStatus("Re-Writing...");
+    fb.setStatus(userText("hog.rewrite.status", "Re-Writing..."));
     fb.processEvents();
 
     // Replace the file a link points to, not the link.
@@ -256,7 +255,7 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
             const HogEntry& e = entry(list[k]);
             take(e);
             fb.setGauge(gaugePercent(static_cast<int64_t>(k), count));
-            fb.setStatus("Re-Writing " + e.name + ", " + std::to_string(k) + "/" + std::to_string(count));
+            fb.setStatus(userText("hog.rewrite.entry", "Re-Writing %1, %2/%3").arg(e.name, k, count));
             fb.processEvents();
         }
         // The entries beyond the directory's 500 follow in file order; deleted ones are
@@ -266,7 +265,7 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
             while (pos + HeaderSize <= overflowEnd) {
                 unsigned char header[HeaderSize];
                 if (archive.readAt(pos, header, HeaderSize) < static_cast<size_t>(HeaderSize))
-                    throw FileError("Stream read error in " + fileName);
+                    throw FileError(userText("hog.rewrite.shortRead", "Stream read error in %1").arg(fileName));
                 HogEntry e;
                 e.storedName = e.name = nameFromField(reinterpret_cast<const char*>(header));
                 e.size = readInt32(header + NameFieldSize);
@@ -300,7 +299,7 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
 
     clearKeepingName();
     fb.setGauge(0);
-    fb.setStatus("Re-Assessing HOG file...");
+    fb.setStatus(userText("hog.rewrite.reading", "Re-Assessing HOG file..."));
     fb.processEvents();
     readBackReplaced("re-written");
     finish();

@@ -1,5 +1,6 @@
 #include "inspect/EntryDescription.h"
 
+#include "common/UserText.h"
 #include "inspect/CustomDescription.h"
 
 #include "briefing/TXBEntry.h"
@@ -139,7 +140,7 @@ void describeText(HogArchive& hog, int index, std::vector<std::string>& memo)
 void describeBriefing(HogArchive& hog, int index, std::vector<std::string>& memo)
 {
     Feedback& feedback = hog.feedback();
-    feedback.setStatus("Loading TXB file...");
+    feedback.setStatus(userText("briefing.load.status", "Loading TXB file..."));
     feedback.processEvents();
     const std::optional<std::string> text = readTXBEntryText(hog, index);
     if (text)
@@ -205,7 +206,7 @@ std::string entryPositionText(const HogEntry& entry)
 void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo, const GameData* gameData)
 {
     if (memo == nullptr) {
-        hog.feedback().error("Sorry, but you need a place to put comments for\ncomments to be put there (Nil pointer)");
+        hog.feedback().error(userText("briefing.comments.nowhere", "Sorry, but you need a place to put comments for\ncomments to be put there (Nil pointer)"));
         return;
     }
     memo->clear();

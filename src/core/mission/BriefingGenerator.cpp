@@ -1,5 +1,6 @@
 #include "mission/BriefingGenerator.h"
 
+#include "common/UserText.h"
 #include "briefing/Descent1Screens.h"
 #include "briefing/TXBCodec.h"
 #include "briefing/TXBEntry.h"

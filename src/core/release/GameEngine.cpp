@@ -1,5 +1,6 @@
 #include "release/GameEngine.h"
 
+#include "common/UserText.h"
 #include "common/File.h"
 
 #include <cerrno>
@@ -111,7 +112,7 @@ void EngineProcess::start(const std::string& program, const std::vector<std::str
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
         const int err = errno;
-        throw FileError("Cannot start " + program + ".\n" + std::strerror(err), err);
+        throw FileError(userText("play.start.failed", "Cannot start %1.\n%2").arg(program, std::strerror(err)), err);
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -140,7 +141,7 @@ void EngineProcess::start(const std::string& program, const std::vector<std::str
     ::close(fds[1]);
     if (rc != 0) {
         ::close(fds[0]);
-        throw FileError("Cannot start " + program + ".\n" + std::strerror(rc), rc);
+        throw FileError(userText("play.start.failed", "Cannot start %1.\n%2").arg(program, std::strerror(rc)), rc);
     }
     pid_ = pid;
     output_ = fds[0];

@@ -1,5 +1,6 @@
 #include "release/MissionInstall.h"
 
+#include "common/UserText.h"
 #include "hog/NameHelpers.h"
 #include "mission/MissionFile.h"
 #include "release/MissionStage.h"
@@ -41,7 +42,7 @@ void makeFolders(const std::string& folder)
             continue;
         if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) {
             const int err = errno;
-            throw FileError("Cannot create the folder " + path + ".\n" + std::strerror(err), err);
+            throw FileError(userText("file.folder.failed", "Cannot create the folder %1.\n%2").arg(path, std::strerror(err)), err);
         }
     }
 }
@@ -147,7 +148,7 @@ std::optional<InstallResult> installMission(HogArchive& hog, const std::string& 
                                        std::pair{staged->missionPath, result.missionPath}})
             if (::rename(from.c_str(), to.c_str()) != 0) {
                 const int err = errno;
-                throw FileError("Cannot rename file " + from + " to " + to + ".\n" + std::strerror(err), err);
+                throw FileError(userText("file.rename.failed", "Cannot rename file %1 to %2.\n%3").arg(from, to, std::strerror(err)), err);
             }
         syncFolder(folder);
     } catch (const FileError& e) {
@@ -164,14 +165,14 @@ std::optional<std::vector<std::string>> uninstallMission(const std::string& arch
     const std::string base = hogBaseName(archiveName);
     const std::vector<std::string> files = installedFiles(folder, base);
     if (files.empty()) {
-        feedback.error("No mission named " + base + " is installed in " + folder + ".");
+        feedback.error(userText("install.notInstalled", "No mission named %1 is installed in %2.").arg(base, folder));
         return std::nullopt;
     }
     std::vector<std::string> removed;
     for (const std::string& f : files) {
         if (::unlink(f.c_str()) != 0) {
             const int err = errno;
-            feedback.error("Cannot remove " + f + ".\n" + std::strerror(err));
+            feedback.error(userText("file.remove.failed", "Cannot remove %1.\n%2").arg(f, std::strerror(err)));
             return std::nullopt;
         }
         removed.push_back(f);

@@ -1,5 +1,6 @@
 #include "release/MissionRelease.h"
 
+#include "common/UserText.h"
 #include "hog/HogArchive.h"
 #include "hog/NameHelpers.h"
 #include "release/MissionInstall.h"
@@ -51,7 +52,7 @@ constexpr size_t MaxAuthorReadme = 64 * 1024;
 
 [[noreturn]] void fail(struct archive* a, const std::string& path)
 {
-    throw FileError("Cannot write the zip " + path + ".\n" + (archive_error_string(a) ? archive_error_string(a) : ""));
+    throw FileError(userText("release.zip.writeFailed", "Cannot write the zip %1.\n%2").arg(path, archive_error_string(a)));
 }
 
 // Where the zip's bytes go: the file, the first failure kept for after the close. libarchive
@@ -247,13 +248,13 @@ void readZip(const std::string& path, Each each)
     std::unique_ptr<struct archive, decltype(&archive_read_free)> a(archive_read_new(), archive_read_free);
     archive_read_support_format_zip(a.get());
     if (archive_read_open_filename(a.get(), path.c_str(), 1 << 16) != ARCHIVE_OK)
-        throw FileError("Cannot read the zip " + path + ".\n" + archive_error_string(a.get()));
+        throw FileError(userText("release.zip.readFailed", "Cannot read the zip %1.\n%2").arg(path, archive_error_string(a.get())));
     struct archive_entry* e = nullptr;
     int rc;
     while ((rc = archive_read_next_header(a.get(), &e)) == ARCHIVE_OK)
         each(a.get(), e);
     if (rc != ARCHIVE_EOF)
-        throw FileError("Cannot read the zip " + path + ".\n" + archive_error_string(a.get()));
+        throw FileError(userText("release.zip.readFailed", "Cannot read the zip %1.\n%2").arg(path, archive_error_string(a.get())));
 }
 
 } // namespace
@@ -270,7 +271,7 @@ void unpackZip(const std::string& path, const std::string& folder)
     readZip(path, [&](struct archive* a, struct archive_entry* e) {
         const std::string name = archive_entry_pathname(e);
         if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
-            throw FileError("The zip " + path + " holds a member in a folder: " + name);
+            throw FileError(userText("release.zip.folderMember", "The zip %1 holds a member in a folder: %2").arg(path, name));
         std::string bytes;
         char buffer[1 << 14];
         for (la_ssize_t n; (n = archive_read_data(a, buffer, sizeof buffer)) > 0;)

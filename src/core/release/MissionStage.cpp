@@ -1,5 +1,6 @@
 #include "release/MissionStage.h"
 
+#include "common/UserText.h"
 #include "hog/NameHelpers.h"
 #include "mission/MissionFile.h"
 
@@ -19,8 +20,7 @@ std::optional<MissionSource> readMissionSource(HogArchive& hog)
     Feedback& fb = hog.feedback();
     std::optional<MissionFileLocation> found = findMissionFile(hog);
     if (!found) {
-        fb.error("No mission file was found for " + hog.fileName +
-                 ": neither beside the archive nor inside it. The Mission Wizard writes one.");
+        fb.error(userText("release.noMissionFile", "No mission file was found for %1: neither beside the archive nor inside it. The Mission Wizard writes one.").arg(hog.fileName));
         return std::nullopt;
     }
     MissionSource source;
@@ -108,7 +108,7 @@ TempFolder::TempFolder(const std::string& base, const std::string& prefix, bool 
     buffer.push_back('\0');
     if (::mkdtemp(buffer.data()) == nullptr) {
         const int err = errno;
-        throw FileError("Cannot create a temporary folder in " + base + ".\n" + std::strerror(err), err);
+        throw FileError(userText("file.tempFolder.failed", "Cannot create a temporary folder in %1.\n%2").arg(base, std::strerror(err)), err);
     }
     path_ = buffer.data();
 }
@@ -123,7 +123,7 @@ std::string TempFolder::addFolder(const std::string& name)
     const std::string folder = path_ + "/" + name;
     if (::mkdir(folder.c_str(), 0700) != 0) {
         const int err = errno;
-        throw FileError("Cannot create the folder " + folder + ".\n" + std::strerror(err), err);
+        throw FileError(userText("file.folder.failed", "Cannot create the folder %1.\n%2").arg(folder, std::strerror(err)), err);
     }
     folders_.push_back(folder);
     return folder;

@@ -128,11 +128,11 @@ void MissionDoctorWindow::checkArchive()
         summaryLabel->setText(tr("Nothing found in %1: the games should play the mission as it is.").arg(name));
     else if (notes == 0)
         summaryLabel->setText(tr("%1 and %2 in %3. Choose one to see what to do.")
-                                  .arg(counted(errors, "error", "errors"), counted(warnings, "warning", "warnings"), name));
+                                  .arg(counted(errors, QT_TRANSLATE_NOOP("TMissionDoctor", "error"), QT_TRANSLATE_NOOP("TMissionDoctor", "errors")), counted(warnings, QT_TRANSLATE_NOOP("TMissionDoctor", "warning"), QT_TRANSLATE_NOOP("TMissionDoctor", "warnings")), name));
     else
         summaryLabel->setText(tr("%1, %2 and %3 in %4. Choose one to see what to do.")
-                                  .arg(counted(errors, "error", "errors"), counted(warnings, "warning", "warnings"),
-                                       counted(notes, "note", "notes"), name));
+                                  .arg(counted(errors, QT_TRANSLATE_NOOP("TMissionDoctor", "error"), QT_TRANSLATE_NOOP("TMissionDoctor", "errors")), counted(warnings, QT_TRANSLATE_NOOP("TMissionDoctor", "warning"), QT_TRANSLATE_NOOP("TMissionDoctor", "warnings")),
+                                       counted(notes, QT_TRANSLATE_NOOP("TMissionDoctor", "note"), QT_TRANSLATE_NOOP("TMissionDoctor", "notes")), name));
 
     const QIcon errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
     const QIcon warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);

@@ -5,6 +5,7 @@
 
 #include "gui/common/TextCodec.h"
 #include "common/File.h"
+#include "common/UserText.h"
 #include "hog/NameHelpers.h"
 
 #include <QAbstractItemView>
@@ -88,7 +89,7 @@ void handleDroppedFiles(const QStringList& paths, MainServices& services)
             return;
     }
     if (!hog.isOpen()) {
-        fb.warning("You don't have an open HOG to put that in.");
+        fb.warning(userText("drop.noArchive", "You don't have an open HOG to put that in."));
         return;
     }
     if (const QString refusal = services.writeRefusal(); !refusal.isEmpty()) {
@@ -99,16 +100,16 @@ void handleDroppedFiles(const QStringList& paths, MainServices& services)
     const int n = static_cast<int>(paths.size());
     const std::string count = std::to_string(n);
     DropCleanup cleanup(services);
-    fb.setStatus("Adding files...");
+    fb.setStatus(userText("drop.adding", "Adding files..."));
     fb.setGaugeMax(n);
     fb.setGauge(0);
     fb.showGauge(true);
     fb.processEvents();
-    fb.setStatus("Adding " + count + " files...");
+    fb.setStatus(userText("drop.addingCount", "Adding %1 files...").arg(count));
 
     hog.changedOutside = false;
     for (int k = 0; k < n && !hog.changedOutside; ++k) {
-        fb.setStatus("Adding file " + std::to_string(k + 1) + " out of " + count + " files...");
+        fb.setStatus(userText("drop.addingFile", "Adding file %1 out of %2 files...").arg(k + 1, count));
         fb.setGauge(k);
         // A name already there is asked about; Cancel leaves this file and the rest out.
         if (addFileAsking(paths[k], services) == AddOutcome::Cancelled)
@@ -154,7 +155,7 @@ QMimeData* prepareDragOut(const QStringList& captions, MainServices& services,
         const std::string folder = dragOutFolder();
         if (folder.empty()) {
             const int err = errno;
-            fb.error("Cannot create a folder in " + tempFolder() + ": " + std::strerror(err));
+            fb.error(userText("drop.folderFailed", "Cannot create a folder in %1: %2").arg(tempFolder(), std::strerror(err)));
         } else {
             // One open of the archive for all of them.
             HogArchive& hog = services.hog();
@@ -281,9 +282,9 @@ void DragDropController::startDragOut(QWidget* source)
         result = DragResult::Failed;
     }
     if (result == DragResult::OutOfMemory)
-        services_.feedback().error("Out of memory");
+        services_.feedback().error(userText("drag.outOfMemory", "Out of memory"));
     else if (result == DragResult::Failed)
-        services_.feedback().error("Something bad happened");
+        services_.feedback().error(userText("drag.failed", "Something bad happened"));
     // The button's release went to the drag loop.
     armed_ = false;
     dragging_ = false;

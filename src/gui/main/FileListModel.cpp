@@ -2,7 +2,23 @@
 
 #include "gui/common/TextCodec.h"
 
+#include <QCoreApplication>
+
 namespace tarkun::gui {
+
+namespace {
+
+// A file type's name in the user's language (the core's table is the catalogue's context
+// file.type); a name it does not know, such as "DAT file", as it is.
+QString typeText(const std::string& name)
+{
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return fromCp1252(name);
+    return QCoreApplication::translate("file.type", name.c_str());
+}
+
+} // namespace
 
 FileListModel::FileListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -50,7 +66,7 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
         switch (index.column()) {
         case 0: return fromCp1252(row.caption);
         case 1: return fromCp1252(row.sizeText);
-        case 2: return fromCp1252(row.typeName);
+        case 2: return typeText(row.typeName);
         }
         break;
     case Qt::DecorationRole:

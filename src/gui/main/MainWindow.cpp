@@ -1,6 +1,7 @@
 #include "gui/main/MainWindow.h"
 #include "gui/main/LockWaitIndicator.h"
 
+#include "common/UserText.h"
 #include "common/File.h"
 #include "gallery/LoadGalleries.h"
 #include "gui/briefing/BriefingChecker.h"
@@ -993,7 +994,7 @@ bool MainWindow::openArchiveFile(const std::string& typed)
     const std::string path = absolutePathBytes(typed);
     if (!fileExists(path)) {
         // Only reported: whatever was open stays, and so do the commands and the last folder.
-        feedback_->error("Hog file " + path + " does not exist.");
+        feedback_->error(userText("hog.open.notFound", "Hog file %1 does not exist.").arg(path));
         return false;
     }
     // A file that is no archive is found out before the open one is let go, which then

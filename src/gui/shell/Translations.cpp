@@ -1,5 +1,7 @@
 #include "gui/shell/Translations.h"
 
+#include "common/UserText.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -10,6 +12,16 @@
 #endif
 
 namespace tarkun::gui {
+
+namespace {
+
+// The core's texts: their id is their context in the catalogue.
+std::string translateCore(const char* id, const char* english)
+{
+    return QCoreApplication::translate(id, english).toStdString();
+}
+
+} // namespace
 
 QString installTranslations(QCoreApplication& app, const QLocale& locale)
 {
@@ -30,6 +42,7 @@ QString installTranslations(QCoreApplication& app, const QLocale& locale)
         auto* own = new QTranslator(&app);
         if (own->load(locale, QStringLiteral("tarkun"), QStringLiteral("_"), folder)) {
             QCoreApplication::installTranslator(own);
+            setTextTranslator(&translateCore);
             return own->filePath();
         }
         delete own;

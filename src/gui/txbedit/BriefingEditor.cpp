@@ -2,6 +2,7 @@
 
 #include "briefedit/BriefingEdit.h"
 #include "briefing/TXBEntry.h"
+#include "common/UserText.h"
 #include "gui/common/Placement.h"
 #include "gui/common/Dialogs.h"
 #include "gui/common/MainServices.h"
@@ -182,7 +183,7 @@ int BriefingEditor::editEntry(HogArchive& hog, int index)
     Feedback& feedback = services_.feedback();
     feedback.setGauge(0);
     feedback.showGauge(true);
-    feedback.setStatus("Loading TXB file...");
+    feedback.setStatus(userText("briefing.load.status", "Loading TXB file..."));
     feedback.processEvents();
     bool loaded = false;
     {

@@ -3,12 +3,16 @@
 
 #include "gui/shell/Translations.h"
 #include "../main/MainWindowFixture.h"
+#include "common/QmCatalogue.h"
+#include "common/UserText.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTranslator>
+#include <QXmlStreamReader>
 
 namespace tarkun::test {
 namespace {
@@ -24,6 +28,18 @@ protected:
         qputenv("LANG", "de_DE.UTF-8");
         MainWindowTest::SetUp();
     }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        setTextTranslator(nullptr);
+    }
+    QStringList menus() const
+    {
+        QStringList out;
+        for (QAction* action : form->menuBar()->actions())
+            out << action->text();
+        return out;
+    }
 };
 
 TEST_F(GermanWindow, MenusAndQtsOwnButtonsInGerman)
@@ -32,15 +48,71 @@ TEST_F(GermanWindow, MenusAndQtsOwnButtonsInGerman)
     const QString loaded = gui::installTranslations(*QCoreApplication::instance());
     EXPECT_TRUE(loaded.endsWith(QStringLiteral("tarkun_de.qm"))) << loaded.toStdString();
     start();
-    QStringList menus;
-    for (QAction* action : form->menuBar()->actions())
-        menus << action->text();
-    EXPECT_EQ(menus, (QStringList{"&Datei", "&Bearbeiten", "E&xtras", "&Hilfe"}));
+    EXPECT_EQ(menus(), (QStringList{"&Datei", "&Bearbeiten", "E&xtras", "&Hilfe"}));
     // Qt's standard buttons, from Debian's qt6-translations-l10n where it is installed.
     QDialogButtonBox box(QDialogButtonBox::Cancel);
     if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm")) {
         EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
     }
+}
+
+// Chosen by a locale's name, with no locale files of the system: the window's texts and the
+// core's messages (a recent archive that is gone) in German.
+TEST_F(GermanWindow, ByLocaleNameCoreMessagesToo)
+{
+    const QString loaded = gui::installTranslations(*QCoreApplication::instance(), QLocale(QStringLiteral("de_AT")));
+    ASSERT_TRUE(loaded.endsWith(QStringLiteral("tarkun_de.qm"))) << loaded.toStdString();
+    const std::string gone = dir.file("weg.hog");
+    writeIni("Last1=" + gone + "\r\n");
+    start();
+    EXPECT_EQ(menus().value(0), QStringLiteral("&Datei"));
+    form->openRecentFile(1);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Die HOG-Datei %1 ist nicht vorhanden.").arg(QString::fromStdString(gone))});
+    // The list's types from the core's table; one it does not know stays as it is.
+    open(archive("typen.hog", {{"A.TXT", "a"}, {"B.RL2", "b"}, {"C.DAT", "c"}}));
+    QStringList types;
+    for (int row = 0; row < form->listModel()->rowCount(); ++row)
+        types << form->listModel()->index(row, 2).data().toString();
+    EXPECT_EQ(types, (QStringList{"Textdatei", "Descent-II-Level", "DAT file"}));
+}
+
+// The CLI's reader of the compiled catalogue finds what Qt's own finds, for every text of
+// the catalogue's source.
+TEST(GermanCatalogue, ReadWithoutQtAsQtReadsIt)
+{
+    const QString qm = QStringLiteral(TARKUN_BIN_DIR "/../share/tarkun/translations/tarkun_de.qm");
+    QTranslator qt;
+    ASSERT_TRUE(qt.load(qm));
+    QmCatalogue own;
+    ASSERT_TRUE(own.load(qm.toStdString()));
+    EXPECT_FALSE(QmCatalogue().load(TARKUN_SOURCE_DIR "/translations/tarkun_de.ts"));
+
+    QFile ts(QStringLiteral(TARKUN_SOURCE_DIR "/translations/tarkun_de.ts"));
+    ASSERT_TRUE(ts.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&ts);
+    QString context, source;
+    bool numerus = false;
+    int checked = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
+        } else if (xml.name() == u"source") {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation" && !numerus && xml.attributes().value(QStringLiteral("type")).isEmpty()) {
+            const QString expected = qt.translate(context.toUtf8(), source.toUtf8());
+            EXPECT_EQ(own.translate(context.toStdString(), source.toStdString()), expected.toStdString())
+                << context.toStdString() << ": " << source.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(checked, 300);
+    EXPECT_EQ(own.translate("hog.open.notFound", "Hog file %1 does not exist."), "Die HOG-Datei %1 ist nicht vorhanden.");
+    EXPECT_EQ(own.translate("hog.open.notFound", "No such text"), "");
 }
 
 } // namespace

@@ -1,0 +1,56 @@
+// The CLI tells the core's messages in the user's language, from the window's catalogue;
+// its output for scripts stays as it is.
+
+#include "support/TestSupport.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace tarkun::test {
+namespace {
+
+TEST(GermanCli, CoreMessagesFollowTheLocale)
+{
+    if (!std::filesystem::exists(std::string(TARKUN_BIN_DIR) + "/../share/tarkun/translations/tarkun_de.qm"))
+        GTEST_SKIP() << "built without the translations (no lrelease)";
+    TempDir dir;
+    const std::string text = dir.file("plain.txt");
+    const std::string hog = dir.file("a.hog");
+    writeFile(text, "hello");
+    writeFile(hog, hogBytes({{"A.TXT", "a"}}));
+    const std::string cli = std::string(TARKUN_BIN_DIR) + "/tarkun-cli";
+    struct Case {
+        std::string env;
+        std::vector<std::string> args;
+        std::string errHas;
+        std::string outIs;
+    };
+    const Case cases[] = {
+        {"LANG=de_DE.UTF-8", {"list", text}, "Keine HOG-Datei. (hel != DHF)", ""},
+        {"LC_ALL=de_AT.UTF-8", {"list", dir.file("weg.hog")}, "ist nicht vorhanden", ""},
+        {"LANG=C", {"list", text}, "Not a HOG file. (hel != DHF)", ""},
+        // LC_ALL wins over LANG; a language without a catalogue is English.
+        {"LANG=de_DE.UTF-8 LC_ALL=fr_FR.UTF-8", {"list", text}, "Not a HOG file.", ""},
+        {"LANG=de_DE.UTF-8", {"list", hog, "--names"}, "", "A.TXT\n"},
+        {"LANG=de_DE.UTF-8", {"list", hog}, "", "A.TXT                  1  Text file\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> argv = {"/usr/bin/env", "-u", "LC_ALL", "-u", "LC_MESSAGES", "-u", "LANG"};
+        for (size_t at = 0, end; at < c.env.size(); at = end + 1) {
+            end = c.env.find(' ', at);
+            if (end == std::string::npos)
+                end = c.env.size();
+            argv.push_back(c.env.substr(at, end - at));
+        }
+        argv.push_back(cli);
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const RunResult r = runProgram(argv);
+        EXPECT_NE(r.err.find(c.errHas), std::string::npos) << c.env << ": " << r.err;
+        if (!c.outIs.empty()) {
+            EXPECT_EQ(r.out, c.outIs) << c.env;
+        }
+    }
+}
+
+} // namespace
+} // namespace tarkun::test
