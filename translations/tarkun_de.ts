@@ -82,9 +82,13 @@
         <translation>Bild in hoher Auflösung (*b.pcx *B.PCX *b.PCX *B.pcx)</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Add a gallery file</source>
-        <translation>Zu einer Galerie-Datei hinzufügen</translation>
+        <translation type="vanished">Zu einer Galerie-Datei hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Add a background</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
@@ -158,22 +162,140 @@
 <context>
     <name>tarkun::gui::BriefingEditor</name>
     <message>
-        <location filename="../src/gui/txbedit/BriefingEditor.cpp" line="+65"/>
         <source>TXBEditor</source>
-        <translation>TXB-Editor</translation>
+        <translation type="vanished">TXB-Editor</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../src/gui/txbedit/BriefingEditor.cpp" line="+77"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation type="unfinished">&amp;Speichern</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Edit</source>
+        <translation type="unfinished">&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Find...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find &amp;next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R&amp;eplace...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Go to line...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Palettes</source>
         <translation>Paletten</translation>
     </message>
     <message>
         <location line="+172"/>
+        <source>Stored %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Briefing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Briefing editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Find:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&quot;%1&quot; is not in the text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+6"/>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Replace:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Replace &quot;%1&quot; with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>%n replaced.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Go to line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Line (1 to %1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>The briefing has been changed.
 Do you want to save the changes?</source>
         <translation>Das Briefing wurde geändert.
@@ -360,7 +482,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Briefing-Assistent!</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Notes on the use of the Briefing Wizard, and on  briefing files in general:</source>
         <translation>Hinweise zum Briefing-Assistenten und zu Briefing-Dateien im Allgemeinen:</translation>
     </message>
@@ -482,7 +604,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Kommentare brauchen die Level einer Mission: Schließen Sie zuerst den Missions-Assistenten ab (Extras, Missions-Assistent...).</translation>
     </message>
     <message>
-        <location line="+225"/>
+        <location line="+231"/>
         <source>Using default background.</source>
         <translation>Der Standard-Hintergrund wird verwendet.</translation>
     </message>
@@ -578,7 +700,7 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
 <context>
     <name>tarkun::gui::FileListModel</name>
     <message>
-        <location filename="../src/gui/main/FileListModel.cpp" line="+84"/>
+        <location filename="../src/gui/main/FileListModel.cpp" line="+93"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -802,14 +924,43 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
     </message>
 </context>
 <context>
+    <name>tarkun::gui::LockWaitIndicator</name>
+    <message>
+        <location filename="../src/gui/main/LockWaitIndicator.cpp" line="+61"/>
+        <source>Waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Another program is changing %1.
+Waiting until it has finished...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tarkun::gui::MainWindow</name>
     <message>
-        <location filename="../src/gui/main/MainWindow.cpp" line="+170"/>
+        <location filename="../src/gui/main/MainWindow.cpp" line="+157"/>
+        <source>Filter names and types (Ctrl+F; * and ? as wildcards)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Initializing...</source>
         <translation>Wird gestartet...</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+98"/>
+        <source>Read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -844,7 +995,17 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
         <translation>Die HOG-Datei neu schreiben</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
+        <source>&amp;Close</source>
+        <translation type="unfinished">&amp;Schließen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close the archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>&amp;Play in game</source>
         <translation>Im Spiel s&amp;pielen</translation>
     </message>
@@ -949,7 +1110,37 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
         <translation>Die Eigenschaften der Datei zeigen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
+        <source>Extract a&amp;ll...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Extract every entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Select every entry shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Filter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show only the entries whose name or type matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>View</source>
         <translation>Ansicht</translation>
     </message>
@@ -1079,27 +1270,95 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
         <translation>Über Tarkun</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Tool bar</source>
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+94"/>
+        <source> (read-only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 is read-only (its permissions or its disk): it can be read, extracted from and checked, but not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+137"/>
         <source>Open </source>
         <translation>Öffnen: </translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+154"/>
+        <source>%1 was renamed or removed meanwhile; the name typed for it was &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+139"/>
+        <source>%n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (%1 shown)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>, %n deleted</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>, %n selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Extract all to directory...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1 of %2 entries extracted to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Descent HOG File (*.hog *.HOG)</source>
         <translation>Descent-HOG-Datei (*.hog *.HOG)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Tarkun Gallery gile (*.tkg *.TKG)</source>
-        <translation>Tarkun-Galerie-Datei (*.tkg *.TKG)</translation>
+        <source>Tarkun Gallery file (*.tkg *.TKG)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+164"/>
+        <source>Select the entries to delete first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarkun Gallery gile (*.tkg *.TKG)</source>
+        <translation type="vanished">Tarkun-Galerie-Datei (*.tkg *.TKG)</translation>
+    </message>
+    <message>
+        <location line="-162"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
@@ -1116,22 +1375,42 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Öffnen</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Add file</source>
         <translation>Datei hinzufügen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Adding file...</source>
         <translation>Datei wird hinzugefügt...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+0"/>
+        <source>Adding file %1 of %2...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Select the entries to extract first (Extract all takes every one).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open an archive first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Extract to directory...</source>
         <translation>In Ordner entpacken...</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+37"/>
+        <source>Select the entry to rename first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
@@ -1278,7 +1557,7 @@ Was zu tun ist: </translation>
         <translation>Missions-Assistent!</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Pick a Descent version:</source>
         <translation>Wählen Sie eine Descent-Version:</translation>
     </message>
@@ -1308,9 +1587,13 @@ Was zu tun ist: </translation>
         <translation>Mehr- &amp;&amp; Einzelspieler</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Muliple player only</source>
-        <translation>Nur Mehrspieler</translation>
+        <translation type="vanished">Nur Mehrspieler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Multiple player only</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1654,8 +1937,8 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>tarkun::gui::ReleaseDialog</name>
     <message>
-        <location filename="../src/gui/play/ReleaseDialog.cpp" line="+22"/>
-        <location line="+50"/>
+        <location filename="../src/gui/play/ReleaseDialog.cpp" line="+24"/>
+        <location line="+51"/>
         <source>Release mission</source>
         <translation>Mission veröffentlichen</translation>
     </message>
@@ -1713,7 +1996,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>ZIP-Dateien (*.zip *.ZIP)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
+        <source>%1 is the archive itself: the zip is not written over it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1 exists. Replace it?</source>
         <translation>%1 ist schon vorhanden. Ersetzen?</translation>
     </message>
@@ -1738,12 +2026,12 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+100"/>
+        <location line="+102"/>
         <source>Playing...</source>
         <translation>Wird abgespielt...</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-74"/>
         <source>No General MIDI sound font is installed: the song cannot be played here.</source>
         <translation>Es ist kein General-MIDI-Soundfont installiert: Das Musikstück kann hier nicht abgespielt werden.</translation>
     </message>
@@ -1753,7 +2041,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>%1 ist das Archiv selbst: Das Musikstück wird nicht darüber geschrieben.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Written to %1.</source>
         <translation>In %1 geschrieben.</translation>
     </message>
@@ -1855,7 +2143,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>TDialogs</name>
     <message>
-        <location filename="../src/gui/common/Dialogs.cpp" line="+106"/>
+        <location filename="../src/gui/common/Dialogs.cpp" line="+117"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
@@ -1868,7 +2156,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../src/gui/main/MainWindow.cpp" line="-899"/>
+        <location filename="../src/gui/main/MainWindow.cpp" line="-1151"/>
         <source>Descent HOG files (*.hog *.HOG)</source>
         <translation>Descent-HOG-Dateien (*.hog *.HOG)</translation>
     </message>
@@ -1928,7 +2216,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>tarkun::gui::UndeleteDialog</name>
     <message>
-        <location filename="../src/gui/hog/UndeleteDialog.cpp" line="+25"/>
+        <location filename="../src/gui/hog/UndeleteDialog.cpp" line="+26"/>
         <source>Undelete</source>
         <translation>Wiederherstellen</translation>
     </message>
@@ -1948,7 +2236,27 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>&amp;Fertig</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+36"/>
+        <source>1 byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1  (%2, entry %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2 bytes at offset %3, entry %4 of the directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
@@ -1956,19 +2264,31 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>WizardFrame</name>
     <message>
-        <location filename="../src/gui/common/WizardFrame.cpp" line="+40"/>
         <source>Help...</source>
-        <translation>Hilfe...</translation>
+        <translation type="vanished">Hilfe...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&lt; Back</source>
-        <translation>&lt; Zurück</translation>
+        <translation type="vanished">&lt; Zurück</translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation type="vanished">Weiter &gt;</translation>
+    </message>
+    <message>
+        <location filename="../src/gui/common/WizardFrame.cpp" line="+50"/>
+        <source>&amp;Help...</source>
+        <translation type="unfinished">&amp;Hilfe...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Next &gt;</source>
-        <translation>Weiter &gt;</translation>
+        <source>&lt; &amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Next &gt;</source>
+        <translation type="unfinished">&amp;Weiter &gt;</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1977,14 +2297,23 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>&amp;Finish...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Leave the wizard? What you typed in it is lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Finish...</source>
-        <translation>Fertigstellen...</translation>
+        <translation type="vanished">Fertigstellen...</translation>
     </message>
 </context>
 <context>
     <name>briefing.add.failed</name>
     <message>
-        <location filename="../src/core/briefing/TXBEntry.cpp" line="+107"/>
+        <location filename="../src/core/briefing/TXBEntry.cpp" line="+114"/>
         <source>The briefing could not be added to %1.</source>
         <translation>Das Briefing konnte nicht zu %1 hinzugefügt werden.</translation>
     </message>
@@ -2002,25 +2331,23 @@ damit Kommentare dort abgelegt werden können (Nil pointer)</translation>
 <context>
     <name>briefing.generate.aborted</name>
     <message>
-        <location filename="../src/core/mission/BriefingGenerator.cpp" line="+293"/>
         <source>Auto-creation of briefing file aborted.</source>
-        <translation>Das selbsttätige Anlegen der Briefing-Datei wurde abgebrochen.</translation>
+        <translation type="vanished">Das selbsttätige Anlegen der Briefing-Datei wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
     <name>briefing.generate.overwrite</name>
     <message>
-        <location line="-5"/>
         <source>You already have a briefing file.
 Do you want to overwrite it?</source>
-        <translation>Es gibt schon eine Briefing-Datei.
+        <translation type="vanished">Es gibt schon eine Briefing-Datei.
 Möchten Sie sie überschreiben?</translation>
     </message>
 </context>
 <context>
     <name>briefing.load.status</name>
     <message>
-        <location filename="../src/gui/txbedit/BriefingEditor.cpp" line="-99"/>
+        <location filename="../src/gui/txbedit/BriefingEditor.cpp" line="-220"/>
         <location filename="../src/core/inspect/EntryDescription.cpp" line="-66"/>
         <source>Loading TXB file...</source>
         <translation>TXB-Datei wird geladen...</translation>
@@ -2029,7 +2356,7 @@ Möchten Sie sie überschreiben?</translation>
 <context>
     <name>doctor.changed</name>
     <message>
-        <location filename="../src/core/doctor/MissionDoctor.cpp" line="+1337"/>
+        <location filename="../src/core/doctor/MissionDoctor.cpp" line="+1367"/>
         <source>The file %1 was changed by another program since it was read.
 Nothing was checked: check it again.</source>
         <translation>Die Datei %1 wurde seit dem Lesen von einem anderen Programm geändert.
@@ -2039,7 +2366,7 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
 <context>
     <name>drag.failed</name>
     <message>
-        <location filename="../src/gui/eyecandy/DragDropController.cpp" line="+270"/>
+        <location filename="../src/gui/eyecandy/DragDropController.cpp" line="+287"/>
         <source>Something bad happened</source>
         <translation>Etwas ist schiefgegangen</translation>
     </message>
@@ -2055,7 +2382,7 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
 <context>
     <name>drop.adding</name>
     <message>
-        <location line="-189"/>
+        <location line="-182"/>
         <source>Adding files...</source>
         <translation>Dateien werden hinzugefügt...</translation>
     </message>
@@ -2079,15 +2406,14 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
 <context>
     <name>drop.exists</name>
     <message>
-        <location line="+8"/>
         <source>File %1 already exists.</source>
-        <translation>Die Datei %1 ist schon vorhanden.</translation>
+        <translation type="vanished">Die Datei %1 ist schon vorhanden.</translation>
     </message>
 </context>
 <context>
     <name>drop.folderFailed</name>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>Cannot create a folder in %1: %2</source>
         <translation>In %1 kann kein Ordner angelegt werden: %2</translation>
     </message>
@@ -2095,7 +2421,7 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
 <context>
     <name>drop.noArchive</name>
     <message>
-        <location line="-69"/>
+        <location line="-66"/>
         <source>You don&apos;t have an open HOG to put that in.</source>
         <translation>Es ist keine HOG-Datei geöffnet, in die das gelegt werden könnte.</translation>
     </message>
@@ -2103,7 +2429,7 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
 <context>
     <name>file.busy</name>
     <message>
-        <location filename="../src/core/common/File.cpp" line="+429"/>
+        <location filename="../src/core/common/File.cpp" line="+482"/>
         <source>The file %1 is being changed by another program.
 Nothing was done: try again when it has finished.</source>
         <translation>Die Datei %1 wird gerade von einem anderen Programm geändert.
@@ -2113,10 +2439,9 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
 <context>
     <name>file.create.failed</name>
     <message>
-        <location line="+86"/>
+        <location line="+105"/>
         <location line="+8"/>
-        <location line="+16"/>
-        <location filename="../src/core/hog/HogArchive.cpp" line="+883"/>
+        <location filename="../src/core/hog/HogArchive.cpp" line="+891"/>
         <location line="+16"/>
         <location line="+23"/>
         <source>Cannot create file %1.
@@ -2129,7 +2454,7 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
     <name>file.folder.failed</name>
     <message>
         <location filename="../src/core/release/MissionInstall.cpp" line="+45"/>
-        <location filename="../src/core/release/MissionStage.cpp" line="+87"/>
+        <location filename="../src/core/release/MissionStage.cpp" line="+126"/>
         <source>Cannot create the folder %1.
 %2</source>
         <translation>Der Ordner %1 kann nicht angelegt werden.
@@ -2139,8 +2464,8 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
 <context>
     <name>file.lock.failed</name>
     <message>
-        <location filename="../src/core/common/File.cpp" line="-103"/>
-        <location line="+22"/>
+        <location filename="../src/core/common/File.cpp" line="-106"/>
+        <location line="+34"/>
         <source>Cannot lock file %1.
 %2</source>
         <translation>Die Datei %1 kann nicht gesperrt werden.
@@ -2150,7 +2475,7 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
 <context>
     <name>file.open.failed</name>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <location filename="../src/core/gallery/GalleryAdd.cpp" line="+68"/>
         <source>Cannot open file %1.
 %2</source>
@@ -2161,12 +2486,12 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
 <context>
     <name>file.read.error</name>
     <message>
-        <location line="-291"/>
+        <location line="-315"/>
         <location line="+7"/>
         <location line="+8"/>
         <location line="+8"/>
-        <location line="+54"/>
-        <location filename="../src/core/hog/ArchiveCheck.cpp" line="+81"/>
+        <location line="+59"/>
+        <location filename="../src/core/hog/ArchiveCheck.cpp" line="+83"/>
         <source>Stream read error in %1</source>
         <translation>Lesefehler in %1</translation>
     </message>
@@ -2174,8 +2499,8 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
 <context>
     <name>file.read.failed</name>
     <message>
-        <location line="-106"/>
-        <location line="+199"/>
+        <location line="-111"/>
+        <location line="+204"/>
         <source>Cannot read file %1</source>
         <translation>Die Datei %1 kann nicht gelesen werden</translation>
     </message>
@@ -2194,10 +2519,6 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
     <name>file.read.short</name>
     <message>
         <location filename="../src/core/briefing/TXBCodec.cpp" line="+422"/>
-        <location filename="../src/core/common/File.cpp" line="-165"/>
-        <location line="+32"/>
-        <location line="+70"/>
-        <location filename="../src/core/hog/HogArchive.cpp" line="-289"/>
         <source>Stream read error</source>
         <translation>Lesefehler</translation>
     </message>
@@ -2205,7 +2526,7 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
 <context>
     <name>file.remove.failed</name>
     <message>
-        <location filename="../src/core/release/MissionInstall.cpp" line="+128"/>
+        <location filename="../src/core/release/MissionInstall.cpp" line="+130"/>
         <source>Cannot remove %1.
 %2</source>
         <translation>%1 kann nicht entfernt werden.
@@ -2215,8 +2536,7 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
 <context>
     <name>file.rename.failed</name>
     <message>
-        <location filename="../src/core/hog/HogReWrite.cpp" line="+284"/>
-        <location filename="../src/core/release/MissionInstall.cpp" line="-24"/>
+        <location line="-24"/>
         <source>Cannot rename file %1 to %2.
 %3</source>
         <translation>Die Datei %1 kann nicht in %2 umbenannt werden.
@@ -2226,7 +2546,7 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
 <context>
     <name>file.replace.notRegular</name>
     <message>
-        <location filename="../src/core/common/File.cpp" line="+191"/>
+        <location filename="../src/core/common/File.cpp" line="+147"/>
         <source>The file %1 is not a regular file (it is a folder, a FIFO or a device).
 It was not replaced.</source>
         <translation>Die Datei %1 ist keine gewöhnliche Datei (sondern ein Ordner, ein FIFO oder ein Gerät).
@@ -2236,7 +2556,7 @@ Sie wurde nicht ersetzt.</translation>
 <context>
     <name>file.seek.error</name>
     <message>
-        <location line="-352"/>
+        <location line="-376"/>
         <location line="+7"/>
         <location line="+6"/>
         <source>Stream seek error in %1</source>
@@ -2339,7 +2659,7 @@ Sie wurde nicht ersetzt.</translation>
 <context>
     <name>file.write.error</name>
     <message>
-        <location filename="../src/core/common/File.cpp" line="+60"/>
+        <location filename="../src/core/common/File.cpp" line="+65"/>
         <location line="+24"/>
         <location line="+73"/>
         <location line="+12"/>
@@ -2369,7 +2689,7 @@ Sie wird nicht als Galerie gelesen.</translation>
 <context>
     <name>hog.add.full</name>
     <message>
-        <location filename="../src/core/hog/HogArchive.cpp" line="+42"/>
+        <location filename="../src/core/hog/HogArchive.cpp" line="-247"/>
         <source>Cannot add %1: the HOG file already holds %2 files, as many as its directory can list.
 Nothing was added.</source>
         <translation>%1 kann nicht hinzugefügt werden: Die HOG-Datei enthält schon %2 Dateien, so viele, wie ihr Verzeichnis aufführen kann.
@@ -2389,7 +2709,7 @@ Es wurde nichts hinzugefügt. Schreiben Sie die HOG-Datei zuerst neu oder öffne
 <context>
     <name>hog.add.notRegular</name>
     <message>
-        <location line="-74"/>
+        <location line="-72"/>
         <source>The file %1 is not a regular file.
 It cannot be added.</source>
         <translation>Die Datei %1 ist keine gewöhnliche Datei.
@@ -2399,7 +2719,7 @@ Sie kann nicht hinzugefügt werden.</translation>
 <context>
     <name>hog.add.refused</name>
     <message>
-        <location line="+65"/>
+        <location line="+63"/>
         <source>Cannot add %1.</source>
         <translation>%1 kann nicht hinzugefügt werden.</translation>
     </message>
@@ -2428,7 +2748,7 @@ Es wurde nichts hinzugefügt.</translation>
 <context>
     <name>hog.damage.lastByte</name>
     <message>
-        <location line="-346"/>
+        <location line="-348"/>
         <source>its last byte (at offset %1) is not a whole entry</source>
         <translation>ihr letztes Byte (bei Offset %1) ist kein vollständiger Eintrag</translation>
     </message>
@@ -2468,7 +2788,7 @@ Es wurde nichts hinzugefügt.</translation>
 <context>
     <name>hog.damaged</name>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>The HOG file %1 is damaged: %2.</source>
         <translation>Die HOG-Datei %1 ist beschädigt: %2.</translation>
     </message>
@@ -2476,8 +2796,8 @@ Es wurde nichts hinzugefügt.</translation>
 <context>
     <name>hog.entry.cutOff</name>
     <message>
-        <location line="-118"/>
-        <location line="+540"/>
+        <location line="-119"/>
+        <location line="+542"/>
         <source>The entry %1 is cut off: the HOG file %2 ends after %3 of its %4 bytes.
 It cannot be read.</source>
         <translation>Der Eintrag %1 ist abgeschnitten: Die HOG-Datei %2 endet nach %3 seiner %4 Bytes.
@@ -2515,7 +2835,7 @@ Ein Eintrag kann nicht über sie entpackt werden.</translation>
 <context>
     <name>hog.open.changed</name>
     <message>
-        <location line="-332"/>
+        <location line="-331"/>
         <source>The file %1 changed while it was read.
 It was not read; open it again.</source>
         <translation>Die Datei %1 hat sich beim Lesen geändert.
@@ -2545,7 +2865,7 @@ Davor liegt kein vollständiger Eintrag. %3</translation>
 <context>
     <name>hog.open.failed</name>
     <message>
-        <location line="-77"/>
+        <location line="-79"/>
         <source>Error during THogFile.Analyse calling THogFile.Open</source>
         <translation>Fehler in THogFile.Analyse beim Aufruf von THogFile.Open</translation>
     </message>
@@ -2553,7 +2873,7 @@ Davor liegt kein vollständiger Eintrag. %3</translation>
 <context>
     <name>hog.open.missing</name>
     <message>
-        <location line="-322"/>
+        <location line="-323"/>
         <location line="+17"/>
         <source>File %1 does not exist.
 THogFile.Open</source>
@@ -2564,7 +2884,8 @@ THogFile.Open</translation>
 <context>
     <name>hog.open.notFound</name>
     <message>
-        <location line="+396"/>
+        <location filename="../src/gui/main/MainWindow.cpp" line="+887"/>
+        <location filename="../src/core/hog/HogArchive.cpp" line="+399"/>
         <source>Hog file %1 does not exist.</source>
         <translation>Die HOG-Datei %1 ist nicht vorhanden.</translation>
     </message>
@@ -2581,7 +2902,7 @@ THogFile.Open</translation>
 <context>
     <name>hog.open.notRegular</name>
     <message>
-        <location filename="../src/core/hog/HogArchive.cpp" line="-347"/>
+        <location filename="../src/core/hog/HogArchive.cpp" line="-350"/>
         <source>The file %1 is not a regular file (it is a folder, a FIFO or a device).
 It is not used as a HOG file.</source>
         <translation>Die Datei %1 ist keine gewöhnliche Datei (sondern ein Ordner, ein FIFO oder ein Gerät).
@@ -2601,7 +2922,7 @@ HOG-Dateien werden zum Lesen und Schreiben geöffnet, daher kann eine schreibges
 <context>
     <name>hog.open.status</name>
     <message>
-        <location line="+433"/>
+        <location line="+436"/>
         <source>Opening %1...</source>
         <translation>%1 wird geöffnet...</translation>
     </message>
@@ -2619,7 +2940,7 @@ Sie wird nicht geöffnet.</translation>
 <context>
     <name>hog.rename.duplicate</name>
     <message>
-        <location line="+493"/>
+        <location line="+492"/>
         <source>%1 already holds an entry named %2; two entries of one name would hide one of them. Nothing was renamed.</source>
         <translation>%1 enthält schon einen Eintrag namens %2; von zwei Einträgen gleichen Namens würde einer den anderen verdecken. Es wurde nichts umbenannt.</translation>
     </message>
@@ -2627,7 +2948,7 @@ Sie wird nicht geöffnet.</translation>
 <context>
     <name>hog.repair.lostAfterHeader</name>
     <message>
-        <location line="-607"/>
+        <location line="-609"/>
         <source>those %1, with any entries they hold, are lost</source>
         <translation>diese %1 gehen mit allen Einträgen darin verloren</translation>
     </message>
@@ -2659,7 +2980,7 @@ Sie wird nicht geöffnet.</translation>
 <context>
     <name>hog.repair.question</name>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>%1
 %2
 %3
@@ -2685,7 +3006,7 @@ Es wurde nichts geschrieben. Reparieren Sie zuerst die HOG-Datei: %3</translatio
 <context>
     <name>hog.repair.toLastEntry</name>
     <message>
-        <location line="-31"/>
+        <location line="-32"/>
         <source>Repairing cuts the file back to the end of its last whole entry (offset %1): %2; every whole entry stays.</source>
         <translation>Beim Reparieren wird die Datei bis zum Ende ihres letzten vollständigen Eintrags gekürzt (Offset %1): %2; alle vollständigen Einträge bleiben erhalten.</translation>
     </message>
@@ -2701,7 +3022,7 @@ Es wurde nichts geschrieben. Reparieren Sie zuerst die HOG-Datei: %3</translatio
 <context>
     <name>hog.rewrite.cutEntry</name>
     <message>
-        <location filename="../src/core/hog/HogReWrite.cpp" line="-126"/>
+        <location filename="../src/core/hog/HogReWrite.cpp" line="+159"/>
         <source>Cannot re-write %1: the entry %2 cannot be read, the file ends inside it.</source>
         <translation>%1 kann nicht neu geschrieben werden: Der Eintrag %2 kann nicht gelesen werden, die Datei endet mitten in ihm.</translation>
     </message>
@@ -2709,7 +3030,7 @@ Es wurde nichts geschrieben. Reparieren Sie zuerst die HOG-Datei: %3</translatio
 <context>
     <name>hog.rewrite.entry</name>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>Re-Writing %1, %2/%3</source>
         <translation>%1 wird neu geschrieben, %2/%3</translation>
     </message>
@@ -2717,7 +3038,7 @@ Es wurde nichts geschrieben. Reparieren Sie zuerst die HOG-Datei: %3</translatio
 <context>
     <name>hog.rewrite.negativeSize</name>
     <message>
-        <location line="-95"/>
+        <location line="-96"/>
         <source>Cannot re-write %1: the entries after offset %2 cannot be read.</source>
         <translation>%1 kann nicht neu geschrieben werden: Die Einträge nach Offset %2 können nicht gelesen werden.</translation>
     </message>
@@ -2725,7 +3046,7 @@ Es wurde nichts geschrieben. Reparieren Sie zuerst die HOG-Datei: %3</translatio
 <context>
     <name>hog.rewrite.reading</name>
     <message>
-        <location line="+141"/>
+        <location line="+140"/>
         <source>Re-Assessing HOG file...</source>
         <translation>HOG-Datei wird neu eingelesen...</translation>
     </message>
@@ -2733,7 +3054,7 @@ Es wurde nichts geschrieben. Reparieren Sie zuerst die HOG-Datei: %3</translatio
 <context>
     <name>hog.rewrite.shortRead</name>
     <message>
-        <location line="-36"/>
+        <location line="-34"/>
         <source>Stream read error in %1</source>
         <translation>Lesefehler in %1</translation>
     </message>
@@ -2741,7 +3062,7 @@ Es wurde nichts geschrieben. Reparieren Sie zuerst die HOG-Datei: %3</translatio
 <context>
     <name>hog.rewrite.sorting</name>
     <message>
-        <location line="-102"/>
+        <location line="-103"/>
         <source>Sorting...</source>
         <translation>Wird sortiert...</translation>
     </message>
@@ -2757,7 +3078,7 @@ Es wurde nichts geschrieben. Reparieren Sie zuerst die HOG-Datei: %3</translatio
 <context>
     <name>hog.stale.question</name>
     <message>
-        <location filename="../src/core/hog/HogArchive.cpp" line="+655"/>
+        <location filename="../src/core/hog/HogArchive.cpp" line="+686"/>
         <source>Warning!  There are stale files in this HOG.
 This may be because you deleted files, or because Tarkun has created temporary files
 as a result of some action or feature you used.  The HOG must be re-written before you use it in Descent.
@@ -2771,7 +3092,7 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>hog.unit.byte</name>
     <message>
-        <location line="-668"/>
+        <location line="-699"/>
         <location line="+8"/>
         <source>byte</source>
         <translation>Byte</translation>
@@ -2808,7 +3129,7 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>release.noMissionFile</name>
     <message>
-        <location filename="../src/core/release/MissionStage.cpp" line="-52"/>
+        <location filename="../src/core/release/MissionStage.cpp" line="-88"/>
         <source>No mission file was found for %1: neither beside the archive nor inside it. The Mission Wizard writes one.</source>
         <translation>Für %1 wurde keine Missionsdatei gefunden, weder neben dem Archiv noch darin. Der Missions-Assistent schreibt eine.</translation>
     </message>
@@ -2816,7 +3137,7 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>release.zip.folderMember</name>
     <message>
-        <location filename="../src/core/release/MissionRelease.cpp" line="+250"/>
+        <location filename="../src/core/release/MissionRelease.cpp" line="+274"/>
         <source>The zip %1 holds a member in a folder: %2</source>
         <translation>Die ZIP-Datei %1 enthält eine Datei in einem Ordner: %2</translation>
     </message>
@@ -2835,7 +3156,7 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>release.zip.writeFailed</name>
     <message>
-        <location line="-179"/>
+        <location line="-202"/>
         <source>Cannot write the zip %1.
 %2</source>
         <translation>Die ZIP-Datei %1 kann nicht geschrieben werden.
