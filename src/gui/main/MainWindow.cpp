@@ -1252,11 +1252,21 @@ void MainWindow::renameSelected()
         if (hog_.changedOutside)
             break;
         const QString shown = fromCp1252(caption);
-        const QString answer = dialogs_.Input(this, tr("Rename"),
-                                              tr("Rename ") + shown + tr(" to:"), shown);
-        // Cancel gives the proposal back, which is the lower-case caption: the stored name,
-        // whatever its letter case, stays as it is.
-        if (answer != shown)
+        QString proposal = shown;
+        QString answer;
+        for (;;) {
+            answer = dialogs_.Input(this, tr("Rename"), tr("Rename ") + shown + tr(" to:"), proposal);
+            // Cancel gives the proposal back. A name longer than the games read is said so
+            // before anything is written, and asked again with what was typed.
+            const std::string name = entryNameFromText(answer);
+            if (answer == proposal || name.size() <= GameNameLength)
+                break;
+            feedback_->warning(nameTooLongText(name, name.size()));
+            proposal = answer;
+        }
+        // The first proposal is the lower-case caption: given back, the stored name, whatever
+        // its letter case, stays as it is.
+        if (answer != shown && entryNameFromText(answer).size() <= GameNameLength)
             renameChecked(caption, entryNameFromText(answer));
     }
     showDirectory();
@@ -1264,8 +1274,19 @@ void MainWindow::renameSelected()
 
 void MainWindow::renameInPlace(const std::string& oldCaption, const QString& newText)
 {
+    const std::string name = entryNameFromText(newText);
+    if (newText != fromCp1252(oldCaption) && name.size() > GameNameLength) {
+        // Said before anything is written; the edit comes back with what was typed.
+        feedback_->warning(nameTooLongText(name, name.size()));
+        FileListView::Kept again = mainView_->keep();
+        again.editedCaption = oldCaption;
+        again.editText = newText;
+        again.editCursor = static_cast<int>(newText.size());
+        QTimer::singleShot(0, this, [this, again] { mainView_->restore(again); });
+        return;
+    }
     if (newText != fromCp1252(oldCaption) && !refusedReadOnly())
-        renameChecked(oldCaption, entryNameFromText(newText));
+        renameChecked(oldCaption, name);
     showDirectory();
 }
 

@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 
 #include <QDir>
+#include <QLineEdit>
 
 #include "gui/hog/SortDialog.h"
 #include "gui/hog/UndeleteDialog.h"
@@ -340,6 +341,58 @@ TEST_F(MainWindowTest, RenameByPromptAsksTopDownAndCancelWritesNothing)
     dialogs.inputPrompts.clear();
     form->renameSelected();
     EXPECT_TRUE(dialogs.inputPrompts.isEmpty());
+}
+
+// A name longer than the 12 characters the games read is said so before anything is written,
+// and the prompt comes again with what was typed; Cancel there writes nothing.
+TEST_F(MainWindowTest, RenameByPromptRefusesANameTooLongBeforeWriting)
+{
+    const std::string path = archive("ren.hog", {{"ONE.TXT", "1"}});
+    const std::string before = readFile(path);
+    start({QString::fromStdString(path)});
+    struct Case {
+        QString second;   // the answer to the prompt asked again (the proposal: Cancel)
+        std::string name; // the entry's name afterwards
+    };
+    for (const Case& c : {Case{QStringLiteral("longname.txt"), "longname.txt"}, Case{QString(), "ONE.TXT"}}) {
+        SCOPED_TRACE(c.name);
+        writeFile(path, before);
+        form->openArchivePath(path);
+        select({0});
+        dialogs.inputPrompts.clear();
+        dialogs.messages.clear();
+        dialogs.inputs = {QStringLiteral("muchtoolong.txt")};
+        if (!c.second.isEmpty())
+            dialogs.inputs.push_back(c.second);
+        form->renameSelected();
+        ASSERT_EQ(dialogs.inputPrompts.size(), 2);
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_NE(dialogs.messages[0].indexOf(QStringLiteral("muchtoolong.txt")), -1) << dialogs.messages[0].toStdString();
+        EXPECT_EQ(hog.entry(1).name, c.name);
+        if (c.second.isEmpty()) {
+            EXPECT_EQ(readFile(path), before);
+        }
+    }
+}
+
+// In place too: the name is refused before anything is written, and the edit opens again
+// with the typed text.
+TEST_F(MainWindowTest, RenameInPlaceRefusesANameTooLongAndKeepsTheTypedText)
+{
+    const std::string path = archive("ren.hog", {{"ONE.TXT", "1"}, {"TWO.TXT", "2"}});
+    const std::string before = readFile(path);
+    start({QString::fromStdString(path)});
+    form->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->listModel()->setData(form->listModel()->index(1, 0), QStringLiteral("muchtoolong.txt"), Qt::EditRole));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(readFile(path), before);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_NE(dialogs.messages[0].indexOf(QStringLiteral("muchtoolong.txt")), -1);
+    QLineEdit* edit = form->mainView()->openEditor();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), QStringLiteral("muchtoolong.txt"));
 }
 
 TEST_F(MainWindowTest, RenameInPlaceRenamesAfterTheEditIsConfirmed)
