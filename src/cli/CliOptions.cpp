@@ -183,25 +183,25 @@ std::string wrapText(const std::string& text, size_t width, size_t indent, std::
 std::string formatOptions(const CliOptions& options, size_t width)
 {
     // "  -C, --directory=DIR", "      --force", "  -o FILE"
-    std::vector<std::string> specs;
+    std::vector<std::string> spellings;
     size_t column = 0;
     for (const CliOption& o : options) {
-        std::string spec = "  ";
+        std::string spelling = "  ";
         if (o.shortName != 0)
-            spec += std::string("-") + o.shortName + (o.longName.empty() ? "" : ", ");
+            spelling += std::string("-") + o.shortName + (o.longName.empty() ? "" : ", ");
         else
-            spec += "    ";
+            spelling += "    ";
         if (!o.longName.empty())
-            spec += "--" + o.longName + (o.valueName.empty() ? "" : "=" + o.valueName);
+            spelling += "--" + o.longName + (o.valueName.empty() ? "" : "=" + o.valueName);
         else if (!o.valueName.empty())
-            spec += " " + o.valueName;
-        specs.push_back(spec);
-        column = std::max(column, spec.size() + 2);
+            spelling += " " + o.valueName;
+        spellings.push_back(spelling);
+        column = std::max(column, spelling.size() + 2);
     }
     column = std::min<size_t>(column, 26);
     std::string out;
     for (size_t i = 0; i < options.size(); ++i) {
-        std::string line = specs[i];
+        std::string line = spellings[i];
         if (line.size() + 2 > column) {
             out += line + "\n";
             line.clear();
