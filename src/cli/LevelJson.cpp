@@ -62,23 +62,6 @@ std::string levelObject(const Level& level)
 
 } // namespace
 
-std::string propertiesJson(HogArchive& hog, int index)
-{
-    const HogEntry entry = hog.entry(index);
-    std::string j = "{\"name\": " + jsonString(entry.name);
-    j += ", \"type\": " + jsonString(entry.typeName);
-    j += ", \"size\": " + std::to_string(entry.size);
-    j += ", \"position\": " + std::to_string(static_cast<int64_t>(entry.offset) - 16);
-    std::vector<std::string> memo;
-    describeEntry(hog, index, &memo);
-    j += ", \"comments\": [";
-    for (size_t i = 0; i < memo.size(); ++i)
-        j += (i ? ", " : "") + jsonString(memo[i]);
-    j += "]";
-    j += levelJsonField(hog, index);
-    return j + "}";
-}
-
 std::string levelJsonField(HogArchive& hog, int index)
 {
     const HogEntry entry = hog.entry(index);

@@ -1,5 +1,5 @@
 #pragma once
-// props --json: an entry's properties as one JSON object, with a level's figures.
+// props --json: a level's figures as a JSON field of its entry's object.
 
 #include "hog/HogArchive.h"
 
@@ -7,7 +7,6 @@
 
 namespace tarkun::cli {
 
-std::string propertiesJson(HogArchive& hog, int index);
 // ", \"level\": {...}" with a level's figures (or its error), "" for an entry that is no level.
 std::string levelJsonField(HogArchive& hog, int index);
 
