@@ -88,7 +88,7 @@
     <message>
         <location line="+16"/>
         <source>Add a background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund hinzufügen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -173,57 +173,57 @@
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished">&amp;Speichern</translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Bearbeiten</translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wieder&amp;holen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Find &amp;next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weitersuchen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>R&amp;eplace...</source>
-        <translation type="unfinished"></translation>
+        <translation>Erse&amp;tzen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Go to line...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gehe zu Zeile...</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -233,66 +233,66 @@
     <message>
         <location line="+172"/>
         <source>Stored %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gespeichert.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Briefing</source>
-        <translation type="unfinished"></translation>
+        <translation>Briefing</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Briefing editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Briefing-Editor</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen nach:</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;%1&quot; is not in the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kommt im Text nicht vor.</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+6"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Replace:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Replace &quot;%1&quot; with:</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ersetzen durch:</translation>
     </message>
     <message numerus="yes">
         <location line="+12"/>
         <source>%n replaced.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stelle ersetzt.</numerusform>
+            <numerusform>%n Stellen ersetzt.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Go to line</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu Zeile</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Line (1 to %1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile (1 bis %1):</translation>
     </message>
     <message>
         <location line="+52"/>
@@ -928,18 +928,19 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
     <message>
         <location filename="../src/gui/main/LockWaitIndicator.cpp" line="+61"/>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Another program is changing %1.
 Waiting until it has finished...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm ändert gerade %1.
+Es wird gewartet, bis es fertig ist...</translation>
     </message>
 </context>
 <context>
@@ -947,7 +948,7 @@ Waiting until it has finished...</source>
     <message>
         <location filename="../src/gui/main/MainWindow.cpp" line="+157"/>
         <source>Filter names and types (Ctrl+F; * and ? as wildcards)</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen und Typen filtern (Strg+F; * und ? als Platzhalter)</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -957,7 +958,7 @@ Waiting until it has finished...</source>
     <message>
         <location line="+98"/>
         <source>Read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibgeschützt</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -997,12 +998,12 @@ Waiting until it has finished...</source>
     <message>
         <location line="+8"/>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Schließen</translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Close the archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv schließen</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1112,32 +1113,32 @@ Waiting until it has finished...</source>
     <message>
         <location line="+8"/>
         <source>Extract a&amp;ll...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle e&amp;ntpacken...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Extract every entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einträge entpacken</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle auswählen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Select every entry shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle angezeigten Einträge auswählen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Filter...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtern...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show only the entries whose name or type matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Einträge zeigen, deren Name oder Typ passt</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1277,12 +1278,12 @@ Waiting until it has finished...</source>
     <message>
         <location line="+94"/>
         <source> (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (schreibgeschützt)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 is read-only (its permissions or its disk): it can be read, extracted from and checked, but not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist schreibgeschützt (durch die Zugriffsrechte oder den Datenträger): Sie können es lesen, daraus entpacken und prüfen, aber nicht ändern.</translation>
     </message>
     <message>
         <location line="+137"/>
@@ -1292,51 +1293,51 @@ Waiting until it has finished...</source>
     <message>
         <location line="+154"/>
         <source>%1 was renamed or removed meanwhile; the name typed for it was &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde inzwischen umbenannt oder entfernt; der dafür eingegebene Name war „%2“.</translation>
     </message>
     <message numerus="yes">
         <location line="+139"/>
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (%1 shown)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 angezeigt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 Bytes</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>, %n deleted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n gelöscht</numerusform>
+            <numerusform>, %n gelöscht</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>, %n selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n ausgewählt</numerusform>
+            <numerusform>, %n ausgewählt</numerusform>
         </translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Extract all to directory...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle in Ordner entpacken...</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>%1 of %2 entries extracted to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Einträgen nach %3 entpackt.</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1346,12 +1347,12 @@ Waiting until it has finished...</source>
     <message>
         <location line="+1"/>
         <source>Tarkun Gallery file (*.tkg *.TKG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarkun-Galerie-Datei (*.tkg *.TKG)</translation>
     </message>
     <message>
         <location line="+164"/>
         <source>Select the entries to delete first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst die zu löschenden Einträge aus.</translation>
     </message>
     <message>
         <source>Tarkun Gallery gile (*.tkg *.TKG)</source>
@@ -1387,17 +1388,17 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+0"/>
         <source>Adding file %1 of %2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 von %2 wird hinzugefügt...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Select the entries to extract first (Extract all takes every one).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst die zu entpackenden Einträge aus („Alle entpacken“ nimmt alle).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open an archive first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie zuerst ein Archiv.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1407,7 +1408,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+37"/>
         <source>Select the entry to rename first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst den umzubenennenden Eintrag aus.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1593,7 +1594,7 @@ Was zu tun ist: </translation>
     <message>
         <location line="+0"/>
         <source>Multiple player only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Mehrspieler</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1998,7 +1999,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+13"/>
         <source>%1 is the archive itself: the zip is not written over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist das Archiv selbst: Die ZIP-Datei wird nicht darüber geschrieben.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2238,22 +2239,22 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+36"/>
         <source>1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Byte</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1  (%2, entry %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (%2, Eintrag %3)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %2 bytes at offset %3, entry %4 of the directory</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Bytes bei Offset %3, Eintrag %4 des Verzeichnisses</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2278,17 +2279,17 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location filename="../src/gui/common/WizardFrame.cpp" line="+50"/>
         <source>&amp;Help...</source>
-        <translation type="unfinished">&amp;Hilfe...</translation>
+        <translation>&amp;Hilfe...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; &amp;Zurück</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Next &gt;</source>
-        <translation type="unfinished">&amp;Weiter &gt;</translation>
+        <translation>&amp;Weiter &gt;</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2298,12 +2299,12 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Finish...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fertigstellen...</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Leave the wizard? What you typed in it is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Assistenten verlassen? Ihre Eingaben darin gehen verloren.</translation>
     </message>
     <message>
         <source>Finish...</source>
