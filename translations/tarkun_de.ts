@@ -1350,7 +1350,7 @@ Es wird gewartet, bis es fertig ist...</translation>
         <translation>Tarkun-Galerie-Datei (*.tkg *.TKG)</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+185"/>
         <source>Select the entries to delete first.</source>
         <translation>Wählen Sie zuerst die zu löschenden Einträge aus.</translation>
     </message>
@@ -1359,7 +1359,7 @@ Es wird gewartet, bis es fertig ist...</translation>
         <translation type="vanished">Tarkun-Galerie-Datei (*.tkg *.TKG)</translation>
     </message>
     <message>
-        <location line="-162"/>
+        <location line="-183"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
@@ -1411,12 +1411,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Wählen Sie zuerst den umzubenennenden Eintrag aus.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Rename </source>
         <translation>Umbenennen: </translation>
     </message>
@@ -2157,7 +2157,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../src/gui/main/MainWindow.cpp" line="-1151"/>
+        <location filename="../src/gui/main/MainWindow.cpp" line="-1153"/>
         <source>Descent HOG files (*.hog *.HOG)</source>
         <translation>Descent-HOG-Dateien (*.hog *.HOG)</translation>
     </message>
@@ -3162,6 +3162,37 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 %2</source>
         <translation>Die ZIP-Datei %1 kann nicht geschrieben werden.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::EntryAdding</name>
+    <message>
+        <location filename="../src/gui/common/EntryAdding.cpp" line="+40"/>
+        <source>The archive already holds an entry named %1.
+
+Replace it with %2? The old copy is kept as a deleted entry until the archive is re-written.
+
+Keep both adds a second entry of that name; the games read only the first.</source>
+        <translation>Das Archiv enthält bereits einen Eintrag namens %1.
+
+Durch %2 ersetzen? Die alte Kopie bleibt als gelöschter Eintrag erhalten, bis das Archiv neu geschrieben wird.
+
+„Beide behalten“ fügt einen zweiten Eintrag dieses Namens hinzu; die Spiele lesen nur den ersten.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Keep both</source>
+        <translation>&amp;Beide behalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

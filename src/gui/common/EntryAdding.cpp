@@ -5,6 +5,7 @@
 #include "gui/common/TextCodec.h"
 #include "hog/NameHelpers.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,16 +37,19 @@ bool looksLikeArchive(const QString& path)
 
 QString nameTakenQuestion(const std::string& entryName, const QString& path)
 {
-    return QStringLiteral("The archive already holds an entry named %1.\n\n"
-                          "Replace it with %2? The old copy is kept as a deleted entry until the "
-                          "archive is re-written.\n\n"
-                          "Keep both adds a second entry of that name; the games read only the first.")
+    return QCoreApplication::translate("tarkun::gui::EntryAdding",
+                                       "The archive already holds an entry named %1.\n\n"
+                                       "Replace it with %2? The old copy is kept as a deleted entry until the "
+                                       "archive is re-written.\n\n"
+                                       "Keep both adds a second entry of that name; the games read only the first.")
         .arg(fromCp1252(entryName), path);
 }
 
 QStringList nameTakenButtons()
 {
-    return {QStringLiteral("&Replace"), QStringLiteral("&Keep both"), QStringLiteral("Cancel")};
+    return {QCoreApplication::translate("tarkun::gui::EntryAdding", "&Replace"),
+            QCoreApplication::translate("tarkun::gui::EntryAdding", "&Keep both"),
+            QCoreApplication::translate("tarkun::gui::EntryAdding", "Cancel")};
 }
 
 AddOutcome addFileAsking(const QString& path, MainServices& services)
