@@ -209,7 +209,11 @@ int Render(const CliArgs& a)
         const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
         if (!bytes)
             throw std::runtime_error(error);
-        PictureResult picture = decodeEntryPicture(hog.entry(index).name, *bytes, archiveEntryReader(hog));
+        const GameData gameData = gameDataFor(a);
+        EntryReader gameRead;
+        if (gameData.any())
+            gameRead = [&gameData](const std::string& n) { return gameData.read(n); };
+        PictureResult picture = decodeEntryPicture(hog.entry(index).name, *bytes, archiveEntryReader(hog), gameRead);
         if (!picture)
             throw std::runtime_error(hog.entry(index).name + ": " + picture.error);
         std::cerr << "tarkun-cli: " << picture.description << ".\n";

@@ -1045,6 +1045,23 @@ private:
             return;
         if (!low && !hi) {
             if (isStockBackground(picture)) {
+                // With the player's data the picture is a fact: the mission's own game's archive,
+                // and for a Descent II mission Descent I's as well.
+                const GameData* data = in_.gameData;
+                const GameNumber game = descent1_ ? GameNumber::Descent1 : GameNumber::Descent2;
+                if (data && data->has(game)) {
+                    auto holds = [&](GameNumber g) {
+                        return data->contains(g, picture) || data->contains(g, asciiUpper(high));
+                    };
+                    if (holds(game) || (!descent1_ && holds(GameNumber::Descent1)))
+                        return; // present in the game's own data
+                    Add(Severity::Warning, "briefing.stock-background", {}, briefing, line,
+                        "The background " + picture + " is one of the games' own pictures, not in this archive " +
+                            "and not in your game's data: players see a blank frame.",
+                        "Add " + picture + " and its high-resolution " + asciiUpper(high) +
+                            " to the archive, or name a picture the game has.");
+                    return;
+                }
                 Add(Severity::Note, "briefing.stock-background", {}, briefing, line,
                     "The background " + picture + " is one of the games' own pictures, not in this archive: " +
                         "players see it when their game's own archive holds it (" +

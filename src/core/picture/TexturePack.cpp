@@ -34,7 +34,7 @@ std::string levelPaletteName(const std::string& level)
 
 } // namespace
 
-TexturePalette texturePaletteFor(const std::string& pogName, const EntryReader& read)
+TexturePalette texturePaletteFor(const std::string& pogName, const EntryReader& read, const EntryReader& gameRead)
 {
     TexturePalette p;
     const std::string stem = pogName.substr(0, pogName.find('.'));
@@ -46,15 +46,25 @@ TexturePalette texturePaletteFor(const std::string& pogName, const EntryReader& 
                 wanted = named;
             break;
         }
-    if (const std::optional<std::string> bytes = read(wanted)) {
+    // The game reads the mission's archive before its own: a palette of the game is taken
+    // only where the archive lacks it.
+    for (const EntryReader* from : {&read, &gameRead}) {
+        if (!*from)
+            continue;
+        const std::optional<std::string> bytes = (*from)(wanted);
+        if (!bytes)
+            continue;
         const PictureResult palette = decodePicture(wanted, *bytes);
-        if (palette.indexed) {
-            p.colours = palette.indexed->Palette;
-            p.note = "in the palette " + asciiUpper(wanted);
-            return p;
-        }
+        if (!palette.indexed)
+            continue;
+        p.colours = palette.indexed->Palette;
+        p.note = "in the palette " + asciiUpper(wanted) + (from == &gameRead ? " from the game's data" : "");
+        return p;
     }
-    p.note = "in greys: the archive holds no " + asciiUpper(wanted) + " (the palette its level is drawn in)";
+    p.note = gameRead ? "in greys: neither the archive nor the game's data holds " + asciiUpper(wanted) +
+                            " (the palette its level is drawn in)"
+                      : "in greys: the archive holds no " + asciiUpper(wanted) +
+                            " (the palette its level is drawn in)";
     return p;
 }
 
@@ -115,10 +125,11 @@ PictureResult texturePackPicture(const std::string& bytes, const TexturePalette&
     return r;
 }
 
-PictureResult decodeEntryPicture(const std::string& name, const std::string& bytes, const EntryReader& read)
+PictureResult decodeEntryPicture(const std::string& name, const std::string& bytes, const EntryReader& read,
+                                 const EntryReader& gameRead)
 {
     if (extensionOf(name) == "POG")
-        return texturePackPicture(bytes, texturePaletteFor(name, read));
+        return texturePackPicture(bytes, texturePaletteFor(name, read, gameRead));
     return decodePicture(name, bytes);
 }
 

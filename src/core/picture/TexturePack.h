@@ -17,13 +17,16 @@ struct TexturePalette {
 };
 
 // The palette a texture pack is drawn in: the .256 the level of the same name (LEVEL01.RL2 for
-// LEVEL01.POG) names, else groupa.256, read from the archive. Without one the note says so.
-TexturePalette texturePaletteFor(const std::string& pogName, const EntryReader& read);
+// LEVEL01.POG) names, else groupa.256; each from the archive, else from the player's game data
+// (gameRead, when given). Without one the note says so.
+TexturePalette texturePaletteFor(const std::string& pogName, const EntryReader& read,
+                                 const EntryReader& gameRead = {});
 
 // The grid: up to 8 textures a row, each scaled to fit 64 x 64, its number and size under it.
 PictureResult texturePackPicture(const std::string& bytes, const TexturePalette& palette);
 
-// decodePicture, and a texture pack drawn in its palette from the archive.
-PictureResult decodeEntryPicture(const std::string& name, const std::string& bytes, const EntryReader& read);
+// decodePicture, and a texture pack drawn in its palette from the archive or the game's data.
+PictureResult decodeEntryPicture(const std::string& name, const std::string& bytes, const EntryReader& read,
+                                 const EntryReader& gameRead = {});
 
 } // namespace tarkun

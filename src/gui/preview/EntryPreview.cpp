@@ -201,7 +201,7 @@ bool EntryPreview::showEntry(HogArchive& hog, int index)
         this->pages->setCurrentWidget(Picture);
         return true;
     }
-    const PictureResult picture = decodeEntryPicture(name, *bytes, archiveEntryReader(hog));
+    const PictureResult picture = decodeEntryPicture(name, *bytes, archiveEntryReader(hog), installedGameReader());
     if (!picture) {
         showMessage(fromCp1252(name + ": " + picture.error));
         return false;

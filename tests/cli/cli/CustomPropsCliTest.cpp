@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace tarkun::test {
 namespace {
 
@@ -41,6 +43,34 @@ TEST(CustomPropsCli, ShowsWhatCustomDataReplaces)
                          "holds\""),
               std::string::npos)
         << r.out;
+}
+
+// render draws a texture pack in the palette of the player's game data when the archive has
+// none; HOME points at an empty folder so that nothing of the machine's own is found.
+TEST(CustomPropsCli, RenderTakesTheTexturePaletteFromTheGameData)
+{
+    TempDir dir;
+    const std::string hog = dir.file("trip.hog");
+    writeFile(hog, hogBytes({{"LEVEL01.POG", pogBytes({{100, "rock", 64, 64}})}}));
+    const std::string data = dir.file("d2");
+    std::filesystem::create_directories(data);
+    std::filesystem::create_directories(dir.file("home"));
+    writeFile(data + "/descent2.hog", hogBytes({{"GROUPA.256", std::string(768 + 34 * 256, '\0')}}));
+    const auto render = [&](std::vector<std::string> more) {
+        std::vector<std::string> argv = {"/usr/bin/env", "HOME=" + dir.file("home"),
+                                         "XDG_CONFIG_HOME=" + dir.file("home"), "TARKUN_GAME_DATA=",
+                                         std::string(TARKUN_BIN_DIR) + "/tarkun-cli", "render", hog, "level01.pog",
+                                         "-o", dir.file("t.png")};
+        argv.insert(argv.end(), more.begin(), more.end());
+        return runProgram(argv);
+    };
+    RunResult r = render({"--game-data", data});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("in the palette GROUPA.256 from the game's data"), std::string::npos) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("t.png")));
+    r = render({});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("in greys: the archive holds no GROUPA.256"), std::string::npos) << r.err;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "briefing/TXBCodec.h"
 #include "support/LevelWriter.h"
 #include "doctor/MissionDoctor.h"
+#include "gamedata/GameData.h"
 #include "mission/BriefingGenerator.h"
 #include "mission/MissionFile.h"
 #include "picture/PcxPicture.h"
@@ -9,6 +10,7 @@
 #include "support/TestSupport.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -96,7 +98,7 @@ MissionCase soundMission()
     return m;
 }
 
-std::vector<Finding> Check(const MissionCase& m, TempDir& dir)
+std::vector<Finding> Check(const MissionCase& m, TempDir& dir, const GameData* gameData = nullptr)
 {
     writeFile(dir.file(m.archiveName), hogBytes(m.Entries) + m.tail);
     if (m.beside)
@@ -104,7 +106,7 @@ std::vector<Finding> Check(const MissionCase& m, TempDir& dir)
     RecordingFeedback feedback;
     HogArchive hog(feedback);
     EXPECT_TRUE(hog.openHog(dir.file(m.archiveName)));
-    std::optional<std::vector<Finding>> findings = checkMission(hog);
+    std::optional<std::vector<Finding>> findings = checkMission(hog, Engine::Rebirth, gameData);
     EXPECT_TRUE(findings.has_value());
     EXPECT_EQ(feedback.messages.empty(), m.tail.empty()); // damage is also told on reading
     return findings.value_or(std::vector<Finding>{});
@@ -651,6 +653,64 @@ TEST(MissionDoctor, TheWizardsDefaultOutputPasses)
             for (const Finding& f : findings)
                 EXPECT_TRUE(f.severity == Severity::Note && f.code == "briefing.stock-background") << describe(findings);
         }
+}
+
+TEST(MissionDoctor, AStockBackgroundIsLookedUpInThePlayersGameData)
+{
+    // Game data of each game made here: Descent I's archive holds MOON01.PCX, Descent II's the
+    // high-resolution twin of END01.PCX only.
+    TempDir dir;
+    std::filesystem::create_directories(dir.file("d1"));
+    std::filesystem::create_directories(dir.file("d2"));
+    writeFile(dir.file("d1/descent.hog"), hogBytes({{"MOON01.PCX", Picture}}));
+    writeFile(dir.file("d2/descent2.hog"), hogBytes({{"END01B.PCX", Picture}}));
+    auto found = [&](std::vector<std::string> folders) {
+        GameDataSearch search;
+        search.named = std::move(folders);
+        search.enginePlaces = false;
+        return GameData::find(search);
+    };
+    const GameData both = found({dir.file("d1"), dir.file("d2")});
+    const GameData d2Only = found({dir.file("d2")});
+    const GameData d1Only = found({dir.file("d1")});
+    const GameData none = found({dir.file("nowhere")});
+    const std::string note = "one of the games' own pictures, not in this archive: players see it when";
+    const std::string blank = "not in this archive and not in your game's data: players see a blank frame.";
+    struct Case {
+        const char* picture;
+        const GameData* data;
+        std::optional<Severity> severity; // nothing: no finding
+        std::string says;
+    } cases[] = {
+        {"moon01.pcx", nullptr, Severity::Note, note},
+        {"moon01.pcx", &none, Severity::Note, note},
+        {"moon01.pcx", &both, std::nullopt, ""},  // a Descent I picture, from Descent I's data
+        {"end01.pcx", &d2Only, std::nullopt, ""}, // its high-resolution twin counts
+        {"moon01.pcx", &d2Only, Severity::Warning, blank},
+        {"stars.pcx", &both, Severity::Warning, blank},
+        {"stars.pcx", &d1Only, Severity::Note, note}, // a Descent II mission without Descent II's data
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.picture) + (c.data == &both     ? " both"
+                                               : c.data == &d2Only ? " d2"
+                                               : c.data == &d1Only ? " d1"
+                                                                   : " none"));
+        MissionCase m = soundMission();
+        m.setBriefing("$S1\n$Z" + std::string(c.picture) + "\nText\n$S50\n");
+        m.remove("SKY.PCX");
+        m.remove("SKYB.PCX");
+        const std::vector<Finding> findings = Check(m, dir, c.data);
+        auto it = std::find_if(findings.begin(), findings.end(),
+                               [](const Finding& f) { return f.code == "briefing.stock-background"; });
+        if (!c.severity) {
+            EXPECT_EQ(it, findings.end()) << describe(findings);
+            continue;
+        }
+        ASSERT_NE(it, findings.end()) << describe(findings);
+        EXPECT_EQ(it->severity, *c.severity);
+        EXPECT_NE(it->message.find(c.says), std::string::npos) << it->message;
+        EXPECT_EQ(it->line, 2);
+    }
 }
 
 TEST(MissionDoctor, ErrorsComeFirst)

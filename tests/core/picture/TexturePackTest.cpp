@@ -40,6 +40,29 @@ TEST(TexturePack, AGridOfTheTexturesInTheLevelsPalette)
     EXPECT_NE(grey.description.find("in greys: the archive holds no MINE.256"), std::string::npos) << grey.description;
     EXPECT_EQ(grey.image->at(10, 10), 0x010101FFu);
 
+    // The player's game data lends the palette the archive lacks; the archive's own comes first.
+    std::string blue = palette;
+    blue[3] = 0;
+    blue[5] = 63;
+    std::map<std::string, std::string> game = {{"MINE.256", blue}, {"GROUPA.256", blue}};
+    const EntryReader gameRead = [&](const std::string& name) -> std::optional<std::string> {
+        const auto it = game.find(asciiUpper(name));
+        return it == game.end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
+    const PictureResult lent = decodeEntryPicture("level01.pog", pog, read, gameRead);
+    ASSERT_TRUE(lent);
+    EXPECT_EQ(lent.description, "Texture pack, 2 textures replaced, in the palette MINE.256 from the game's data");
+    EXPECT_EQ(lent.image->at(10, 10), 0x0000FFFFu);
+    archive["mine.256"] = palette;
+    EXPECT_EQ(decodeEntryPicture("level01.pog", pog, read, gameRead).image->at(10, 10), 0xFF0000FFu);
+    // Without a level, groupa.256; in neither place, greys and both are named.
+    EXPECT_EQ(decodeEntryPicture("cave.pog", pog, read, gameRead).description,
+              "Texture pack, 2 textures replaced, in the palette GROUPA.256 from the game's data");
+    game.clear();
+    EXPECT_NE(decodeEntryPicture("cave.pog", pog, read, gameRead)
+                  .description.find("in greys: neither the archive nor the game's data holds GROUPA.256"),
+              std::string::npos);
+
     // A pack the game does not take is named as such.
     EXPECT_NE(decodeEntryPicture("x.pog", "DPOG\x02", read).error.find("not DPOG version 1"), std::string::npos);
 }

@@ -3,6 +3,7 @@
 // checker and the briefing editor (live while editing).
 
 #include "briefing/TXBCodec.h"
+#include "gui/common/InstalledGameData.h"
 #include "gui/inspect/PropertiesDialog.h"
 #include "gui/main/MainWindowFixture.h"
 #include "gui/preview/BriefingPreview.h"
@@ -12,6 +13,8 @@
 #include "gui/txbedit/BriefingEditor.h"
 #include "picture/PcxPicture.h"
 #include "picture/PictureFile.h"
+#include "settings/Settings.h"
+#include "support/CustomDataBuilders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,6 +68,25 @@ protected:
             renderBriefingPage(p, resolveBriefingBackground(p.Background, archiveEntryReader(hog)), builtinFont(), options));
     }
 };
+
+TEST_F(Previews, ATexturePackTakesItsPaletteFromTheGameData)
+{
+    // The player's game data holds groupa.256; the archive holds only the texture pack.
+    const std::string data = dir.file("d2");
+    std::filesystem::create_directories(data);
+    writeFile(data + "/descent2.hog", hogBytes({{"GROUPA.256", std::string(768 + 34 * 256, '\0')}}));
+    qputenv("TARKUN_GAME_DATA", QByteArray::fromStdString(data));
+    start();
+    qunsetenv("TARKUN_GAME_DATA");
+    open(archive("m.hog", {{"LEVEL01.POG", pogBytes({{100, "rock", 64, 64}})}}));
+    form->action("PreviewPane1")->trigger();
+    select({0});
+    gui::EntryPreview& pane = *form->entryPreview();
+    EXPECT_EQ(pane.pages->currentWidget(), pane.Picture);
+    EXPECT_EQ(pane.description->text(),
+              "Texture pack, 1 texture replaced, in the palette GROUPA.256 from the game's data");
+    gui::findInstalledGameData(Settings{});
+}
 
 TEST_F(Previews, PaneShowsTheFocusedEntry)
 {
