@@ -538,6 +538,8 @@ bool HogArchive::analyse()
             pos = dataOffset + size;
             wholeEnd = pos;
         }
+        for (int i = 1; i <= count; ++i)
+            readLevelHead(file, i);
         // Writers that take no lock can still change the file under the reader.
         if (identityOf(file) != before)
             throw FileError("The file " + fileName + " changed while it was read.\nIt was not read; open it again.");
@@ -578,6 +580,23 @@ bool HogArchive::openHog(const std::string& path)
     return read;
 }
 
+void HogArchive::readLevelHead(File& file, int index)
+{
+    HogEntry& e = entry(index);
+    if (e.levelHead != LevelHead::Unread || index == cutEntry || !isLevelName(e.name))
+        return;
+    char head[LevelHeadBytes];
+    const size_t want = std::min<size_t>(LevelHeadBytes, static_cast<size_t>(std::max<int32_t>(e.size, 0)));
+    try {
+        if (want > 0 && file.readAt(e.offset, head, want) < want)
+            return;
+    } catch (const FileError&) {
+        return; // said when the entry itself is read
+    }
+    e.levelHead = levelHeadOf(std::string_view(head, want), e.size);
+    e.typeName = entryTypeName(e.name, e.levelHead);
+}
+
 std::vector<DirectoryRow> HogArchive::showDirectory()
 {
     std::vector<DirectoryRow> rows;
@@ -585,7 +604,7 @@ std::vector<DirectoryRow> HogArchive::showDirectory()
         HogEntry& e = entry(i);
         if (!e.name.empty() && e.name[0] == StaleMarker)
             continue;
-        e.typeName = fileTypeName(e.name);
+        e.typeName = entryTypeName(e.name, e.levelHead);
         e.typeCode = fileTypeCode(e.name);
         DirectoryRow row;
         row.caption = asciiLower(e.name);
@@ -739,6 +758,7 @@ bool HogArchive::appendEntry(const std::string& name, const std::function<int64_
         if (fileSize != end + HeaderSize + written)
             throw FileError("Stream write error in " + fileName +
                              ".\nThe entry's data did not come out at its stated size.");
+        readLevelHead(archive, count);
         return true;
     } catch (const FileError& e) {
         // Take back a half-written entry so the archive stays as it was.
@@ -1010,10 +1030,14 @@ bool HogArchive::renameIndex(int index, const std::string& newName)
         return false;
     }
     const std::string field = nameField(newName);
-    if (index < 1 || index > count || !writeNameField(index, field))
+    if (index < 1 || index > count)
+        return false;
+    WriteLock lock(*this); // kept for the level's first bytes a new name may ask for
+    if (!lock || !writeNameField(index, field))
         return false;
     entry(index).name = newName.substr(0, NameFieldSize);
     entry(index).storedName = nameFromField(field.data());
+    readLevelHead(lock.file(), index);
     return true;
 }
 
