@@ -73,8 +73,13 @@ std::string fileTypeName(const std::string& name)
 
 bool isLevelName(const std::string& name)
 {
-    const std::string extension = extensionOf(name);
-    return extension == "RL2" || extension == "RDL";
+    // extensionOf without its copy: asked of every entry while the directory is read.
+    const size_t dot = name.find_last_of("./\\:");
+    if (dot == std::string::npos || name[dot] != '.' || name.size() - dot != 4)
+        return false;
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    const char e[3] = {upper(name[dot + 1]), upper(name[dot + 2]), upper(name[dot + 3])};
+    return e[0] == 'R' && ((e[1] == 'L' && e[2] == '2') || (e[1] == 'D' && e[2] == 'L'));
 }
 
 LevelHead levelHeadOf(std::string_view head, int64_t size)

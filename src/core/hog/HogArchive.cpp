@@ -505,8 +505,11 @@ bool HogArchive::analyse()
         bool cutHeader = false;
         while (pos < fileSize) {
             feedback().setGauge(gaugePercent(pos, fileSize));
-            unsigned char header[HeaderSize];
-            if (file.readAt(pos, header, HeaderSize) < static_cast<size_t>(HeaderSize)) {
+            // With the header come the first bytes of the data: a level's own header, at no
+            // extra read.
+            unsigned char header[HeaderSize + LevelHeadBytes];
+            const size_t got = file.readAt(pos, header, sizeof header);
+            if (got < static_cast<size_t>(HeaderSize)) {
                 cutHeader = true;
                 break;
             }
@@ -535,11 +538,13 @@ bool HogArchive::analyse()
                 cutEntrySize = size;
                 break;
             }
+            if (overflow == 0 && isLevelName(name))
+                setLevelHead(entry(count),
+                             std::string_view(reinterpret_cast<const char*>(header) + HeaderSize,
+                                              std::min<size_t>(got - HeaderSize, static_cast<size_t>(size))));
             pos = dataOffset + size;
             wholeEnd = pos;
         }
-        for (int i = 1; i <= count; ++i)
-            readLevelHead(file, i);
         // Writers that take no lock can still change the file under the reader.
         if (identityOf(file) != before)
             throw FileError("The file " + fileName + " changed while it was read.\nIt was not read; open it again.");
@@ -593,7 +598,12 @@ void HogArchive::readLevelHead(File& file, int index)
     } catch (const FileError&) {
         return; // said when the entry itself is read
     }
-    e.levelHead = levelHeadOf(std::string_view(head, want), e.size);
+    setLevelHead(e, std::string_view(head, want));
+}
+
+void HogArchive::setLevelHead(HogEntry& e, std::string_view head)
+{
+    e.levelHead = levelHeadOf(head, e.size);
     e.typeName = entryTypeName(e.name, e.levelHead);
 }
 

@@ -259,6 +259,8 @@ private:
     // archive, under a lock already held) into levelHead and typeName. An entry the archive's
     // end cuts, or one that cannot be read, is left unread.
     void readLevelHead(File& file, int index);
+    // The same from the entry's first bytes (at most LevelHeadBytes, no more than its size).
+    void setLevelHead(HogEntry& e, std::string_view head);
     Feedback* feedback_;
     bool isGallery_ = false;
     int lockDepth_ = 0;
