@@ -72,4 +72,58 @@ std::string fileTypeName(const std::string& name)
     return row ? std::string(row->description) : extension + " file";
 }
 
+bool isLevelName(const std::string& name)
+{
+    // extensionOf without its copy: asked of every entry while the directory is read.
+    const size_t dot = name.find_last_of("./\\:");
+    if (dot == std::string::npos || name[dot] != '.' || name.size() - dot != 4)
+        return false;
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    const char e[3] = {upper(name[dot + 1]), upper(name[dot + 2]), upper(name[dot + 3])};
+    return e[0] == 'R' && ((e[1] == 'L' && e[2] == '2') || (e[1] == 'D' && e[2] == 'L'));
+}
+
+LevelHead levelHeadOf(std::string_view head, int64_t size)
+{
+    if (head.substr(0, 4) != "LVLP")
+        return LevelHead::NotLevel;
+    auto int32At = [&](size_t at) {
+        return static_cast<int32_t>(static_cast<uint32_t>(static_cast<unsigned char>(head[at])) |
+                                    static_cast<uint32_t>(static_cast<unsigned char>(head[at + 1])) << 8 |
+                                    static_cast<uint32_t>(static_cast<unsigned char>(head[at + 2])) << 16 |
+                                    static_cast<uint32_t>(static_cast<unsigned char>(head[at + 3])) << 24);
+    };
+    if (head.size() < 16)
+        return LevelHead::Damaged;
+    const int32_t version = int32At(4);
+    if (version < 1 || version > 8)
+        return LevelHead::Damaged;
+    // Versions before 5 keep a field that once held the hostages' texts; 8 adds 7 bytes.
+    const size_t end = 16 + (version < 5 ? 4 : 0) + (version >= 8 ? 7 : 0);
+    if (head.size() < end)
+        return LevelHead::Damaged;
+    for (size_t at : {size_t{8}, size_t{12}}) {
+        const int32_t offset = int32At(at);
+        if (offset < 0 || offset > size)
+            return LevelHead::Damaged;
+    }
+    return LevelHead::Sound;
+}
+
+std::string entryTypeName(const std::string& name, LevelHead head)
+{
+    if (head == LevelHead::NotLevel && isLevelName(name))
+        return userTextMark("file.type", "Not a level");
+    if (head == LevelHead::Damaged && isLevelName(name)) {
+        // Whole texts, so that the window's catalogue finds them.
+        const std::string type = fileTypeName(name);
+        if (type == "Descent I level")
+            return userTextMark("file.type", "Descent I level (damaged)");
+        if (type == "Descent II level")
+            return userTextMark("file.type", "Descent II level (damaged)");
+        return type + " (damaged)";
+    }
+    return fileTypeName(name);
+}
+
 } // namespace tarkun

@@ -496,8 +496,11 @@ bool HogArchive::analyse()
         bool cutHeader = false;
         while (pos < fileSize) {
             feedback().setGauge(gaugePercent(pos, fileSize));
-            unsigned char header[HeaderSize];
-            if (file.readAt(pos, header, HeaderSize) < static_cast<size_t>(HeaderSize)) {
+            // With the header come the first bytes of the data: a level's own header, at no
+            // extra read.
+            unsigned char header[HeaderSize + LevelHeadBytes];
+            const size_t got = file.readAt(pos, header, sizeof header);
+            if (got < static_cast<size_t>(HeaderSize)) {
                 cutHeader = true;
                 break;
             }
@@ -526,6 +529,10 @@ bool HogArchive::analyse()
                 cutEntrySize = size;
                 break;
             }
+            if (overflow == 0 && isLevelName(name))
+                setLevelHead(entry(count),
+                             std::string_view(reinterpret_cast<const char*>(header) + HeaderSize,
+                                              std::min<size_t>(got - HeaderSize, static_cast<size_t>(size))));
             pos = dataOffset + size;
             wholeEnd = pos;
         }
@@ -568,6 +575,28 @@ bool HogArchive::openHog(const std::string& path)
     return read;
 }
 
+void HogArchive::readLevelHead(File& file, int index)
+{
+    HogEntry& e = entry(index);
+    if (e.levelHead != LevelHead::Unread || index == cutEntry || !isLevelName(e.name))
+        return;
+    char head[LevelHeadBytes];
+    const size_t want = std::min<size_t>(LevelHeadBytes, static_cast<size_t>(std::max<int32_t>(e.size, 0)));
+    try {
+        if (want > 0 && file.readAt(e.offset, head, want) < want)
+            return;
+    } catch (const FileError&) {
+        return; // said when the entry itself is read
+    }
+    setLevelHead(e, std::string_view(head, want));
+}
+
+void HogArchive::setLevelHead(HogEntry& e, std::string_view head)
+{
+    e.levelHead = levelHeadOf(head, e.size);
+    e.typeName = entryTypeName(e.name, e.levelHead);
+}
+
 std::vector<DirectoryRow> HogArchive::showDirectory()
 {
     std::vector<DirectoryRow> rows;
@@ -575,7 +604,7 @@ std::vector<DirectoryRow> HogArchive::showDirectory()
         HogEntry& e = entry(i);
         if (!e.name.empty() && e.name[0] == StaleMarker)
             continue;
-        e.typeName = fileTypeName(e.name);
+        e.typeName = entryTypeName(e.name, e.levelHead);
         e.typeCode = fileTypeCode(e.name);
         DirectoryRow row;
         row.caption = asciiLower(e.name);
@@ -721,6 +750,7 @@ bool HogArchive::appendEntry(const std::string& name, const std::function<int64_
         recordWrite(archive);
         if (fileSize != end + HeaderSize + written)
             throw FileError(userText("hog.add.shortWrite", "Stream write error in %1.\nThe entry's data did not come out at its stated size.").arg(fileName));
+        readLevelHead(archive, count);
         return true;
     } catch (const FileError& e) {
         // Take back a half-written entry so the archive stays as it was.
@@ -987,10 +1017,14 @@ bool HogArchive::renameIndex(int index, const std::string& newName)
         return false;
     }
     const std::string field = nameField(newName);
-    if (index < 1 || index > count || !writeNameField(index, field))
+    if (index < 1 || index > count)
+        return false;
+    WriteLock lock(*this); // kept for the level's first bytes a new name may ask for
+    if (!lock || !writeNameField(index, field))
         return false;
     entry(index).name = newName.substr(0, NameFieldSize);
     entry(index).storedName = nameFromField(field.data());
+    readLevelHead(lock.file(), index);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "common/Copier.h"
 #include "common/Feedback.h"
 #include "common/File.h"
+#include "hog/FileTypes.h"
 
 #include <array>
 #include <cstdint>
@@ -23,11 +24,12 @@ constexpr int HeaderSize = 17;
 
 struct HogEntry {
     std::string name;     // as stored, case kept, at most 13 bytes
-    std::string typeName; // fileTypeName(Name)
+    std::string typeName; // entryTypeName(Name, levelHead)
     int32_t size = 0;     // data size from the header
     int32_t offset = 0;   // file position of the first data byte; 0 = free slot
     int32_t typeCode = 0; // fileTypeCode(Name): icon index
     std::string storedName; // the name field on disk (collision names live only in Name)
+    LevelHead levelHead = LevelHead::Unread; // read for level names only
 };
 
 // One row of the main window's file list.
@@ -253,6 +255,12 @@ private:
     // Reads the directory of a file this object just put in place (done: "re-written",
     // "repaired"); what fails there is reported as a warning naming the archive.
     void readBackReplaced(const std::string& done);
+    // For an entry with a level's name not looked at yet: reads its first bytes from file (the
+    // archive, under a lock already held) into levelHead and typeName. An entry the archive's
+    // end cuts, or one that cannot be read, is left unread.
+    void readLevelHead(File& file, int index);
+    // The same from the entry's first bytes (at most LevelHeadBytes, no more than its size).
+    void setLevelHead(HogEntry& e, std::string_view head);
     Feedback* feedback_;
     bool isGallery_ = false;
     int lockDepth_ = 0;

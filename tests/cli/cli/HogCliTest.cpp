@@ -33,7 +33,7 @@ TEST(HogCli, NewAddListExtractRoundTrip)
 
     r = runTool({"list", hog});
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, "my_level.rl2        3000  Descent II level\n"
+    EXPECT_EQ(r.out, "my_level.rl2        3000  Not a level\n"
                      "brief.txb              8  Briefing file\n");
     EXPECT_EQ(r.err, "");
 
@@ -72,7 +72,7 @@ TEST(HogCli, JsonListing)
               "]\n");
     r = runTool({"list", hog, "--json", "--all"});
     EXPECT_NE(r.out.find("{\"index\": 2, \"name\": \"?OLD.RL2\", \"size\": 1, \"offset\": 39, \"type\": "
-                         "\"Descent II level\", \"code\": 0, \"deleted\": true}"),
+                         "\"Not a level\", \"code\": 0, \"deleted\": true}"),
               std::string::npos)
         << r.out;
 
@@ -294,7 +294,7 @@ TEST(HogCli, DeleteUndeleteAndRewrite)
     auto r = runTool({"delete", hog, "old.txt", "c.pcx"});
     EXPECT_EQ(r.code, 0) << r.err;
     r = runTool({"list", hog});
-    EXPECT_EQ(r.out, "B.RL2                  2  Descent II level\nA.TXB                  1  Briefing file\n");
+    EXPECT_EQ(r.out, "B.RL2                  2  Not a level\nA.TXB                  1  Briefing file\n");
     r = runTool({"list", hog, "--all"});
     EXPECT_NE(r.out.find("?.PCX                  3  Picture file  (deleted)\n"), std::string::npos) << r.out;
 

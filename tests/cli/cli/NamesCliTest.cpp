@@ -33,7 +33,7 @@ TEST(NamesCli, AccentedNamesAreStoredInTheCodePageAndExtractedAsTheWindowNamesTh
     EXPECT_EQ(readFile(hog), hogBytes({{"LEVEL\xc9.RL2", "raw"}, {"caf\xe9.txt", "coffee"}, {"_.txt", "sun"}}));
 
     r = runTool({"list", hog});
-    EXPECT_EQ(r.out, "LEVEL\xc3\x89.RL2             3  Descent II level\n"
+    EXPECT_EQ(r.out, "LEVEL\xc3\x89.RL2             3  Not a level\n"
                      "caf\xc3\xa9.txt               6  Text file\n"
                      "_.txt                  3  Text file\n");
     r = runTool({"list", hog, "--json"});

@@ -1,4 +1,6 @@
 #include "HogTestSupport.h"
+#include "level/Level.h"
+#include "support/LevelWriter.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -25,7 +27,7 @@ TEST(HogRead, EntriesAreReadFromTheHeaders)
     EXPECT_EQ(f.hog.entry(1).offset, 20);
     EXPECT_EQ(f.hog.entry(1).size, 6);
     EXPECT_EQ(f.hog.entry(2).offset, 20 + 6 + 17);
-    EXPECT_EQ(f.hog.entry(1).typeName, "Descent II level");
+    EXPECT_EQ(f.hog.entry(1).typeName, "Not a level"); // "abcdef" has no level signature
     EXPECT_EQ(f.hog.entry(1).typeCode, 0);
     EXPECT_TRUE(f.feedback.messages.empty());
     EXPECT_TRUE(f.hog.hasStaleEntries());
@@ -214,7 +216,7 @@ TEST(HogRead, IndexOfAndRows)
     };
     const Want want[] = {{"a.txb", "1024", "Briefing file", 2, 1},
                          {"a.txb", "1KB", "Briefing file", 2, 2},
-                         {"big.rl2", "2KB", "Descent II level", 0, 4},
+                         {"big.rl2", "2KB", "Not a level", 0, 4},
                          {"small.ham", "1KB", "HAM file", 8, 5}};
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].caption, want[i].caption);
@@ -223,6 +225,86 @@ TEST(HogRead, IndexOfAndRows)
         EXPECT_EQ(rows[i].imageIndex, want[i].image);
         EXPECT_EQ(rows[i].entryIndex, want[i].entry);
     }
+}
+
+TEST(HogRead, LevelRowsSayWhatTheLevelsHeaderIs)
+{
+    const std::string sound = writeLevel(rowLevel(2));
+    TestLevel old = rowLevel(1);
+    old.descent1 = true;
+    const std::string descent1 = writeLevel(old);
+    auto with = [&](size_t at, int32_t v) {
+        std::string s = sound;
+        s.replace(at, 4, le32(v));
+        return s;
+    };
+    struct Case {
+        const char* what;
+        const char* name;
+        std::string bytes;
+        const char* type;
+    };
+    const Case cases[] = {
+        {"sound level", "LEVEL01.RL2", sound, "Descent II level"},
+        {"sound Descent I level", "old.rdl", descent1, "Descent I level"},
+        {"wrong signature", "LEVEL02.RL2", "PLVL" + sound.substr(4), "Not a level"},
+        {"text", "LEVEL03.RL2", "This is no level at all, only text.", "Not a level"},
+        {"zero bytes", "LEVEL04.RL2", "", "Not a level"},
+        {"signature only", "LEVEL05.RL2", "LVLP", "Descent II level (damaged)"},
+        {"cut in the offsets", "LEVEL06.RL2", sound.substr(0, 14), "Descent II level (damaged)"},
+        {"cut in the version 8 fields", "LEVEL07.RL2", sound.substr(0, 20), "Descent II level (damaged)"},
+        {"cut in the Descent I field", "OLD2.RDL", descent1.substr(0, 18), "Descent I level (damaged)"},
+        {"version 9", "LEVEL08.RL2", with(4, 9), "Descent II level (damaged)"},
+        {"mine beyond the end", "LEVEL09.RL2", with(8, static_cast<int32_t>(sound.size()) + 1),
+         "Descent II level (damaged)"},
+        {"game data at a negative offset", "LEVEL10.RL2", with(12, -5), "Descent II level (damaged)"},
+        // Only level names are looked at.
+        {"no level name", "README.TXT", "", "Text file"},
+    };
+    std::vector<EntrySpec> entries;
+    for (const Case& c : cases)
+        entries.push_back({c.name, c.bytes});
+    HogFixture f;
+    f.make(entries);
+    ASSERT_EQ(f.hog.count, static_cast<int>(std::size(cases)));
+    const std::vector<DirectoryRow> rows = f.hog.showDirectory();
+    ASSERT_EQ(rows.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(rows[i].typeName, c.type) << c.what;
+        EXPECT_EQ(f.hog.entry(static_cast<int>(i) + 1).typeName, c.type) << c.what; // what list prints
+        EXPECT_EQ(rows[i].imageIndex, fileTypeCode(c.name)) << c.what;
+        // A row is marked exactly when the whole level cannot be read either.
+        if (isLevelName(c.name)) {
+            EXPECT_EQ(static_cast<bool>(readLevel(c.bytes)), c.type == fileTypeName(c.name))
+                << c.what << ": " << readLevel(c.bytes).error;
+        }
+    }
+    EXPECT_TRUE(f.feedback.messages.empty());
+
+    // An entry added, or one renamed to a level's name, is looked at too; the archive's end
+    // cutting a level's data is said as before, and only that.
+    writeFile(f.dir.file("junk.rl2"), "junk");
+    writeFile(f.dir.file("notes.txt"), "LVLP");
+    ASSERT_TRUE(f.hog.addFile(f.dir.file("junk.rl2")));
+    ASSERT_TRUE(f.hog.addFile(f.dir.file("notes.txt")));
+    EXPECT_EQ(f.hog.showDirectory().back().typeName, "Text file");
+    ASSERT_TRUE(f.hog.renameEntry("notes.txt", "notes.rl2"));
+    const std::vector<DirectoryRow> after = f.hog.showDirectory();
+    EXPECT_EQ(after[after.size() - 2].typeName, "Not a level");
+    EXPECT_EQ(after.back().typeName, "Descent II level (damaged)");
+
+    HogFixture cut;
+    const std::string path = cut.make({{"A.RL2", "junk"}, {"B.RL2", sound}});
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 10);
+    cut.hog.clear();
+    cut.hog.fileName = path;
+    cut.hog.analyse();
+    const std::vector<DirectoryRow> cutRows = cut.hog.showDirectory();
+    ASSERT_EQ(cutRows.size(), 2u);
+    EXPECT_EQ(cutRows[0].typeName, "Not a level");
+    EXPECT_EQ(cutRows[1].typeName, "Descent II level (cut off: " + std::to_string(sound.size() - 10) + " of " +
+                                       std::to_string(sound.size()) + " bytes)");
 }
 
 TEST(HogRead, GalleryTestLooksAtTheFilesOwnName)

@@ -5,6 +5,7 @@
 #include "../main/MainWindowFixture.h"
 #include "common/QmCatalogue.h"
 #include "common/UserText.h"
+#include "support/LevelWriter.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -69,11 +70,11 @@ TEST_F(GermanWindow, ByLocaleNameCoreMessagesToo)
     form->openRecentFile(1);
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Die HOG-Datei %1 ist nicht vorhanden.").arg(QString::fromStdString(gone))});
     // The list's types from the core's table; one it does not know stays as it is.
-    open(archive("typen.hog", {{"A.TXT", "a"}, {"B.RL2", "b"}, {"C.DAT", "c"}}));
+    open(archive("typen.hog", {{"A.TXT", "a"}, {"B.RL2", test::writeLevel(test::twoSegmentLevel())}, {"C.DAT", "c"}, {"D.RL2", "d"}}));
     QStringList types;
     for (int row = 0; row < form->listModel()->rowCount(); ++row)
         types << form->listModel()->index(row, 2).data().toString();
-    EXPECT_EQ(types, (QStringList{"Textdatei", "Descent-II-Level", "DAT file"}));
+    EXPECT_EQ(types, (QStringList{"Textdatei", "Descent-II-Level", "DAT file", "Kein Level"}));
 }
 
 // The CLI's reader of the compiled catalogue finds what Qt's own finds, for every text of
