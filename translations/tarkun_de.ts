@@ -2357,7 +2357,7 @@ Möchten Sie sie überschreiben?</translation>
 <context>
     <name>doctor.changed</name>
     <message>
-        <location filename="../src/core/doctor/MissionDoctor.cpp" line="+1367"/>
+        <location filename="../src/core/doctor/MissionDoctor.cpp" line="+1384"/>
         <source>The file %1 was changed by another program since it was read.
 Nothing was checked: check it again.</source>
         <translation>Die Datei %1 wurde seit dem Lesen von einem anderen Programm geändert.
@@ -2428,6 +2428,37 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
     </message>
 </context>
 <context>
+    <name>entry.adding</name>
+    <message>
+        <location filename="../src/gui/common/EntryAdding.cpp" line="+40"/>
+        <source>The archive already holds an entry named %1.
+
+Replace it with %2? The old copy is kept as a deleted entry until the archive is re-written.
+
+Keep both adds a second entry of that name; the games read only the first.</source>
+        <translation>Das Archiv enthält bereits einen Eintrag namens %1.
+
+Durch %2 ersetzen? Die alte Kopie bleibt als gelöschter Eintrag erhalten, bis das Archiv neu geschrieben wird.
+
+„Beide behalten“ fügt einen zweiten Eintrag dieses Namens hinzu; die Spiele lesen nur den ersten.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Keep both</source>
+        <translation>&amp;Beide behalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>file.busy</name>
     <message>
         <location filename="../src/core/common/File.cpp" line="+482"/>
@@ -2442,7 +2473,7 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
     <message>
         <location line="+105"/>
         <location line="+8"/>
-        <location filename="../src/core/hog/HogArchive.cpp" line="+891"/>
+        <location filename="../src/core/hog/HogArchive.cpp" line="+921"/>
         <location line="+16"/>
         <location line="+23"/>
         <source>Cannot create file %1.
@@ -2656,6 +2687,21 @@ Sie wurde nicht ersetzt.</translation>
         <source>Song list</source>
         <translation>Liederliste</translation>
     </message>
+    <message>
+        <location line="+82"/>
+        <source>Not a level</source>
+        <translation>Kein Level</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Descent I level (damaged)</source>
+        <translation>Descent-I-Level (beschädigt)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Descent II level (damaged)</source>
+        <translation>Descent-II-Level (beschädigt)</translation>
+    </message>
 </context>
 <context>
     <name>file.write.error</name>
@@ -2690,7 +2736,7 @@ Sie wird nicht als Galerie gelesen.</translation>
 <context>
     <name>hog.add.full</name>
     <message>
-        <location filename="../src/core/hog/HogArchive.cpp" line="-247"/>
+        <location filename="../src/core/hog/HogArchive.cpp" line="-248"/>
         <source>Cannot add %1: the HOG file already holds %2 files, as many as its directory can list.
 Nothing was added.</source>
         <translation>%1 kann nicht hinzugefügt werden: Die HOG-Datei enthält schon %2 Dateien, so viele, wie ihr Verzeichnis aufführen kann.
@@ -2749,7 +2795,7 @@ Es wurde nichts hinzugefügt.</translation>
 <context>
     <name>hog.damage.lastByte</name>
     <message>
-        <location line="-348"/>
+        <location line="-377"/>
         <source>its last byte (at offset %1) is not a whole entry</source>
         <translation>ihr letztes Byte (bei Offset %1) ist kein vollständiger Eintrag</translation>
     </message>
@@ -2798,7 +2844,7 @@ Es wurde nichts hinzugefügt.</translation>
     <name>hog.entry.cutOff</name>
     <message>
         <location line="-119"/>
-        <location line="+542"/>
+        <location line="+572"/>
         <source>The entry %1 is cut off: the HOG file %2 ends after %3 of its %4 bytes.
 It cannot be read.</source>
         <translation>Der Eintrag %1 ist abgeschnitten: Die HOG-Datei %2 endet nach %3 seiner %4 Bytes.
@@ -2836,7 +2882,7 @@ Ein Eintrag kann nicht über sie entpackt werden.</translation>
 <context>
     <name>hog.open.changed</name>
     <message>
-        <location line="-331"/>
+        <location line="-354"/>
         <source>The file %1 changed while it was read.
 It was not read; open it again.</source>
         <translation>Die Datei %1 hat sich beim Lesen geändert.
@@ -2866,7 +2912,7 @@ Davor liegt kein vollständiger Eintrag. %3</translation>
 <context>
     <name>hog.open.failed</name>
     <message>
-        <location line="-79"/>
+        <location line="-86"/>
         <source>Error during THogFile.Analyse calling THogFile.Open</source>
         <translation>Fehler in THogFile.Analyse beim Aufruf von THogFile.Open</translation>
     </message>
@@ -2886,7 +2932,7 @@ THogFile.Open</translation>
     <name>hog.open.notFound</name>
     <message>
         <location filename="../src/gui/main/MainWindow.cpp" line="+887"/>
-        <location filename="../src/core/hog/HogArchive.cpp" line="+399"/>
+        <location filename="../src/core/hog/HogArchive.cpp" line="+406"/>
         <source>Hog file %1 does not exist.</source>
         <translation>Die HOG-Datei %1 ist nicht vorhanden.</translation>
     </message>
@@ -2895,7 +2941,7 @@ THogFile.Open</translation>
     <name>hog.open.notHog</name>
     <message>
         <location filename="../src/core/gallery/LoadGalleries.cpp" line="+11"/>
-        <location filename="../src/core/hog/HogArchive.cpp" line="-75"/>
+        <location filename="../src/core/hog/HogArchive.cpp" line="-82"/>
         <source>Not a HOG file. (%1 != DHF)</source>
         <translation>Keine HOG-Datei. (%1 != DHF)</translation>
     </message>
@@ -2923,7 +2969,7 @@ HOG-Dateien werden zum Lesen und Schreiben geöffnet, daher kann eine schreibges
 <context>
     <name>hog.open.status</name>
     <message>
-        <location line="+436"/>
+        <location line="+443"/>
         <source>Opening %1...</source>
         <translation>%1 wird geöffnet...</translation>
     </message>
@@ -2931,7 +2977,7 @@ HOG-Dateien werden zum Lesen und Schreiben geöffnet, daher kann eine schreibges
 <context>
     <name>hog.open.tooLarge</name>
     <message>
-        <location line="-72"/>
+        <location line="-79"/>
         <source>The file %1 is 2 GB or larger, more than a HOG file can describe.
 It is not opened.</source>
         <translation>Die Datei %1 ist 2 GB groß oder größer, mehr, als eine HOG-Datei beschreiben kann.
@@ -2941,7 +2987,7 @@ Sie wird nicht geöffnet.</translation>
 <context>
     <name>hog.rename.duplicate</name>
     <message>
-        <location line="+492"/>
+        <location line="+522"/>
         <source>%1 already holds an entry named %2; two entries of one name would hide one of them. Nothing was renamed.</source>
         <translation>%1 enthält schon einen Eintrag namens %2; von zwei Einträgen gleichen Namens würde einer den anderen verdecken. Es wurde nichts umbenannt.</translation>
     </message>
@@ -2949,7 +2995,7 @@ Sie wird nicht geöffnet.</translation>
 <context>
     <name>hog.repair.lostAfterHeader</name>
     <message>
-        <location line="-609"/>
+        <location line="-639"/>
         <source>those %1, with any entries they hold, are lost</source>
         <translation>diese %1 gehen mit allen Einträgen darin verloren</translation>
     </message>
@@ -3079,7 +3125,7 @@ Es wurde nichts geschrieben. Reparieren Sie zuerst die HOG-Datei: %3</translatio
 <context>
     <name>hog.stale.question</name>
     <message>
-        <location filename="../src/core/hog/HogArchive.cpp" line="+686"/>
+        <location filename="../src/core/hog/HogArchive.cpp" line="+720"/>
         <source>Warning!  There are stale files in this HOG.
 This may be because you deleted files, or because Tarkun has created temporary files
 as a result of some action or feature you used.  The HOG must be re-written before you use it in Descent.
@@ -3093,7 +3139,7 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>hog.unit.byte</name>
     <message>
-        <location line="-699"/>
+        <location line="-733"/>
         <location line="+8"/>
         <source>byte</source>
         <translation>Byte</translation>
@@ -3162,37 +3208,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 %2</source>
         <translation>Die ZIP-Datei %1 kann nicht geschrieben werden.
 %2</translation>
-    </message>
-</context>
-<context>
-    <name>tarkun::gui::EntryAdding</name>
-    <message>
-        <location filename="../src/gui/common/EntryAdding.cpp" line="+40"/>
-        <source>The archive already holds an entry named %1.
-
-Replace it with %2? The old copy is kept as a deleted entry until the archive is re-written.
-
-Keep both adds a second entry of that name; the games read only the first.</source>
-        <translation>Das Archiv enthält bereits einen Eintrag namens %1.
-
-Durch %2 ersetzen? Die alte Kopie bleibt als gelöschter Eintrag erhalten, bis das Archiv neu geschrieben wird.
-
-„Beide behalten“ fügt einen zweiten Eintrag dieses Namens hinzu; die Spiele lesen nur den ersten.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>&amp;Replace</source>
-        <translation>&amp;Ersetzen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Keep both</source>
-        <translation>&amp;Beide behalten</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

@@ -37,7 +37,7 @@ bool looksLikeArchive(const QString& path)
 
 QString nameTakenQuestion(const std::string& entryName, const QString& path)
 {
-    return QCoreApplication::translate("tarkun::gui::EntryAdding",
+    return QCoreApplication::translate("entry.adding",
                                        "The archive already holds an entry named %1.\n\n"
                                        "Replace it with %2? The old copy is kept as a deleted entry until the "
                                        "archive is re-written.\n\n"
@@ -47,9 +47,9 @@ QString nameTakenQuestion(const std::string& entryName, const QString& path)
 
 QStringList nameTakenButtons()
 {
-    return {QCoreApplication::translate("tarkun::gui::EntryAdding", "&Replace"),
-            QCoreApplication::translate("tarkun::gui::EntryAdding", "&Keep both"),
-            QCoreApplication::translate("tarkun::gui::EntryAdding", "Cancel")};
+    return {QCoreApplication::translate("entry.adding", "&Replace"),
+            QCoreApplication::translate("entry.adding", "&Keep both"),
+            QCoreApplication::translate("entry.adding", "Cancel")};
 }
 
 AddOutcome addFileAsking(const QString& path, MainServices& services)
