@@ -1339,8 +1339,10 @@ void MainWindow::showHexView()
         feedback_->error(e.what());
         return;
     }
-    if (hog_.extractFile(captions.front(), temp, false) && hexForm_->showFile(pathText(temp)))
+    if (hog_.extractFile(captions.front(), temp, false) && hexForm_->showFile(pathText(temp))) {
+        fitOnScreen(*hexForm_);
         dialogs_.exec(*hexForm_);
+    }
     removeFile(temp);
 }
 
@@ -1374,6 +1376,12 @@ void MainWindow::editBriefing()
         return;
     const std::vector<std::string> captions = selectedCaptions();
     txbEditor_->editBriefing(captions.empty() ? std::string() : captions.front());
+}
+
+void MainWindow::editBriefingAt(const std::string& name, int line)
+{
+    if (txbEditor_ && !busy() && !refusedReadOnly())
+        txbEditor_->editTXBEntryAt(name, line);
 }
 
 void MainWindow::addBackgroundToGallery()
@@ -1431,9 +1439,19 @@ void MainWindow::buildPreviewPane()
     connect(toggle, &QAction::triggered, this, [this](bool on) {
         if (isMaximized() || isFullScreen())
             return;
-        const int paneWidth = on ? std::max(previewDock_->sizeHint().width(), 240) : -previewWidth_;
-        previewWidth_ = on ? paneWidth : 0;
-        resize(width() + paneWidth, height());
+        if (!on) {
+            resize(width() - previewWidth_, height());
+            previewWidth_ = 0;
+            return;
+        }
+        // Widened within the screen: moved left where it would pass the edge, and no wider
+        // than the screen (the pane then takes the rest from the list).
+        const QRect outer = outerGeometry(*this);
+        const int paneWidth = std::max(previewDock_->sizeHint().width(), 240);
+        const QRect widened = pulledOntoScreens(QRect(outer.topLeft(), QSize(outer.width() + paneWidth, outer.height())),
+                                                screenAreas());
+        previewWidth_ = std::max(0, widened.width() - outer.width());
+        placeOuter(*this, widened);
     });
     connect(mainView_->selection(), &QItemSelectionModel::currentChanged, this, &MainWindow::updatePreviewPane);
     connect(model_, &QAbstractItemModel::modelReset, this, &MainWindow::updatePreviewPane);

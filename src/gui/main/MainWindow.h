@@ -120,6 +120,7 @@ public:
     // The briefing preview on the first selected ".txb" entry (the list's context menu).
     void previewSelectedBriefing();
     void previewBriefing(const std::string& name) override;
+    void editBriefingAt(const std::string& name, int line) override;
     // Shows the focused entry in the preview pane, when that is open.
     void updatePreviewPane();
     // Tools > Check mission...: the mission doctor's window on the open archive.
