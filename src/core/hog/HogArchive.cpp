@@ -1076,7 +1076,12 @@ bool HogArchive::confirmStale()
 {
     if (!hasStaleEntries())
         return true;
-    return feedback().askOkCancel(
+    return feedback().askOkCancel(staleWarning());
+}
+
+std::string HogArchive::staleWarning()
+{
+    return std::string(
         "Warning!  There are stale files in this HOG.\n"
         "This may be because you deleted files, or because Tarkun has created temporary files\n"
         "as a result of some action or feature you used.  The HOG must be re-written before you use it in "

@@ -827,7 +827,7 @@ void MainWindow::showEvent(QShowEvent* e)
 
 void MainWindow::closeEvent(QCloseEvent* e)
 {
-    if (!hog_.confirmStale()) {
+    if (!leaveStale()) {
         e->ignore();
         return;
     }
@@ -1053,7 +1053,7 @@ void MainWindow::updateSummary()
 
 void MainWindow::closeArchive()
 {
-    if (!hog_.isOpen() || busy() || !hog_.confirmStale())
+    if (!hog_.isOpen() || busy() || !leaveStale())
         return;
     hog_.clear();
     filterBox_->clear();
@@ -1108,14 +1108,14 @@ bool MainWindow::refusedReadOnly()
 
 bool MainWindow::openArchivePath(const std::string& path)
 {
-    if (busy() || !hog_.confirmStale())
+    if (busy() || !leaveStale())
         return false;
     return openArchiveFile(path);
 }
 
 void MainWindow::newArchive()
 {
-    if (!hog_.confirmStale())
+    if (!leaveStale())
         return;
     const QStringList filters = {tr("Descent HOG File (*.hog *.HOG)"),
                                  tr("Tarkun Gallery file (*.tkg *.TKG)"), allFilter()};
@@ -1156,7 +1156,7 @@ void MainWindow::showOpenedArchive(const std::string& path)
 
 void MainWindow::openArchive()
 {
-    if (!hog_.confirmStale())
+    if (!leaveStale())
         return;
     std::optional<QString> path =
         dialogs_.openFile(this, tr("Open"), pathText(settings_.lastDir), {hogFilter(), allFilter()});
@@ -1169,7 +1169,7 @@ void MainWindow::openRecentFile(int n)
 {
     if (n < 1 || n > 4 || settings_.last(n).empty())
         return;
-    if (!hog_.confirmStale())
+    if (!leaveStale())
         return;
     openArchiveFile(settings_.last(n));
 }
@@ -1376,6 +1376,21 @@ void MainWindow::editBriefing()
         return;
     const std::vector<std::string> captions = selectedCaptions();
     txbEditor_->editBriefing(captions.empty() ? std::string() : captions.front());
+}
+
+// Before the archive is left: with deleted entries in it, OK goes on, Re-Write now re-writes
+// it first (and goes on when that left none), Cancel stays.
+bool MainWindow::leaveStale()
+{
+    if (!hog_.hasStaleEntries())
+        return true;
+    const int answer = dialogs_.choose(this, QString::fromStdString(HogArchive::staleWarning()),
+                                       {tr("OK"), tr("&Re-Write now"), tr("Cancel")});
+    if (answer == 1) {
+        reWriteHog();
+        return !hog_.hasStaleEntries();
+    }
+    return answer == 0;
 }
 
 void MainWindow::editBriefingAt(const std::string& name, int line)

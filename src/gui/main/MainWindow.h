@@ -82,6 +82,8 @@ public:
     QIcon smallIcon(int typeCode) override;
     void showHelpTopic(int topic) override;
     void reWriteHog() override;
+    // Asks before an archive with deleted entries is left (OK, Re-Write now, Cancel).
+    bool leaveStale();
     void runBriefingWizard() override;
     bool busy() override;
     std::string todayText() override;
