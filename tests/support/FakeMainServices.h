@@ -168,6 +168,8 @@ public:
     void setArchiveCommands(bool) override {}
     bool busyNow = false;
     bool busy() override { return busyNow; }
+    std::vector<std::pair<std::string, int>> briefingEdits;
+    void editBriefingAt(const std::string& name, int line) override { briefingEdits.emplace_back(name, line); }
     std::vector<std::string> openedPaths;
     bool openArchivePath(const std::string& path) override
     {

@@ -1087,12 +1087,17 @@ bool HogArchive::confirmStale()
 {
     if (!hasStaleEntries())
         return true;
-    return feedback().askOkCancel(userText("hog.stale.question",
+    return feedback().askOkCancel(staleWarning());
+}
+
+std::string HogArchive::staleWarning()
+{
+    return userText("hog.stale.question",
         "Warning!  There are stale files in this HOG.\n"
         "This may be because you deleted files, or because Tarkun has created temporary files\n"
         "as a result of some action or feature you used.  The HOG must be re-written before you use it in "
         "Descent.\n"
-        "Re-Writing a HOG will also save space.  Click OK to ignore."));
+        "Re-Writing a HOG will also save space.  Click OK to ignore.");
 }
 
 std::vector<std::string> deletedEntryNames(const HogArchive& hog)

@@ -210,6 +210,8 @@ public:
     bool replaceWithAdded(int added, int old, const std::string& name);
     bool deleteEntry(const std::string& name);
     bool confirmStale();
+    // The warning confirmStale() gives.
+    static std::string staleWarning();
 
     // Re-write in the chosen order (the sort dialog has already been answered). The new
     // file is made beside the archive, synced and renamed over it; on any failure the

@@ -137,9 +137,9 @@ QWidget* BriefingWizard::buildBackgroundPage()
         r->setObjectName(QLatin1String(name));
     };
     radio(descent, "Descent", tr("Descent"));
-    radio(end01, "end01", QString());
+    radio(end01, "end01", tr("end01"));
     radio(stars, "stars", tr("stars"));
-    radio(custom, "custom", QString());
+    radio(custom, "custom", tr("custom"));
     end01->setChecked(true);
     descentImg = thumbnail("DescentImg", descentThumbPixmap(), group);
     end01Img = thumbnail("end01Img", end01ThumbPixmap(), group);

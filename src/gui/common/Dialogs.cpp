@@ -11,6 +11,19 @@
 
 namespace tarkun::gui {
 
+QString boxText(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // A break inside a sentence (after a letter or comma, before a small letter) was made for
+    // a box of fixed width: the box wraps the text between words itself.
+    for (qsizetype i = 1; i + 1 < t.size(); ++i)
+        if (t[i] == QLatin1Char('\n') && (t[i - 1].isLetter() || t[i - 1] == QLatin1Char(',')) && t[i + 1].isLower())
+            t[i] = QLatin1Char(' ');
+    return t;
+}
+
 namespace {
 
 QString Title()
@@ -19,14 +32,6 @@ QString Title()
                                                             : QApplication::applicationDisplayName();
 }
 
-// Message texts use "\r" or "\n" as line breaks.
-QString Lines(const QString& text)
-{
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t;
-}
 
 // The window a box is shown over. A window not on the screen yet (a failure met while the
 // main window is being made) has no place of its own, and a box centred over it lands in a
@@ -95,22 +100,22 @@ std::optional<QString> QtDialogs::pickFolder(QWidget* parent, const QString& cap
 
 void QtDialogs::message(QWidget* parent, const QString& text)
 {
-    QMessageBox::information(Over(parent), Title(), Lines(text), QMessageBox::Ok);
+    QMessageBox::information(Over(parent), Title(), boxText(text), QMessageBox::Ok);
 }
 
 void QtDialogs::error(QWidget* parent, const QString& text)
 {
-    QMessageBox::critical(Over(parent), Title(), Lines(text), QMessageBox::Ok);
+    QMessageBox::critical(Over(parent), Title(), boxText(text), QMessageBox::Ok);
 }
 
 void QtDialogs::warning(QWidget* parent, const QString& text)
 {
-    QMessageBox::warning(Over(parent), Title(), Lines(text), QMessageBox::Ok);
+    QMessageBox::warning(Over(parent), Title(), boxText(text), QMessageBox::Ok);
 }
 
 Dialogs::SaveAnswer QtDialogs::saveDiscardCancel(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, Title(), Lines(text),
+    QMessageBox box(QMessageBox::Question, Title(), boxText(text),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Over(parent));
     box.setDefaultButton(QMessageBox::Save);
     // Access keys, as Yes and No have them: Alt+S and Alt+D answer from the keyboard.
@@ -128,19 +133,19 @@ Dialogs::SaveAnswer QtDialogs::saveDiscardCancel(QWidget* parent, const QString&
 
 bool QtDialogs::yesNo(QWidget* parent, const QString& text)
 {
-    return QMessageBox::warning(Over(parent), Title(), Lines(text), QMessageBox::Yes | QMessageBox::No,
+    return QMessageBox::warning(Over(parent), Title(), boxText(text), QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool QtDialogs::okCancel(QWidget* parent, const QString& text)
 {
-    return QMessageBox::warning(Over(parent), Title(), Lines(text), QMessageBox::Ok | QMessageBox::Cancel,
+    return QMessageBox::warning(Over(parent), Title(), boxText(text), QMessageBox::Ok | QMessageBox::Cancel,
                                 QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 int QtDialogs::choose(QWidget* parent, const QString& text, const QStringList& buttons)
 {
-    QMessageBox box(QMessageBox::Question, Title(), Lines(text), QMessageBox::NoButton, Over(parent));
+    QMessageBox box(QMessageBox::Question, Title(), boxText(text), QMessageBox::NoButton, Over(parent));
     std::vector<QAbstractButton*> made;
     for (qsizetype i = 0; i < buttons.size(); ++i) {
         const bool last = i + 1 == buttons.size();

@@ -11,6 +11,10 @@ class QWidget;
 
 namespace tarkun::gui {
 
+// A message's text as the boxes show it: "\r" or "\n" break lines; a break inside a sentence
+// becomes a blank, for the box to wrap between words.
+QString boxText(const QString& text);
+
 struct SaveChoice {
     QString path;
     int filterIndex = 0; // 0-based index of the chosen filter

@@ -44,6 +44,9 @@ public:
     virtual bool busy() { return false; }
     // Opens the briefing preview on the entry of that name (nothing until that window exists).
     virtual void previewBriefing(const std::string& /*name*/) {}
+    // Opens the briefing editor on the entry of that name at a 1-based line (0: the top),
+    // as Edit briefing does (nothing until that window exists).
+    virtual void editBriefingAt(const std::string& /*name*/, int /*line*/) {}
     // Opens another archive in place of the open one, as the Open command does after its
     // dialog (the stale question first). False when it did not open.
     virtual bool openArchivePath(const std::string& /*path*/) { return false; }

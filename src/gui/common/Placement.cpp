@@ -295,6 +295,22 @@ bool placeBeside(QWidget& window, const QWidget& opener)
     return true;
 }
 
+void fitOnScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize area = screen->availableGeometry().size();
+    const QRect outer = outerGeometry(window);
+    if (outer.width() <= area.width() && outer.height() <= area.height())
+        return;
+    const QSize fitted = outer.size().boundedTo(area);
+    if (window.isVisible())
+        placeOuter(window, QRect(outer.topLeft(), fitted));
+    else
+        resizeOuter(window, fitted);
+}
+
 void centreOnScreen(QWidget& window)
 {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();

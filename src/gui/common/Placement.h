@@ -68,6 +68,11 @@ void resizeOuter(QWidget& window, const QSize& outer);
 // is, when there is no room on either side.
 bool placeBeside(QWidget& window, const QWidget& opener);
 
+// Shrinks a window whose frame is larger than the available area of its screen (the
+// primary screen when it has none yet) so that the frame fits it; a shown window is also
+// pulled onto the screen, a hidden one keeps its place for the caller to choose.
+void fitOnScreen(QWidget& window);
+
 // Moves a window so that its frame is centred on the screen it is on (the primary screen
 // when it has none yet).
 void centreOnScreen(QWidget& window);

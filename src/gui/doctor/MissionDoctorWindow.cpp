@@ -4,6 +4,7 @@
 #include "gui/common/Placement.h"
 #include "gui/common/MainServices.h"
 #include "gui/common/TextCodec.h"
+#include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
 
 #include <QCoreApplication>
@@ -52,8 +53,10 @@ MissionDoctorWindow::MissionDoctorWindow(MainServices& services, QWidget* parent
     findingList->setObjectName(QStringLiteral("FindingList"));
     findingList->setHeaderLabels({tr("Severity"), tr("Where"), tr("Problem")});
     findingList->setRootIsDecorated(false);
-    findingList->setUniformRowHeights(true);
-    findingList->setWordWrap(false);
+    // The problem text is wrapped, whole, in rows as tall as it needs (and in its tooltip).
+    findingList->setUniformRowHeights(false);
+    findingList->setWordWrap(true);
+    findingList->setTextElideMode(Qt::ElideNone);
     findingList->header()->setStretchLastSection(true);
     findingList->setColumnWidth(0, 90);
     findingList->setColumnWidth(1, 130);
@@ -89,6 +92,7 @@ MissionDoctorWindow::MissionDoctorWindow(MainServices& services, QWidget* parent
     connect(closeBtn, &QPushButton::clicked, this, &QWidget::close);
     // Selection, not the current item: the list makes its first row current when it takes the
     // focus, and that must not move the main window's selection.
+    connect(findingList, &QTreeWidget::itemActivated, this, &MissionDoctorWindow::findingOpened);
     connect(findingList, &QTreeWidget::itemSelectionChanged, this, [this] {
         const QList<QTreeWidgetItem*> chosen = findingList->selectedItems();
         findingChosen(chosen.isEmpty() ? nullptr : chosen.front());
@@ -180,6 +184,33 @@ void MissionDoctorWindow::findingChosen(QTreeWidgetItem* item)
     adviceLabel->setText(fromCp1252(f.message) + tr("\nWhat to do: ") + fromCp1252(f.advice));
     if (!f.entry.empty())
         emit entryChosen(f.entry);
+}
+
+// Double-click (or Enter): a briefing's finding opens the editor at its line; any other
+// finding on an entry brings the main window up with the entry selected.
+void MissionDoctorWindow::findingOpened(QTreeWidgetItem* item)
+{
+    const int i = item ? item->data(0, Qt::UserRole).toInt() : -1;
+    if (i < 0 || static_cast<size_t>(i) >= findings_.size())
+        return;
+    const Finding& f = findings_[static_cast<size_t>(i)];
+    // The line is one of the file at fault, which for most briefing findings is the briefing
+    // even when the entry at fault is a picture it names.
+    if (extensionOf(f.file) == "TXB" && services_.hog().indexOf(f.file) != -1) {
+        services_.editBriefingAt(f.file, f.line);
+        return;
+    }
+    if (f.entry.empty())
+        return;
+    if (extensionOf(f.entry) == "TXB") {
+        services_.editBriefingAt(f.entry, 0);
+        return;
+    }
+    emit entryChosen(f.entry);
+    if (QWidget* main = parentWidget()) {
+        main->raise();
+        main->activateWindow();
+    }
 }
 
 } // namespace tarkun::gui

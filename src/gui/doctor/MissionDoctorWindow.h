@@ -1,7 +1,8 @@
 #pragma once
 // The mission doctor's window, modeless: every finding of the open archive with where it is,
 // what is wrong and what to do. Choosing a finding that names an entry asks the main window
-// to select that entry.
+// to select that entry; double-clicking a briefing's finding opens the briefing editor at
+// its line.
 
 #include "doctor/MissionDoctor.h"
 
@@ -47,6 +48,7 @@ protected:
 
 private:
     void findingChosen(QTreeWidgetItem* item);
+    void findingOpened(QTreeWidgetItem* item);
 
     MainServices& services_;
     std::vector<Finding> findings_;

@@ -828,7 +828,7 @@ void MainWindow::showEvent(QShowEvent* e)
 
 void MainWindow::closeEvent(QCloseEvent* e)
 {
-    if (!hog_.confirmStale()) {
+    if (!leaveStale()) {
         e->ignore();
         return;
     }
@@ -1054,7 +1054,7 @@ void MainWindow::updateSummary()
 
 void MainWindow::closeArchive()
 {
-    if (!hog_.isOpen() || busy() || !hog_.confirmStale())
+    if (!hog_.isOpen() || busy() || !leaveStale())
         return;
     hog_.clear();
     filterBox_->clear();
@@ -1109,14 +1109,14 @@ bool MainWindow::refusedReadOnly()
 
 bool MainWindow::openArchivePath(const std::string& path)
 {
-    if (busy() || !hog_.confirmStale())
+    if (busy() || !leaveStale())
         return false;
     return openArchiveFile(path);
 }
 
 void MainWindow::newArchive()
 {
-    if (!hog_.confirmStale())
+    if (!leaveStale())
         return;
     const QStringList filters = {tr("Descent HOG File (*.hog *.HOG)"),
                                  tr("Tarkun Gallery file (*.tkg *.TKG)"), allFilter()};
@@ -1157,7 +1157,7 @@ void MainWindow::showOpenedArchive(const std::string& path)
 
 void MainWindow::openArchive()
 {
-    if (!hog_.confirmStale())
+    if (!leaveStale())
         return;
     std::optional<QString> path =
         dialogs_.openFile(this, tr("Open"), pathText(settings_.lastDir), {hogFilter(), allFilter()});
@@ -1170,7 +1170,7 @@ void MainWindow::openRecentFile(int n)
 {
     if (n < 1 || n > 4 || settings_.last(n).empty())
         return;
-    if (!hog_.confirmStale())
+    if (!leaveStale())
         return;
     openArchiveFile(settings_.last(n));
 }
@@ -1361,8 +1361,10 @@ void MainWindow::showHexView()
         feedback_->error(e.what());
         return;
     }
-    if (hog_.extractFile(captions.front(), temp, false) && hexForm_->showFile(pathText(temp)))
+    if (hog_.extractFile(captions.front(), temp, false) && hexForm_->showFile(pathText(temp))) {
+        fitOnScreen(*hexForm_);
         dialogs_.exec(*hexForm_);
+    }
     removeFile(temp);
 }
 
@@ -1396,6 +1398,27 @@ void MainWindow::editBriefing()
         return;
     const std::vector<std::string> captions = selectedCaptions();
     txbEditor_->editBriefing(captions.empty() ? std::string() : captions.front());
+}
+
+// Before the archive is left: with deleted entries in it, OK goes on, Re-Write now re-writes
+// it first (and goes on when that left none), Cancel stays.
+bool MainWindow::leaveStale()
+{
+    if (!hog_.hasStaleEntries())
+        return true;
+    const int answer = dialogs_.choose(this, QString::fromStdString(HogArchive::staleWarning()),
+                                       {tr("OK"), tr("&Re-Write now"), tr("Cancel")});
+    if (answer == 1) {
+        reWriteHog();
+        return !hog_.hasStaleEntries();
+    }
+    return answer == 0;
+}
+
+void MainWindow::editBriefingAt(const std::string& name, int line)
+{
+    if (txbEditor_ && !busy() && !refusedReadOnly())
+        txbEditor_->editTXBEntryAt(name, line);
 }
 
 void MainWindow::addBackgroundToGallery()
@@ -1453,9 +1476,19 @@ void MainWindow::buildPreviewPane()
     connect(toggle, &QAction::triggered, this, [this](bool on) {
         if (isMaximized() || isFullScreen())
             return;
-        const int paneWidth = on ? std::max(previewDock_->sizeHint().width(), 240) : -previewWidth_;
-        previewWidth_ = on ? paneWidth : 0;
-        resize(width() + paneWidth, height());
+        if (!on) {
+            resize(width() - previewWidth_, height());
+            previewWidth_ = 0;
+            return;
+        }
+        // Widened within the screen: moved left where it would pass the edge, and no wider
+        // than the screen (the pane then takes the rest from the list).
+        const QRect outer = outerGeometry(*this);
+        const int paneWidth = std::max(previewDock_->sizeHint().width(), 240);
+        const QRect widened = pulledOntoScreens(QRect(outer.topLeft(), QSize(outer.width() + paneWidth, outer.height())),
+                                                screenAreas());
+        previewWidth_ = std::max(0, widened.width() - outer.width());
+        placeOuter(*this, widened);
     });
     connect(mainView_->selection(), &QItemSelectionModel::currentChanged, this, &MainWindow::updatePreviewPane);
     connect(model_, &QAbstractItemModel::modelReset, this, &MainWindow::updatePreviewPane);

@@ -82,6 +82,8 @@ public:
     QIcon smallIcon(int typeCode) override;
     void showHelpTopic(int topic) override;
     void reWriteHog() override;
+    // Asks before an archive with deleted entries is left (OK, Re-Write now, Cancel).
+    bool leaveStale();
     void runBriefingWizard() override;
     bool busy() override;
     std::string todayText() override;
@@ -120,6 +122,7 @@ public:
     // The briefing preview on the first selected ".txb" entry (the list's context menu).
     void previewSelectedBriefing();
     void previewBriefing(const std::string& name) override;
+    void editBriefingAt(const std::string& name, int line) override;
     // Shows the focused entry in the preview pane, when that is open.
     void updatePreviewPane();
     // Tools > Check mission...: the mission doctor's window on the open archive.

@@ -812,6 +812,16 @@ void MissionWizard::finishWizard()
             services_.missionSession().missionWritten = true;
             runBriefingWizard(path);
         }
+        // Where everything went, and what the Sort options box that follows does.
+        const std::string& briefing = services_.missionSession().briefing.name;
+        QString where = tr("The mission file is %1; a copy of it is in %2 as %3.")
+                            .arg(QString::fromLocal8Bit(path.c_str()), fromCp1252(hog.fileName), fromCp1252(entry));
+        if (makeBriefingBox->isChecked() && !briefing.empty() && hog.indexOf(briefing) > 0)
+            where += tr("\nThe briefing is in %1 as %2.").arg(fromCp1252(hog.fileName), fromCp1252(briefing));
+        where += tr("\nNext, Sort options: OK there re-writes %1 (deleted copies are dropped); Cancel leaves it as it "
+                    "is.")
+                     .arg(fromCp1252(hog.fileName));
+        services_.dialogs().message(this, where);
         services_.reWriteHog();
     } while (false);
     services_.missionSession().missionWritten = outcome;

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -51,7 +52,7 @@ BriefingPreview::BriefingPreview(MainServices& services, QWidget* parent)
     boxCheck->setChecked(true);
     canvas = new PictureView(this);
     canvas->setObjectName(QStringLiteral("Canvas"));
-    canvas->setMinimumSize(640, 400);
+    canvas->setMinimumSize(320, 200);
     notes = new QLabel(this);
     notes->setObjectName(QStringLiteral("Notes"));
     notes->setWordWrap(true);
@@ -74,10 +75,21 @@ BriefingPreview::BriefingPreview(MainServices& services, QWidget* parent)
     bar->addWidget(nextButton);
     bar->addStretch(1);
     bar->addWidget(boxCheck);
-    auto* layout = new QVBoxLayout(this);
+    // In a scroll area: on a small screen the window is shrunk below what its bar needs.
+    auto* contents = new QWidget;
+    contents->setObjectName(QStringLiteral("Contents"));
+    auto* layout = new QVBoxLayout(contents);
     layout->addLayout(bar);
     layout->addWidget(canvas, 1);
     layout->addWidget(notes);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(contents);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
     resize(680, 500);
 
     connect(sectionBox, &QComboBox::activated, this, [this](int i) { showPage(i, 0); });
@@ -149,6 +161,7 @@ void BriefingPreview::showWindow()
     // Opened again: beside the window it is opened from (the editor, the checker), so as
     // not to cover it; centred the first time when there is no room.
     if (!isVisible()) {
+        fitOnScreen(*this);
         const QWidget* opener = QApplication::activeWindow();
         const bool beside = opener && opener != this && placeBeside(*this, *opener);
         if (!beside && !placed_)

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -126,6 +127,11 @@ HelpViewer::HelpViewer(QWidget* parent, QWidget* over)
     splitter->setSizes({std::max(200, titles), 500});
     resize(std::max(760, titles + 500 + splitter->handleWidth()), 520);
 
+    // Escape closes the window, as it closes a dialog.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setObjectName(QStringLiteral("EscapeShortcut"));
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
     connect(filter_, &QLineEdit::textChanged, this, &HelpViewer::applyFilter);
     connect(filter_, &QLineEdit::returnPressed, this, [this] {
         for (int i = 0; i < list_->count(); ++i)
@@ -193,6 +199,8 @@ void HelpViewer::followModalDialog()
 void HelpViewer::present()
 {
     followModalDialog();
+    if (!isVisible())
+        fitOnScreen(*this);
     show();
     raise();
     activateWindow();

@@ -107,6 +107,7 @@ void SplashScreen::slideCaption()
         caption_->hide();
         sliding_ = false;
         slideDone_ = true;
+        closeWhenDone(); // the window is ready and the least time is up: no further tick
     }
 }
 

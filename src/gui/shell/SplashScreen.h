@@ -2,8 +2,8 @@
 // The splash window: borderless, on top, centred, a 317 by 197 picture with the caption
 // "Version 2.0  " that appears after one second. Start() waits until the main window is
 // visible, shows the splash, runs the loading callback and starts the closing timer; at
-// its first tick the caption slides off to the right, and at the first tick after that
-// the window closes and deletes itself.
+// its first tick the caption slides off to the right, and when it is off the window closes
+// and deletes itself.
 
 #include <QPointer>
 #include <QWidget>

@@ -236,6 +236,17 @@ TEST_F(BriefingWizardTest, ContentPresetsAndBackgroundChoice)
     EXPECT_NE(wiz->customImg->pixmap().toImage().pixelColor(50, 37), QColor(Qt::red));
 }
 
+// Every radio button says what it chooses (a screen reader and the keyboard user need it).
+TEST_F(BriefingWizardTest, EveryRadioButtonHasALabel)
+{
+    const QList<QRadioButton*> radios = wiz->findChildren<QRadioButton*>();
+    ASSERT_FALSE(radios.isEmpty());
+    for (QRadioButton* r : radios)
+        EXPECT_FALSE(r->text().isEmpty()) << r->objectName().toStdString();
+    EXPECT_EQ(wiz->end01->text(), QStringLiteral("end01"));
+    EXPECT_EQ(wiz->custom->text(), QStringLiteral("custom"));
+}
+
 TEST_F(BriefingWizardTest, FinishGeneratesTheBriefingWithLevelComments)
 {
     openArchiveFile({{"level01.rl2", "L1"}, {"level02.rl2", "L2"}, {"level03.rl2", "L3"}});

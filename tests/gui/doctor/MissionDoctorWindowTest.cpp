@@ -111,6 +111,54 @@ TEST_F(CheckMissionCommand, ListsTheFindingsAndChoosingOneSelectsItsEntry)
     EXPECT_FALSE(doctor->isVisible());
 }
 
+// Double-clicking a finding: a briefing's opens the editor at its line, another entry's
+// selects that entry. Problem texts are wrapped whole, with the text as tooltip.
+TEST_F(CheckMissionCommand, DoubleClickOpensTheEntryOrTheBriefingAtItsLine)
+{
+    FakeMainServices services;
+    std::vector<EntrySpec> entries = soundEntries();
+    entries[1].data = "not a level";
+    entries[3].data = encodeTXB("$S1\n$Zsky.pcx\n$Bguy\nHello\n$S50\n"); // guy.bbm is missing
+    writeFile(dir.file("TRIP.MN2"), Mission);
+    ASSERT_TRUE(services.archive.openHog(archive("trip.hog", entries)));
+    gui::MissionDoctorWindow doctor(services);
+    std::vector<std::string> chosen;
+    QObject::connect(&doctor, &gui::MissionDoctorWindow::entryChosen, [&](const std::string& n) { chosen.push_back(n); });
+    doctor.checkArchive();
+    QTreeWidget* list = doctor.findingList;
+    EXPECT_TRUE(list->wordWrap());
+    struct OpenCase {
+        const char* code;
+        std::vector<std::pair<std::string, int>> edits;
+        std::vector<std::string> chosen;
+    };
+    const OpenCase cases[] = {
+        {"briefing.bbm-missing", {{"TRIP.TXB", 3}}, {}},
+        {"level.bad", {}, {"L2.RL2"}},
+    };
+    for (const OpenCase& c : cases) {
+        SCOPED_TRACE(c.code);
+        QTreeWidgetItem* item = nullptr;
+        for (int r = 0; r < list->topLevelItemCount(); ++r) {
+            const Finding& f = doctor.findings()[static_cast<size_t>(list->topLevelItem(r)->data(0, Qt::UserRole).toInt())];
+            if (f.code.rfind(c.code, 0) == 0 || (std::string(c.code) == "level.bad" && f.entry == "L2.RL2"))
+                item = list->topLevelItem(r);
+        }
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->toolTip(2), item->text(2));
+        services.briefingEdits.clear();
+        chosen.clear();
+        const QRect rect = list->visualItemRect(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center()); // chosen first
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        EXPECT_EQ(services.briefingEdits, c.edits);
+        if (!c.chosen.empty()) {
+            ASSERT_FALSE(chosen.empty());
+            EXPECT_EQ(chosen.back(), c.chosen.back());
+        }
+    }
+}
+
 TEST_F(CheckMissionCommand, NamesTheArchiveAsItsPathSaysAndOpensOverTheMainWindow)
 {
     // The archive's file name is UTF-8, as paths here are; entry names are Windows-1252.

@@ -84,7 +84,7 @@ TEST_F(MainWindowTest, CommandStatesFollowArchiveSelectionAndGalleryMode)
 
     // A new gallery file: gallery mode.
     dialogs.saveAnswers.push_back(gui::SaveChoice{QString::fromStdString(dir.file("pics.tkg")), 1});
-    dialogs.answers = {true}; // leave the archive with its deleted entry
+    dialogs.choices = {0}; // OK: leave the archive with its deleted entry
     form->newArchive();
     EXPECT_TRUE(hog.isGallery());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("pics.tkg Tarkun"));

@@ -104,7 +104,7 @@ TEST_F(MainWindowTest, HeaderClicksAndTheFilterOrderTheViewNotTheArchive)
     EXPECT_EQ(captions().size(), 2u);
 
     // The order is kept in the settings and comes back with the next window.
-    dialogs.answers = {true}; // leave the deleted entry
+    dialogs.choices = {0}; // OK: leave the deleted entry
     form->close();
     EXPECT_TRUE(iniHas("ListSort", "1 1")) << ini();
     form.reset();

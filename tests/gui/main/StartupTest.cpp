@@ -117,17 +117,50 @@ TEST_F(MainWindowTest, ClosingWithDeletedEntriesAsksAndCancelKeepsRunning)
     start({QString::fromStdString(path)});
     const std::string before = ini();
 
-    dialogs.answers = {false};
+    dialogs.choices = {2}; // Cancel
     EXPECT_FALSE(form->close());
     ASSERT_EQ(dialogs.questions.size(), 1);
     EXPECT_TRUE(dialogs.questions[0].startsWith(QStringLiteral("Warning!  There are stale files in this HOG.")));
+    EXPECT_EQ(dialogs.choiceButtons, (QStringList{"OK", "&Re-Write now", "Cancel"}));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(ini(), before);
     EXPECT_EQ(readFile(path), hogBytes({{"A.TXT", "a"}, {"?B.TXT", "b"}}));
 
-    dialogs.answers = {true};
+    dialogs.choices = {0}; // OK: closes as it is
     EXPECT_TRUE(form->close());
     EXPECT_NE(ini().find("MainFormPos=DIM "), std::string::npos);
+}
+
+// Re-Write now re-writes the archive (its Sort options box answered) and then closes.
+TEST_F(MainWindowTest, ReWriteNowFromTheStaleWarningReWritesThenCloses)
+{
+    const std::string path = archive("stale.hog", {{"A.TXT", "a"}, {"?B.TXT", "b"}});
+    start({QString::fromStdString(path)});
+    dialogs.execHandlers[QStringLiteral("SortPic")] = [](QDialog&) { return int(QDialog::Accepted); };
+    dialogs.choices = {1};
+    dialogs.answers = {true, true, true};
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(readFile(path), hogBytes({{"A.TXT", "a"}}));
+}
+
+// The boxes wrap between words: breaks inside a sentence go, the others stay.
+TEST(MessageBoxText, BreaksInsideASentenceBecomeBlanks)
+{
+    struct TextCase {
+        const char* in;
+        const char* out;
+    };
+    const TextCase cases[] = {
+        {"temporary files\nas a result", "temporary files as a result"},
+        {"one,\r\nand two", "one, and two"},
+        {"in Descent.\nRe-Writing", "in Descent.\nRe-Writing"},
+        {"Entries:\nfoo.txt", "Entries:\nfoo.txt"},
+        {"A.TXT\nB.TXT", "A.TXT\nB.TXT"},
+        {"a\n\nb", "a\n\nb"},
+        {"end\n", "end\n"},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(gui::boxText(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
 }
 
 TEST_F(MainWindowTest, ViewAndEyeCandyCommandsRecordOnlyUntilTheNextSave)

@@ -409,6 +409,11 @@ TEST_F(MissionWizardTest, VertigoFinishWithAutoSaveStoresTheCopyAndHandsOver)
     EXPECT_TRUE(svc.Seen[0].showWizard);
     EXPECT_FALSE(svc.session.briefing.active);
     EXPECT_EQ(svc.reWrites, 1);
+    // Before the re-write: where the mission file went, and that the next box re-writes.
+    ASSERT_FALSE(svc.scripted.messages.isEmpty());
+    const QString closing = svc.scripted.messages.back();
+    EXPECT_TRUE(closing.contains(QStringLiteral("MYMSN.MN2"))) << closing.toStdString();
+    EXPECT_TRUE(closing.contains(QStringLiteral("re-writes"))) << closing.toStdString();
     EXPECT_TRUE(svc.session.missionWritten);
     EXPECT_EQ(svc.session.info.revision, "1.0");
     EXPECT_EQ(svc.session.info.comments, (std::vector<std::string>{"first", "second"}));

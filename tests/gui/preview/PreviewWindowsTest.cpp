@@ -9,6 +9,8 @@
 #include "gui/preview/BriefingPreview.h"
 #include "gui/preview/EntryPreview.h"
 #include "gui/preview/PictureView.h"
+#include "gui/common/Placement.h"
+#include "gui/shell/HexViewDialog.h"
 #include "gui/txbedit/BriefingTextEdit.h"
 #include "gui/txbedit/BriefingEditor.h"
 #include "picture/PcxPicture.h"
@@ -96,7 +98,7 @@ TEST_F(Previews, PaneShowsTheFocusedEntry)
     // Opened with F3, the pane at once shows the entry already focused.
     form->action("PreviewPane1")->trigger();
     ASSERT_TRUE(form->previewDock()->isVisible());
-    EXPECT_GE(form->width(), listWidth + 240); // the pane brings its own room
+    EXPECT_GT(form->width(), listWidth); // the pane brings its own room, as far as the screen has it
     gui::EntryPreview& pane = *form->entryPreview();
     ASSERT_EQ(pane.pages->currentWidget(), pane.Picture);
     EXPECT_EQ(pane.description->text(), "PCX, 320 x 200, 256 colours");
@@ -126,6 +128,63 @@ TEST_F(Previews, PaneShowsTheFocusedEntry)
     form->action("PreviewPane1")->trigger();
     EXPECT_FALSE(form->previewDock()->isVisible());
     EXPECT_EQ(form->width(), listWidth);
+}
+
+// Near the screen's right edge the pane widens the window leftwards, never past the
+// screen; windows larger than the screen are shrunk to it before they show.
+TEST_F(Previews, WindowsStayWithinTheScreen)
+{
+    openSample();
+    const QRect area = gui::screenAreas().first();
+    auto within = [&](const QWidget& w) {
+        const QRect outer = gui::outerGeometry(w);
+        return area.contains(outer) ? std::string() : "outside: " + std::to_string(outer.x()) + "," +
+                                                          std::to_string(outer.y()) + " " + std::to_string(outer.width()) +
+                                                          "x" + std::to_string(outer.height());
+    };
+    struct PaneCase {
+        const char* what;
+        int width; // of the window before the pane, a share of the screen's in per cent
+    };
+    const PaneCase panes[] = {{"at the right edge", 60}, {"nearly as wide as the screen", 97}};
+    for (const PaneCase& c : panes) {
+        SCOPED_TRACE(c.what);
+        const int w = area.width() * c.width / 100;
+        gui::placeOuter(*form, QRect(area.right() + 1 - w, area.top(), w, area.height() / 2));
+        QApplication::processEvents();
+        const int listWidth = form->width();
+        select({0});
+        form->action("PreviewPane1")->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(form->previewDock()->isVisible());
+        EXPECT_EQ(within(*form), "");
+        EXPECT_GT(form->width(), listWidth);
+        form->action("PreviewPane1")->trigger();
+        EXPECT_EQ(form->width(), listWidth);
+    }
+
+    // The windows opened from the list, made larger than the screen first, are shrunk to it
+    // (where a frame first goes before it is shown is the window manager's choice).
+    auto fits = [&](const QWidget& w) {
+        const QSize outer = gui::outerGeometry(w).size();
+        return outer.width() <= area.width() && outer.height() <= area.height();
+    };
+    const QSize huge = area.size() * 2;
+    select({5});
+    preview().resize(huge);
+    form->previewBriefing("M.TXB");
+    ASSERT_TRUE(preview().isVisible());
+    EXPECT_TRUE(fits(preview()));
+    preview().close();
+
+    bool hexFits = false;
+    dialogs.execHandlers[QStringLiteral("THexForm")] = [&](QDialog& d) {
+        hexFits = fits(d);
+        return int(QDialog::Accepted);
+    };
+    form->hexForm()->resize(huge);
+    form->showHexView();
+    EXPECT_TRUE(hexFits);
 }
 
 // Opening the pane on a row chosen before shows that row at once, not an empty pane until the

@@ -117,6 +117,22 @@ TEST(HelpViewer, TopicFinderFiltersTitlesAndText)
 namespace tarkun::gui {
 namespace {
 
+// Escape closes the window from wherever the focus is in it.
+TEST(HelpViewer, EscapeClosesTheWindow)
+{
+    test::shellApp();
+    HelpViewer help;
+    for (QWidget* focus : std::initializer_list<QWidget*>{help.filterBox(), help.browser(), help.topicList()}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        help.showTopic(HelpViewer::ContentsTopic);
+        QApplication::setActiveWindow(&help);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(help.isVisible());
+    }
+}
+
 TEST(HelpViewer, HelpFromAModalDialogIsNotBlockedByIt)
 {
     test::shellApp();

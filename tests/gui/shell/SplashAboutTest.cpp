@@ -49,13 +49,15 @@ TEST(Splash, WaitsForTheMainWindowThenShowsLoadsSlidesAndGoes)
     EXPECT_GE(clock.elapsed(), 900);
 
     QTRY_VERIFY_WITH_TIMEOUT(splash && splash->sliding(), 2000);
-    EXPECT_GE(clock.elapsed(), 1900);
+    const qint64 slideStart = clock.elapsed();
+    EXPECT_GE(slideStart, 1900);
     const int x = splash->caption()->x();
     QTest::qWait(100);
     EXPECT_GT(splash->caption()->x(), x) << "slides to the right";
 
     QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 3000);
-    EXPECT_GE(clock.elapsed(), 3900) << "closes at the first closing tick after the slide";
+    EXPECT_LT(clock.elapsed(), slideStart + SplashScreen::CloseSplashInterval)
+        << "closes when the slide ends, not at a further closing tick";
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(loads, 1);
 }
