@@ -346,7 +346,7 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>tarkun::gui::BriefingPreview</name>
     <message>
-        <location filename="../src/gui/preview/BriefingPreview.cpp" line="+28"/>
+        <location filename="../src/gui/preview/BriefingPreview.cpp" line="+29"/>
         <source>Briefing preview</source>
         <translation>Briefing-Vorschau</translation>
     </message>
@@ -410,7 +410,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Abschnitt:</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+52"/>
         <location line="+30"/>
         <source>Briefing preview - </source>
         <translation>Briefing-Vorschau - </translation>
@@ -421,7 +421,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>%1 kann nicht aus dem Archiv gelesen werden.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+90"/>
         <source>%1 (line %2)</source>
         <translation>%1 (Zeile %2)</translation>
     </message>
@@ -497,12 +497,22 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Descent</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>end01</source>
+        <translation>end01</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>stars</source>
         <translation>Sterne</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+1"/>
+        <source>custom</source>
+        <translation>Eigenes</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>Timing</source>
         <translation>Zeitpunkt</translation>
     </message>
@@ -761,7 +771,7 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
 <context>
     <name>tarkun::gui::HelpViewer</name>
     <message>
-        <location filename="../src/gui/shell/HelpViewer.cpp" line="+73"/>
+        <location filename="../src/gui/shell/HelpViewer.cpp" line="+74"/>
         <source>Tarkun Help</source>
         <translation>Tarkun-Hilfe</translation>
     </message>
@@ -1355,11 +1365,26 @@ Es wird gewartet, bis es fertig ist...</translation>
         <translation>Wählen Sie zuerst die zu löschenden Einträge aus.</translation>
     </message>
     <message>
+        <location line="+103"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Re-Write now</source>
+        <translation>&amp;Jetzt neu schreiben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
         <source>Tarkun Gallery gile (*.tkg *.TKG)</source>
         <translation type="vanished">Tarkun-Galerie-Datei (*.tkg *.TKG)</translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="-286"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
@@ -1468,7 +1493,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>tarkun::gui::MissionDoctorWindow</name>
     <message>
-        <location filename="../src/gui/doctor/MissionDoctorWindow.cpp" line="+44"/>
+        <location filename="../src/gui/doctor/MissionDoctorWindow.cpp" line="+45"/>
         <source>Check mission</source>
         <translation>Mission prüfen</translation>
     </message>
@@ -1488,7 +1513,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Problem</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Check &amp;again</source>
         <translation>&amp;Erneut prüfen</translation>
     </message>
@@ -1503,7 +1528,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>No archive is open.</source>
         <translation>Es ist kein Archiv geöffnet.</translation>
     </message>
@@ -1708,6 +1733,25 @@ Was zu tun ist: </translation>
 Do you want to replace it?</source>
         <translation> ist schon vorhanden.
 Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>The mission file is %1; a copy of it is in %2 as %3.</source>
+        <translation>Die Missionsdatei ist %1; eine Kopie davon liegt in %2 als %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>
+The briefing is in %1 as %2.</source>
+        <translation>
+Das Briefing liegt in %1 als %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>
+Next, Sort options: OK there re-writes %1 (deleted copies are dropped); Cancel leaves it as it is.</source>
+        <translation>
+Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fallen weg); Abbrechen lässt es, wie es ist.</translation>
     </message>
 </context>
 <context>
@@ -2144,7 +2188,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>TDialogs</name>
     <message>
-        <location filename="../src/gui/common/Dialogs.cpp" line="+117"/>
+        <location filename="../src/gui/common/Dialogs.cpp" line="+122"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
@@ -2170,7 +2214,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>TMissionDoctor</name>
     <message>
-        <location filename="../src/gui/doctor/MissionDoctorWindow.cpp" line="-153"/>
+        <location filename="../src/gui/doctor/MissionDoctorWindow.cpp" line="-156"/>
         <source>, line %1</source>
         <translation>, Zeile %1</translation>
     </message>
@@ -2180,7 +2224,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>das Archiv</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+104"/>
         <location line="+3"/>
         <source>error</source>
         <translation>Fehler</translation>
@@ -3125,7 +3169,7 @@ Es wurde nichts geschrieben. Reparieren Sie zuerst die HOG-Datei: %3</translatio
 <context>
     <name>hog.stale.question</name>
     <message>
-        <location filename="../src/core/hog/HogArchive.cpp" line="+720"/>
+        <location filename="../src/core/hog/HogArchive.cpp" line="+725"/>
         <source>Warning!  There are stale files in this HOG.
 This may be because you deleted files, or because Tarkun has created temporary files
 as a result of some action or feature you used.  The HOG must be re-written before you use it in Descent.
@@ -3139,7 +3183,7 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>hog.unit.byte</name>
     <message>
-        <location line="-733"/>
+        <location line="-738"/>
         <location line="+8"/>
         <source>byte</source>
         <translation>Byte</translation>
