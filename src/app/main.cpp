@@ -4,12 +4,12 @@
 #include "common/Random.h"
 #include "gui/common/Dialogs.h"
 #include "gui/main/MainWindow.h"
+#include "gui/shell/DarkPalette.h"
 #include "gui/shell/Translations.h"
 #include "hog/HogArchive.h"
 #include "settings/Settings.h"
 
 #include <QApplication>
-#include <QPalette>
 #include <QStringList>
 #include <chrono>
 #include <cstdio>
@@ -34,40 +34,6 @@ void printUsage()
                 "Settings are kept in ~/.config/tarkun/TARKUN.INI.\n"
                 "TARKUN_PALETTE=dark starts with the Fusion style and a dark palette (to try\n"
                 "the program on a dark desktop theme).\n");
-}
-
-// A dark desktop theme, for trying the windows on one: the Fusion style with dark colours.
-void useDarkPalette()
-{
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QPalette p;
-    const QColor window(45, 45, 48), base(30, 30, 32), text(228, 228, 228), disabled(130, 130, 130);
-    p.setColor(QPalette::Window, window);
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::AlternateBase, window);
-    p.setColor(QPalette::ToolTipBase, window);
-    p.setColor(QPalette::ToolTipText, text);
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Button, window);
-    p.setColor(QPalette::ButtonText, text);
-    p.setColor(QPalette::BrightText, QColor(255, 90, 90));
-    p.setColor(QPalette::Highlight, QColor(60, 110, 180));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::PlaceholderText, disabled);
-    // Links (the help pages) in the light palette's blue and purple are hard to read here.
-    p.setColor(QPalette::Link, QColor(120, 170, 255));
-    p.setColor(QPalette::LinkVisited, QColor(190, 150, 255));
-    // The shades of bevels, sunken lines and frames: left as they were, they are the light
-    // palette's, and every separator and panel border shows as a white line.
-    p.setColor(QPalette::Light, window.lighter(150));
-    p.setColor(QPalette::Midlight, window.lighter(125));
-    p.setColor(QPalette::Mid, window.darker(130));
-    p.setColor(QPalette::Dark, window.darker(160));
-    p.setColor(QPalette::Shadow, QColor(10, 10, 10));
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, disabled);
-    QApplication::setPalette(p);
 }
 
 } // namespace
@@ -101,7 +67,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     tarkun::gui::installTranslations(app);
     if (qgetenv("TARKUN_PALETTE") == "dark")
-        useDarkPalette();
+        tarkun::gui::useDarkPalette();
 
     QStringList args = QApplication::arguments();
     args.removeFirst();

@@ -48,10 +48,6 @@ HexDumpView::HexDumpView(QWidget* parent) : QAbstractScrollArea(parent)
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setFocusPolicy(Qt::StrongFocus);
-    QPalette pal = viewport()->palette();
-    pal.setColor(QPalette::Base, Qt::white);
-    pal.setColor(QPalette::Text, Qt::black);
-    viewport()->setPalette(pal);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     updateScrollBar();
@@ -84,6 +80,21 @@ void HexDumpView::clear()
     cacheOffset_ = -1;
     updateScrollBar();
     viewport()->update();
+}
+
+bool HexDumpView::darkBase() const
+{
+    return viewport()->palette().color(QPalette::Base).lightness() < 128;
+}
+
+QColor HexDumpView::addressColor() const
+{
+    return darkBase() ? QColor(120, 170, 255) : QColor(0x00, 0x00, 0x80);
+}
+
+QColor HexDumpView::charColor() const
+{
+    return darkBase() ? QColor(255, 150, 150) : QColor(0x80, 0x00, 0x00);
 }
 
 int HexDumpView::lineHeight() const
@@ -191,6 +202,7 @@ void HexDumpView::paintEvent(QPaintEvent*)
         return;
     const QByteArray bytes = dialogParent(top, rows);
     const QColor textColor = viewport()->palette().color(QPalette::Text);
+    const QColor addressColor = this->addressColor(), charColor = this->charColor();
     for (int r = 0; r < rows; ++r) {
         const int y = Margin + r * lh + fm.ascent();
         const int64_t rowOffset = int64_t(r) * BytesPerRow;
@@ -201,7 +213,7 @@ void HexDumpView::paintEvent(QPaintEvent*)
         QString addr(AddressChars, QLatin1Char('0'));
         for (int i = 0; i < AddressChars; ++i)
             addr[AddressChars - 1 - i] = QLatin1Char(HexDigits[(address >> (4 * i)) & 0xF]);
-        p.setPen(addressColor_);
+        p.setPen(addressColor);
         p.drawText(x0, y, addr);
         // Every byte at its own cell, so the columns line up whatever the font's rounding.
         p.setPen(textColor);
@@ -210,7 +222,7 @@ void HexDumpView::paintEvent(QPaintEvent*)
             const QChar pair[2] = {QLatin1Char(HexDigits[b >> 4]), QLatin1Char(HexDigits[b & 0xF])};
             p.drawText(x0 + hexColumn(i) * cw, y, QString(pair, 2));
         }
-        p.setPen(charColor_);
+        p.setPen(charColor);
         for (int i = 0; i < n; ++i) {
             auto b = static_cast<unsigned char>(bytes[static_cast<qsizetype>(rowOffset + i)]);
             p.drawText(x0 + (CharStart + i) * cw, y, QString(Printable(b)));

@@ -24,8 +24,11 @@ public:
     QString fileName() const { return path_; }
     int64_t fileSize() const { return size_; }
 
-    QColor addressColor() const { return addressColor_; }
-    QColor charColor() const { return charColor_; }
+    // The accents of the address and character columns, chosen by the lightness of the
+    // palette's Base so that both keep 4.5:1 against it: navy and maroon on a light Base,
+    // light blue and rose on a dark one.
+    QColor addressColor() const;
+    QColor charColor() const;
 
     // First row on screen and number of (whole or partial) rows that fit.
     int64_t topRow() const;
@@ -49,14 +52,13 @@ private:
     QByteArray dialogParent(int64_t first, int rows);
     int lineHeight() const;
     static QChar Printable(unsigned char b);
+    bool darkBase() const;
 
     QString path_;
     int64_t size_ = 0;
     int64_t cacheOffset_ = -1;
     QByteArray cache_;
     int64_t bytesRead_ = 0;
-    QColor addressColor_{0x00, 0x00, 0x80}; // navy
-    QColor charColor_{0x80, 0x00, 0x00};    // maroon
 };
 
 } // namespace tarkun::gui
