@@ -1,5 +1,6 @@
 #include "doctor/MissionDoctor.h"
 
+#include "common/LittleEndian.h"
 #include "common/UserText.h"
 #include "doctor/BriefingFit.h"
 #include "doctor/GameDataFindings.h"
@@ -1267,12 +1268,7 @@ void readLevelHeader(const std::string& b, DoctorEntry& d)
 {
     if (b.size() < 16)
         return;
-    auto int32At = [&](size_t at) {
-        uint32_t v = 0;
-        for (int i = 3; i >= 0; --i)
-            v = v << 8 | static_cast<uint8_t>(b[at + static_cast<size_t>(i)]);
-        return static_cast<int32_t>(v);
-    };
+    auto int32At = [&](size_t at) { return static_cast<int32_t>(le32At(b, at)); };
     d.levelVersion = int32At(4);
     if (d.levelVersion <= 1)
         return;

@@ -1,6 +1,7 @@
 #include "hog/FileTypes.h"
 
 #include "hog/NameHelpers.h"
+#include "common/LittleEndian.h"
 #include "common/UserText.h"
 
 #include <cstring>
@@ -87,12 +88,7 @@ LevelHead levelHeadOf(std::string_view head, int64_t size)
 {
     if (head.substr(0, 4) != "LVLP")
         return LevelHead::NotLevel;
-    auto int32At = [&](size_t at) {
-        return static_cast<int32_t>(static_cast<uint32_t>(static_cast<unsigned char>(head[at])) |
-                                    static_cast<uint32_t>(static_cast<unsigned char>(head[at + 1])) << 8 |
-                                    static_cast<uint32_t>(static_cast<unsigned char>(head[at + 2])) << 16 |
-                                    static_cast<uint32_t>(static_cast<unsigned char>(head[at + 3])) << 24);
-    };
+    auto int32At = [&](size_t at) { return static_cast<int32_t>(le32At(head, at)); };
     if (head.size() < 16)
         return LevelHead::Damaged;
     const int32_t version = int32At(4);

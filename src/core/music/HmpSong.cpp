@@ -1,5 +1,7 @@
 #include "music/HmpSong.h"
 
+#include "common/LittleEndian.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -15,14 +17,6 @@ constexpr uint32_t MostTracks = 32;
 // The microseconds per quarter note of the tempo track the conversion writes; with a time
 // division of 1.6 ticks per HMP tick a quarter lasts as long as 1.6 HMP ticks.
 constexpr uint32_t MidiTempo = 0x188000;
-
-uint32_t le32(const std::string& b, size_t at)
-{
-    return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) |
-           (static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8) |
-           (static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 16) |
-           (static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24);
-}
 
 void putBe32(std::string& out, uint32_t v)
 {
@@ -155,20 +149,20 @@ HmpResult readHmp(const std::string& bytes)
         r.error = "its header is cut short (" + std::to_string(bytes.size()) + " bytes)";
         return r;
     }
-    const uint32_t count = le32(bytes, TrackCountAt);
+    const uint32_t count = le32At(bytes, TrackCountAt);
     if (count < 1 || count > MostTracks) {
         r.error = "it has " + std::to_string(count) + " tracks; the games take 1 to 32";
         return r;
     }
     HmpSong song;
-    song.tempo = static_cast<int32_t>(le32(bytes, TempoAt));
+    song.tempo = static_cast<int32_t>(le32At(bytes, TempoAt));
     size_t p = FirstTrackAt;
     for (uint32_t t = 0; t < count; ++t) {
         if (p + TrackHeaderBytes > bytes.size()) {
             r.error = "the file ends before track " + std::to_string(t) + " of its " + std::to_string(count);
             return r;
         }
-        const uint32_t chunk = le32(bytes, p + 4);
+        const uint32_t chunk = le32At(bytes, p + 4);
         if (chunk < TrackHeaderBytes || chunk > 0x7FFFFFFF) {
             r.error = trackError(t, "gives a length of " + std::to_string(static_cast<int32_t>(chunk)) +
                                         " bytes, less than its own 12-byte header");

@@ -1,5 +1,6 @@
 #include "picture/GameFont.h"
 
+#include "common/LittleEndian.h"
 #include "picture/Picture.h"
 
 #include <algorithm>
@@ -10,14 +11,12 @@ namespace {
 
 uint32_t le32(const std::string& b, size_t p)
 {
-    return static_cast<uint32_t>(static_cast<uint8_t>(b[p])) | static_cast<uint32_t>(static_cast<uint8_t>(b[p + 1])) << 8 |
-           static_cast<uint32_t>(static_cast<uint8_t>(b[p + 2])) << 16 |
-           static_cast<uint32_t>(static_cast<uint8_t>(b[p + 3])) << 24;
+    return le32At(b, p);
 }
 
 int le16(const std::string& b, size_t p)
 {
-    return static_cast<int16_t>(static_cast<uint8_t>(b[p]) | static_cast<uint8_t>(b[p + 1]) << 8);
+    return static_cast<int16_t>(le16At(b, p));
 }
 
 constexpr size_t FileHeader = 8;
