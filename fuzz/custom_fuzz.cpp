@@ -1,5 +1,5 @@
 // Custom data: the first byte picks ReadPog, ReadHxm, ReadMissionHam (with or without its
-// signature) or ReadSongList; every count and offset the bytes cannot hold must give a damage
+// signature), ReadSongList, or Descent I's readD1Textures and readHx1; every count and offset the bytes cannot hold must give a damage
 // text, never a read past them, and what was read must fit the bytes.
 
 #include "custom/CustomData.h"
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 5) {
+    switch (data[0] % 7) {
     case 0: {
         const PogFile pog = readPog(bytes);
         // Each texture takes 20 bytes of index and header.
@@ -34,6 +34,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (ham.robots.size() * 480 + ham.models.size() * 734 > bytes.size())
             std::abort();
         extendedTables(ham);
+        break;
+    }
+    case 5: {
+        const D1TextureFile d1 = readD1Textures(bytes);
+        // Texture headers take 17 bytes at least, sound headers 20.
+        if (uint64_t{d1.bitmaps} * 17 + uint64_t{d1.sounds} * 20 > bytes.size() || d1.dataFaults.size() > 1)
+            std::abort();
+        break;
+    }
+    case 6: {
+        const D1RobotFile d1 = readHx1(bytes);
+        if (d1.robots.size() * 484 + d1.joints.size() * 12 + d1.models.size() * 746 + d1.objBitmaps.size() * 6 >
+            bytes.size())
+            std::abort();
         break;
     }
     default:

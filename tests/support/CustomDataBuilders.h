@@ -69,7 +69,7 @@ inline std::string polymodel(uint32_t dataSize)
 inline std::string hxmBytes(const std::vector<uint32_t>& robots, const std::vector<uint32_t>& joints,
                             const std::vector<ModelSpec>& models)
 {
-    std::string out = "HXM!";
+    std::string out = "HMX!";
     put32(out, 1);
     put32(out, static_cast<uint32_t>(robots.size()));
     for (uint32_t r : robots) {
@@ -114,6 +114,54 @@ inline std::string missionHamBytes(bool signature, uint32_t robots, uint32_t joi
     out += std::string(8 * models.size(), '\0');
     put32(out, 0);
     put32(out, 0);
+    return out;
+}
+
+struct PigItem {
+    std::string name;
+    int width = 0, height = 0; // a sound: width is its length in bytes
+    bool sound = false;
+};
+
+// A Descent I PIG file of textures, then sounds, their data uncompressed one after another.
+// directoryAt: where a newer PIG file keeps its counts (past the game's 1800), 0 for the older
+// form with its counts first.
+inline std::string pigBytes(const std::vector<PigItem>& items, uint32_t directoryAt = 0)
+{
+    std::string out;
+    if (directoryAt) {
+        put32(out, directoryAt);
+        out.resize(directoryAt, '\0');
+    }
+    uint32_t bitmaps = 0, sounds = 0;
+    for (const PigItem& item : items)
+        ++(item.sound ? sounds : bitmaps);
+    put32(out, bitmaps);
+    put32(out, sounds);
+    uint32_t offset = 0;
+    for (bool sound : {false, true})
+        for (const PigItem& item : items) {
+            if (item.sound != sound)
+                continue;
+            std::string name = item.name;
+            name.resize(8, '\0');
+            out += name;
+            if (sound) {
+                put32(out, static_cast<uint32_t>(item.width));
+                put32(out, static_cast<uint32_t>(item.width));
+                put32(out, offset);
+                offset += static_cast<uint32_t>(item.width);
+                continue;
+            }
+            out += static_cast<char>(item.width > 255 ? 0x80 : 0); // dflags: 256 wider
+            out += static_cast<char>(item.width & 0xff);
+            out += static_cast<char>(item.height);
+            out += '\0'; // flags
+            out += '\0'; // average colour
+            put32(out, offset);
+            offset += static_cast<uint32_t>(item.width * item.height);
+        }
+    out += std::string(offset, '\x01');
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "custom/CustomData.h"
 
+#include "common/LittleEndian.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -51,9 +53,7 @@ public:
     {
         if (left() < 4)
             return false;
-        v = 0;
-        for (int i = 3; i >= 0; --i)
-            v = v << 8 | static_cast<uint8_t>(b_[at_ + static_cast<size_t>(i)]);
+        v = le32At(b_, at_);
         at_ += 4;
         return true;
     }
@@ -69,7 +69,7 @@ public:
     {
         if (left() < 2)
             return false;
-        v = static_cast<uint16_t>(static_cast<uint8_t>(b_[at_]) | static_cast<uint8_t>(b_[at_ + 1]) << 8);
+        v = le16At(b_, at_);
         at_ += 2;
         return true;
     }
@@ -165,10 +165,7 @@ PogFile readPog(const std::string& bytes, const GameTables& tables)
         uint64_t size = static_cast<uint64_t>(t.width) * static_cast<uint64_t>(t.height);
         if (t.flags & RunLengthFlag) {
             // A compressed picture starts with its own size.
-            size = 0;
-            if (t.offset + 4ull <= dataSize)
-                for (int i = 3; i >= 0; --i)
-                    size = size << 8 | static_cast<uint8_t>(bytes[dataStart + t.offset + static_cast<size_t>(i)]);
+            size = t.offset + 4ull <= dataSize ? le32At(bytes, static_cast<size_t>(dataStart + t.offset)) : 0;
         }
         t.size = static_cast<uint32_t>(std::min<uint64_t>(size, UINT32_MAX));
         if (t.offset + size > dataSize || ((t.flags & RunLengthFlag) && t.offset + 4ull > dataSize))
@@ -206,9 +203,8 @@ bool pogTexturePixels(const std::string& bytes, const PogFile& pog, const PogTex
     }
     std::vector<size_t> lengths(h);
     for (size_t y = 0; y < h; ++y) {
-        lengths[y] = static_cast<uint8_t>(bytes[at + y * lengthBytes]);
-        if (lengthBytes == 2)
-            lengths[y] |= static_cast<size_t>(static_cast<uint8_t>(bytes[at + y * 2 + 1])) << 8;
+        lengths[y] = lengthBytes == 2 ? le16At(bytes, static_cast<size_t>(at + y * 2))
+                                      : static_cast<uint8_t>(bytes[static_cast<size_t>(at + y)]);
     }
     at += h * lengthBytes;
     for (size_t y = 0; y < h; ++y) {
@@ -241,8 +237,8 @@ RobotData readHxm(const std::string& bytes, const GameTables& tables)
     RobotData d;
     Reader r(bytes);
     d.signature = printable(r.take(4));
-    if (bytes.compare(0, 4, "HXM!") != 0) {
-        d.fatal.push_back("it starts with \"" + d.signature + "\", not HXM!, and the game stops with \"ID of HXM! file "
+    if (bytes.compare(0, 4, "HMX!") != 0) {
+        d.fatal.push_back("it starts with \"" + d.signature + "\", not HMX!, and the game stops with \"ID of HXM! file "
                           "incorrect\"");
         return d;
     }
@@ -408,6 +404,280 @@ GameTables extendedTables(const RobotData& ham)
     t.models += static_cast<unsigned>(ham.models.size());
     return t;
 }
+
+// ---- Descent I -----------------------------------------------------------------------
+
+namespace {
+
+constexpr size_t D1PigBitmapHeaderSize = 17, D1PigSoundHeaderSize = 20;
+constexpr uint8_t D1LargeFlag = 0x80;
+
+std::string readStop(size_t at, const std::string& what)
+{
+    return "the file ends at byte " + Num(at) + ", inside " + what + ", and the game stops with an error reading it";
+}
+
+constexpr const char* IgnoredSilently = "the engine loads none of it, without a word";
+
+// A picture (width x height, or run-length compressed with its size first) or a sound of
+// `size` bytes at `offset`: empty when the file holds it, else what the file lacks.
+std::string dataFault(const std::string& bytes, int64_t offset, uint64_t size, bool runLength)
+{
+    if (offset < 0 || static_cast<uint64_t>(offset) > bytes.size())
+        return "its data would start at byte " + std::to_string(offset) + ", outside the file's " + Num(bytes.size()) +
+               " bytes";
+    const uint64_t start = static_cast<uint64_t>(offset);
+    if (runLength) {
+        if (start + 4 > bytes.size())
+            return "its size would be at byte " + Num(start) + ", past the end of the file";
+        const int32_t stored = static_cast<int32_t>(le32At(bytes, static_cast<size_t>(start)));
+        if (stored < 4)
+            return "it says its compressed data is " + std::to_string(stored) + " bytes long";
+        size = static_cast<uint64_t>(stored);
+    }
+    if (start + size > bytes.size())
+        return "its " + Num(size) + " bytes at byte " + Num(start) + " run past the end of the file's " +
+               Num(bytes.size());
+    return {};
+}
+
+std::string nameField(const std::string& bytes, size_t at)
+{
+    std::string name = bytes.substr(at, 8);
+    name.erase(std::find(name.begin(), name.end(), '\0'), name.end());
+    return name.empty() ? std::string("no name") : printable(name);
+}
+
+void readD1Pog(const std::string& bytes, const D1Tables& tables, D1TextureFile& out)
+{
+    if (bytes.size() < 12) {
+        out.fatal = readStop(bytes.size(), "the count of textures");
+        return;
+    }
+    const int32_t count = static_cast<int32_t>(le32At(bytes, 8));
+    if (count < 0) {
+        out.fatal = "it counts " + std::to_string(count) + " textures, and the game quits making room for them";
+        return;
+    }
+    const uint64_t n = static_cast<uint64_t>(count);
+    if (12 + n * 2 > bytes.size()) {
+        out.fatal = readStop(bytes.size(), "the bitmap numbers of its " + Num(n) + " textures");
+        return;
+    }
+    if (12 + n * (2 + BitmapHeaderSize) > bytes.size()) {
+        out.ignored = "its " + Num(n) + " texture headers run past the end of the file: " + IgnoredSilently;
+        return;
+    }
+    out.bitmaps = static_cast<unsigned>(n);
+    const uint64_t dataStart = 12 + n * (2 + BitmapHeaderSize);
+    for (uint64_t k = 0; k < n; ++k) {
+        const int16_t index = static_cast<int16_t>(le16At(bytes, static_cast<size_t>(12 + k * 2)));
+        const size_t header = static_cast<size_t>(12 + n * 2 + k * BitmapHeaderSize);
+        const std::string which =
+            "texture " + Num(k + 1) + " (" + nameField(bytes, header) + ", game bitmap " + std::to_string(index) + ")";
+        if (index == -1)
+            continue; // replaces nothing
+        if (index < -1) {
+            out.indexFaults.push_back(which + ": the engine takes a negative number for a sound and writes far past "
+                                              "the end of its table of sounds");
+            continue;
+        }
+        if (static_cast<unsigned>(index) >= tables.bitmaps) {
+            out.indexFaults.push_back(which + ": the game has bitmap slots 0 to " + Num(tables.bitmaps - 1) +
+                                      ", and the engine writes past the end of its table");
+            continue;
+        }
+        if (!out.dataFaults.empty())
+            continue;
+        const uint8_t w = static_cast<uint8_t>(bytes[header + 9]), h = static_cast<uint8_t>(bytes[header + 10]);
+        const uint8_t extra = static_cast<uint8_t>(bytes[header + 11]), flags = static_cast<uint8_t>(bytes[header + 12]);
+        const uint64_t width = w + static_cast<uint64_t>(extra & 0x0f) * 256, height = h + static_cast<uint64_t>(extra >> 4) * 256;
+        const int64_t offset = static_cast<int64_t>(dataStart) + static_cast<int32_t>(le32At(bytes, header + 14));
+        if (std::string fault = dataFault(bytes, offset, width * height, flags & RunLengthFlag); !fault.empty())
+            out.dataFaults.push_back(which + ": " + fault);
+    }
+}
+
+void readD1Pig(const std::string& bytes, const D1Tables& tables, D1TextureFile& out)
+{
+    uint64_t bitmaps = le32At(bytes, 0), sounds = le32At(bytes, 4);
+    uint64_t at = 8;
+    if (bitmaps > tables.bitmaps) {
+        // A newer PIG file: the first number is where its counts are.
+        if (bitmaps >= bytes.size()) {
+            out.kind = D1TextureFile::Kind::Ignored;
+            out.ignored = "it starts with \"" + out.signature +
+                          "\", which is neither DPOG version 1 nor the start of a PIG file: " + IgnoredSilently;
+            return;
+        }
+        at = bitmaps;
+        if (at + 8 > bytes.size()) {
+            out.fatal = readStop(bytes.size(), "the counts of textures and sounds at byte " + Num(at));
+            return;
+        }
+        bitmaps = le32At(bytes, static_cast<size_t>(at));
+        sounds = le32At(bytes, static_cast<size_t>(at + 4));
+        at += 8;
+    }
+    if (bitmaps >= tables.bitmaps || sounds >= tables.sounds) {
+        out.ignored = "it counts " + Num(bitmaps) + " textures and " + Num(sounds) + " sounds, more than the game's " +
+                      Num(tables.bitmaps - 1) + " and " + Num(tables.sounds - 1) + ": " + IgnoredSilently;
+        return;
+    }
+    const uint64_t dataStart = at + bitmaps * D1PigBitmapHeaderSize + sounds * D1PigSoundHeaderSize;
+    if (dataStart > bytes.size()) {
+        out.ignored = "the headers of its " + Num(bitmaps) + " textures and " + Num(sounds) +
+                      " sounds run past the end of the file: " + IgnoredSilently;
+        return;
+    }
+    out.bitmaps = static_cast<unsigned>(bitmaps);
+    out.sounds = static_cast<unsigned>(sounds);
+    // The engine loads them in order and stops at the first whose data the file lacks.
+    for (uint64_t k = 0; k < bitmaps + sounds && out.dataFaults.empty(); ++k) {
+        const bool sound = k >= bitmaps;
+        const size_t header = static_cast<size_t>(sound ? at + bitmaps * D1PigBitmapHeaderSize + (k - bitmaps) * D1PigSoundHeaderSize
+                                                        : at + k * D1PigBitmapHeaderSize);
+        const std::string name = nameField(bytes, header);
+        std::string fault;
+        if (sound) {
+            const int64_t offset = static_cast<int64_t>(dataStart) + static_cast<int32_t>(le32At(bytes, header + 16));
+            fault = dataFault(bytes, offset, le32At(bytes, header + 8), false);
+            if (!fault.empty())
+                out.dataFaults.push_back("sound " + Num(k - bitmaps + 1) + " (" + name + "): " + fault);
+            continue;
+        }
+        const uint8_t dflags = static_cast<uint8_t>(bytes[header + 8]);
+        const uint64_t width = static_cast<uint8_t>(bytes[header + 9]) + ((dflags & D1LargeFlag) ? 256u : 0u);
+        const uint64_t height = static_cast<uint8_t>(bytes[header + 10]);
+        const uint8_t flags = static_cast<uint8_t>(bytes[header + 11]);
+        const int64_t offset = static_cast<int64_t>(dataStart) + static_cast<int32_t>(le32At(bytes, header + 13));
+        fault = dataFault(bytes, offset, width * height, flags & RunLengthFlag);
+        if (!fault.empty())
+            out.dataFaults.push_back("texture " + Num(k + 1) + " (" + name + "): " + fault);
+    }
+}
+
+} // namespace
+
+D1TextureFile readD1Textures(const std::string& bytes, const D1Tables& tables)
+{
+    D1TextureFile out;
+    out.signature = printable(bytes.substr(0, 4));
+    if (bytes.size() < 8) {
+        out.fatal = readStop(bytes.size(), "the header");
+        return out;
+    }
+    const uint32_t version = le32At(bytes, 4);
+    if (bytes.compare(0, 4, "DPOG") == 0 && version == 1) {
+        out.kind = D1TextureFile::Kind::Pog;
+        readD1Pog(bytes, tables, out);
+    } else if (bytes.compare(0, 4, "PPIG") == 0 && version == 2) {
+        out.kind = D1TextureFile::Kind::Ppig;
+        out.ignored = "it is a PPIG file, whose textures name no game bitmap: the engine puts them all in the game's "
+                      "first bitmap";
+    } else {
+        out.kind = D1TextureFile::Kind::Pig;
+        readD1Pig(bytes, tables, out);
+    }
+    return out;
+}
+
+D1RobotFile readHx1(const std::string& bytes, const D1Tables& tables)
+{
+    D1RobotFile d;
+    Reader r(bytes);
+    d.signature = printable(r.take(4));
+    if (bytes.size() < 4) {
+        d.fatal = readStop(bytes.size(), "the signature");
+        return d;
+    }
+    if (bytes.compare(0, 4, "HMX!") != 0) {
+        d.ignored = "it starts with \"" + d.signature + "\", not HMX!: " + IgnoredSilently;
+        return d;
+    }
+    if (!r.i32(d.version)) {
+        d.fatal = readStop(bytes.size(), "the version");
+        return d;
+    }
+    if (d.version != 1) {
+        d.ignored = "its version is " + std::to_string(d.version) + ", not 1: " + IgnoredSilently;
+        return d;
+    }
+    // Each section: a count, then per item its number in the game's table and its record.
+    auto section = [&](const char* what, const char* item, size_t recordSize, unsigned limit,
+                       std::vector<uint32_t>& out) {
+        int32_t count = 0;
+        if (!r.i32(count)) {
+            d.fatal = readStop(bytes.size(), std::string("the count of ") + what);
+            return false;
+        }
+        for (int32_t k = 0; k < count; ++k) {
+            uint32_t index = 0;
+            if (!r.u32(index) || !r.skip(recordSize)) {
+                d.fatal = readStop(bytes.size(), std::string(item) + " " + Num(static_cast<uint64_t>(k) + 1) + " of " +
+                                                     Num(static_cast<uint64_t>(count)) + " " + what);
+                return false;
+            }
+            if (index >= limit)
+                d.skipped.push_back(std::string(item) + " " + Num(index) + " (at byte " + Num(r.at() - recordSize - 4) +
+                                    ") is past the game's " + Num(limit) + " " + what + ": the engine skips it");
+            else
+                out.push_back(index);
+        }
+        return true;
+    };
+    if (!section("robots", "robot", RobotInfoSize, tables.robots, d.robots) ||
+        !section("joints", "joint", JointSize, tables.joints, d.joints))
+        return d;
+    int32_t count = 0;
+    if (!r.i32(count)) {
+        d.fatal = readStop(bytes.size(), "the count of models");
+        return d;
+    }
+    for (int32_t k = 0; k < count; ++k) {
+        uint32_t index = 0, dataSize = 0;
+        const size_t at = r.at();
+        if (!r.u32(index) || !r.skip(4) || !r.u32(dataSize) || !r.skip(PolymodelSize - 8)) {
+            d.fatal = readStop(bytes.size(), "model " + Num(static_cast<uint64_t>(k) + 1) + " of " +
+                                                 Num(static_cast<uint64_t>(count)));
+            return d;
+        }
+        if (!r.skip(dataSize)) {
+            d.cut = "model " + Num(index) + " (at byte " + Num(at) + ") claims " + Num(dataSize) +
+                    " bytes of data, more than the file holds";
+            return d;
+        }
+        if (!r.skip(8)) {
+            d.fatal = readStop(bytes.size(), "the dying and dead models of model " + Num(index));
+            return d;
+        }
+        if (index >= tables.models)
+            d.skipped.push_back("model " + Num(index) + " (at byte " + Num(at) + ") is past the game's " +
+                                Num(tables.models) + " models: the engine skips it");
+        else
+            d.models.push_back(index);
+    }
+    if (!r.i32(count)) {
+        d.fatal = readStop(bytes.size(), "the count of object bitmaps");
+        return d;
+    }
+    for (int32_t k = 0; k < count; ++k) {
+        int32_t index = 0;
+        if (!r.i32(index) || !r.skip(2)) {
+            d.fatal = readStop(bytes.size(), "object bitmap " + Num(static_cast<uint64_t>(k) + 1) + " of " +
+                                                 Num(static_cast<uint64_t>(count)));
+            return d;
+        }
+        if (index < 0 || static_cast<unsigned>(index) >= tables.objBitmaps)
+            d.skipped.push_back("object bitmap " + std::to_string(index) + " (at byte " + Num(r.at() - 6) +
+                                ") is out of the game's 0 to " + Num(tables.objBitmaps - 1) + ": the engine skips it");
+        else
+            d.objBitmaps.push_back(static_cast<uint32_t>(index));
+    }
+    return d;
+}
+
+// ---- song lists ------------------------------------------------------------------
 
 std::vector<SongLine> readSongList(const std::string& bytes, bool hmpOnly)
 {

@@ -80,6 +80,47 @@ RobotData readMissionHam(const std::string& bytes, bool withSignature);
 // The tables once a mission's HAM file has added to them.
 GameTables extendedTables(const RobotData& ham);
 
+// ---- Descent I custom data -------------------------------------------------------
+
+// The Descent I tables custom data indexes into.
+struct D1Tables {
+    unsigned bitmaps = 1800; // bitmap slots
+    unsigned sounds = 250;
+    unsigned robots = 30;
+    unsigned joints = 600;
+    unsigned models = 85;
+    unsigned objBitmaps = 210;
+};
+
+// A level's .pg1 or .dtx: a POG (DPOG version 1, textures by bitmap number), or a PIG file of
+// textures and sounds that replace the game's of the same name (both loaded alike).
+struct D1TextureFile {
+    enum class Kind { Ignored, Pog, Pig, Ppig };
+    Kind kind = Kind::Ignored;
+    std::string signature;           // the first four bytes, shown readably
+    std::string ignored;             // why the engine loads none of it, without a word
+    std::string fatal;               // where the engine stops the game with a read error
+    unsigned bitmaps = 0, sounds = 0;
+    std::vector<std::string> indexFaults; // a bitmap number outside the game's table
+    std::vector<std::string> dataFaults;  // a picture or sound running past the end of the file
+};
+
+D1TextureFile readD1Textures(const std::string& bytes, const D1Tables& tables = {});
+
+// A level's .hx1: robots, joints, models and object bitmaps; what is out of the game's tables
+// is skipped, a wrong signature or version leaves the whole file unread.
+struct D1RobotFile {
+    std::string signature;
+    int32_t version = 0;
+    std::string ignored;               // why the engine loads none of it, without a word
+    std::string fatal;                 // where the engine stops the game with a read error
+    std::string cut;                   // model data cut short: the engine stops reading there
+    std::vector<uint32_t> robots, joints, models, objBitmaps; // replaced, in file order
+    std::vector<std::string> skipped;  // replacements out of the game's tables
+};
+
+D1RobotFile readHx1(const std::string& bytes, const D1Tables& tables = {});
+
 // ---- song lists ------------------------------------------------------------------
 
 struct SongLine {

@@ -1147,6 +1147,10 @@ private:
                 checkPog(f);
             else if (ext == "HXM")
                 checkHxm(f, tables);
+            else if (ext == "HX1")
+                checkHx1(f);
+            else
+                checkD1Textures(f);
         }
         checkSongLists();
     }
@@ -1186,6 +1190,54 @@ private:
                 "The robot replacements " + f.name + " are damaged: " + hxm.damage +
                     "; the engine reads on regardless and the robots come out wrong.",
                 "Save the robot replacements again with the robot editor and add them anew.");
+    }
+
+    // Descent I loads a level's .pg1, then its .dtx, both as a POG or a PIG file. A read past
+    // the end stops the game; anything else it cannot use it drops without a word.
+    void checkD1Textures(const DoctorFile& f)
+    {
+        const D1TextureFile t = readD1Textures(f.Bytes);
+        if (!t.fatal.empty())
+            Add(Severity::Error, "custom.pg1-damaged", f.name, f.name, 0,
+                f.name + " is damaged: " + t.fatal + " on loading the level.",
+                "Save the textures again and add the file anew.");
+        if (!t.ignored.empty())
+            Add(Severity::Warning, "custom.pg1-signature", f.name, f.name, 0,
+                "The game ignores " + f.name + ": " + t.ignored + ", and the level shows the game's own textures.",
+                "Save the textures again as a POG file (DPOG, version 1) or a Descent I PIG file.");
+        for (const std::string& fault : t.indexFaults)
+            Add(Severity::Error, "custom.pg1-index", f.name, f.name, 0,
+                f.name + ", " + fault + ": the game may crash on loading the level.",
+                "Save the textures again for Descent I's bitmaps and add the file anew.");
+        for (const std::string& fault : t.dataFaults)
+            Add(Severity::Warning, "custom.pg1-data", f.name, f.name, 0,
+                f.name + ", " + fault + ": the game shows garbage in its place and loads none of the file's textures "
+                    "and sounds after it.",
+                "Save the textures again and add the file anew.");
+    }
+
+    void checkHx1(const DoctorFile& f)
+    {
+        const D1RobotFile d = readHx1(f.Bytes);
+        if (!d.fatal.empty())
+            Add(Severity::Error, "custom.hx1-damaged", f.name, f.name, 0,
+                "The robot replacements " + f.name + " are damaged: " + d.fatal + " on loading the level.",
+                "Save the robot replacements again with the robot editor and add them anew.");
+        if (!d.ignored.empty())
+            Add(Severity::Warning, "custom.hx1-signature", f.name, f.name, 0,
+                "The game ignores the robot replacements " + f.name + ": " + d.ignored +
+                    ", and the level's robots stay the game's own.",
+                "Save the robot replacements again with the robot editor (HMX!, version 1).");
+        if (!d.cut.empty())
+            Add(Severity::Warning, "custom.hx1-damaged", f.name, f.name, 0,
+                "The robot replacements " + f.name + ": " + d.cut +
+                    "; the engine stops reading there, and what comes after it stays the game's own.",
+                "Save the robot replacements again with the robot editor and add them anew.");
+        for (const std::string& skipped : d.skipped)
+            Add(Severity::Warning, "custom.hx1-index", f.name, f.name, 0,
+                "The robot replacements " + f.name + ": " + skipped + ", and that replacement never shows.",
+                "Save the robot replacements again for Descent I's tables (30 robots, 600 joints, 85 models, 210 "
+                "object bitmaps).");
     }
 
     // Current engines read dxx-r.sng when the mission has one, else descent.sng; the original

@@ -24,7 +24,7 @@ TEST(CustomPropsCli, ShowsWhatCustomDataReplaces)
 
     RunResult r = runCliInProcess({"props", hog, "level01.hxm", "level01.pog"});
     EXPECT_EQ(r.code, 0) << r.err;
-    for (const char* line : {"Robot replacements (\"HXM!\" version 1):\n",
+    for (const char* line : {"Robot replacements (\"HMX!\" version 1):\n",
                              "Robots                        2  3, 65\n", "Joints                        1  7\n",
                              "Models                        1  12\n", "Object bitmaps                0\n",
                              "Texture replacements (\"DPOG\" version 1):\n", "Textures                      2  100, 2000\n",

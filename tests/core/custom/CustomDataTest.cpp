@@ -65,12 +65,12 @@ TEST(CustomData, NamesWhatIsWrongAndWhere)
     hugeCount[11] = '\x7f';
     std::string badModel = hxmBytes({}, {}, {{1, 40}});
     badModel.resize(badModel.size() - 20);
-    std::string cutHeader = "HXM!";
+    std::string cutHeader = "HMX!";
     const std::vector<Case> cases = {
         {"texture past the game's slots", pogBytes({{2620, "x", 8, 8}}), 'p', "", "", "texture slots 0 to 2619"},
         {"texture data past the end", cutPog, 'p', "", "", "runs past the end"},
         {"texture count too large", hugeCount, 'p', "", "counts 2130706687 textures", ""},
-        {"wrong robot signature", "HAM!" + hxmBytes({}, {}, {}).substr(4), 'h', "not HXM!", "", ""},
+        {"wrong robot signature", "HAM!" + hxmBytes({}, {}, {}).substr(4), 'h', "not HMX!", "", ""},
         {"robot number out of range", hxmBytes({66}, {}, {}), 'h', "Robot number 66 (at byte 12)", "", ""},
         {"joint number out of range", hxmBytes({}, {1145}, {}), 'h', "Joint number 1145", "", ""},
         {"model data cut short", badModel, 'h', "", "claims 40 bytes of data", ""},

@@ -551,6 +551,89 @@ TEST(MissionDoctor, DescentIBriefingFollowsTheTableOfScreens)
     }
 }
 
+// Descent I loads a level's .pg1 and .dtx (POG or PIG files) and .hx1 as it loads the level:
+// a read past the end stops the game, a bitmap number past its table writes past it, and
+// what it cannot use it drops without a word.
+TEST(MissionDoctor, DescentICustomDataIsReadAsTheEngineReadsIt)
+{
+    struct Case {
+        const char* name;
+        std::string entry;
+        std::string bytes;
+        const char* code; // "" for none
+        Severity severity;
+        const char* mentions;
+    };
+    using S = Severity;
+    std::string cutPig = pigBytes({{"rock", 8, 8}});
+    cutPig.resize(cutPig.size() - 1);
+    std::string cutSound = pigBytes({{"rock", 2, 2}, {"boom", 50, 0, true}}, 2000);
+    cutSound.resize(cutSound.size() - 10);
+    std::string cutModel = hxmBytes({}, {}, {{1, 40}});
+    cutModel.resize(cutModel.size() - 20);
+    std::string cutRobot = hxmBytes({3}, {}, {});
+    cutRobot.resize(20);
+    std::string negativeBitmap = pogBytes({{0, "x", 2, 2}});
+    negativeBitmap[12] = '\xfe';
+    negativeBitmap[13] = '\xff';
+    std::string noBitmap = negativeBitmap;
+    noBitmap[12] = '\xff';
+    const std::vector<Case> cases = {
+        {"textures as a POG file", "LEVEL01.DTX", pogBytes({{1799, "rock", 64, 64}}), "", S::Note, ""},
+        {"a POG texture replacing nothing", "LEVEL01.DTX", noBitmap, "", S::Note, ""},
+        {"textures and sounds as a newer PIG file", "LEVEL01.PG1",
+         pigBytes({{"rock", 300, 2}, {"boom", 50, 0, true}}, 2000), "", S::Note, ""},
+        {"shorter than its header", "LEVEL01.PG1", "DPOG", "custom.pg1-damaged", S::Error, "stops with an error"},
+        {"neither a POG nor a PIG file", "LEVEL01.PG1", "RIFF" + std::string(20, '\0'), "custom.pg1-signature",
+         S::Warning, "without a word"},
+        {"POG of another version", "LEVEL01.DTX", std::string("DPOG\x02\0\0\0\0\0\0\0", 12), "custom.pg1-signature",
+         S::Warning, "neither DPOG version 1"},
+        {"PPIG file", "LEVEL01.DTX", std::string("PPIG\x02\0\0\0\0\0\0\0", 12), "custom.pg1-signature", S::Warning,
+         "first bitmap"},
+        {"PIG counting more than the game holds", "LEVEL01.PG1", pigBytes({}).replace(0, 4, "\x08\x07\0\0", 4),
+         "custom.pg1-signature", S::Warning, "1799"},
+        {"POG bitmap past the table", "LEVEL01.DTX", pogBytes({{1800, "rock", 4, 4}}), "custom.pg1-index", S::Error,
+         "0 to 1799"},
+        {"POG bitmap number below -1", "LEVEL01.DTX", negativeBitmap, "custom.pg1-index", S::Error, "sound"},
+        {"PIG texture data cut short", "LEVEL01.PG1", cutPig, "custom.pg1-data", S::Warning, "texture 1 (rock)"},
+        {"PIG sound data cut short", "LEVEL01.PG1", cutSound, "custom.pg1-data", S::Warning, "sound 1 (boom)"},
+        {"robots with the Descent II editor's signature", "LEVEL01.HX1", "HXM!" + hxmBytes({}, {}, {}).substr(4),
+         "custom.hx1-signature", S::Warning, "not HMX!"},
+        {"robots of version 2", "LEVEL01.HX1", hxmBytes({}, {}, {}).replace(4, 1, "\x02"), "custom.hx1-signature",
+         S::Warning, "version is 2"},
+        {"robot past the game's robots", "LEVEL01.HX1", hxmBytes({30}, {}, {}), "custom.hx1-index", S::Warning,
+         "robot 30"},
+        {"model past the game's models", "LEVEL01.HX1", hxmBytes({}, {}, {{85, 4}}), "custom.hx1-index", S::Warning,
+         "85 models"},
+        {"robot record cut short", "LEVEL01.HX1", cutRobot, "custom.hx1-damaged", S::Error, "robot 1 of 1"},
+        {"model data cut short", "LEVEL01.HX1", cutModel, "custom.hx1-damaged", S::Warning, "stops reading there"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        MissionCase m;
+        m.besideName = "TRIP.MSN";
+        m.beside = "name = Old\r\nnum_levels = 1\r\nlevel01.rdl\r\n";
+        m.Entries = {{"LEVEL01.RDL", DescentILevel},
+                     {"TRIP.TXB", encodeTXB("$S1\nWelcome.\n$S99\n")},
+                     {"LEVEL01.HX1", hxmBytes({3}, {10}, {{1, 4}})}};
+        if (EntrySpec* same = m.entry(c.entry))
+            same->data = c.bytes;
+        else
+            m.Entries.push_back({c.entry, c.bytes});
+        const std::vector<Finding> findings = Check(m, dir);
+        if (!*c.code) {
+            EXPECT_TRUE(findings.empty()) << describe(findings);
+            continue;
+        }
+        ASSERT_EQ(findings.size(), 1u) << describe(findings);
+        EXPECT_EQ(findings[0].code, c.code);
+        EXPECT_EQ(findings[0].severity, c.severity);
+        EXPECT_EQ(findings[0].entry, c.entry);
+        EXPECT_NE(findings[0].message.find(c.mentions), std::string::npos) << describe(findings);
+    }
+}
+
 // Where the original games differ from the current engines, --engine dos judges by them.
 TEST(MissionDoctor, TheOriginalGamesAreJudgedByTheirOwnRules)
 {
