@@ -1229,7 +1229,7 @@ private:
                     ", and the level's robots stay the game's own.",
                 "Save the robot replacements again with the robot editor (HMX!, version 1).");
         if (!d.cut.empty())
-            Add(Severity::Warning, "custom.hx1-damaged", f.name, f.name, 0,
+            Add(Severity::Warning, "custom.hx1-cut", f.name, f.name, 0,
                 "The robot replacements " + f.name + ": " + d.cut +
                     "; the engine stops reading there, and what comes after it stays the game's own.",
                 "Save the robot replacements again with the robot editor and add them anew.");

@@ -606,7 +606,7 @@ TEST(MissionDoctor, DescentICustomDataIsReadAsTheEngineReadsIt)
         {"model past the game's models", "LEVEL01.HX1", hxmBytes({}, {}, {{85, 4}}), "custom.hx1-index", S::Warning,
          "85 models"},
         {"robot record cut short", "LEVEL01.HX1", cutRobot, "custom.hx1-damaged", S::Error, "robot 1 of 1"},
-        {"model data cut short", "LEVEL01.HX1", cutModel, "custom.hx1-damaged", S::Warning, "stops reading there"},
+        {"model data cut short", "LEVEL01.HX1", cutModel, "custom.hx1-cut", S::Warning, "stops reading there"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
