@@ -12,7 +12,12 @@ using namespace tarkun;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const LevelResult r = readLevel(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const LevelResult r = readLevel(bytes);
+    // The header alone reads as the whole level's does.
+    const LevelHeader header = readLevelHeader(bytes);
+    if (r && (header.version != r.level->version || header.palette != r.level->palette))
+        std::abort();
     if (!r) {
         if (r.error.empty()) {
             std::fprintf(stderr, "a level that does not read has no message\n");

@@ -1,6 +1,5 @@
 #include "doctor/MissionDoctor.h"
 
-#include "common/LittleEndian.h"
 #include "common/UserText.h"
 #include "doctor/BriefingFit.h"
 #include "doctor/GameDataFindings.h"
@@ -17,6 +16,7 @@
 #include "doctor/LevelChecks.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
+#include "level/Level.h"
 #include "mission/MissionFile.h"
 #include "picture/GamePcx.h"
 #include "picture/IffPicture.h"
@@ -1313,21 +1313,11 @@ std::optional<DoctorInput::BriefingKey> briefingKeyOf(const std::string& bytes, 
     return key;
 }
 
-// A level's header as the engine reads it: signature, version, two offsets, a dropped one
-// before version 5, seven bytes from version 8 on, then from version 2 on the palette's name on
-// a line of its own.
-void readLevelHeader(const std::string& b, DoctorEntry& d)
+void takeLevelHeader(const std::string& b, DoctorEntry& d)
 {
-    if (b.size() < 16)
-        return;
-    auto int32At = [&](size_t at) { return static_cast<int32_t>(le32At(b, at)); };
-    d.levelVersion = int32At(4);
-    if (d.levelVersion <= 1)
-        return;
-    size_t at = 16 + (d.levelVersion < 5 ? 4 : 0) + (d.levelVersion >= 8 ? 7 : 0);
-    const size_t end = std::min(b.size(), at + 12);
-    while (at < end && b[at] != '\n' && b[at] != '\r' && b[at] != '\0')
-        d.levelPalette += b[at++];
+    const LevelHeader header = readLevelHeader(b);
+    d.levelVersion = header.version;
+    d.levelPalette = header.palette;
 }
 
 // Up to limit bytes of entry index's data.
@@ -1439,7 +1429,7 @@ bool gatherMission(HogArchive& hog, DoctorInput& input, Engine engine)
             if (!d.deleted)
                 d.head = entryBytes(*archive, e, 4);
             if (!d.deleted && (extensionOf(e.name) == "RL2" || extensionOf(e.name) == "RDL"))
-                readLevelHeader(entryBytes(*archive, e, 64), d);
+                takeLevelHeader(entryBytes(*archive, e, 64), d);
             if (!d.deleted && extensionOf(e.name) == "BBM")
                 if (const PictureResult iff = readIff(entryBytes(*archive, e, PictureReadLimit)); !iff)
                     d.pictureRefusal = iff.error.empty() ? std::string("it does not read") : iff.error;

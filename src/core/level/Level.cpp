@@ -1,5 +1,7 @@
 #include "level/Level.h"
 
+#include "common/LittleEndian.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -52,18 +54,17 @@ public:
     uint16_t u16(const std::string& what)
     {
         need(2, what);
-        const auto b = reinterpret_cast<const uint8_t*>(bytes_.data() + pos_);
+        const uint16_t v = le16At(bytes_, pos_);
         pos_ += 2;
-        return static_cast<uint16_t>(b[0] | (b[1] << 8));
+        return v;
     }
     int16_t s16(const std::string& what) { return static_cast<int16_t>(u16(what)); }
     uint32_t u32(const std::string& what)
     {
         need(4, what);
-        const auto b = reinterpret_cast<const uint8_t*>(bytes_.data() + pos_);
+        const uint32_t v = le32At(bytes_, pos_);
         pos_ += 4;
-        return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) | (static_cast<uint32_t>(b[2]) << 16) |
-               (static_cast<uint32_t>(b[3]) << 24);
+        return v;
     }
     int32_t s32(const std::string& what) { return static_cast<int32_t>(u32(what)); }
 
@@ -481,6 +482,55 @@ bool hasLevelSignature(std::string_view bytes)
     return bytes.substr(0, 4) == "LVLP";
 }
 
+namespace {
+
+// The header in three steps: the version after the signature; the offsets of the mine and the
+// game data, with what the version puts around them; the palette's name (Descent II).
+void readVersion(Cursor& in, Level& level)
+{
+    in.skip(4, "the header");
+    level.version = in.s32("the header");
+    level.descent1 = level.version <= 1;
+}
+
+void readOffsets(Cursor& in, Level& level)
+{
+    level.mineOffset = in.s32("the header");
+    level.gameOffset = in.s32("the header");
+    if (level.version < 5)
+        in.skip(4, "the header"); // once the hostages' texts
+    if (level.version >= 8)
+        in.skip(4 + 2 + 1, "the header");
+}
+
+void readPalette(Cursor& in, Level& level)
+{
+    if (level.version > 1)
+        level.palette = in.line(13, "the palette's name");
+}
+
+} // namespace
+
+LevelHeader readLevelHeader(std::string_view bytes)
+{
+    LevelHeader header;
+    Level level;
+    Cursor in(bytes);
+    try {
+        readVersion(in, level);
+        readOffsets(in, level);
+    } catch (const Damage&) {
+        return header; // too short to say
+    }
+    header.version = level.version;
+    try {
+        readPalette(in, level);
+    } catch (const Damage&) {
+    }
+    header.palette = level.palette;
+    return header;
+}
+
 LevelResult readLevel(std::string_view bytes)
 {
     LevelResult result;
@@ -489,21 +539,13 @@ LevelResult readLevel(std::string_view bytes)
         if (bytes.size() < 4 || !hasLevelSignature(bytes))
             throw Damage(bytes.size() < 4 ? "the file is too short to be a level (" + std::to_string(bytes.size()) + " bytes)"
                                           : "the file does not start with the signature LVLP");
-        in.skip(4, "the header");
         Level level;
-        level.version = in.s32("the header");
+        readVersion(in, level);
         if (level.version < 1 || level.version > levellimits::NewestVersion)
             throw Damage("the level's version " + std::to_string(level.version) + " is not one the games load (1 to " +
                          std::to_string(levellimits::NewestVersion) + ")");
-        level.descent1 = level.version <= 1;
-        level.mineOffset = in.s32("the header");
-        level.gameOffset = in.s32("the header");
-        if (level.version < 5)
-            in.skip(4, "the header"); // once the hostages' texts
-        if (level.version >= 8)
-            in.skip(4 + 2 + 1, "the header");
-        if (level.version > 1)
-            level.palette = in.line(13, "the palette's name");
+        readOffsets(in, level);
+        readPalette(in, level);
         if (level.version >= 3)
             level.reactorTime = in.s32("the reactor's countdown");
         if (level.version >= 4)

@@ -148,6 +148,14 @@ bool hasLevelSignature(std::string_view bytes);
 // Reads a whole level file.
 LevelResult readLevel(std::string_view bytes);
 
+// A level's header alone, from the file's first bytes, whatever its version says; the
+// signature is not looked at.
+struct LevelHeader {
+    int32_t version = -1;  // -1 when the bytes end before the header does
+    std::string palette;   // empty for Descent I, or when the bytes end before it
+};
+LevelHeader readLevelHeader(std::string_view bytes);
+
 // Names for what a level holds, as the figures and the doctor show them.
 const char* triggerKindName(TriggerKind kind);
 const char* wallTypeName(uint8_t type);
