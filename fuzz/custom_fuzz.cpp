@@ -3,6 +3,7 @@
 // text, never a read past them, and what was read must fit the bytes.
 
 #include "custom/CustomData.h"
+#include "music/SongList.h"
 
 #include <cstdlib>
 #include <string>
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     }
     default:
-        for (const SongLine& song : readSongList(bytes, data[0] & 0x80))
+        for (const SongListLine& song : readSongList(bytes, data[0] & 0x80))
             if (song.name.size() > 80 || song.line < 1)
                 std::abort();
         break;

@@ -1,7 +1,7 @@
 #pragma once
 // The custom data a Descent II mission brings, read as the current engines read it: texture
 // replacements (.pog), robot replacements (.hxm), the robots of an xname or zname mission's own
-// HAM file, and song lists (descent.sng, dxx-r.sng). Each reader takes the file's bytes and
+// HAM file, and Descent I's .pg1, .dtx and .hx1 (song lists: music/SongList.h). Each reader takes the file's bytes and
 // never fails: a count or an offset the bytes cannot hold ends the reading with a damage text
 // naming what and where; what was read before it is kept.
 
@@ -120,18 +120,5 @@ struct D1RobotFile {
 };
 
 D1RobotFile readHx1(const std::string& bytes, const D1Tables& tables = {});
-
-// ---- song lists ------------------------------------------------------------------
-
-struct SongLine {
-    int line = 0;          // 1-based
-    std::string name;      // the song's file name as the engine takes it
-    std::string dropped;   // why the engine drops the line; empty when it keeps it
-};
-
-// The engines read a song list line by line (80 characters at most; the rest of a longer
-// line is the next line), take each line's text up to its first blank as a file name and skip
-// empty lines. hmpOnly: the original games play only .hmp songs.
-std::vector<SongLine> readSongList(const std::string& bytes, bool hmpOnly);
 
 } // namespace tarkun

@@ -29,7 +29,7 @@ void diagnoseGameData(const DoctorInput& input, std::vector<Finding>& out)
 {
     const GameData* data = input.gameData;
     for (const auto& [list, song] : input.songsNotInArchive) {
-        if (!data || !data->any() || data->contains(song))
+        if (!data || !data->any() || !songIsMissing(song, false, data->contains(song)))
             continue;
         out.push_back({Severity::Warning, "music.song-missing", list, list, 0,
                        "The song list " + list + " names " + song + ", which is neither in the archive nor in your "

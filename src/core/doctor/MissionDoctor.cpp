@@ -18,6 +18,7 @@
 #include "hog/NameHelpers.h"
 #include "level/Level.h"
 #include "mission/MissionFile.h"
+#include "music/SongList.h"
 #include "picture/GamePcx.h"
 #include "picture/IffPicture.h"
 
@@ -1255,16 +1256,16 @@ private:
                 "Nothing to do if that is meant: list in " + plainList->name + " only .hmp songs.");
         if (!read)
             return;
-        for (const SongLine& song : readSongList(read->Bytes, dos)) {
-            if (!song.dropped.empty()) {
+        for (const SongListLine& song : readSongList(read->Bytes, dos)) {
+            if (song.why != SongProblem::None) {
                 Add(Severity::Warning, "custom.song-line", read->name, read->name, song.line,
-                    "The song " + Quoted(song.name) + ": " + song.dropped +
+                    "The song " + Quoted(song.name) + ": " + droppedText(song.why, dos) +
                         "; the engine drops the line, and every song after it moves up one place.",
                     "Write one song file name (at most 15 characters, with its extension) on each line.");
                 continue;
             }
             // With the player's game data known, its findings say whether the game has the song.
-            if (Find(song.name) || isStockSong(song.name) || (in_.gameData && in_.gameData->any()))
+            if ((in_.gameData && in_.gameData->any()) || !songIsMissing(song.name, Find(song.name) != nullptr, std::nullopt))
                 continue;
             Add(Severity::Warning, "custom.song-missing", read->name, read->name, song.line,
                 "The song " + song.name + " is not in the archive: where the list has it, the game plays no music "
@@ -1273,14 +1274,22 @@ private:
         }
     }
 
-    static bool isStockSong(const std::string& name)
+    static const char* droppedText(SongProblem why, bool hmpOnly)
     {
-        const std::string n = asciiLower(name);
-        for (const char* own : {"descent.hmp", "briefing.hmp", "credits.hmp", "endlevel.hmp", "endgame.hmp"})
-            if (n == own)
-                return true;
-        return n.size() >= 9 && n.rfind("game", 0) == 0 && n.ends_with(".hmp") &&
-               std::all_of(n.begin() + 4, n.end() - 4, [](char c) { return c >= '0' && c <= '9'; });
+        switch (why) {
+        case SongProblem::None:
+            break;
+        case SongProblem::NoName:
+            return "the line starts with a blank, so it names no song";
+        case SongProblem::TooLong:
+            return "the name is longer than 15 characters";
+        case SongProblem::NoExtension:
+            return "the name has no dot";
+        case SongProblem::NotPlayable:
+            return hmpOnly ? "the original games play only .hmp songs"
+                           : "the engine plays only .hmp, .mid, .ogg, .flac and .mp3 songs";
+        }
+        return "";
     }
 
     const DoctorInput& in_;

@@ -113,24 +113,5 @@ TEST(CustomData, NamesWhatIsWrongAndWhere)
     EXPECT_TRUE(other.damage.empty());
 }
 
-TEST(CustomData, SongListsAsTheEngineReadsThem)
-{
-    const std::string list = "game01.hmp\r\nbriefing.hmp  ; a remark\r\n\r\nnodot\r\nwaytoolongname01.hmp\r\n"
-                             "theme.ogg\r\n" + std::string(85, 'a') + ".hmp\r\n\x1a";
-    const std::vector<SongLine> songs = readSongList(list, false);
-    ASSERT_EQ(songs.size(), 7u);
-    EXPECT_EQ(songs[0].name, "game01.hmp");
-    EXPECT_EQ(songs[1].name, "briefing.hmp");
-    EXPECT_TRUE(songs[1].dropped.empty());
-    EXPECT_EQ(songs[2].line, 4);
-    EXPECT_NE(songs[2].dropped.find("no dot"), std::string::npos);
-    EXPECT_NE(songs[3].dropped.find("longer than 15"), std::string::npos);
-    EXPECT_TRUE(songs[4].dropped.empty()); // current engines play .ogg
-    EXPECT_NE(readSongList(list, true)[4].dropped.find("only .hmp"), std::string::npos);
-    // A line longer than 80 bytes goes on as the next line.
-    EXPECT_EQ(songs[5].name.size(), 80u);
-    EXPECT_EQ(songs[6].name, "aaaaa.hmp");
-}
-
 } // namespace
 } // namespace tarkun::test

@@ -134,6 +134,43 @@ TEST(HmpSong, PropertiesTellLengthAndNotes)
     EXPECT_NE(bad.back().find("The games cannot play it"), std::string::npos);
 }
 
+// The engines' reading: 80 bytes a line at most, blanks end the name, the original games
+// take only .hmp songs.
+TEST(SongList, LinesAsTheEngineReadsThem)
+{
+    const std::string list = "game01.hmp\r\nbriefing.hmp  ; a remark\r\n\r\nnodot\r\nwaytoolongname01.hmp\r\n"
+                             "theme.ogg\r\n" + std::string(85, 'a') + ".hmp\r\n\x1a";
+    const std::vector<SongListLine> songs = readSongList(list, false);
+    ASSERT_EQ(songs.size(), 7u);
+    EXPECT_EQ(songs[0].name, "game01.hmp");
+    EXPECT_EQ(songs[1].name, "briefing.hmp");
+    EXPECT_EQ(songs[1].why, SongProblem::None);
+    EXPECT_EQ(songs[2].line, 4);
+    EXPECT_EQ(songs[2].why, SongProblem::NoExtension);
+    EXPECT_EQ(songs[3].why, SongProblem::TooLong);
+    EXPECT_EQ(songs[4].why, SongProblem::None); // current engines play .ogg
+    EXPECT_EQ(readSongList(list, true)[4].why, SongProblem::NotPlayable);
+    EXPECT_NE(readSongList(list, true)[4].problem.find("only .hmp"), std::string::npos);
+    // A line longer than 80 bytes goes on as the next line.
+    EXPECT_EQ(songs[5].name.size(), 80u);
+    EXPECT_EQ(songs[6].name, "aaaaa.hmp");
+    // A blank first names no song.
+    EXPECT_EQ(readSongList(" game01.hmp\n")[0].why, SongProblem::NoName);
+}
+
+// Where a list names a song the game does not find.
+TEST(SongList, ASongIsMissingWhereTheGameFindsItNowhere)
+{
+    EXPECT_FALSE(songIsMissing("mine.hmp", true, std::nullopt));
+    EXPECT_TRUE(songIsMissing("mine.hmp", false, std::nullopt));
+    EXPECT_FALSE(songIsMissing("GAME07.HMP", false, std::nullopt)); // one of the games' own
+    EXPECT_FALSE(songIsMissing("endlevel.hmp", false, std::nullopt));
+    EXPECT_TRUE(songIsMissing("game7x.hmp", false, std::nullopt));
+    // With the player's game data known, it decides.
+    EXPECT_TRUE(songIsMissing("game07.hmp", false, false));
+    EXPECT_FALSE(songIsMissing("mine.hmp", false, true));
+}
+
 TEST(SongList, ReadAsTheGamesReadIt)
 {
     const std::string list = "descent.hmp\tTitle\r\nbriefing.hmp\r\n\r\nnodot\r\nendlevel.wav\r\n"
