@@ -1114,9 +1114,9 @@ private:
                     "The HAM file " + f->name + " of this " + missionKey_ + " mission: " + fatal + ".",
                     "Save the HAM file again with the robot editor, with fewer new robots, models or bitmaps.");
             if (!robots.damage.empty())
-                Add(Severity::Warning, "custom.ham-damaged", f->name, f->name, 0,
+                Add(Severity::Error, "custom.ham-damaged", f->name, f->name, 0,
                     "The HAM file " + f->name + " is damaged: " + robots.damage +
-                        "; the engine reads on regardless and its robots come out wrong.",
+                        "; the game stops with an error reading it on loading the mission.",
                     "Save the HAM file again with the robot editor and add it anew.");
             if (robots.accepted)
                 tables = extendedTables(robots);
@@ -1168,8 +1168,8 @@ private:
             return;
         }
         if (!pog.damage.empty())
-            Add(Severity::Warning, "custom.pog-damaged", f.name, f.name, 0,
-                f.name + " is damaged: " + pog.damage + "; the engine reads on regardless and shows garbage textures.",
+            Add(Severity::Error, "custom.pog-damaged", f.name, f.name, 0,
+                f.name + " is damaged: " + pog.damage + "; the game stops with an error reading it on loading the level.",
                 "Save the textures again and add the POG file anew.");
         for (const std::string& fault : pog.faults) {
             const bool index = fault.find("texture slots") != std::string::npos;
@@ -1187,9 +1187,9 @@ private:
                 "The robot replacements " + f.name + ": " + fatal + " on loading the level.",
                 "Save the robot replacements again with the robot editor, for the robots this mission has.");
         if (!hxm.damage.empty())
-            Add(Severity::Warning, "custom.hxm-damaged", f.name, f.name, 0,
+            Add(Severity::Error, "custom.hxm-damaged", f.name, f.name, 0,
                 "The robot replacements " + f.name + " are damaged: " + hxm.damage +
-                    "; the engine reads on regardless and the robots come out wrong.",
+                    "; the game stops with an error reading them on loading the level.",
                 "Save the robot replacements again with the robot editor and add them anew.");
     }
 

@@ -296,6 +296,12 @@ std::vector<FaultCase> faults()
         {"texture past the game's slots",
          [](MissionCase& m) { m.Entries.push_back({"LEVEL01.POG", pogBytes({{3000, "x", 4, 4}})}); }, S::Error,
          "custom.pog-index", "LEVEL01.POG", "LEVEL01.POG", 0, "2619"},
+        // A read past the end stops the game.
+        {"texture pack cut short",
+         [](MissionCase& m) { m.Entries.push_back({"LEVEL01.POG", pogBytes({}).replace(8, 1, "\x09")}); }, S::Error,
+         "custom.pog-damaged", "LEVEL01.POG", "LEVEL01.POG", 0, "stops with an error"},
+        {"robot replacements cut short", [](MissionCase& m) { m.Entries.push_back({"LEVEL01.HXM", "HMX!"}); },
+         S::Error, "custom.hxm-damaged", "LEVEL01.HXM", "LEVEL01.HXM", 0, "stops with an error"},
         {"robot replacements named after no level",
          [](MissionCase& m) { m.Entries.push_back({"CAVE.HXM", hxmBytes({1}, {}, {})}); }, S::Warning, "custom.unused",
          "CAVE.HXM", "CAVE.HXM", 0, "never this one"},
