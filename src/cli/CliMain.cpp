@@ -109,7 +109,7 @@ int runParsed(const CliCommand& c, const std::vector<std::string>& args)
                                                                                            : "too few arguments");
     if (parsed.positional.size() > count.most)
         throw UsageError("too many arguments");
-    return c.parsed(parsed);
+    return c.run(parsed);
 }
 
 int runCommand(const std::vector<std::string>& argv)

@@ -31,14 +31,14 @@ public:
 // test holds the manual page to it: adding an option is one line in options.
 //   table.push_back({.name = "list", .summary = "List the entries of an archive.",
 //                    .help = "...", .operands = "ARCHIVE",
-//                    .options = {{'a', "all", "", "also list deleted entries"}}, .parsed = List});
+//                    .options = {{'a', "all", "", "also list deleted entries"}}, .run = list});
 struct CliCommand {
     std::string name = {}; // "list"; "txb decode" for a command word with a sub-command word
     std::string summary = {}; // one line for --help
-    std::string help = {}; // the command's own --help text after its usage line (Summary when empty)
+    std::string help = {}; // the command's own --help text after its usage line (summary when empty)
     std::string operands = {}; // "ARCHIVE [NAME...]"; ARCHIVE, NAME, OLD, DELETEDNAME, FILE... guide completion
     CliOptions options = {};
-    std::function<int(const CliArgs& args)> parsed = {};
+    std::function<int(const CliArgs& args)> run = {};
 };
 using CommandTable = std::vector<CliCommand>;
 

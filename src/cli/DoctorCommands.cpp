@@ -15,7 +15,7 @@ namespace tarkun::cli {
 namespace {
 
 // "TRIP.MN2:5", an entry name, or the archive itself.
-std::string Location(const Finding& f, const std::string& archive)
+std::string locationOf(const Finding& f, const std::string& archive)
 {
     if (!f.file.empty())
         return cp1252ToUtf8(f.file) + (f.line > 0 ? ":" + std::to_string(f.line) : std::string());
@@ -28,7 +28,7 @@ void printText(const std::vector<Finding>& findings, const std::string& archive)
 {
     std::ostringstream o;
     for (const Finding& f : findings)
-        o << Location(f, archive) << ": " << severityName(f.severity) << ": " << cp1252ToUtf8(f.message) << " ["
+        o << locationOf(f, archive) << ": " << severityName(f.severity) << ": " << cp1252ToUtf8(f.message) << " ["
           << f.code << "]\n    " << cp1252ToUtf8(f.advice) << "\n";
     std::cout << plainText(o.str(), true); // names from the archive: no control characters
 }
@@ -49,7 +49,7 @@ void printJson(const std::vector<Finding>& findings, Engine engine)
     std::cout << o.str();
 }
 
-int Doctor(const CliArgs& parsed)
+int doctor(const CliArgs& parsed)
 {
     const std::optional<Engine> engine = engineNamed(parsed.value("--engine", "rebirth"));
     if (!engine)
@@ -127,7 +127,7 @@ void registerDoctorCommands(CommandTable& table)
               "judge by the current engines (rebirth, the default) or the original DOS games (dos)"},
              {0, "game-data", "DIR", "a folder of the player's installed game data (may be repeated)"},
          },
-         .parsed = Doctor});
+         .run = doctor});
 }
 
 } // namespace tarkun::cli

@@ -79,7 +79,7 @@ void reportDoctor(const std::vector<Finding>& findings, const std::string& archi
         std::cerr << findingLine(f, archive);
 }
 
-int Play(const CliArgs& parsed)
+int play(const CliArgs& parsed)
 {
     const std::string& archive = parsed.positional[0];
     // The operands after the archive are the engine's (given after "--").
@@ -152,18 +152,18 @@ int Play(const CliArgs& parsed)
     // Ctrl+C in the terminal reaches the engine too: it ends the game, and this command then
     // removes the folder instead of dying beside it.
     struct IgnoreInterrupts {
-        struct sigaction oldInt {}, oldQuit {};
+        struct sigaction oldInt_ {}, oldQuit_ {};
         IgnoreInterrupts()
         {
             struct sigaction ignore {};
             ignore.sa_handler = SIG_IGN;
-            ::sigaction(SIGINT, &ignore, &oldInt);
-            ::sigaction(SIGQUIT, &ignore, &oldQuit);
+            ::sigaction(SIGINT, &ignore, &oldInt_);
+            ::sigaction(SIGQUIT, &ignore, &oldQuit_);
         }
         ~IgnoreInterrupts()
         {
-            ::sigaction(SIGINT, &oldInt, nullptr);
-            ::sigaction(SIGQUIT, &oldQuit, nullptr);
+            ::sigaction(SIGINT, &oldInt_, nullptr);
+            ::sigaction(SIGQUIT, &oldQuit_, nullptr);
         }
     } ignoreInterrupts;
     EngineProcess process;
@@ -214,7 +214,7 @@ std::string missionsFolderFor(const CliArgs& parsed, const char* option, int gam
     return engineMissionsFolder(game, environmentValue(engineHomeVariable(game).c_str()), homeFolder());
 }
 
-int Install(const CliArgs& parsed)
+int install(const CliArgs& parsed)
 {
     const std::string& archive = parsed.positional[0];
     CliFeedback feedback;
@@ -237,7 +237,7 @@ int Install(const CliArgs& parsed)
     return ExitOk;
 }
 
-int Uninstall(const CliArgs& parsed)
+int uninstall(const CliArgs& parsed)
 {
     const std::string& archive = parsed.positional[0];
     CliFeedback feedback;
@@ -260,7 +260,7 @@ int Uninstall(const CliArgs& parsed)
     return ExitFailed;
 }
 
-int Release(const CliArgs& parsed)
+int release(const CliArgs& parsed)
 {
     const std::string& archive = parsed.positional[0];
     CliFeedback feedback;
@@ -324,7 +324,7 @@ void registerPlayCommands(CommandTable& table)
              {0, "pilot", "NAME", "the engine's -pilot NAME: play as that pilot"},
              {0, "hogdir", "DIR", "the engine's -hogdir DIR: the game's data folder"},
          },
-         .parsed = Play});
+         .run = play});
     table.push_back(
         {.name = "install",
          .summary = "Install the mission into the game's user missions folder (re-written, with its "
@@ -343,7 +343,7 @@ void registerPlayCommands(CommandTable& table)
              game,
              {0, "force", "", "replace another mission of the same file name"},
          },
-         .parsed = Install});
+         .run = install});
     table.push_back(
         {.name = "uninstall",
          .summary = "Take an installed mission out of the game's missions folder again.",
@@ -357,7 +357,7 @@ void registerPlayCommands(CommandTable& table)
              {0, "from", "DIR", "the missions folder to take it from"},
              game,
          },
-         .parsed = Uninstall});
+         .run = uninstall});
     table.push_back(
         {.name = "release",
          .summary = "Pack the mission for players: one zip with the re-written archive, the mission file "
@@ -376,7 +376,7 @@ void registerPlayCommands(CommandTable& table)
              {0, "readme", "TEXTFILE", "pack this text as the readme instead"},
              {0, "force", "", "replace an existing zip"},
          },
-         .parsed = Release});
+         .run = release});
 }
 
 } // namespace tarkun::cli

@@ -133,7 +133,7 @@ TEST(OptionTable, HelpAndCompletionFollowTheTable)
         std::istringstream lines(help.out);
         for (std::string line; std::getline(lines, line);)
             EXPECT_LE(line.size(), 80u) << c.name << ": " << line;
-        if (!c.parsed)
+        if (!c.run)
             continue;
         std::set<std::string> options{"--help"};
         for (const cli::CliOption& o : c.options) {
