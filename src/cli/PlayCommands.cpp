@@ -39,6 +39,25 @@ int gameOption(const CliArgs& parsed, int fallback)
     return g == "1" ? 1 : 2;
 }
 
+// An archive opened for reading with its mission file (beside it or inside), and the game it
+// is for: --game, else the mission file's.
+struct OpenedMission {
+    MissionSource source;
+    int game = 2;
+};
+
+// Opens the archive the first operand names; nullopt after the message that says why not.
+std::optional<OpenedMission> openMission(HogArchive& hog, const CliArgs& parsed)
+{
+    if (!openForCommand(hog, parsed.positional[0], false))
+        return std::nullopt;
+    std::optional<MissionSource> source = readMissionSource(hog);
+    if (!source)
+        return std::nullopt;
+    const int game = gameOption(parsed, gameOfMission(source->info));
+    return OpenedMission{std::move(*source), game};
+}
+
 std::string locationOf(const Finding& f, const std::string& archive)
 {
     if (!f.file.empty())
@@ -87,12 +106,11 @@ int play(const CliArgs& parsed)
 
     CliFeedback feedback;
     HogArchive hog(feedback);
-    if (!openForCommand(hog, archive, false))
+    const std::optional<OpenedMission> opened = openMission(hog, parsed);
+    if (!opened)
         return ExitFailed;
-    const std::optional<MissionSource> source = readMissionSource(hog);
-    if (!source)
-        return ExitFailed;
-    const int game = gameOption(parsed, gameOfMission(source->info));
+    const MissionSource& source = opened->source;
+    const int game = opened->game;
 
     // The engine: named on the line, by TARKUN_ENGINE, or found on PATH.
     std::string wanted = parsed.value("--engine");
@@ -129,10 +147,10 @@ int play(const CliArgs& parsed)
     }
 
     // A private missions folder with a consistent copy of the mission.
-    std::optional<PlayFolder> play = stagePlay(hog, *source, environmentValue("TMPDIR").value_or("/tmp"), feedback);
-    if (!play)
+    std::optional<PlayFolder> staged = stagePlay(hog, source, environmentValue("TMPDIR").value_or("/tmp"), feedback);
+    if (!staged)
         return ExitFailed;
-    const std::string& missions = play->missionsFolder;
+    const std::string& missions = staged->missionsFolder;
 
     PlayOptions options;
     options.window = parsed.has("--window");
@@ -140,7 +158,7 @@ int play(const CliArgs& parsed)
     options.pilot = parsed.value("--pilot");
     options.hogDir = parsed.value("--hogdir");
     options.extra = engineArgs;
-    const std::string name = source->info.longName.empty() ? hogBaseName(hog.fileName) : source->info.longName;
+    const std::string name = source.info.longName.empty() ? hogBaseName(hog.fileName) : source.info.longName;
     std::cerr << "tarkun-cli play: Starting " << *engine << ". Pick \"" << plainText(cp1252ToUtf8(name))
               << "\" in the game's mission list (New Game).\n";
     const std::string own = engineMissionsFolder(game, environmentValue(engineHomeVariable(game).c_str()), homeFolder());
@@ -184,7 +202,7 @@ int play(const CliArgs& parsed)
         if (!json)
             std::cout << findingLine(f, archive);
     const int status = process.wait();
-    const bool removed = play->temp->remove();
+    const bool removed = staged->temp->remove();
 
     if (json) {
         std::ostringstream o;
@@ -200,7 +218,7 @@ int play(const CliArgs& parsed)
         std::cout << o.str();
     }
     if (!removed)
-        std::cerr << "tarkun-cli play: The temporary folder " << play->temp->path()
+        std::cerr << "tarkun-cli play: The temporary folder " << staged->temp->path()
                   << " holds files the game left there; it was kept.\n";
     if (status != 0)
         std::cerr << "tarkun-cli play: The game ended with status " << status << ".\n";
@@ -216,18 +234,14 @@ std::string missionsFolderFor(const CliArgs& parsed, const char* option, int gam
 
 int install(const CliArgs& parsed)
 {
-    const std::string& archive = parsed.positional[0];
     CliFeedback feedback;
     HogArchive hog(feedback);
-    if (!openForCommand(hog, archive, false))
+    // The game of the mission file decides the folder; installMission reads the mission file
+    // once more, which is cheap beside the copy.
+    const std::optional<OpenedMission> opened = openMission(hog, parsed);
+    if (!opened)
         return ExitFailed;
-    // The game of the mission file decides the folder; readMissionSource reads it once more
-    // inside installMission, which is cheap beside the copy.
-    const std::optional<MissionSource> source = readMissionSource(hog);
-    if (!source)
-        return ExitFailed;
-    const int game = gameOption(parsed, gameOfMission(source->info));
-    const std::string folder = missionsFolderFor(parsed, "--to", game);
+    const std::string folder = missionsFolderFor(parsed, "--to", opened->game);
     const std::optional<InstallResult> done = installMission(hog, folder, parsed.has("--force"));
     if (!done)
         return ExitFailed;
