@@ -44,8 +44,7 @@ std::string listed(const std::vector<std::string>& words)
 
 std::string needsValue(const std::string& typed, const CliOption& o)
 {
-    // parseArgs's options have no name for their value.
-    return "option " + typed + " needs a value" + (o.valueName == "VALUE" ? "" : " (" + o.valueName + ")");
+    return "option " + typed + " needs a value (" + o.valueName + ")";
 }
 
 } // namespace
