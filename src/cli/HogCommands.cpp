@@ -166,10 +166,10 @@ int add(const CliArgs& args)
         fb.setStatus("Adding " + path);
         // After this file, whether or not it was added.
         struct Counted {
-            CliFeedback& fb;
-            int64_t& done;
-            int64_t total, size;
-            ~Counted() { fb.setBytes(done += size, total); }
+            CliFeedback& fb_;
+            int64_t& done_;
+            int64_t total_, size_;
+            ~Counted() { fb_.setBytes(done_ += size_, total_); }
         } counted{fb, bytesDone, bytesTotal, size};
         const std::string entry = addedEntryName(input ? args.value("--name") : path);
         // Every live entry of that name: the first would hide the new one.
