@@ -1,6 +1,7 @@
 // tarkun-cli play, install, uninstall and release: from an archive to the players.
 
 #include "cli/CliSupport.h"
+#include "cli/FindingText.h"
 #include "doctor/MissionDoctor.h"
 #include "hog/NameHelpers.h"
 #include "release/EngineOutput.h"
@@ -58,31 +59,6 @@ std::optional<OpenedMission> openMission(HogArchive& hog, const CliArgs& parsed)
     return OpenedMission{std::move(*source), game};
 }
 
-std::string locationOf(const Finding& f, const std::string& archive)
-{
-    if (!f.file.empty())
-        return cp1252ToUtf8(f.file) + (f.line > 0 ? ":" + std::to_string(f.line) : std::string());
-    if (!f.entry.empty())
-        return cp1252ToUtf8(f.entry);
-    return archive;
-}
-
-std::string findingLine(const Finding& f, const std::string& archive)
-{
-    return plainText(locationOf(f, archive) + ": " + severityName(f.severity) + ": " + cp1252ToUtf8(f.message) +
-                         " [" + f.code + "]\n    " + cp1252ToUtf8(f.advice) + "\n",
-                     true);
-}
-
-std::string findingJson(const Finding& f)
-{
-    std::ostringstream o;
-    o << "{\"severity\": " << jsonUtf8String(severityName(f.severity)) << ", \"code\": " << jsonUtf8String(f.code)
-      << ", \"entry\": " << jsonString(f.entry) << ", \"file\": " << jsonString(f.file) << ", \"line\": " << f.line
-      << ", \"message\": " << jsonString(f.message) << ", \"advice\": " << jsonString(f.advice) << "}";
-    return o.str();
-}
-
 bool hasError(const std::vector<Finding>& findings)
 {
     for (const Finding& f : findings)
@@ -95,7 +71,7 @@ bool hasError(const std::vector<Finding>& findings)
 void reportDoctor(const std::vector<Finding>& findings, const std::string& archive)
 {
     for (const Finding& f : findings)
-        std::cerr << findingLine(f, archive);
+        std::cerr << findingText(f, archive);
 }
 
 int play(const CliArgs& parsed)
@@ -197,10 +173,10 @@ int play(const CliArgs& parsed)
     for (std::string piece; !(piece = process.read()).empty();)
         for (const Finding& f : parser.feed(piece))
             if (!json)
-                std::cout << findingLine(f, archive) << std::flush;
+                std::cout << findingText(f, archive) << std::flush;
     for (const Finding& f : parser.finish())
         if (!json)
-            std::cout << findingLine(f, archive);
+            std::cout << findingText(f, archive);
     const int status = process.wait();
     const bool removed = staged->temp->remove();
 
@@ -210,10 +186,10 @@ int play(const CliArgs& parsed)
           << ", \"missionsFolder\": " << jsonUtf8String(missions) << ", \"mission\": " << jsonString(name)
           << ", \"exitStatus\": " << status << ", \"doctor\": [";
         for (size_t i = 0; i < doctor->size(); ++i)
-            o << (i ? ", " : "") << findingJson((*doctor)[i]);
+            o << (i ? ", " : "") << "{" << findingJsonFields((*doctor)[i]) << "}";
         o << "], \"findings\": [";
         for (size_t i = 0; i < parser.findings().size(); ++i)
-            o << (i ? ",\n  " : "\n  ") << findingJson(parser.findings()[i]);
+            o << (i ? ",\n  " : "\n  ") << "{" << findingJsonFields(parser.findings()[i]) << "}";
         o << (parser.findings().empty() ? "]}\n" : "\n]}\n");
         std::cout << o.str();
     }
