@@ -83,6 +83,10 @@ TEST(OptionTable, RefusesWhatGetoptRefusesAndConflicts)
         }
     }
     EXPECT_EQ(cli::parseOptions({"--sort=size"}, Options).value("--sort"), "size");
+    // A command asking for an option its table lacks is a fault of the command, given or not.
+    const CliArgs parsed = cli::parseOptions({"-f"}, Options);
+    EXPECT_THROW(parsed.has("--colour"), std::logic_error);
+    EXPECT_THROW(parsed.value("-F"), std::logic_error);
 }
 
 TEST(OptionTable, OperandCountsFromTheUsage)
