@@ -15,7 +15,7 @@ namespace {
 using test::readPngFile;
 
 // 320 x 200, colour (x / 2) % 256; palette entry i = (i, 255 - i, 0).
-IndexedImage Background()
+IndexedImage background()
 {
     IndexedImage image;
     image.width = 320;
@@ -36,7 +36,7 @@ struct RenderCli : test::ArchiveTest {
         std::string palette(768, '\0');
         palette[3 * 5] = 63; // colour 5 is red
         const std::string briefing = "$S1\r\n$ZBACK.PCX\r\n\r\nHello\r\n$P\r\n$Znone.pcx\r\nThere\r\n$S9\r\n";
-        writeArchive({{"BACK.PCX", encodePcx(Background())},
+        writeArchive({{"BACK.PCX", encodePcx(background())},
                       {"GAME.256", palette},
                       {"M.TXB", encodeTXB(briefing)},
                       {"README.TXT", "hi"}});
@@ -56,7 +56,7 @@ TEST_F(RenderCli, PicturesAndPalettesAsPng)
     EXPECT_NE(r.err.find("PCX, 320 x 200, 256 colours"), std::string::npos);
     std::optional<RgbaImage> png = readPngFile(dir.file("back.png"));
     ASSERT_TRUE(png);
-    EXPECT_EQ(*png, toRgba(Background()));
+    EXPECT_EQ(*png, toRgba(background()));
     EXPECT_EQ(test::readFile(dir.file("back.png"))[25], 3); // a palette PNG, as the picture has one
     // "-o -" is stdout: the same PNG.
     test::RunResult piped = render({"back.pcx", "-o", "-"});
@@ -79,7 +79,7 @@ TEST_F(RenderCli, BriefingPagesOverTheirBackground)
     EXPECT_NE(r.err.find("Background: BACK.PCX"), std::string::npos) << r.err;
     std::optional<RgbaImage> png = readPngFile(dir.file("p1.png"));
     ASSERT_TRUE(png);
-    const RgbaImage back = toRgba(Background());
+    const RgbaImage back = toRgba(background());
     EXPECT_EQ(png->at(300, 190), back.at(300, 190)); // no text there
     int changed = 0;
     for (int y = 8; y < 14; ++y)
