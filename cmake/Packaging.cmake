@@ -15,7 +15,8 @@ foreach(page IN LISTS _pages)
   add_custom_command(
     OUTPUT ${_out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
-    COMMAND sh -c "\"$0\" < \"$1\" | \"$2\" -9n > \"$3\"" ${TARKUN_SCDOC} ${_src} ${TARKUN_GZIP} ${_out}
+    # Not a pipe: a page scdoc refuses must fail the build, not install half of it.
+    COMMAND sh -c "\"$0\" < \"$1\" > \"$3.tmp\" && \"$2\" -9n < \"$3.tmp\" > \"$3\" && rm \"$3.tmp\"" ${TARKUN_SCDOC} ${_src} ${TARKUN_GZIP} ${_out}
     DEPENDS ${_src}
     COMMENT "Making the manual page ${page}(1)"
     VERBATIM)

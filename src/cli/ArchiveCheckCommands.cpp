@@ -13,7 +13,7 @@ namespace tarkun::cli {
 
 namespace {
 
-int Test(const CliArgs& args)
+int test(const CliArgs& args)
 {
     const std::string& path = args.positional[0];
     if (!fileExists(path)) {
@@ -82,7 +82,7 @@ void registerArchiveCheckCommands(CommandTable& table)
                              "busy past the wait (see --wait): nothing was checked.\n"
                              "Example: tarkun-cli test mymission.hog",
                      .operands = "ARCHIVE",
-                     .parsed = Test});
+                     .run = test});
     table.push_back({.name = "repair",
                      .summary = "Cut a damaged archive back to its last whole entry.",
                      .help = "When ARCHIVE ends inside an entry (what a write broken off leaves) or inside an\n"
@@ -91,7 +91,7 @@ void registerArchiveCheckCommands(CommandTable& table)
                              "as it is.\n"
                              "Example: tarkun-cli repair mymission.hog",
                      .operands = "ARCHIVE",
-                     .parsed = repair});
+                     .run = repair});
 }
 
 } // namespace tarkun::cli

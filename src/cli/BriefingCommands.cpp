@@ -173,7 +173,7 @@ int props(const CliArgs& a)
     return feedback.messageCount() == 0 ? ExitOk : ExitFailed;
 }
 
-int Check(const CliArgs& a)
+int check(const CliArgs& a)
 {
     CliFeedback feedback;
     HogArchive hog(feedback);
@@ -195,7 +195,7 @@ void registerBriefingCommands(CommandTable& table)
                              "Example: tarkun-cli txb decode mymission.hog mymiss.txb -o brief.txt",
                      .operands = "ARCHIVE NAME",
                      .options = {{'o', "output", "FILE", "write the text to FILE instead of stdout"}},
-                     .parsed = txbDecode});
+                     .run = txbDecode});
     table.push_back({.name = "txb encode",
                      .summary = "Store a text file as a briefing entry.",
                      .help = "Store TEXTFILE (\"-\": the standard input) encoded as the entry NAME; an entry\n"
@@ -203,7 +203,7 @@ void registerBriefingCommands(CommandTable& table)
                              "re-write).\n"
                              "Example: tarkun-cli txb encode mymission.hog mymiss.txb brief.txt",
                      .operands = "ARCHIVE NAME TEXTFILE",
-                     .parsed = txbEncode});
+                     .run = txbEncode});
     table.push_back({.name = "props",
                      .summary = "Show the properties of entries.",
                      .help = "Print the entry's name, type, size and position, then what the properties view\n"
@@ -224,7 +224,7 @@ void registerBriefingCommands(CommandTable& table)
                                   "replace or add (kind, format, rows of what and numbers, textures, problem); "
                                   "for a level, level with its figures (or its error)"},
                                  {0, "game-data", "DIR", "a folder of the player's installed game data (may be repeated)"}},
-                     .parsed = props});
+                     .run = props});
     table.push_back({.name = "check",
                      .summary = "Check a briefing's sections and backgrounds.",
                      .help = "Print the briefing checker's report for the entry NAME: the sections found, the\n"
@@ -232,7 +232,7 @@ void registerBriefingCommands(CommandTable& table)
                              "resolutions. Exit status 1 when the report holds an \"Error:\" line.\n"
                              "Example: tarkun-cli check mymission.hog mymiss.txb",
                      .operands = "ARCHIVE NAME",
-                     .parsed = Check});
+                     .run = check});
 }
 
 } // namespace tarkun::cli

@@ -108,7 +108,7 @@ void registerCatCommand(CommandTable& table)
                              "Examples: tarkun-cli cat mymission.hog mymission.mn2\n"
                              "          tarkun-cli cat mymission.hog '*.txt' | less",
                      .operands = "ARCHIVE NAME...",
-                     .parsed = cat});
+                     .run = cat});
 }
 
 } // namespace tarkun::cli

@@ -88,8 +88,6 @@ std::string bashCompletionData(const CommandTable& table)
             else
                 group->second += " " + sub;
         }
-        if (!c.parsed)
-            continue; // it parses its own arguments: files are completed
         std::string names;
         for (const CliOption& o : c.options) {
             for (const std::string& name : {o.shortName ? std::string("-") + o.shortName : std::string(),

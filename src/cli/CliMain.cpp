@@ -29,10 +29,19 @@ CommandTable commandTable()
     return table;
 }
 
+const CliOptions& programOptions()
+{
+    static const CliOptions options = {
+        {0, "wait", "SECONDS",
+         "wait up to SECONDS for another program that is changing the archive (default 600); --no-wait "
+         "gives up at once"},
+        {0, "no-wait", "", ""},
+    };
+    return options;
+}
+
 std::string usageOf(const CliCommand& c)
 {
-    if (!c.usage.empty())
-        return c.usage;
     return c.name + (c.operands.empty() ? "" : " " + c.operands) + (c.options.empty() ? "" : " [OPTION...]");
 }
 
@@ -50,21 +59,22 @@ void printHelp(const CommandTable& table, std::ostream& out)
     for (const auto& c : table)
         out << wrapText(usageOf(c), 80, 6, "  ") << "\n" << wrapText(c.summary, 80, 6, "      ") << "\n";
     out << "\n  help COMMAND  show a command's help (also: tarkun-cli COMMAND --help)\n"
-           "  --help        show this help\n  --version     show the version\n"
-           "  --wait SECONDS  wait up to SECONDS for another program that is changing the\n"
-           "                  archive (default 600); --no-wait gives up at once\n"
-           "\nMessages go to stderr; stdout holds only what a command outputs.\n"
+           "  --help        show this help\n  --version     show the version\n";
+    for (const CliOption& o : programOptions())
+        if (!o.help.empty()) {
+            const std::string spelling = "  " + optionName(o) + (o.valueName.empty() ? "" : " " + o.valueName) + "  ";
+            out << wrapText(o.help, 80, spelling.size(), spelling) << "\n";
+        }
+    out << "\nMessages go to stderr; stdout holds only what a command outputs.\n"
            "Exit status: 0 success, 1 an operation failed, 2 usage error (test: 3 busy).\n";
 }
 
 void printCommandHelp(const CliCommand& c, std::ostream& out)
 {
     out << wrapText(usageOf(c), 80, 4, "Usage: tarkun-cli ") << "\n" << (c.help.empty() ? c.summary : c.help) << "\n";
-    if (c.parsed) {
-        CliOptions options = c.options;
-        options.push_back({'h', "help", "", "show this help"});
-        out << "\nOptions:\n" << formatOptions(options);
-    }
+    CliOptions options = c.options;
+    options.push_back({'h', "help", "", "show this help"});
+    out << "\nOptions:\n" << formatOptions(options);
 }
 
 // Every command of a group ("txb"): each one's help, one after the other.
@@ -99,7 +109,7 @@ int runParsed(const CliCommand& c, const std::vector<std::string>& args)
                                                                                            : "too few arguments");
     if (parsed.positional.size() > count.most)
         throw UsageError("too many arguments");
-    return c.parsed(parsed);
+    return c.run(parsed);
 }
 
 int runCommand(const std::vector<std::string>& argv)
@@ -157,16 +167,13 @@ int runCommand(const std::vector<std::string>& argv)
         return ExitOk;
     }
     try {
-        if (c->parsed) {
-            // --help anywhere among the options, as getopt programs take it.
-            const auto end = std::find(args.begin(), args.end(), "--");
-            if (std::find(args.begin(), end, "--help") != end) {
-                printCommandHelp(*c, std::cout);
-                return ExitOk;
-            }
-            return runParsed(*c, args);
+        // --help anywhere among the options, as getopt programs take it.
+        const auto end = std::find(args.begin(), args.end(), "--");
+        if (std::find(args.begin(), end, "--help") != end) {
+            printCommandHelp(*c, std::cout);
+            return ExitOk;
         }
-        return c->Run(args);
+        return runParsed(*c, args);
     } catch (const UsageError& e) {
         std::cerr << "tarkun-cli: " << c->name << ": " << e.what() << "\nUsage: tarkun-cli " << usageOf(*c)
                   << "\nTry tarkun-cli " << c->name << " --help.\n";
@@ -179,29 +186,41 @@ int runCommand(const std::vector<std::string>& argv)
 
 } // namespace
 
-// Takes --wait SECONDS and --no-wait out of the words (anywhere before "--"), sets the lock
-// wait, and has a wait on a terminal said. False after a usage message.
-bool takeWaitOptions(std::vector<std::string>& argv)
+// Takes the program's options out of the words (anywhere before "--"), sets the lock wait,
+// and has a wait on a terminal said. False after a usage message.
+bool takeProgramOptions(std::vector<std::string>& argv)
 {
     int waitMs = DefaultLockWaitMs;
+    const CliOptions& table = programOptions();
     for (size_t i = 1; i < argv.size();) {
         if (argv[i] == "--")
             break;
-        if (argv[i] == "--no-wait") {
-            waitMs = 0;
-            argv.erase(argv.begin() + static_cast<std::ptrdiff_t>(i));
-        } else if (argv[i] == "--wait" || argv[i].rfind("--wait=", 0) == 0) {
-            std::string value;
-            size_t words = 1;
-            if (argv[i] == "--wait") {
+        const std::string& word = argv[i];
+        const auto o = std::find_if(table.begin(), table.end(), [&](const CliOption& c) {
+            const std::string name = optionName(c);
+            return word == name || (!c.valueName.empty() && word.rfind(name + "=", 0) == 0);
+        });
+        if (o == table.end()) {
+            ++i;
+            continue;
+        }
+        const std::string name = optionName(*o);
+        std::string value;
+        size_t words = 1;
+        if (!o->valueName.empty()) {
+            if (word == name) {
                 if (i + 1 >= argv.size()) {
-                    std::cerr << "tarkun-cli: --wait needs a number of seconds.\n";
+                    std::cerr << "tarkun-cli: " << name << " needs a number of seconds.\n";
                     return false;
                 }
                 value = argv[i + 1];
                 words = 2;
             } else
-                value = argv[i].substr(7);
+                value = word.substr(name.size() + 1);
+        }
+        if (name == "--no-wait") {
+            waitMs = 0;
+        } else if (name == "--wait") {
             char* end = nullptr;
             errno = 0;
             const double seconds = std::strtod(value.c_str(), &end);
@@ -210,10 +229,8 @@ bool takeWaitOptions(std::vector<std::string>& argv)
                 return false;
             }
             waitMs = static_cast<int>(seconds * 1000);
-            argv.erase(argv.begin() + static_cast<std::ptrdiff_t>(i),
-                       argv.begin() + static_cast<std::ptrdiff_t>(i + words));
-        } else
-            ++i;
+        }
+        argv.erase(argv.begin() + static_cast<std::ptrdiff_t>(i), argv.begin() + static_cast<std::ptrdiff_t>(i + words));
     }
     setLockWait(waitMs);
     // Said once per wait, on a terminal only: a script's log stays as it was.
@@ -231,7 +248,7 @@ bool takeWaitOptions(std::vector<std::string>& argv)
 int runCli(const std::vector<std::string>& given)
 {
     std::vector<std::string> argv = given;
-    if (!takeWaitOptions(argv))
+    if (!takeProgramOptions(argv))
         return ExitUsage;
     const int code = runCommand(argv);
     // What is still buffered goes out now: output that a full disk or a closed stream

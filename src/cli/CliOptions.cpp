@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <stdexcept>
 
 namespace tarkun::cli {
 
@@ -16,6 +17,8 @@ namespace {
 
 std::string canonical(const CliArgs& args, const std::string& name)
 {
+    if (std::find(args.declared.begin(), args.declared.end(), name) == args.declared.end())
+        throw std::logic_error("option " + name + " is not in the command's table");
     for (const auto& [shortForm, longForm] : args.aliases)
         if (name == shortForm)
             return longForm;
@@ -44,8 +47,7 @@ std::string listed(const std::vector<std::string>& words)
 
 std::string needsValue(const std::string& typed, const CliOption& o)
 {
-    // parseArgs's options have no name for their value.
-    return "option " + typed + " needs a value" + (o.valueName == "VALUE" ? "" : " (" + o.valueName + ")");
+    return "option " + typed + " needs a value (" + o.valueName + ")";
 }
 
 } // namespace
@@ -68,9 +70,14 @@ std::string CliArgs::value(const std::string& name, const std::string& fallback)
 CliArgs parseOptions(const std::vector<std::string>& args, const CliOptions& options)
 {
     CliArgs out;
-    for (const CliOption& o : options)
+    for (const CliOption& o : options) {
         if (o.shortName != 0 && !o.longName.empty())
             out.aliases.emplace_back(std::string("-") + o.shortName, "--" + o.longName);
+        if (o.shortName != 0)
+            out.declared.push_back(std::string("-") + o.shortName);
+        if (!o.longName.empty())
+            out.declared.push_back("--" + o.longName);
+    }
 
     auto take = [&](const CliOption& o, const std::string& typed, const std::string& value) {
         const std::vector<std::string> choices = choicesOf(o);

@@ -35,6 +35,9 @@ struct CliArgs {
     std::vector<std::pair<std::string, std::string>> options; // option's name -> value ("" for a flag)
     // Either spelling of a table option answers: has("-C") and has("--directory").
     std::vector<std::pair<std::string, std::string>> aliases = {}; // short -> long
+    // Every spelling of the table's options: has and value throw std::logic_error for
+    // another, so a command cannot read an option its table lacks.
+    std::vector<std::string> declared = {};
     bool has(const std::string& name) const;
     // The value given last, or fallback.
     std::string value(const std::string& name, const std::string& fallback = "") const;

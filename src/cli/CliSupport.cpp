@@ -24,28 +24,6 @@ void need(const CliArgs& args, size_t least, size_t most)
         throw UsageError("too many arguments");
 }
 
-CliArgs parseArgs(const std::vector<std::string>& args, const std::vector<std::string>& flags,
-                const std::vector<std::string>& valueOptions)
-{
-    CliOptions options;
-    auto declare = [&](const std::string& name, bool value) {
-        CliOption o;
-        if (name.size() == 2 && name[0] == '-' && name[1] != '-')
-            o.shortName = name[1];
-        else if (name.size() > 2 && name.rfind("--", 0) == 0)
-            o.longName = name.substr(2);
-        else
-            throw std::logic_error("option name " + name + " is neither -X nor --name");
-        o.valueName = value ? "VALUE" : "";
-        options.push_back(o);
-    };
-    for (const auto& f : flags)
-        declare(f, false);
-    for (const auto& v : valueOptions)
-        declare(v, true);
-    return parseOptions(args, options);
-}
-
 std::string plainText(const std::string& utf8, bool message)
 {
     std::string out;

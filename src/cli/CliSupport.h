@@ -26,22 +26,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A command. Declared with its operands and an option table (parsed is set), the runner parses
-// its arguments, checks the count of operands and makes its --help and bash completion from
-// the table: adding an option is one line in options. The older form, Run with usage, parses
-// its own arguments with parseArgs.
+// A command, declared with its operands and an option table: the runner parses its arguments,
+// checks the count of operands and makes its --help and bash completion from the table, and a
+// test holds the manual page to it: adding an option is one line in options.
 //   table.push_back({.name = "list", .summary = "List the entries of an archive.",
 //                    .help = "...", .operands = "ARCHIVE",
-//                    .options = {{'a', "all", "", "also list deleted entries"}}, .parsed = List});
+//                    .options = {{'a', "all", "", "also list deleted entries"}}, .run = list});
 struct CliCommand {
     std::string name = {}; // "list"; "txb decode" for a command word with a sub-command word
-    std::string usage = {}; // "list ARCHIVE [--all] [--json]" (made from the table when empty)
     std::string summary = {}; // one line for --help
-    std::function<int(const std::vector<std::string>& args)> Run = {};
-    std::string help = {}; // the command's own --help text after its usage line (Summary when empty)
+    std::string help = {}; // the command's own --help text after its usage line (summary when empty)
     std::string operands = {}; // "ARCHIVE [NAME...]"; ARCHIVE, NAME, OLD, DELETEDNAME, FILE... guide completion
     CliOptions options = {};
-    std::function<int(const CliArgs& args)> parsed = {};
+    std::function<int(const CliArgs& args)> run = {};
 };
 using CommandTable = std::vector<CliCommand>;
 
@@ -56,11 +53,6 @@ void registerPlayCommands(CommandTable& table);
 
 // Throws UsageError unless there are least to most positional words (the first the archive).
 void need(const CliArgs& args, size_t least, size_t most = static_cast<size_t>(-1));
-// The older form of parsing, for commands not yet declared with an option table: valueOptions
-// take a value (e.g. "-C", "--sort"), flags do not; each name is "-X" or "--name". Unknown
-// options are a usage error.
-CliArgs parseArgs(const std::vector<std::string>& args, const std::vector<std::string>& flags,
-                const std::vector<std::string>& valueOptions);
 
 // Feedback on stderr: messages always, progress only when stderr is a terminal (one line,
 // redrawn at most ten times a second: what is done, the share, bytes, rate and time left).
@@ -165,6 +157,10 @@ std::string usageOf(const CliCommand& command);
 std::string bashCompletionData(const CommandTable& table);
 // Every command, as the program registers them.
 CommandTable commandTable();
+// The program's own options, taken out of the words before the command runs (anywhere before
+// "--"): --wait SECONDS and --no-wait. An option with no help of its own is told in the help
+// of the one before it.
+const CliOptions& programOptions();
 
 // Runs the program as main() does; for tests.
 int runCli(const std::vector<std::string>& argv);

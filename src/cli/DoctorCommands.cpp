@@ -1,6 +1,7 @@
 // tarkun-cli doctor: what the games will trip over in a mission, read as they read it.
 
 #include "cli/CliSupport.h"
+#include "cli/FindingText.h"
 #include "cli/GameDataOption.h"
 #include "common/File.h"
 #include "common/ReplacementFile.h"
@@ -14,23 +15,12 @@ namespace tarkun::cli {
 
 namespace {
 
-// "TRIP.MN2:5", an entry name, or the archive itself.
-std::string Location(const Finding& f, const std::string& archive)
-{
-    if (!f.file.empty())
-        return cp1252ToUtf8(f.file) + (f.line > 0 ? ":" + std::to_string(f.line) : std::string());
-    if (!f.entry.empty())
-        return cp1252ToUtf8(f.entry);
-    return archive;
-}
-
 void printText(const std::vector<Finding>& findings, const std::string& archive)
 {
-    std::ostringstream o;
+    std::string text;
     for (const Finding& f : findings)
-        o << Location(f, archive) << ": " << severityName(f.severity) << ": " << cp1252ToUtf8(f.message) << " ["
-          << f.code << "]\n    " << cp1252ToUtf8(f.advice) << "\n";
-    std::cout << plainText(o.str(), true); // names from the archive: no control characters
+        text += findingText(f, archive);
+    std::cout << text;
 }
 
 void printJson(const std::vector<Finding>& findings, Engine engine)
@@ -38,18 +28,14 @@ void printJson(const std::vector<Finding>& findings, Engine engine)
     std::ostringstream o;
     o << "[";
     for (size_t i = 0; i < findings.size(); ++i) {
-        const Finding& f = findings[i];
-        o << (i ? ",\n" : "\n") << "  {\"severity\": " << jsonUtf8String(severityName(f.severity))
-          << ", \"code\": " << jsonUtf8String(f.code) << ", \"entry\": " << jsonString(f.entry)
-          << ", \"file\": " << jsonString(f.file) << ", \"line\": " << f.line
-          << ", \"message\": " << jsonString(f.message) << ", \"advice\": " << jsonString(f.advice)
+        o << (i ? ",\n" : "\n") << "  {" << findingJsonFields(findings[i])
           << ", \"engine\": " << jsonUtf8String(engineName(engine)) << "}";
     }
     o << (findings.empty() ? "]\n" : "\n]\n");
     std::cout << o.str();
 }
 
-int Doctor(const CliArgs& parsed)
+int doctor(const CliArgs& parsed)
 {
     const std::optional<Engine> engine = engineNamed(parsed.value("--engine", "rebirth"));
     if (!engine)
@@ -127,7 +113,7 @@ void registerDoctorCommands(CommandTable& table)
               "judge by the current engines (rebirth, the default) or the original DOS games (dos)"},
              {0, "game-data", "DIR", "a folder of the player's installed game data (may be repeated)"},
          },
-         .parsed = Doctor});
+         .run = doctor});
 }
 
 } // namespace tarkun::cli

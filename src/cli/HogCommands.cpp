@@ -52,12 +52,12 @@ bool wouldHide(Feedback& fb, const HogArchive& hog, int index, const std::string
     return !refusal.empty();
 }
 
-int Result(const CliFeedback& fb, bool ok)
+int exitStatus(const CliFeedback& fb, bool ok)
 {
     return ok && fb.messageCount() == 0 && fb.unasked() == 0 ? ExitOk : ExitFailed;
 }
 
-int List(const CliArgs& args)
+int list(const CliArgs& args)
 {
     CliFeedback fb;
     HogArchive hog(fb);
@@ -103,10 +103,10 @@ int List(const CliArgs& args)
         }
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
-    return Result(fb, !hog.isDamaged());
+    return exitStatus(fb, !hog.isDamaged());
 }
 
-int New(const CliArgs& args)
+int newArchive(const CliArgs& args)
 {
     const std::string& path = args.positional[0];
     CliFeedback fb(args.has("--force"));
@@ -114,7 +114,7 @@ int New(const CliArgs& args)
         !fb.askYesNo("The file " + path + " already exists.  Do you want to overwrite it?"))
         return ExitFailed;
     HogArchive hog(fb);
-    return Result(fb, hog.createNew(path));
+    return exitStatus(fb, hog.createNew(path));
 }
 
 // All of the standard input, for an entry of at most a HOG file's largest size.
@@ -140,7 +140,7 @@ std::optional<std::string> readStandardInput(Feedback& fb)
     }
 }
 
-int Add(const CliArgs& args)
+int add(const CliArgs& args)
 {
     const bool fromInput = std::find(args.positional.begin() + 1, args.positional.end(), "-") != args.positional.end();
     if (fromInput && !args.has("--name"))
@@ -166,10 +166,10 @@ int Add(const CliArgs& args)
         fb.setStatus("Adding " + path);
         // After this file, whether or not it was added.
         struct Counted {
-            CliFeedback& fb;
-            int64_t& done;
-            int64_t total, size;
-            ~Counted() { fb.setBytes(done += size, total); }
+            CliFeedback& fb_;
+            int64_t& done_;
+            int64_t total_, size_;
+            ~Counted() { fb_.setBytes(done_ += size_, total_); }
         } counted{fb, bytesDone, bytesTotal, size};
         const std::string entry = addedEntryName(input ? args.value("--name") : path);
         // Every live entry of that name: the first would hide the new one.
@@ -206,7 +206,7 @@ int Add(const CliArgs& args)
     }
     fb.setBytes(0, 0);
     fb.setStatus("");
-    return Result(fb, ok);
+    return exitStatus(fb, ok);
 }
 
 // Reports the words that selected nothing; false when there were any.
@@ -217,7 +217,7 @@ bool reportMissing(Feedback& fb, const NameSelection& selection)
     return selection.missing.empty();
 }
 
-int Extract(const CliArgs& args)
+int extract(const CliArgs& args)
 {
     CliFeedback fb(args.has("--force"));
     HogArchive hog(fb);
@@ -323,7 +323,7 @@ int Extract(const CliArgs& args)
     }
     fb.setBytes(0, 0);
     fb.setStatus("");
-    return Result(fb, ok);
+    return exitStatus(fb, ok);
 }
 
 // A new name for an entry, as stored: one that extract could not write, or one that
@@ -339,7 +339,7 @@ std::string newEntryName(const std::string& typed)
     return name;
 }
 
-int Rename(const CliArgs& args)
+int renameEntry(const CliArgs& args)
 {
     const std::string newName = newEntryName(args.positional[2]);
     CliFeedback fb;
@@ -353,10 +353,10 @@ int Rename(const CliArgs& args)
     }
     if (wouldHide(fb, hog, index, newName))
         return ExitFailed;
-    return Result(fb, hog.renameIndex(index, newName));
+    return exitStatus(fb, hog.renameIndex(index, newName));
 }
 
-int Delete(const CliArgs& args)
+int deleteEntries(const CliArgs& args)
 {
     CliFeedback fb;
     HogArchive hog(fb);
@@ -384,7 +384,7 @@ int Delete(const CliArgs& args)
     for (size_t k = 0; k < wanted.size(); ++k)
         if (std::find(wanted.begin(), wanted.begin() + static_cast<long>(k), wanted[k]) == wanted.begin() + static_cast<long>(k))
             ok = hog.deleteIndex(wanted[k]) && ok;
-    return Result(fb, ok);
+    return exitStatus(fb, ok);
 }
 
 // One deleted entry for the candidates' list: index, name, size and offset.
@@ -442,7 +442,7 @@ int undelete(const CliArgs& args)
     const int index = chosen.front().index;
     if (wouldHide(fb, hog, index, newName))
         return ExitFailed;
-    return Result(fb, hog.renameIndex(index, newName));
+    return exitStatus(fb, hog.renameIndex(index, newName));
 }
 
 int reWrite(const CliArgs& args)
@@ -491,7 +491,7 @@ void registerHogCommands(CommandTable& table)
                           "(UTF-8, names unescaped)",
                           {"--names"}},
                      },
-                     .parsed = List});
+                     .run = list});
     table.push_back({.name = "new",
                      .summary = "Create a new, empty archive.",
                      .help = "Create ARCHIVE as an empty HOG file. An existing file is replaced only after\n"
@@ -499,7 +499,7 @@ void registerHogCommands(CommandTable& table)
                              "Example: tarkun-cli new mymission.hog",
                      .operands = "ARCHIVE",
                      .options = {{'f', "force", "", "replace an existing file without asking"}},
-                     .parsed = New});
+                     .run = newArchive});
     table.push_back({.name = "add",
                      .summary = "Add files to an archive.",
                      .help = "Append each FILE to ARCHIVE. The entry's name is the file's name in\n"
@@ -516,7 +516,7 @@ void registerHogCommands(CommandTable& table)
                          {'r', "replace", "", "replace a live entry of the same name"},
                          {'n', "name", "NAME", "the entry's name for FILE \"-\" (the standard input)"},
                      },
-                     .parsed = Add});
+                     .run = add});
     table.push_back({.name = "extract",
                      .summary = "Extract entries (all live ones when no NAME is given).",
                      .help = "Write entries of ARCHIVE to files named after them in lower case and UTF-8,\n"
@@ -534,7 +534,7 @@ void registerHogCommands(CommandTable& table)
                          {'C', "directory", "DIR", "write the files into DIR (created when missing)"},
                          {'f', "force", "", "overwrite existing files without asking"},
                      },
-                     .parsed = Extract});
+                     .run = extract});
     table.push_back({.name = "rename",
                      .summary = "Rename an entry.",
                      .help = "Rename the first entry named OLD (case does not matter) to NEW, written as\n"
@@ -543,7 +543,7 @@ void registerHogCommands(CommandTable& table)
                              "hidden.\n"
                              "Example: tarkun-cli rename mymission.hog level1.rl2 level01.rl2",
                      .operands = "ARCHIVE OLD NEW",
-                     .parsed = Rename});
+                     .run = renameEntry});
     table.push_back({.name = "delete",
                      .summary = "Delete entries.",
                      .help = "Mark the first entry of each NAME deleted: its name's first character becomes\n"
@@ -553,7 +553,7 @@ void registerHogCommands(CommandTable& table)
                              "Examples: tarkun-cli delete mymission.hog old.txb\n"
                              "          tarkun-cli delete mymission.hog 'test*.rl2'",
                      .operands = "ARCHIVE NAME...",
-                     .parsed = Delete});
+                     .run = deleteEntries});
     table.push_back({.name = "undelete",
                      .summary = "Bring back a deleted entry.",
                      .help = "Rename the deleted entry DELETEDNAME (as list --all shows it, with its \"?\")\n"
@@ -567,7 +567,7 @@ void registerHogCommands(CommandTable& table)
                              "          tarkun-cli undelete mymission.hog --index 7 level01.rl2",
                      .operands = "ARCHIVE [DELETEDNAME] NEWNAME",
                      .options = {{'i', "index", "N", "the deleted entry at position N, as list --all --json gives it"}},
-                     .parsed = undelete});
+                     .run = undelete});
     table.push_back({.name = "rewrite",
                      .summary = "Re-write an archive compactly, dropping deleted entries.",
                      .help = "Copy the live entries of ARCHIVE into a new file in the chosen order and put\n"
@@ -579,7 +579,7 @@ void registerHogCommands(CommandTable& table)
                          {'s', "sort", "name|type|size|none", "the order of the entries (default: name)"},
                          {0, "order", "asc|desc", "ascending or descending (default: asc)"},
                      },
-                     .parsed = reWrite});
+                     .run = reWrite});
 }
 
 } // namespace tarkun::cli

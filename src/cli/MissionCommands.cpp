@@ -21,7 +21,7 @@ std::string jsonList(const std::vector<std::string>& lines)
     return out + "]";
 }
 
-const char* Bool(bool value)
+const char* jsonBool(bool value)
 {
     return value ? "true" : "false";
 }
@@ -70,11 +70,11 @@ void printJson(const std::string& archive, const MissionFileLocation& where, con
       << ", \"type\": " << jsonUtf8String(typeText(info)) << ", \"author\": " << jsonString(info.author)
       << ", \"email\": " << jsonString(info.eMail) << ", \"webSite\": " << jsonString(info.webSite)
       << ", \"revision\": " << jsonString(info.revision) << ", \"editor\": " << jsonString(info.editors)
-      << ", \"wantFeedback\": " << Bool(info.wantFeedback) << ", \"multiAuthor\": " << Bool(info.multiAuthor)
-      << ", \"coopSupported\": " << Bool(info.coOpSupported)
-      << ", \"flagGamesSupported\": " << Bool(info.flagSupported) << ", \"modes\": {";
+      << ", \"wantFeedback\": " << jsonBool(info.wantFeedback) << ", \"multiAuthor\": " << jsonBool(info.multiAuthor)
+      << ", \"coopSupported\": " << jsonBool(info.coOpSupported)
+      << ", \"flagGamesSupported\": " << jsonBool(info.flagSupported) << ", \"modes\": {";
     for (size_t i = 0; i < std::size(ModeNames); ++i)
-        o << (i ? ", " : "") << jsonUtf8String(ModeNames[i].key) << ": " << Bool(info.modes[ModeNames[i].mode]);
+        o << (i ? ", " : "") << jsonUtf8String(ModeNames[i].key) << ": " << jsonBool(info.modes[ModeNames[i].mode]);
     o << "}, \"comments\": " << jsonList(info.comments)
       << ", \"otherLines\": " << jsonList(otherLines(info)) << "}\n";
     std::cout << o.str();
@@ -166,7 +166,7 @@ void registerMissionCommands(CommandTable& table)
                      .options = {{0, "json", "",
                                   "print one object in UTF-8 (its fields are listed in the manual page, "
                                   "tarkun-cli(1))"}},
-                     .parsed = missionCommand});
+                     .run = missionCommand});
 }
 
 } // namespace tarkun::cli

@@ -1,6 +1,7 @@
 // tarkun-cli play, install, uninstall and release: from an archive to the players.
 
 #include "cli/CliSupport.h"
+#include "cli/FindingText.h"
 #include "doctor/MissionDoctor.h"
 #include "hog/NameHelpers.h"
 #include "release/EngineOutput.h"
@@ -39,29 +40,23 @@ int gameOption(const CliArgs& parsed, int fallback)
     return g == "1" ? 1 : 2;
 }
 
-std::string locationOf(const Finding& f, const std::string& archive)
-{
-    if (!f.file.empty())
-        return cp1252ToUtf8(f.file) + (f.line > 0 ? ":" + std::to_string(f.line) : std::string());
-    if (!f.entry.empty())
-        return cp1252ToUtf8(f.entry);
-    return archive;
-}
+// An archive opened for reading with its mission file (beside it or inside), and the game it
+// is for: --game, else the mission file's.
+struct OpenedMission {
+    MissionSource source;
+    int game = 2;
+};
 
-std::string findingLine(const Finding& f, const std::string& archive)
+// Opens the archive the first operand names; nullopt after the message that says why not.
+std::optional<OpenedMission> openMission(HogArchive& hog, const CliArgs& parsed)
 {
-    return plainText(locationOf(f, archive) + ": " + severityName(f.severity) + ": " + cp1252ToUtf8(f.message) +
-                         " [" + f.code + "]\n    " + cp1252ToUtf8(f.advice) + "\n",
-                     true);
-}
-
-std::string findingJson(const Finding& f)
-{
-    std::ostringstream o;
-    o << "{\"severity\": " << jsonUtf8String(severityName(f.severity)) << ", \"code\": " << jsonUtf8String(f.code)
-      << ", \"entry\": " << jsonString(f.entry) << ", \"file\": " << jsonString(f.file) << ", \"line\": " << f.line
-      << ", \"message\": " << jsonString(f.message) << ", \"advice\": " << jsonString(f.advice) << "}";
-    return o.str();
+    if (!openForCommand(hog, parsed.positional[0], false))
+        return std::nullopt;
+    std::optional<MissionSource> source = readMissionSource(hog);
+    if (!source)
+        return std::nullopt;
+    const int game = gameOption(parsed, gameOfMission(source->info));
+    return OpenedMission{std::move(*source), game};
 }
 
 bool hasError(const std::vector<Finding>& findings)
@@ -76,10 +71,10 @@ bool hasError(const std::vector<Finding>& findings)
 void reportDoctor(const std::vector<Finding>& findings, const std::string& archive)
 {
     for (const Finding& f : findings)
-        std::cerr << findingLine(f, archive);
+        std::cerr << findingText(f, archive);
 }
 
-int Play(const CliArgs& parsed)
+int play(const CliArgs& parsed)
 {
     const std::string& archive = parsed.positional[0];
     // The operands after the archive are the engine's (given after "--").
@@ -87,12 +82,11 @@ int Play(const CliArgs& parsed)
 
     CliFeedback feedback;
     HogArchive hog(feedback);
-    if (!openForCommand(hog, archive, false))
+    const std::optional<OpenedMission> opened = openMission(hog, parsed);
+    if (!opened)
         return ExitFailed;
-    const std::optional<MissionSource> source = readMissionSource(hog);
-    if (!source)
-        return ExitFailed;
-    const int game = gameOption(parsed, gameOfMission(source->info));
+    const MissionSource& source = opened->source;
+    const int game = opened->game;
 
     // The engine: named on the line, by TARKUN_ENGINE, or found on PATH.
     std::string wanted = parsed.value("--engine");
@@ -129,10 +123,10 @@ int Play(const CliArgs& parsed)
     }
 
     // A private missions folder with a consistent copy of the mission.
-    std::optional<PlayFolder> play = stagePlay(hog, *source, environmentValue("TMPDIR").value_or("/tmp"), feedback);
-    if (!play)
+    std::optional<PlayFolder> staged = stagePlay(hog, source, environmentValue("TMPDIR").value_or("/tmp"), feedback);
+    if (!staged)
         return ExitFailed;
-    const std::string& missions = play->missionsFolder;
+    const std::string& missions = staged->missionsFolder;
 
     PlayOptions options;
     options.window = parsed.has("--window");
@@ -140,7 +134,7 @@ int Play(const CliArgs& parsed)
     options.pilot = parsed.value("--pilot");
     options.hogDir = parsed.value("--hogdir");
     options.extra = engineArgs;
-    const std::string name = source->info.longName.empty() ? hogBaseName(hog.fileName) : source->info.longName;
+    const std::string name = source.info.longName.empty() ? hogBaseName(hog.fileName) : source.info.longName;
     std::cerr << "tarkun-cli play: Starting " << *engine << ". Pick \"" << plainText(cp1252ToUtf8(name))
               << "\" in the game's mission list (New Game).\n";
     const std::string own = engineMissionsFolder(game, environmentValue(engineHomeVariable(game).c_str()), homeFolder());
@@ -152,18 +146,18 @@ int Play(const CliArgs& parsed)
     // Ctrl+C in the terminal reaches the engine too: it ends the game, and this command then
     // removes the folder instead of dying beside it.
     struct IgnoreInterrupts {
-        struct sigaction oldInt {}, oldQuit {};
+        struct sigaction oldInt_ {}, oldQuit_ {};
         IgnoreInterrupts()
         {
             struct sigaction ignore {};
             ignore.sa_handler = SIG_IGN;
-            ::sigaction(SIGINT, &ignore, &oldInt);
-            ::sigaction(SIGQUIT, &ignore, &oldQuit);
+            ::sigaction(SIGINT, &ignore, &oldInt_);
+            ::sigaction(SIGQUIT, &ignore, &oldQuit_);
         }
         ~IgnoreInterrupts()
         {
-            ::sigaction(SIGINT, &oldInt, nullptr);
-            ::sigaction(SIGQUIT, &oldQuit, nullptr);
+            ::sigaction(SIGINT, &oldInt_, nullptr);
+            ::sigaction(SIGQUIT, &oldQuit_, nullptr);
         }
     } ignoreInterrupts;
     EngineProcess process;
@@ -179,12 +173,12 @@ int Play(const CliArgs& parsed)
     for (std::string piece; !(piece = process.read()).empty();)
         for (const Finding& f : parser.feed(piece))
             if (!json)
-                std::cout << findingLine(f, archive) << std::flush;
+                std::cout << findingText(f, archive) << std::flush;
     for (const Finding& f : parser.finish())
         if (!json)
-            std::cout << findingLine(f, archive);
+            std::cout << findingText(f, archive);
     const int status = process.wait();
-    const bool removed = play->temp->remove();
+    const bool removed = staged->temp->remove();
 
     if (json) {
         std::ostringstream o;
@@ -192,15 +186,15 @@ int Play(const CliArgs& parsed)
           << ", \"missionsFolder\": " << jsonUtf8String(missions) << ", \"mission\": " << jsonString(name)
           << ", \"exitStatus\": " << status << ", \"doctor\": [";
         for (size_t i = 0; i < doctor->size(); ++i)
-            o << (i ? ", " : "") << findingJson((*doctor)[i]);
+            o << (i ? ", " : "") << "{" << findingJsonFields((*doctor)[i]) << "}";
         o << "], \"findings\": [";
         for (size_t i = 0; i < parser.findings().size(); ++i)
-            o << (i ? ",\n  " : "\n  ") << findingJson(parser.findings()[i]);
+            o << (i ? ",\n  " : "\n  ") << "{" << findingJsonFields(parser.findings()[i]) << "}";
         o << (parser.findings().empty() ? "]}\n" : "\n]}\n");
         std::cout << o.str();
     }
     if (!removed)
-        std::cerr << "tarkun-cli play: The temporary folder " << play->temp->path()
+        std::cerr << "tarkun-cli play: The temporary folder " << staged->temp->path()
                   << " holds files the game left there; it was kept.\n";
     if (status != 0)
         std::cerr << "tarkun-cli play: The game ended with status " << status << ".\n";
@@ -214,20 +208,16 @@ std::string missionsFolderFor(const CliArgs& parsed, const char* option, int gam
     return engineMissionsFolder(game, environmentValue(engineHomeVariable(game).c_str()), homeFolder());
 }
 
-int Install(const CliArgs& parsed)
+int install(const CliArgs& parsed)
 {
-    const std::string& archive = parsed.positional[0];
     CliFeedback feedback;
     HogArchive hog(feedback);
-    if (!openForCommand(hog, archive, false))
+    // The game of the mission file decides the folder; installMission reads the mission file
+    // once more, which is cheap beside the copy.
+    const std::optional<OpenedMission> opened = openMission(hog, parsed);
+    if (!opened)
         return ExitFailed;
-    // The game of the mission file decides the folder; readMissionSource reads it once more
-    // inside installMission, which is cheap beside the copy.
-    const std::optional<MissionSource> source = readMissionSource(hog);
-    if (!source)
-        return ExitFailed;
-    const int game = gameOption(parsed, gameOfMission(source->info));
-    const std::string folder = missionsFolderFor(parsed, "--to", game);
+    const std::string folder = missionsFolderFor(parsed, "--to", opened->game);
     const std::optional<InstallResult> done = installMission(hog, folder, parsed.has("--force"));
     if (!done)
         return ExitFailed;
@@ -237,7 +227,7 @@ int Install(const CliArgs& parsed)
     return ExitOk;
 }
 
-int Uninstall(const CliArgs& parsed)
+int uninstall(const CliArgs& parsed)
 {
     const std::string& archive = parsed.positional[0];
     CliFeedback feedback;
@@ -260,7 +250,7 @@ int Uninstall(const CliArgs& parsed)
     return ExitFailed;
 }
 
-int Release(const CliArgs& parsed)
+int release(const CliArgs& parsed)
 {
     const std::string& archive = parsed.positional[0];
     CliFeedback feedback;
@@ -324,7 +314,7 @@ void registerPlayCommands(CommandTable& table)
              {0, "pilot", "NAME", "the engine's -pilot NAME: play as that pilot"},
              {0, "hogdir", "DIR", "the engine's -hogdir DIR: the game's data folder"},
          },
-         .parsed = Play});
+         .run = play});
     table.push_back(
         {.name = "install",
          .summary = "Install the mission into the game's user missions folder (re-written, with its "
@@ -343,7 +333,7 @@ void registerPlayCommands(CommandTable& table)
              game,
              {0, "force", "", "replace another mission of the same file name"},
          },
-         .parsed = Install});
+         .run = install});
     table.push_back(
         {.name = "uninstall",
          .summary = "Take an installed mission out of the game's missions folder again.",
@@ -357,7 +347,7 @@ void registerPlayCommands(CommandTable& table)
              {0, "from", "DIR", "the missions folder to take it from"},
              game,
          },
-         .parsed = Uninstall});
+         .run = uninstall});
     table.push_back(
         {.name = "release",
          .summary = "Pack the mission for players: one zip with the re-written archive, the mission file "
@@ -376,7 +366,7 @@ void registerPlayCommands(CommandTable& table)
              {0, "readme", "TEXTFILE", "pack this text as the readme instead"},
              {0, "force", "", "replace an existing zip"},
          },
-         .parsed = Release});
+         .run = release});
 }
 
 } // namespace tarkun::cli

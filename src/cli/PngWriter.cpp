@@ -24,25 +24,25 @@ namespace {
 constexpr int CompressionLevel = 6;
 
 struct Writer {
-    png_structp png = nullptr;
-    png_infop info = nullptr;
-    std::string bytes;
-    std::string error;
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+    std::string bytes_;
+    std::string error_;
 
     Writer()
     {
-        png = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, &Writer::onError, &Writer::onWarning);
-        if (!png)
+        png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, &Writer::onError, &Writer::onWarning);
+        if (!png_)
             throw std::runtime_error("cannot make the PNG picture: out of memory");
-        info = png_create_info_struct(png);
-        if (!info) {
-            png_destroy_write_struct(&png, nullptr);
+        info_ = png_create_info_struct(png_);
+        if (!info_) {
+            png_destroy_write_struct(&png_, nullptr);
             throw std::runtime_error("cannot make the PNG picture: out of memory");
         }
-        png_set_write_fn(png, this, &Writer::onWrite, nullptr);
-        png_set_compression_level(png, CompressionLevel);
+        png_set_write_fn(png_, this, &Writer::onWrite, nullptr);
+        png_set_compression_level(png_, CompressionLevel);
     }
-    ~Writer() { png_destroy_write_struct(&png, &info); }
+    ~Writer() { png_destroy_write_struct(&png_, &info_); }
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
@@ -51,7 +51,7 @@ struct Writer {
         auto* self = static_cast<Writer*>(png_get_io_ptr(png));
         bool full = false;
         try {
-            self->bytes.append(reinterpret_cast<const char*>(data), n);
+            self->bytes_.append(reinterpret_cast<const char*>(data), n);
         } catch (const std::bad_alloc&) {
             full = true;
         }
@@ -60,7 +60,7 @@ struct Writer {
     }
     [[noreturn]] static void onError(png_structp png, png_const_charp message)
     {
-        static_cast<Writer*>(png_get_error_ptr(png))->error = message;
+        static_cast<Writer*>(png_get_error_ptr(png))->error_ = message;
         png_longjmp(png, 1);
     }
     static void onWarning(png_structp, png_const_charp) {}
@@ -71,26 +71,26 @@ struct Writer {
 bool writeRows(Writer& w, int width, int height, int colourType, const png_color* palette, int colours,
                const png_byte* alpha, int alphas, const uint8_t* pixels, size_t stride)
 {
-    if (setjmp(png_jmpbuf(w.png)))
+    if (setjmp(png_jmpbuf(w.png_)))
         return false;
-    png_set_IHDR(w.png, w.info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, colourType,
+    png_set_IHDR(w.png_, w.info_, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, colourType,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (palette)
-        png_set_PLTE(w.png, w.info, palette, colours);
+        png_set_PLTE(w.png_, w.info_, palette, colours);
     if (alphas > 0)
-        png_set_tRNS(w.png, w.info, alpha, alphas, nullptr);
-    png_write_info(w.png, w.info);
+        png_set_tRNS(w.png_, w.info_, alpha, alphas, nullptr);
+    png_write_info(w.png_, w.info_);
     for (int y = 0; y < height; ++y)
-        png_write_row(w.png, pixels + static_cast<size_t>(y) * stride);
-    png_write_end(w.png, nullptr);
+        png_write_row(w.png_, pixels + static_cast<size_t>(y) * stride);
+    png_write_end(w.png_, nullptr);
     return true;
 }
 
 std::string finish(Writer& w, bool written)
 {
     if (!written)
-        throw std::runtime_error("cannot make the PNG picture: " + w.error);
-    return std::move(w.bytes);
+        throw std::runtime_error("cannot make the PNG picture: " + w.error_);
+    return std::move(w.bytes_);
 }
 
 } // namespace
@@ -107,7 +107,7 @@ std::string encodePng(const IndexedImage& image)
         palette[i] = {image.Palette[static_cast<size_t>(i * 3)], image.Palette[static_cast<size_t>(i * 3 + 1)],
                       image.Palette[static_cast<size_t>(i * 3 + 2)]};
     Writer w;
-    w.bytes.reserve(image.pixels.size() / 2 + 1024);
+    w.bytes_.reserve(image.pixels.size() / 2 + 1024);
     return finish(w, writeRows(w, image.width, image.height, PNG_COLOR_TYPE_PALETTE, palette, colours, nullptr, 0,
                                image.pixels.data(), static_cast<size_t>(image.width)));
 }
@@ -191,7 +191,7 @@ std::string encodePng(const RgbaImage& image)
         }
         for (uint8_t& p : indexes)
             p = order[p];
-        w.bytes.reserve(count / 2 + 1024);
+        w.bytes_.reserve(count / 2 + 1024);
         return finish(w, writeRows(w, image.width, image.height, PNG_COLOR_TYPE_PALETTE, palette, std::max(used, 1),
                                    alpha, alphas, indexes.data(), static_cast<size_t>(image.width)));
     }
@@ -204,11 +204,11 @@ std::string encodePng(const RgbaImage& image)
         std::vector<uint8_t> rgb(count * 3);
         for (size_t i = 0; i < count; ++i)
             std::memcpy(&rgb[i * 3], px + i * 4, 3);
-        w.bytes.reserve(count + 1024);
+        w.bytes_.reserve(count + 1024);
         return finish(w, writeRows(w, image.width, image.height, PNG_COLOR_TYPE_RGB, nullptr, 0, nullptr, 0,
                                    rgb.data(), static_cast<size_t>(image.width) * 3));
     }
-    w.bytes.reserve(count * 2 + 1024);
+    w.bytes_.reserve(count * 2 + 1024);
     return finish(w, writeRows(w, image.width, image.height, PNG_COLOR_TYPE_RGB_ALPHA, nullptr, 0, nullptr, 0, px,
                                static_cast<size_t>(image.width) * 4));
 }

@@ -26,7 +26,7 @@ namespace tarkun::cli {
 
 namespace {
 
-int Number(const CliArgs& a, const std::string& option, int fallback)
+int numberOption(const CliArgs& a, const std::string& option, int fallback)
 {
     if (!a.has(option))
         return fallback;
@@ -70,7 +70,7 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
         throw std::runtime_error(name + " holds no section ($S)");
     const BriefingSection* section = &layout.sections.front();
     if (a.has("--section")) {
-        const int wanted = Number(a, "--section", 0);
+        const int wanted = numberOption(a, "--section", 0);
         section = nullptr;
         std::string numbers;
         for (const BriefingSection& s : layout.sections) {
@@ -82,7 +82,7 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
             throw std::runtime_error("no section " + std::to_string(wanted) + " in " + name + "; its sections are " +
                                      numbers);
     }
-    const int page = Number(a, "--page", 1);
+    const int page = numberOption(a, "--page", 1);
     if (page < 1 || page > static_cast<int>(section->pages.size()))
         throw std::runtime_error("section " + std::to_string(section->Number) + " of " + name + " has " +
                                  std::to_string(section->pages.size()) + " page(s), not " + std::to_string(page));
@@ -156,7 +156,7 @@ RgbaImage renderLevel(HogArchive& hog, int index, const CliArgs& a)
     return renderLevelMap(map, width, height, cameraFor(view));
 }
 
-int Render(const CliArgs& a)
+int render(const CliArgs& a)
 {
     if (a.has("--thumbnail"))
         return renderThumbnail(a);
@@ -164,7 +164,7 @@ int Render(const CliArgs& a)
         throw UsageError("render needs ARCHIVE and NAME");
     if (!a.has("-o") || a.value("-o").empty())
         throw UsageError("render needs -o FILE.png (FILE.mid for a song)");
-    const int scale = Number(a, "--scale", 1);
+    const int scale = numberOption(a, "--scale", 1);
     if (scale < 1 || scale > 8)
         throw UsageError("--scale takes 1 to 8");
     CliFeedback feedback;
@@ -290,7 +290,7 @@ void registerRenderCommands(CommandTable& table)
              {0, "size", "WxH", "the size of a level's map in pixels (default: 1024x768)"},
              {0, "scale", "K", "enlarge the picture K times (1 to 8)"},
          },
-         .parsed = Render});
+         .run = render});
 }
 
 } // namespace tarkun::cli

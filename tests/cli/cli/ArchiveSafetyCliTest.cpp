@@ -61,7 +61,7 @@ Content contentOf(const std::string& path)
     return c;
 }
 
-std::vector<EntrySpec> Entries(const std::string& prefix, int n, size_t size)
+std::vector<EntrySpec> numberedEntries(const std::string& prefix, int n, size_t size)
 {
     std::vector<EntrySpec> out;
     for (int i = 1; i <= n; ++i)
@@ -89,7 +89,7 @@ TEST(ArchiveSafetyCli, TwoProgramsAtOnceLoseNothing)
     const Case cases[] = {
         {"two re-writes in one folder",
          [](TempDir& dir) {
-             const auto a = Entries("A", 30, 4000), b = Entries("B", 30, 4000);
+             const auto a = numberedEntries("A", 30, 4000), b = numberedEntries("B", 30, 4000);
              writeFile(dir.file("a.hog"), hogBytes(a));
              writeFile(dir.file("b.hog"), hogBytes(b));
              auto [ra, rb] = runTogether({"rewrite", dir.file("a.hog")}, {"rewrite", dir.file("b.hog")});
@@ -102,7 +102,7 @@ TEST(ArchiveSafetyCli, TwoProgramsAtOnceLoseNothing)
          }},
         {"add during a re-write",
          [](TempDir& dir) {
-             const auto a = Entries("A", 40, 20000);
+             const auto a = numberedEntries("A", 40, 20000);
              writeFile(dir.file("a.hog"), hogBytes(a));
              writeFile(dir.file("new.bin"), std::string(300000, 'n'));
              auto [ra, rb] = runTogether({"rewrite", dir.file("a.hog")}, {"add", dir.file("a.hog"), dir.file("new.bin")});
@@ -117,7 +117,7 @@ TEST(ArchiveSafetyCli, TwoProgramsAtOnceLoseNothing)
          }},
         {"two adds",
          [](TempDir& dir) {
-             const auto a = Entries("A", 5, 100);
+             const auto a = numberedEntries("A", 5, 100);
              writeFile(dir.file("a.hog"), hogBytes(a));
              writeFile(dir.file("one.bin"), std::string(2000000, '1'));
              writeFile(dir.file("two.bin"), std::string(2000000, '2'));
@@ -134,7 +134,7 @@ TEST(ArchiveSafetyCli, TwoProgramsAtOnceLoseNothing)
          }},
         {"delete during a re-write",
          [](TempDir& dir) {
-             const auto a = Entries("A", 40, 20000);
+             const auto a = numberedEntries("A", 40, 20000);
              writeFile(dir.file("a.hog"), hogBytes(a));
              auto [ra, rb] = runTogether({"rewrite", dir.file("a.hog")}, {"delete", dir.file("a.hog"), "A7.TXT"});
              EXPECT_EQ(ra.code, 0) << ra.err;

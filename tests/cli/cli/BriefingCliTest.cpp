@@ -1,4 +1,5 @@
 #include "briefing/TXBCodec.h"
+#include "support/CliFixtures.h"
 #include "support/InProcessCli.h"
 #include "support/TestSupport.h"
 
@@ -19,12 +20,11 @@ using test::writeFile;
 
 const std::string Briefing = "$S1\r\n$ZBRIEF01.PCX\r\nWelcome, pilot.\r\n$S50\r\n";
 
-struct BriefingCli : ::testing::Test {
-    TempDir dir;
-    std::string hog = dir.file("demo.hog");
+struct BriefingCli : test::ArchiveTest {
     void SetUp() override
     {
-        writeFile(hog, hogBytes({{"DEMO.TXB", encodeTXB(Briefing)}, {"BRIEF01.PCX", "p"}, {"README.TXT", "a\r\nJos\xe9\r\n"}}));
+        hog = dir.file("demo.hog");
+        writeArchive({{"DEMO.TXB", encodeTXB(Briefing)}, {"BRIEF01.PCX", "p"}, {"README.TXT", "a\r\nJos\xe9\r\n"}});
     }
 };
 

@@ -1,6 +1,7 @@
 // tarkun-cli's archive commands, run as the built program with stdin not a terminal.
 
 #include "common/File.h"
+#include "support/CliFixtures.h"
 #include "support/TestSupport.h"
 
 #include <fcntl.h>
@@ -12,8 +13,6 @@
 
 namespace tarkun::test {
 namespace {
-
-const std::string Cli = std::string(TARKUN_BIN_DIR) + "/tarkun-cli";
 
 TEST(HogCli, NewAddListExtractRoundTrip)
 {
@@ -191,11 +190,11 @@ RunResult runToFullDisk(const std::vector<std::string>& args, const std::string&
             ::_exit(127);
         ::dup2(full, STDOUT_FILENO);
         ::dup2(err, STDERR_FILENO);
-        std::vector<char*> argv{const_cast<char*>(Cli.c_str())};
+        std::vector<char*> argv{const_cast<char*>(CliPath.c_str())};
         for (const auto& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        ::execv(Cli.c_str(), argv.data());
+        ::execv(CliPath.c_str(), argv.data());
         ::_exit(127);
     }
     int status = 0;
@@ -338,11 +337,11 @@ std::pair<std::string, std::string> runOnTerminal(const std::vector<std::string>
     if (child == 0) {
         ::dup2(out[1], 1);
         ::setenv("TERM", term, 1);
-        std::vector<char*> argv{const_cast<char*>(Cli.c_str())};
+        std::vector<char*> argv{const_cast<char*>(CliPath.c_str())};
         for (const auto& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        ::execv(Cli.c_str(), argv.data());
+        ::execv(CliPath.c_str(), argv.data());
         ::_exit(127);
     }
     ::close(out[1]);

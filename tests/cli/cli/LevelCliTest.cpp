@@ -2,6 +2,7 @@
 
 #include "level/LevelMap.h"
 #include "support/LevelWriter.h"
+#include "support/CliFixtures.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,43 +13,21 @@
 namespace tarkun {
 namespace {
 
-const std::string Cli = std::string(TARKUN_BIN_DIR) + "/tarkun-cli";
+using test::readPngFile;
 
-std::optional<RgbaImage> readPngFile(const std::string& path)
-{
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, path.c_str()))
-        return std::nullopt;
-    png.format = PNG_FORMAT_RGBA;
-    RgbaImage image(static_cast<int>(png.width), static_cast<int>(png.height));
-    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr))
-        return std::nullopt;
-    return image;
-}
-
-struct LevelCli : ::testing::Test {
-    test::TempDir dir;
-    std::string hog = dir.file("m.hog");
+struct LevelCli : test::ArchiveTest {
     std::string level = test::writeLevel(test::twoSegmentLevel());
     void SetUp() override
     {
-        test::writeFile(hog, test::hogBytes({{"LEVEL01.RL2", level},
-                                             {"CUT.RL2", level.substr(0, 300)},
-                                             {"LEVEL02.RDL", test::writeLevel(test::twoSegmentLevel(true))}}));
-    }
-    // tarkun-cli COMMAND m.hog ARGS...
-    test::RunResult Run(std::vector<std::string> args)
-    {
-        args.insert(args.begin() + 1, hog);
-        args.insert(args.begin(), Cli);
-        return test::runProgram(args);
+        writeArchive({{"LEVEL01.RL2", level},
+                      {"CUT.RL2", level.substr(0, 300)},
+                      {"LEVEL02.RDL", test::writeLevel(test::twoSegmentLevel(true))}});
     }
 };
 
 TEST_F(LevelCli, RenderWritesTheMapOfTheViewAsked)
 {
-    test::RunResult r = Run({"render", "level01.rl2", "--view", "side", "--size", "200x150", "-o", dir.file("map.png")});
+    test::RunResult r = runOnArchive({"render", "level01.rl2", "--view", "side", "--size", "200x150", "-o", dir.file("map.png")});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.err.find("2 segments, 20 edges, 4 marks; side view"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("player start #40E040"), std::string::npos) << r.err;
@@ -67,7 +46,7 @@ TEST_F(LevelCli, RenderWritesTheMapOfTheViewAsked)
         {{"render", "level01.rl2", "--size", "20x9", "-o", dir.file("x.png")}, "--size takes WIDTHxHEIGHT"},
     };
     for (const auto& c : cases) {
-        r = Run(c.args);
+        r = runOnArchive(c.args);
         EXPECT_NE(r.code, 0);
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     }
@@ -76,11 +55,11 @@ TEST_F(LevelCli, RenderWritesTheMapOfTheViewAsked)
 
 TEST_F(LevelCli, PropsGivesTheFiguresAsTextAndJson)
 {
-    test::RunResult r = Run({"props", "level02.rdl"});
+    test::RunResult r = runOnArchive({"props", "level02.rdl"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("Descent I Level:"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\nPlayer starts: 1\n"), std::string::npos) << r.out;
-    r = Run({"props", "--json", "*.r*"});
+    r = runOnArchive({"props", "--json", "*.r*"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out.front(), '[');
     EXPECT_NE(r.out.find("\"level\": {\"game\": 2, \"version\": 8, \"gameDataVersion\": 32, \"palette\": \"GROUPA.256\""),

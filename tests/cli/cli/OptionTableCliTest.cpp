@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -82,11 +83,10 @@ TEST(OptionTable, RefusesWhatGetoptRefusesAndConflicts)
         }
     }
     EXPECT_EQ(cli::parseOptions({"--sort=size"}, Options).value("--sort"), "size");
-    // The older form keeps its names.
-    const CliArgs old = cli::parseArgs({"-o", "x.png", "--box", "a"}, {"--box"}, {"-o"});
-    EXPECT_EQ(old.value("-o"), "x.png");
-    EXPECT_TRUE(old.has("--box"));
-    EXPECT_EQ(old.positional, std::vector<std::string>{"a"});
+    // A command asking for an option its table lacks is a fault of the command, given or not.
+    const CliArgs parsed = cli::parseOptions({"-f"}, Options);
+    EXPECT_THROW(parsed.has("--colour"), std::logic_error);
+    EXPECT_THROW(parsed.value("-F"), std::logic_error);
 }
 
 TEST(OptionTable, OperandCountsFromTheUsage)
@@ -137,7 +137,7 @@ TEST(OptionTable, HelpAndCompletionFollowTheTable)
         std::istringstream lines(help.out);
         for (std::string line; std::getline(lines, line);)
             EXPECT_LE(line.size(), 80u) << c.name << ": " << line;
-        if (!c.parsed)
+        if (!c.run)
             continue;
         std::set<std::string> options{"--help"};
         for (const cli::CliOption& o : c.options) {
@@ -162,6 +162,103 @@ TEST(OptionTable, HelpAndCompletionFollowTheTable)
         const std::vector<std::string> offered = words(line);
         EXPECT_EQ(std::set<std::string>(offered.begin(), offered.end()), options) << line;
     }
+}
+
+// The options a manual page's lines show, by spelling ("-C", "--directory"), each with the
+// word that stands for its value ("_DIR_", "name|size"; "" for a flag). Options are bold
+// words, alternatives joined by "|" ("*-a*|*--all*"); "*--*" alone ends the options.
+using ShownOptions = std::map<std::string, std::string>;
+
+void readOptionsShown(const std::string& line, ShownOptions& shown)
+{
+    const std::vector<std::string> parts = words(line);
+    auto isOptions = [](const std::string& w) { return w.size() > 3 && w[0] == '*' && w[1] == '-' && w.back() == '*'; };
+    for (size_t i = 0; i < parts.size(); ++i) {
+        std::string word;
+        for (char c : parts[i])
+            if (c != '[' && c != ']')
+                word += c;
+        if (!isOptions(word))
+            continue;
+        std::string value;
+        if (parts[i].back() != ']' && i + 1 < parts.size()) {
+            std::string next;
+            for (char c : parts[i + 1])
+                if (c != '[' && c != ']')
+                    next += c;
+            if (!next.empty() && next[0] != '*' && next != "|")
+                value = next;
+        }
+        std::stringstream alternatives(word);
+        for (std::string name; std::getline(alternatives, name, '|');) {
+            name = name.substr(1, name.size() - 2); // the bold stars
+            if (name != "--")
+                shown[name] = value;
+        }
+    }
+}
+
+// Lines of a manual page's section ("# COMMANDS") that are not indented.
+std::vector<std::string> sectionLines(const std::string& page, const std::string& heading)
+{
+    std::vector<std::string> out;
+    std::istringstream lines(page);
+    bool inside = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("# ", 0) == 0)
+            inside = line == "# " + heading;
+        else if (inside && !line.empty() && line[0] != '\t')
+            out.push_back(line);
+    }
+    return out;
+}
+
+// The manual page shows each command with exactly the options of its table, values where
+// the table has them, the words of a "|" list as the table gives them; its synopsis shows the
+// program's own options.
+TEST(OptionTable, ManualPageShowsTheTable)
+{
+    const std::string page = readFile(std::string(TARKUN_SOURCE_DIR) + "/docs/man/tarkun-cli.1.scd");
+    std::map<std::string, ShownOptions> byCommand;
+    for (const std::string& line : sectionLines(page, "COMMANDS")) {
+        const size_t end = line.find('*', 1);
+        if (line[0] == '*' && end != std::string::npos)
+            readOptionsShown(line.substr(end + 1), byCommand[line.substr(1, end - 1)]);
+    }
+    ShownOptions synopsis;
+    for (const std::string& line : sectionLines(page, "SYNOPSIS"))
+        readOptionsShown(line, synopsis);
+
+    auto compare = [](const cli::CliOptions& table, const ShownOptions& shown, const std::string& where,
+                      bool exactly) {
+        std::set<std::string> declared;
+        for (const cli::CliOption& o : table)
+            for (const std::string& name : {o.shortName ? std::string("-") + o.shortName : std::string(),
+                                            o.longName.empty() ? std::string() : "--" + o.longName}) {
+                if (name.empty())
+                    continue;
+                declared.insert(name);
+                const auto it = shown.find(name);
+                if (it == shown.end()) {
+                    ADD_FAILURE() << where << ": the manual page lacks " << name;
+                    continue;
+                }
+                EXPECT_EQ(it->second.empty(), o.valueName.empty()) << where << " " << name << " " << it->second;
+                if (o.valueName.find('|') != std::string::npos) {
+                    EXPECT_EQ(it->second, o.valueName) << where << " " << name;
+                }
+            }
+        for (const auto& [name, value] : shown) {
+            if (exactly) {
+                EXPECT_TRUE(declared.count(name)) << where << ": the manual page shows " << name << ", the table not";
+            }
+        }
+    };
+    for (const cli::CliCommand& c : cli::commandTable()) {
+        ASSERT_TRUE(byCommand.count(c.name)) << "the manual page lacks " << c.name;
+        compare(c.options, byCommand[c.name], c.name, true);
+    }
+    compare(cli::programOptions(), synopsis, "tarkun-cli", false);
 }
 
 // Values and operands are completed by their kind: folders for DIR, a "|" list's words, the

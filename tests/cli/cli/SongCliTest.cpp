@@ -2,6 +2,7 @@
 // song list with each song's presence.
 
 #include "music/HmpSong.h"
+#include "support/CliFixtures.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -24,14 +25,12 @@ std::string hmpOfOneNote()
     return s;
 }
 
-struct SongCli : ::testing::Test {
-    test::TempDir dir;
-    std::string hog = dir.file("m.hog");
+struct SongCli : test::ArchiveTest {
     void SetUp() override
     {
-        test::writeFile(hog, test::hogBytes({{"GAME01.HMP", hmpOfOneNote()},
-                                             {"BAD.HMP", "HMIMIDIP"},
-                                             {"DESCENT.SNG", "descent.hmp\r\ngame01.hmp\r\n"}}));
+        writeArchive({{"GAME01.HMP", hmpOfOneNote()},
+                      {"BAD.HMP", "HMIMIDIP"},
+                      {"DESCENT.SNG", "descent.hmp\r\ngame01.hmp\r\n"}});
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "briefing/TXBCodec.h"
 #include "picture/PcxPicture.h"
+#include "support/CliFixtures.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,18 +11,7 @@
 namespace tarkun {
 namespace {
 
-std::optional<RgbaImage> readPng(const std::string& path)
-{
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, path.c_str()))
-        return std::nullopt;
-    png.format = PNG_FORMAT_RGBA;
-    RgbaImage image(static_cast<int>(png.width), static_cast<int>(png.height));
-    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr))
-        return std::nullopt;
-    return image;
-}
+using test::readPngFile;
 
 IndexedImage picture(int width, int height, uint8_t colour)
 {
@@ -52,7 +42,7 @@ TEST(ThumbnailCli, TheBriefingBackgroundElseTheFirstPicture)
     for (const auto& c : cases) {
         const test::RunResult r = test::runTool({"render", c.archive, "--thumbnail", "160", "-o", dir.file("t.png")});
         EXPECT_EQ(r.code, 0) << r.err;
-        const std::optional<RgbaImage> thumb = readPng(dir.file("t.png"));
+        const std::optional<RgbaImage> thumb = readPngFile(dir.file("t.png"));
         ASSERT_TRUE(thumb) << c.archive;
         EXPECT_EQ(std::max(thumb->width, thumb->height), 160) << c.archive;
         EXPECT_EQ(thumb->width * c.height, thumb->height * c.width) << c.archive;

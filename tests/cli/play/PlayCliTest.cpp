@@ -1,6 +1,7 @@
 // play, install and uninstall run as the user runs them: the built program, a stub engine
 // first on PATH, a temporary HOME.
 
+#include "support/CliFixtures.h"
 #include "support/TestSupport.h"
 #include "support/LevelWriter.h"
 
@@ -20,8 +21,6 @@ using test::RunResult;
 using test::runProgram;
 using test::TempDir;
 using test::writeFile;
-
-const std::string Cli = TARKUN_BIN_DIR "/tarkun-cli";
 
 // The stub engine: records its arguments, the files it finds in the missions folder and
 // copies of them, adds an entry to the archive while it "plays" (so the archive must not be
@@ -69,10 +68,10 @@ struct Fixture {
                                       "HOME=" + home,
                                       "TMPDIR=" + tmp,
                                       "STUB_RECORD=" + record,
-                                      "STUB_CLI=" + Cli,
+                                      "STUB_CLI=" + test::CliPath,
                                       "STUB_ARCHIVE=" + archive,
                                       "STUB_EXTRA=" + dir.file("extra.txt"),
-                                      Cli};
+                                      test::CliPath};
         argv.insert(argv.end(), args.begin(), args.end());
         return runProgram(argv);
     }
