@@ -5,6 +5,7 @@
 
 #include "briefing/TXBEntry.h"
 #include "gamedata/GameData.h"
+#include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
 #include "music/HmpSong.h"
 #include "music/SongList.h"
@@ -17,12 +18,6 @@
 namespace tarkun {
 
 namespace {
-
-std::string upperExtension(const std::string& name)
-{
-    const size_t dot = name.rfind('.');
-    return dot == std::string::npos ? std::string() : asciiUpper(name.substr(dot));
-}
 
 // Bytes at offset within the entry's data; none when they lie outside the entry or the file.
 template <size_t N>
@@ -78,7 +73,7 @@ void describeLevel(HogArchive& hog, int index, const HogEntry& entry, std::vecto
     std::optional<File> archive = hog.openEntry(entry);
     if (!archive)
         return;
-    const bool descent1 = upperExtension(entry.name) == ".RDL";
+    const bool descent1 = extensionOf(entry.name) == "RDL";
     const auto version = readInt32(*archive, entry, 4);
     memo.push_back(descent1 ? "Descent I Level:" : "Descent II Level:");
     memo.push_back("");
@@ -191,6 +186,20 @@ void describeSongList(HogArchive& hog, const HogEntry& entry, std::vector<std::s
     }
 }
 
+// A picture or palette: what its decoder makes of it.
+void describePicture(HogArchive& hog, int index, const HogEntry& entry, std::vector<std::string>& memo)
+{
+    memo = {fileTypeName(entry.name) + ":", ""};
+    std::string error;
+    const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
+    if (!bytes) {
+        memo.push_back("It cannot be read from the archive: " + error);
+        return;
+    }
+    const PictureResult picture = decodePicture(entry.name, *bytes);
+    memo.push_back(picture ? picture.description : "It cannot be decoded: " + picture.error);
+}
+
 } // namespace
 
 std::string entrySizeText(const HogEntry& entry)
@@ -213,34 +222,49 @@ void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo, c
     if (index < 1 || index > hog.count)
         return;
     const HogEntry entry = hog.entry(index);
-    const std::string ext = upperExtension(entry.name);
     try {
-        if (ext == ".TXT" || ext == ".MSN" || ext == ".MN2" || ext == ".GDX" || ext == ".AUT") {
+        switch (propertiesKindOf(entry.name)) {
+        case PropertiesKind::Text:
             describeText(hog, index, *memo);
-        } else if (ext == ".RL2" || ext == ".RDL") {
+            break;
+        case PropertiesKind::Level:
             describeLevel(hog, index, entry, *memo);
-        } else if (ext == ".MID") {
+            break;
+        case PropertiesKind::Midi:
             *memo = {"MIDI File:",
                      "",
                      "Midi files are not normally required for Descent",
                      "levels, but they may be required for D2 for Win 95.",
                      "They appear to have been placed in the original D2",
                      "HOG file as an extra."};
-        } else if (ext == ".FNT") {
+            break;
+        case PropertiesKind::Font:
             describeFont(hog, entry, *memo);
-        } else if (ext == ".TXB") {
+            break;
+        case PropertiesKind::Briefing:
             describeBriefing(hog, index, *memo);
-        } else if (ext == ".POG" || ext == ".HXM" || ext == ".HAM") {
+            break;
+        case PropertiesKind::CustomData:
             if (CustomDescription custom; describeCustomEntry(hog, index, custom))
                 *memo = customDescriptionLines(custom);
-        } else if (ext == ".HMP") {
+            break;
+        case PropertiesKind::Song:
             describeSong(hog, entry, *memo);
-        } else if (ext == ".SNG") {
+            break;
+        case PropertiesKind::SongList:
             describeSongList(hog, entry, *memo, gameData);
-        } else {
+            break;
+        case PropertiesKind::Picture:
+            describePicture(hog, index, entry, *memo);
+            break;
+        case PropertiesKind::TypeOnly:
+            *memo = {fileTypeName(entry.name) + ":", "", "Its contents are not described here."};
+            break;
+        case PropertiesKind::Unknown:
             *memo = {"File " + entry.name + " is not recognized.",
                      "If you know what kind of file this is, please e-mail tarkun@example.org the",
                      "file specs so that I can add a properties definition."};
+            break;
         }
     } catch (const FileError& e) {
         hog.feedback().error(e.what());

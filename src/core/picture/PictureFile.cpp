@@ -8,27 +8,6 @@
 
 namespace tarkun {
 
-PreviewKind previewKindOf(const std::string& name)
-{
-    const std::string ext = asciiUpper(extensionOf(name));
-    if (ext == "PCX" || ext == "BBM" || ext == "LBM" || ext == "IFF")
-        return PreviewKind::Picture;
-    if (ext == "256")
-        return PreviewKind::Palette;
-    if (ext == "POG")
-        return PreviewKind::Picture; // drawn as a grid of its textures (TexturePack.h)
-    if (ext == "FNT")
-        return PreviewKind::Font;
-    if (ext == "TXB")
-        return PreviewKind::Briefing;
-    if (ext == "RDL" || ext == "RL2")
-        return PreviewKind::Level;
-    for (const char* text : {"TXT", "MSN", "MN2", "GDX", "AUT", "INI", "LOG"})
-        if (ext == text)
-            return PreviewKind::Text;
-    return PreviewKind::None;
-}
-
 PictureResult decodePicture(const std::string& name, const std::string& bytes)
 {
     switch (previewKindOf(name)) {

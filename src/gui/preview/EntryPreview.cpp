@@ -61,8 +61,7 @@ EntryPreview::EntryPreview(QWidget* parent) : QWidget(parent)
 
 bool EntryPreview::hasPreview(const std::string& name)
 {
-    const std::string ext = extensionOf(name);
-    return previewKindOf(name) != PreviewKind::None || ext == "BMP" || ext == "HMP" || ext == "SNG";
+    return previewKindOf(name) != PreviewKind::None;
 }
 
 void EntryPreview::setDialogs(Dialogs* dialogs)
@@ -74,7 +73,7 @@ bool EntryPreview::showSongEntry(HogArchive& hog, int index)
 {
     const std::string name = hog.entry(index).name;
     briefingButton->hide();
-    if (extensionOf(name) == "SNG") {
+    if (previewKindOf(name) == PreviewKind::SongList) {
         std::vector<std::string> lines;
         describeEntry(hog, index, &lines, installedGameData());
         shown_ = name;
@@ -114,11 +113,10 @@ bool EntryPreview::showEntry(HogArchive& hog, int index)
     }
     const std::string name = hog.entry(index).name;
     song->stop();
-    if (extensionOf(name) == "HMP" || extensionOf(name) == "SNG")
-        return showSongEntry(hog, index);
     const PreviewKind kind = previewKindOf(name);
-    const bool bitmap = sameName(extensionOf(name), "BMP");
-    if (kind == PreviewKind::None && !bitmap) {
+    if (kind == PreviewKind::Song || kind == PreviewKind::SongList)
+        return showSongEntry(hog, index);
+    if (kind == PreviewKind::None) {
         showMessage(tr("No preview for %1.\nHex view (Ctrl+H) shows its bytes.").arg(fromCp1252(name)));
         return false;
     }
@@ -190,7 +188,7 @@ bool EntryPreview::showEntry(HogArchive& hog, int index)
         this->pages->setCurrentWidget(this->text);
         return true;
     }
-    if (bitmap) {
+    if (kind == PreviewKind::Bitmap) {
         const QImage image = QImage::fromData(QByteArray::fromStdString(*bytes), "BMP");
         if (image.isNull()) {
             showMessage(tr("%1 is not a readable bitmap.").arg(fromCp1252(name)));
