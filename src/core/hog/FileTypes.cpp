@@ -28,8 +28,9 @@ constexpr FileType FileTypeTable[] = {
     {"MN2", 0, userTextMark("file.type", "Descent II mission file"), P::Text, V::Text},
     {"POF", 1, userTextMark("file.type", "Item file"), P::TypeOnly, V::None},
     // A texture pack is drawn as a grid of its textures (TexturePack.h).
-    {"POG", UnknownFileTypeCode, userTextMark("file.type", "Texture file"), P::CustomData, V::Picture},
-    {"HXM HAM", UnknownFileTypeCode, nullptr, P::CustomData, V::None},
+    {"POG", UnknownFileTypeCode, userTextMark("file.type", "Texture file"), P::TextureReplacements, V::Picture},
+    {"HXM", UnknownFileTypeCode, nullptr, P::RobotReplacements, V::None},
+    {"HAM", UnknownFileTypeCode, nullptr, P::MissionRobots, V::None},
     {"PG1 DTX", UnknownFileTypeCode, userTextMark("file.type", "Descent I texture replacements"), P::TypeOnly, V::None},
     {"HX1", UnknownFileTypeCode, userTextMark("file.type", "Descent I robot replacements"), P::TypeOnly, V::None},
     {"RDL", 0, userTextMark("file.type", "Descent I level"), P::Level, V::Level},

@@ -18,7 +18,10 @@ enum class PropertiesKind : uint8_t {
     Midi,       // a fixed note on music files
     Font,       // the font's figures
     Briefing,   // the decoded briefing
-    CustomData, // texture and robot replacements, a mission's HAM file (CustomDescription)
+    // Custom data (CustomDescription):
+    TextureReplacements, // a level's texture pack (.pog)
+    RobotReplacements,   // a level's robot replacements (.hxm)
+    MissionRobots,       // a mission's HAM file, added after the game's own
     Song,       // an HMP song
     SongList,   // a song list
     Picture,    // a picture or palette as its decoder reads it

@@ -35,13 +35,19 @@ std::string joined(const std::vector<std::string>& parts)
     return out;
 }
 
+bool isCustomData(PropertiesKind kind)
+{
+    return kind == PropertiesKind::TextureReplacements || kind == PropertiesKind::RobotReplacements ||
+           kind == PropertiesKind::MissionRobots;
+}
+
 } // namespace
 
 bool describeCustomData(const std::string& name, const std::string& bytes, CustomDescription& out)
 {
-    const std::string ext = extensionOf(name);
+    const PropertiesKind kind = propertiesKindOf(name);
     out = {};
-    if (ext == "POG") {
+    if (kind == PropertiesKind::TextureReplacements) {
         const PogFile pog = readPog(bytes);
         out.kind = "Texture replacements";
         out.format = "\"" + pog.signature + "\" version " + std::to_string(pog.version);
@@ -58,9 +64,9 @@ bool describeCustomData(const std::string& name, const std::string& bytes, Custo
             out.problem = joined(pog.faults);
         return true;
     }
-    if (ext != "HXM" && ext != "HAM")
+    if (kind != PropertiesKind::RobotReplacements && kind != PropertiesKind::MissionRobots)
         return false;
-    const bool hxm = ext == "HXM";
+    const bool hxm = kind == PropertiesKind::RobotReplacements;
     const bool signature = bytes.compare(0, 4, "XHAM") == 0;
     const RobotData d = hxm ? readHxm(bytes) : readMissionHam(bytes, signature);
     out.kind = hxm ? "Robot replacements" : "Mission robots";
@@ -87,8 +93,7 @@ bool describeCustomEntry(HogArchive& hog, int index, CustomDescription& out)
     if (index < 1 || index > hog.count)
         return false;
     const HogEntry entry = hog.entry(index);
-    const std::string ext = extensionOf(entry.name);
-    if (ext != "POG" && ext != "HXM" && ext != "HAM")
+    if (!isCustomData(propertiesKindOf(entry.name)))
         return false;
     std::optional<File> archive = hog.openEntry(entry);
     if (!archive)

@@ -244,7 +244,9 @@ void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo, c
         case PropertiesKind::Briefing:
             describeBriefing(hog, index, *memo);
             break;
-        case PropertiesKind::CustomData:
+        case PropertiesKind::TextureReplacements:
+        case PropertiesKind::RobotReplacements:
+        case PropertiesKind::MissionRobots:
             if (CustomDescription custom; describeCustomEntry(hog, index, custom))
                 *memo = customDescriptionLines(custom);
             break;
