@@ -1,9 +1,8 @@
 #include "hog/FileTypes.h"
 
 #include "hog/NameHelpers.h"
-#include "common/LittleEndian.h"
+#include "level/LevelHeader.h"
 #include "common/UserText.h"
-
 
 namespace tarkun {
 
@@ -127,23 +126,14 @@ bool isLevelName(const std::string& name)
 
 LevelHead levelHeadOf(std::string_view head, int64_t size)
 {
-    if (head.substr(0, 4) != "LVLP")
+    const LevelHeaderResult read = readLevelHeader(head);
+    if (!read.signature)
         return LevelHead::NotLevel;
-    auto int32At = [&](size_t at) { return static_cast<int32_t>(le32At(head, at)); };
-    if (head.size() < 16)
+    if (!read.header)
         return LevelHead::Damaged;
-    const int32_t version = int32At(4);
-    if (version < 1 || version > 8)
-        return LevelHead::Damaged;
-    // Versions before 5 keep a field that once held the hostages' texts; 8 adds 7 bytes.
-    const size_t end = 16 + (version < 5 ? 4 : 0) + (version >= 8 ? 7 : 0);
-    if (head.size() < end)
-        return LevelHead::Damaged;
-    for (size_t at : {size_t{8}, size_t{12}}) {
-        const int32_t offset = int32At(at);
+    for (const int32_t offset : {read.header->mineOffset, read.header->gameOffset})
         if (offset < 0 || offset > size)
             return LevelHead::Damaged;
-    }
     return LevelHead::Sound;
 }
 

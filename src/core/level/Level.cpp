@@ -1,4 +1,5 @@
 #include "level/Level.h"
+#include "level/LevelHeader.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -478,7 +479,7 @@ void readGameData(Cursor& in, Level& level)
 
 bool hasLevelSignature(std::string_view bytes)
 {
-    return bytes.substr(0, 4) == "LVLP";
+    return readLevelHeader(bytes.substr(0, 4)).signature;
 }
 
 LevelResult readLevel(std::string_view bytes)
@@ -486,22 +487,15 @@ LevelResult readLevel(std::string_view bytes)
     LevelResult result;
     try {
         Cursor in(bytes);
-        if (bytes.size() < 4 || !hasLevelSignature(bytes))
-            throw Damage(bytes.size() < 4 ? "the file is too short to be a level (" + std::to_string(bytes.size()) + " bytes)"
-                                          : "the file does not start with the signature LVLP");
-        in.skip(4, "the header");
+        const LevelHeaderResult head = readLevelHeader(bytes);
+        if (!head.header)
+            throw Damage(head.error);
         Level level;
-        level.version = in.s32("the header");
-        if (level.version < 1 || level.version > levellimits::NewestVersion)
-            throw Damage("the level's version " + std::to_string(level.version) + " is not one the games load (1 to " +
-                         std::to_string(levellimits::NewestVersion) + ")");
+        level.version = head.header->version;
         level.descent1 = level.version <= 1;
-        level.mineOffset = in.s32("the header");
-        level.gameOffset = in.s32("the header");
-        if (level.version < 5)
-            in.skip(4, "the header"); // once the hostages' texts
-        if (level.version >= 8)
-            in.skip(4 + 2 + 1, "the header");
+        level.mineOffset = head.header->mineOffset;
+        level.gameOffset = head.header->gameOffset;
+        in.skip(head.header->size, "the header");
         if (level.version > 1)
             level.palette = in.line(13, "the palette's name");
         if (level.version >= 3)

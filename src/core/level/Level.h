@@ -5,6 +5,8 @@
 // and offset is checked against the bytes before it is used; a damaged level gives a message
 // that names what is wrong and where.
 
+#include "level/LevelHeader.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -27,7 +29,7 @@ constexpr int FlickeringLights = 100;
 constexpr int TexturesDescent1 = 800;
 constexpr int TexturesDescent2 = 1200;
 constexpr int OldestGameData = 22; // older game data is refused
-constexpr int NewestVersion = 8;   // the level versions the engines write: 1 (Descent I) to 8
+constexpr int NewestVersion = NewestLevelVersion; // the level versions the engines write: 1 (Descent I) to 8
 } // namespace levellimits
 
 // Object types as the level stores them.
