@@ -31,8 +31,8 @@ EntryPreview::EntryPreview(QWidget* parent) : QWidget(parent)
     description->setObjectName(QStringLiteral("PreviewDescription"));
     description->setWordWrap(true);
     pages = new QStackedWidget(this);
-    Picture = new PictureView(pages);
-    Picture->setObjectName(QStringLiteral("PreviewPicture"));
+    picture = new PictureView(pages);
+    picture->setObjectName(QStringLiteral("PreviewPicture"));
     text = new QPlainTextEdit(pages);
     text->setObjectName(QStringLiteral("PreviewText"));
     text->setReadOnly(true);
@@ -41,7 +41,7 @@ EntryPreview::EntryPreview(QWidget* parent) : QWidget(parent)
     message->setObjectName(QStringLiteral("PreviewMessage"));
     message->setAlignment(Qt::AlignCenter);
     message->setWordWrap(true);
-    pages->addWidget(Picture);
+    pages->addWidget(picture);
     pages->addWidget(text);
     pages->addWidget(message);
     song = new SongPanel(pages);
@@ -145,8 +145,8 @@ bool EntryPreview::showEntry(HogArchive& hog, int index)
                                  .arg(layout.sections.size())
                                  .arg(pages)
                                  .arg(layout.sections.front().Number));
-        Picture->setImage(toQImage(renderBriefingPage(first, resolveBriefingBackground(first.Background, read, BriefingResolution::Low, installedGameReader()), font.Font)));
-        this->pages->setCurrentWidget(Picture);
+        picture->setImage(toQImage(renderBriefingPage(first, resolveBriefingBackground(first.Background, read, BriefingResolution::Low, installedGameReader()), font.Font)));
+        this->pages->setCurrentWidget(picture);
         return true;
     }
     std::string error;
@@ -195,18 +195,18 @@ bool EntryPreview::showEntry(HogArchive& hog, int index)
             return false;
         }
         description->setText(tr("Bitmap, %1 x %2").arg(image.width()).arg(image.height()));
-        Picture->setImage(image);
-        this->pages->setCurrentWidget(Picture);
+        picture->setImage(image);
+        this->pages->setCurrentWidget(picture);
         return true;
     }
-    const PictureResult picture = decodeEntryPicture(name, *bytes, archiveEntryReader(hog), installedGameReader());
-    if (!picture) {
-        showMessage(fromCp1252(name + ": " + picture.error));
+    const PictureResult decoded = decodeEntryPicture(name, *bytes, archiveEntryReader(hog), installedGameReader());
+    if (!decoded) {
+        showMessage(fromCp1252(name + ": " + decoded.error));
         return false;
     }
-    description->setText(fromCp1252(picture.description));
-    Picture->setImage(toQImage(*picture.image));
-    this->pages->setCurrentWidget(Picture);
+    description->setText(fromCp1252(decoded.description));
+    picture->setImage(toQImage(*decoded.image));
+    this->pages->setCurrentWidget(picture);
     return true;
 }
 
