@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const LevelResult r = readLevel(bytes);
     // The header alone reads as the whole level's does.
-    const LevelHeader header = readLevelHeader(bytes);
+    const LevelHeaderResult header = readLevelHeader(bytes);
     if (r && (header.version != r.level->version || header.palette != r.level->palette))
         std::abort();
     if (!r) {

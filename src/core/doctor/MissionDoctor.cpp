@@ -1324,7 +1324,7 @@ std::optional<DoctorInput::BriefingKey> briefingKeyOf(const std::string& bytes, 
 
 void takeLevelHeader(const std::string& b, DoctorEntry& d)
 {
-    const LevelHeader header = readLevelHeader(b);
+    const LevelHeaderResult header = readLevelHeader(b);
     d.levelVersion = header.version;
     d.levelPalette = header.palette;
 }

@@ -1,51 +1,64 @@
 #include "hog/FileTypes.h"
 
 #include "hog/NameHelpers.h"
-#include "common/LittleEndian.h"
+#include "level/LevelHeader.h"
 #include "common/UserText.h"
-
-#include <cstring>
 
 namespace tarkun {
 
 namespace {
 
-struct TypeRow {
-    const char* extension;
-    int code;
-    const char* description; // nullptr: "<EXT> file"
+using P = PropertiesKind;
+using V = PreviewKind;
+
+// A new type is one row here (and, for a new kind of properties text or preview, the code
+// that reads it).
+constexpr FileType FileTypeTable[] = {
+    {"MID", 4, userTextMark("file.type", "Midi file"), P::Midi, V::None},
+    {"TXT", 6, userTextMark("file.type", "Text file"), P::Text, V::Text},
+    {"TXB", 2, userTextMark("file.type", "Briefing file"), P::Briefing, V::Briefing},
+    {"GDX", 2, userTextMark("file.type", "Gallery data file"), P::Text, V::Text},
+    {"AUT INI LOG", UnknownFileTypeCode, nullptr, P::Text, V::Text},
+    {"FNT", 5, userTextMark("file.type", "Font file"), P::Font, V::Font},
+    {"PCX", 3, userTextMark("file.type", "Picture file"), P::Picture, V::Picture},
+    {"BBM LBM IFF", UnknownFileTypeCode, nullptr, P::Picture, V::Picture},
+    {"BMP", 3, userTextMark("file.type", "BMP picture file"), P::TypeOnly, V::Bitmap},
+    {"MSN", 0, userTextMark("file.type", "Descent I mission file"), P::Text, V::Text},
+    {"MN2", 0, userTextMark("file.type", "Descent II mission file"), P::Text, V::Text},
+    {"POF", 1, userTextMark("file.type", "Item file"), P::TypeOnly, V::None},
+    // A texture pack is drawn as a grid of its textures (TexturePack.h).
+    {"POG", UnknownFileTypeCode, userTextMark("file.type", "Texture file"), P::TextureReplacements, V::Picture},
+    {"HXM", UnknownFileTypeCode, nullptr, P::RobotReplacements, V::None},
+    {"HAM", UnknownFileTypeCode, nullptr, P::MissionRobots, V::None},
+    {"PG1 DTX", UnknownFileTypeCode, userTextMark("file.type", "Descent I texture replacements"), P::TypeOnly, V::None},
+    {"HX1", UnknownFileTypeCode, userTextMark("file.type", "Descent I robot replacements"), P::TypeOnly, V::None},
+    {"RDL", 0, userTextMark("file.type", "Descent I level"), P::Level, V::Level},
+    {"RL2", 0, userTextMark("file.type", "Descent II level"), P::Level, V::Level},
+    {"256", 9, userTextMark("file.type", "Colour palette"), P::Picture, V::Palette},
+    {"HMP", 4, userTextMark("file.type", "HMP song"), P::Song, V::Song},
+    {"SNG", 6, userTextMark("file.type", "Song list"), P::SongList, V::SongList},
 };
 
-constexpr TypeRow TypeTable[] = {
-    {"MID", 4, userTextMark("file.type", "Midi file")},
-    {"TXT", 6, userTextMark("file.type", "Text file")},
-    {"TXB", 2, userTextMark("file.type", "Briefing file")},
-    {"GDX", 2, userTextMark("file.type", "Gallery data file")},
-    {"FNT", 5, userTextMark("file.type", "Font file")},
-    {"PCX", 3, userTextMark("file.type", "Picture file")},
-    {"BMP", 3, userTextMark("file.type", "BMP picture file")},
-    {"MSN", 0, userTextMark("file.type", "Descent I mission file")},
-    {"MN2", 0, userTextMark("file.type", "Descent II mission file")},
-    {"POF", 1, userTextMark("file.type", "Item file")},
-    {"POG", 8, userTextMark("file.type", "Texture file")},
-    {"RDL", 0, userTextMark("file.type", "Descent I level")},
-    {"RL2", 0, userTextMark("file.type", "Descent II level")},
-    {"256", 9, userTextMark("file.type", "Colour palette")},
-    {"HMP", 4, userTextMark("file.type", "HMP song")},
-    {"SNG", 6, userTextMark("file.type", "Song list")},
-};
-
-const TypeRow* lookup(const std::string& extension)
+// Whether the blank-separated list holds the upper-case extension.
+bool listHolds(std::string_view list, std::string_view extension)
 {
-    if (extension.size() != 3)
-        return nullptr; // every key has three characters
-    for (const auto& row : TypeTable)
-        if (std::memcmp(extension.data(), row.extension, 3) == 0)
-            return &row;
-    return nullptr;
+    while (!list.empty()) {
+        const size_t blank = list.find(' ');
+        if (list.substr(0, blank) == extension)
+            return true;
+        if (blank == std::string_view::npos)
+            break;
+        list.remove_prefix(blank + 1);
+    }
+    return false;
 }
 
 } // namespace
+
+std::span<const FileType> fileTypeRows()
+{
+    return FileTypeTable;
+}
 
 std::string extensionOf(const std::string& name)
 {
@@ -60,49 +73,67 @@ std::string extensionOf(const std::string& name)
     return {};
 }
 
+const FileType* fileTypeOf(std::string_view name)
+{
+    // Asked of every entry while the directory is read: no copy of the name.
+    const size_t dot = name.find_last_of("./\\:");
+    if (dot == std::string_view::npos || name[dot] != '.')
+        return nullptr;
+    const std::string_view extension = name.substr(dot + 1);
+    char upper[8];
+    if (extension.empty() || extension.size() > sizeof upper)
+        return nullptr; // no row has such an extension
+    for (size_t i = 0; i < extension.size(); ++i) {
+        const char c = extension[i];
+        upper[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    const std::string_view key(upper, extension.size());
+    for (const FileType& row : FileTypeTable)
+        if (listHolds(row.extensions, key))
+            return &row;
+    return nullptr;
+}
+
 int fileTypeCode(const std::string& name)
 {
-    const TypeRow* row = lookup(extensionOf(name));
-    return row ? row->code : 8;
+    const FileType* row = fileTypeOf(name);
+    return row ? row->code : UnknownFileTypeCode;
 }
 
 std::string fileTypeName(const std::string& name)
 {
-    std::string extension = extensionOf(name);
-    const TypeRow* row = lookup(extension);
-    return row ? std::string(row->description) : extension + " file";
+    const FileType* row = fileTypeOf(name);
+    return row && row->description ? std::string(row->description) : extensionOf(name) + " file";
+}
+
+PropertiesKind propertiesKindOf(const std::string& name)
+{
+    const FileType* row = fileTypeOf(name);
+    return row ? row->properties : PropertiesKind::Unknown;
+}
+
+PreviewKind previewKindOf(const std::string& name)
+{
+    const FileType* row = fileTypeOf(name);
+    return row ? row->preview : PreviewKind::None;
 }
 
 bool isLevelName(const std::string& name)
 {
-    // extensionOf without its copy: asked of every entry while the directory is read.
-    const size_t dot = name.find_last_of("./\\:");
-    if (dot == std::string::npos || name[dot] != '.' || name.size() - dot != 4)
-        return false;
-    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    const char e[3] = {upper(name[dot + 1]), upper(name[dot + 2]), upper(name[dot + 3])};
-    return e[0] == 'R' && ((e[1] == 'L' && e[2] == '2') || (e[1] == 'D' && e[2] == 'L'));
+    const FileType* row = fileTypeOf(name);
+    return row && row->properties == PropertiesKind::Level;
 }
 
 LevelHead levelHeadOf(std::string_view head, int64_t size)
 {
-    if (head.substr(0, 4) != "LVLP")
+    const LevelHeaderResult read = readLevelHeader(head);
+    if (!read.signature)
         return LevelHead::NotLevel;
-    auto int32At = [&](size_t at) { return static_cast<int32_t>(le32At(head, at)); };
-    if (head.size() < 16)
+    if (!read.header)
         return LevelHead::Damaged;
-    const int32_t version = int32At(4);
-    if (version < 1 || version > 8)
-        return LevelHead::Damaged;
-    // Versions before 5 keep a field that once held the hostages' texts; 8 adds 7 bytes.
-    const size_t end = 16 + (version < 5 ? 4 : 0) + (version >= 8 ? 7 : 0);
-    if (head.size() < end)
-        return LevelHead::Damaged;
-    for (size_t at : {size_t{8}, size_t{12}}) {
-        const int32_t offset = int32At(at);
+    for (const int32_t offset : {read.header->mineOffset, read.header->gameOffset})
         if (offset < 0 || offset > size)
             return LevelHead::Damaged;
-    }
     return LevelHead::Sound;
 }
 

@@ -1,5 +1,6 @@
 #include "inspect/CustomDescription.h"
 
+#include "common/UserText.h"
 #include "hog/FileTypes.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ std::string numberList(const std::vector<uint32_t>& numbers)
     std::string out;
     for (size_t i = 0; i < numbers.size(); ++i) {
         if (i == 20) {
-            out += ", ... (" + std::to_string(numbers.size() - 20) + " more)";
+            out += userText("properties.custom.more", ", ... (%1 more)").arg(numbers.size() - 20);
             break;
         }
         out += (i ? ", " : "") + std::to_string(numbers[i]);
@@ -35,46 +36,56 @@ std::string joined(const std::vector<std::string>& parts)
     return out;
 }
 
+bool isCustomData(PropertiesKind kind)
+{
+    return kind == PropertiesKind::TextureReplacements || kind == PropertiesKind::RobotReplacements ||
+           kind == PropertiesKind::MissionRobots;
+}
+
 } // namespace
 
 bool describeCustomData(const std::string& name, const std::string& bytes, CustomDescription& out)
 {
-    const std::string ext = extensionOf(name);
+    const PropertiesKind kind = propertiesKindOf(name);
     out = {};
-    if (ext == "POG") {
+    if (kind == PropertiesKind::TextureReplacements) {
         const PogFile pog = readPog(bytes);
-        out.kind = "Texture replacements";
-        out.format = "\"" + pog.signature + "\" version " + std::to_string(pog.version);
+        out.kind = userText("properties.custom.textures", "Texture replacements");
+        out.format = userText("properties.custom.format", "\"%1\" version %2").arg(pog.signature, pog.version);
         out.textures = pog.textures;
-        ReplacementRow row{"Textures", {}};
+        ReplacementRow row{userText("properties.custom.row.textures", "Textures"), {}};
         for (const PogTexture& t : pog.textures)
             row.numbers.push_back(t.index);
         out.rows.push_back(std::move(row));
         if (!pog.accepted)
-            out.problem = "not DPOG version 1: the game ignores this file";
+            out.problem = userText("properties.custom.notdpog", "not DPOG version 1: the game ignores this file");
         else if (!pog.damage.empty())
             out.problem = pog.damage;
         else if (!pog.faults.empty())
             out.problem = joined(pog.faults);
         return true;
     }
-    if (ext != "HXM" && ext != "HAM")
+    if (kind != PropertiesKind::RobotReplacements && kind != PropertiesKind::MissionRobots)
         return false;
-    const bool hxm = ext == "HXM";
+    const bool hxm = kind == PropertiesKind::RobotReplacements;
     const bool signature = bytes.compare(0, 4, "XHAM") == 0;
     const RobotData d = hxm ? readHxm(bytes) : readMissionHam(bytes, signature);
-    out.kind = hxm ? "Robot replacements" : "Mission robots";
+    out.kind = hxm ? userText("properties.custom.robots", "Robot replacements")
+                   : userText("properties.custom.missionrobots", "Mission robots");
     out.adds = !hxm;
-    out.format = hxm || signature ? "\"" + d.signature + "\" version " + std::to_string(d.version)
-                                  : std::string("no signature, as an xname mission's");
+    out.format = hxm || signature
+                     ? userText("properties.custom.format", "\"%1\" version %2").arg(d.signature, d.version)
+                     : userText("properties.custom.nosignature", "no signature, as an xname mission's").arg();
     std::vector<uint32_t> models;
     for (const RobotModel& m : d.models)
         models.push_back(m.index);
-    out.rows = {{"Robots", d.robots}, {"Joints", d.joints}, {"Models", models}};
+    out.rows = {{userText("properties.custom.row.robots", "Robots"), d.robots},
+                {userText("properties.custom.row.joints", "Joints"), d.joints},
+                {userText("properties.custom.row.models", "Models"), models}};
     if (hxm)
-        out.rows.push_back({"Object bitmaps", unsignedOf(d.objBitmaps)});
+        out.rows.push_back({userText("properties.custom.row.bitmaps", "Object bitmaps"), unsignedOf(d.objBitmaps)});
     if (hxm)
-        out.rows.push_back({"Object bitmap pointers", d.objBitmapPtrs});
+        out.rows.push_back({userText("properties.custom.row.pointers", "Object bitmap pointers"), d.objBitmapPtrs});
     if (!d.fatal.empty())
         out.problem = joined(d.fatal);
     else if (!d.damage.empty())
@@ -87,8 +98,7 @@ bool describeCustomEntry(HogArchive& hog, int index, CustomDescription& out)
     if (index < 1 || index > hog.count)
         return false;
     const HogEntry entry = hog.entry(index);
-    const std::string ext = extensionOf(entry.name);
-    if (ext != "POG" && ext != "HXM" && ext != "HAM")
+    if (!isCustomData(propertiesKindOf(entry.name)))
         return false;
     std::optional<File> archive = hog.openEntry(entry);
     if (!archive)
@@ -101,10 +111,14 @@ bool describeCustomEntry(HogArchive& hog, int index, CustomDescription& out)
 std::vector<std::string> customDescriptionLines(const CustomDescription& d)
 {
     std::vector<std::string> lines;
-    lines.push_back(d.kind + " (" + d.format + "):");
+    lines.push_back(userText("properties.custom.heading", "%1 (%2):").arg(d.kind, d.format));
     lines.push_back("");
     char buf[160];
-    std::snprintf(buf, sizeof buf, "%-24s %6s  %s", "What", "Count", d.adds ? "Numbers added" : "Numbers replaced");
+    const std::string what = userText("properties.custom.what", "What");
+    const std::string count = userText("properties.custom.count", "Count");
+    const std::string numbers = d.adds ? userText("properties.custom.added", "Numbers added")
+                                       : userText("properties.custom.replaced", "Numbers replaced");
+    std::snprintf(buf, sizeof buf, "%-24s %6s  %s", what.c_str(), count.c_str(), numbers.c_str());
     lines.push_back(buf);
     for (const ReplacementRow& row : d.rows) {
         std::snprintf(buf, sizeof buf, "%-24s %6zu", row.what.c_str(), row.numbers.size());
@@ -112,7 +126,10 @@ std::vector<std::string> customDescriptionLines(const CustomDescription& d)
     }
     if (!d.textures.empty()) {
         lines.push_back("");
-        std::snprintf(buf, sizeof buf, "%-8s %-8s %s", "Texture", "Name", "Size");
+        const std::string texture = userText("properties.custom.texture", "Texture");
+        const std::string name = userText("properties.custom.name", "Name");
+        const std::string size = userText("properties.custom.size", "Size");
+        std::snprintf(buf, sizeof buf, "%-8s %-8s %s", texture.c_str(), name.c_str(), size.c_str());
         lines.push_back(buf);
         for (const PogTexture& t : d.textures) {
             std::snprintf(buf, sizeof buf, "%-8u %-8s %d x %d", static_cast<unsigned>(t.index), t.name.c_str(), t.width,
@@ -122,7 +139,7 @@ std::vector<std::string> customDescriptionLines(const CustomDescription& d)
     }
     if (!d.problem.empty()) {
         lines.push_back("");
-        lines.push_back("Problem: " + d.problem + ".");
+        lines.push_back(userText("properties.custom.problem", "Problem: %1.").arg(d.problem));
     }
     return lines;
 }

@@ -25,7 +25,8 @@ struct CustomDescription {
     std::string problem;              // what the engine makes of a damaged or foreign file; empty when none
 };
 
-// For .pog, .hxm and .ham entries (by name); false for any other.
+// For entries whose type (FileTypes.h) is texture replacements, robot replacements or mission
+// robots (.pog, .hxm, .ham); false for any other.
 bool describeCustomData(const std::string& name, const std::string& bytes, CustomDescription& out);
 
 // The same for entry index (1..count) of the archive, its data read (up to 32 MB); false for

@@ -5,6 +5,7 @@
 
 #include "briefing/TXBEntry.h"
 #include "gamedata/GameData.h"
+#include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
 #include "music/HmpSong.h"
 #include "music/SongList.h"
@@ -17,12 +18,6 @@
 namespace tarkun {
 
 namespace {
-
-std::string upperExtension(const std::string& name)
-{
-    const size_t dot = name.rfind('.');
-    return dot == std::string::npos ? std::string() : asciiUpper(name.substr(dot));
-}
 
 // Bytes at offset within the entry's data; none when they lie outside the entry or the file.
 template <size_t N>
@@ -68,9 +63,14 @@ std::optional<int64_t> readByte(File& archive, const HogEntry& entry, int64_t of
     return (*b)[0];
 }
 
-std::string figure(const std::optional<int64_t>& value, const std::string& unit = "")
+std::string figure(const std::optional<int64_t>& value)
 {
-    return value ? std::to_string(*value) + unit : std::string("unknown");
+    return value ? std::to_string(*value) : userText("properties.figure.unknown", "unknown").arg();
+}
+
+std::string pixels(const std::optional<int64_t>& value)
+{
+    return value ? userText("properties.figure.pixels", "%1 pixels").arg(*value) : figure(value);
 }
 
 void describeLevel(HogArchive& hog, int index, const HogEntry& entry, std::vector<std::string>& memo)
@@ -78,19 +78,20 @@ void describeLevel(HogArchive& hog, int index, const HogEntry& entry, std::vecto
     std::optional<File> archive = hog.openEntry(entry);
     if (!archive)
         return;
-    const bool descent1 = upperExtension(entry.name) == ".RDL";
+    const bool descent1 = extensionOf(entry.name) == "RDL";
     const auto version = readInt32(*archive, entry, 4);
-    memo.push_back(descent1 ? "Descent I Level:" : "Descent II Level:");
+    memo.push_back(descent1 ? userText("properties.level.heading1", "Descent I Level:")
+                            : userText("properties.level.heading2", "Descent II Level:"));
     memo.push_back("");
-    memo.push_back("Version: " + figure(version));
+    memo.push_back(userText("properties.level.version", "Version: %1").arg(figure(version)));
     const auto geometry = readInt32(*archive, entry, 8);
     std::optional<int64_t> vertices, cubes;
     if (geometry) {
         vertices = readUInt16(*archive, entry, *geometry + 1);
         cubes = readUInt16(*archive, entry, *geometry + 3);
     }
-    memo.push_back("Number of vertices: " + figure(vertices));
-    memo.push_back("Number of cubes: " + figure(cubes));
+    memo.push_back(userText("properties.level.vertices", "Number of vertices: %1").arg(figure(vertices)));
+    memo.push_back(userText("properties.level.cubes", "Number of cubes: %1").arg(figure(cubes)));
     archive.reset();
 
     // The whole level, read as the games read it.
@@ -98,14 +99,15 @@ void describeLevel(HogArchive& hog, int index, const HogEntry& entry, std::vecto
     const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
     if (!bytes) {
         memo.push_back("");
-        memo.push_back("The level cannot be read: " + error);
+        memo.push_back(userText("properties.level.unreadable", "The level cannot be read: %1").arg(error));
         return;
     }
     const LevelResult level = readLevel(*bytes);
     memo.push_back("");
     if (!level) {
-        memo.push_back(std::string(hasLevelSignature(*bytes) ? "This level is damaged: " : "This is not a level: ") +
-                       level.error + ".");
+        memo.push_back(hasLevelSignature(*bytes)
+                           ? userText("properties.level.damaged", "This level is damaged: %1.").arg(level.error)
+                           : userText("properties.level.notlevel", "This is not a level: %1.").arg(level.error));
         return;
     }
     const std::vector<std::string> figures = levelFigureLines(*level.level);
@@ -114,9 +116,9 @@ void describeLevel(HogArchive& hog, int index, const HogEntry& entry, std::vecto
 
 void describeFont(HogArchive& hog, const HogEntry& entry, std::vector<std::string>& memo)
 {
-    memo.push_back("This is a font file.");
-    memo.push_back("Symbols, letters, numbers, and icons are all stored");
-    memo.push_back("in a font file.");
+    memo.push_back(userText("properties.font.line1", "This is a font file."));
+    memo.push_back(userText("properties.font.line2", "Symbols, letters, numbers, and icons are all stored"));
+    memo.push_back(userText("properties.font.line3", "in a font file."));
     memo.push_back("");
     std::optional<File> archive = hog.openEntry(entry);
     if (!archive)
@@ -124,9 +126,9 @@ void describeFont(HogArchive& hog, const HogEntry& entry, std::vector<std::strin
     std::optional<int64_t> characters = readByte(*archive, entry, 17);
     if (characters)
         *characters -= 30;
-    memo.push_back("Number of characters: " + figure(characters));
-    memo.push_back("Character height: " + figure(readByte(*archive, entry, 10), " pixels"));
-    memo.push_back("Widest character: " + figure(readByte(*archive, entry, 8), " pixels"));
+    memo.push_back(userText("properties.font.characters", "Number of characters: %1").arg(figure(characters)));
+    memo.push_back(userText("properties.font.height", "Character height: %1").arg(pixels(readByte(*archive, entry, 10))));
+    memo.push_back(userText("properties.font.widest", "Widest character: %1").arg(pixels(readByte(*archive, entry, 8))));
 }
 
 void describeText(HogArchive& hog, int index, std::vector<std::string>& memo)
@@ -168,39 +170,56 @@ void describeSong(HogArchive& hog, const HogEntry& entry, std::vector<std::strin
     if (const std::optional<std::string> bytes = entryBytes(hog, entry))
         memo = describeHmp(*bytes);
     else
-        memo = {"HMP song:", "", "It cannot be read from the archive."};
+        memo = {userText("properties.song.heading", "HMP song:"), "",
+                userText("properties.entry.unreadable", "It cannot be read from the archive.")};
 }
 
 void describeSongList(HogArchive& hog, const HogEntry& entry, std::vector<std::string>& memo, const GameData* gameData)
 {
     const std::optional<std::string> bytes = entryBytes(hog, entry);
-    memo = {"Song list:", ""};
+    memo = {userText("properties.songlist.heading", "Song list:"), ""};
     if (!bytes) {
-        memo.push_back("It cannot be read from the archive.");
+        memo.push_back(userText("properties.entry.unreadable", "It cannot be read from the archive."));
         return;
     }
     for (const SongListLine& song : readSongList(*bytes)) {
-        std::string line = "Line " + std::to_string(song.line) + ": " + song.name;
         if (!song.problem.empty())
-            line += " - skipped by the games: " + song.problem;
+            memo.push_back(userText("properties.songlist.skipped", "Line %1: %2 - skipped by the games: %3")
+                               .arg(song.line, song.name, song.problem));
+        else if (hog.indexOf(song.name) > 0)
+            memo.push_back(userText("properties.songlist.here", "Line %1: %2 (%3) - in this archive")
+                               .arg(song.line, song.name, song.role));
         else
-            line += " (" + song.role + ") - " +
-                    (hog.indexOf(song.name) > 0 ? std::string("in this archive")
-                                                : "not in this archive, " + gameDataPresence(gameData, song.name));
-        memo.push_back(line);
+            memo.push_back(userText("properties.songlist.elsewhere", "Line %1: %2 (%3) - not in this archive, %4")
+                               .arg(song.line, song.name, song.role, gameDataPresence(gameData, song.name)));
     }
+}
+
+// A picture or palette: what its decoder makes of it.
+void describePicture(HogArchive& hog, int index, const HogEntry& entry, std::vector<std::string>& memo)
+{
+    memo = {fileTypeName(entry.name) + ":", ""};
+    std::string error;
+    const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
+    if (!bytes) {
+        memo.push_back(userText("properties.picture.unreadable", "It cannot be read from the archive: %1").arg(error));
+        return;
+    }
+    const PictureResult picture = decodePicture(entry.name, *bytes);
+    memo.push_back(picture ? picture.description
+                           : userText("properties.picture.undecodable", "It cannot be decoded: %1").arg(picture.error));
 }
 
 } // namespace
 
 std::string entrySizeText(const HogEntry& entry)
 {
-    return std::to_string(entry.size) + " bytes";
+    return userText("properties.bytes", "%1 bytes").arg(entry.size);
 }
 
 std::string entryPositionText(const HogEntry& entry)
 {
-    return std::to_string(static_cast<int64_t>(entry.offset) - 16) + " bytes";
+    return userText("properties.bytes", "%1 bytes").arg(static_cast<int64_t>(entry.offset) - 16);
 }
 
 void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo, const GameData* gameData)
@@ -213,41 +232,60 @@ void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo, c
     if (index < 1 || index > hog.count)
         return;
     const HogEntry entry = hog.entry(index);
-    const std::string ext = upperExtension(entry.name);
     try {
-        if (ext == ".TXT" || ext == ".MSN" || ext == ".MN2" || ext == ".GDX" || ext == ".AUT") {
+        switch (propertiesKindOf(entry.name)) {
+        case PropertiesKind::Text:
             describeText(hog, index, *memo);
-        } else if (ext == ".RL2" || ext == ".RDL") {
+            break;
+        case PropertiesKind::Level:
             describeLevel(hog, index, entry, *memo);
-        } else if (ext == ".MID") {
-            *memo = {"MIDI File:",
+            break;
+        case PropertiesKind::Midi:
+            *memo = {userText("properties.midi.line1", "MIDI File:"),
                      "",
-                     "Midi files are not normally required for Descent",
-                     "levels, but they may be required for D2 for Win 95.",
-                     "They appear to have been placed in the original D2",
-                     "HOG file as an extra."};
-        } else if (ext == ".FNT") {
+                     userText("properties.midi.line2", "Midi files are not normally required for Descent"),
+                     userText("properties.midi.line3", "levels, but they may be required for D2 for Win 95."),
+                     userText("properties.midi.line4", "They appear to have been placed in the original D2"),
+                     userText("properties.midi.line5", "HOG file as an extra.")};
+            break;
+        case PropertiesKind::Font:
             describeFont(hog, entry, *memo);
-        } else if (ext == ".TXB") {
+            break;
+        case PropertiesKind::Briefing:
             describeBriefing(hog, index, *memo);
-        } else if (ext == ".POG" || ext == ".HXM" || ext == ".HAM") {
+            break;
+        case PropertiesKind::TextureReplacements:
+        case PropertiesKind::RobotReplacements:
+        case PropertiesKind::MissionRobots:
             if (CustomDescription custom; describeCustomEntry(hog, index, custom))
                 *memo = customDescriptionLines(custom);
-        } else if (ext == ".HMP") {
+            break;
+        case PropertiesKind::Song:
             describeSong(hog, entry, *memo);
-        } else if (ext == ".SNG") {
+            break;
+        case PropertiesKind::SongList:
             describeSongList(hog, entry, *memo, gameData);
-        } else {
-            *memo = {"File " + entry.name + " is not recognized.",
-                     "If you know what kind of file this is, please e-mail tarkun@example.org the",
-                     "file specs so that I can add a properties definition."};
+            break;
+        case PropertiesKind::Picture:
+            describePicture(hog, index, entry, *memo);
+            break;
+        case PropertiesKind::TypeOnly:
+            *memo = {fileTypeName(entry.name) + ":", "",
+                     userText("properties.typeonly", "Its contents are not described here.")};
+            break;
+        case PropertiesKind::Unknown:
+            *memo = {userText("properties.unknown.line1", "File %1 is not recognized.").arg(entry.name),
+                     userText("properties.unknown.line2",
+                              "If you know what kind of file this is, please e-mail tarkun@example.org the"),
+                     userText("properties.unknown.line3", "file specs so that I can add a properties definition.")};
+            break;
         }
     } catch (const FileError& e) {
         hog.feedback().error(e.what());
     }
     if (gameData && gameData->contains(entry.name)) {
         memo->push_back("");
-        memo->push_back("This file replaces the game's " + asciiUpper(entry.name) + ".");
+        memo->push_back(userText("properties.replaces", "This file replaces the game's %1.").arg(asciiUpper(entry.name)));
     }
 }
 
@@ -257,12 +295,12 @@ std::vector<std::string> propertiesReport(HogArchive& hog, int index, const Game
     if (index < 1 || index > hog.count)
         return lines;
     const HogEntry& entry = hog.entry(index);
-    lines.push_back("Filename: " + entry.name);
-    lines.push_back("Type: " + entry.typeName);
-    lines.push_back("Size: " + entrySizeText(entry));
-    lines.push_back("HOG Position: " + entryPositionText(entry));
+    lines.push_back(userText("properties.report.name", "Filename: %1").arg(entry.name));
+    lines.push_back(userText("properties.report.type", "Type: %1").arg(entry.typeName));
+    lines.push_back(userText("properties.report.size", "Size: %1").arg(entrySizeText(entry)));
+    lines.push_back(userText("properties.report.position", "HOG Position: %1").arg(entryPositionText(entry)));
     lines.push_back("");
-    lines.push_back("File comments:");
+    lines.push_back(userText("properties.report.comments", "File comments:"));
     std::vector<std::string> memo;
     describeEntry(hog, index, &memo, gameData);
     lines.insert(lines.end(), memo.begin(), memo.end());

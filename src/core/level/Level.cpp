@@ -1,4 +1,5 @@
 #include "level/Level.h"
+#include "level/LevelHeader.h"
 
 #include "common/LittleEndian.h"
 
@@ -479,56 +480,7 @@ void readGameData(Cursor& in, Level& level)
 
 bool hasLevelSignature(std::string_view bytes)
 {
-    return bytes.substr(0, 4) == "LVLP";
-}
-
-namespace {
-
-// The header in three steps: the version after the signature; the offsets of the mine and the
-// game data, with what the version puts around them; the palette's name (Descent II).
-void readVersion(Cursor& in, Level& level)
-{
-    in.skip(4, "the header");
-    level.version = in.s32("the header");
-    level.descent1 = level.version <= 1;
-}
-
-void readOffsets(Cursor& in, Level& level)
-{
-    level.mineOffset = in.s32("the header");
-    level.gameOffset = in.s32("the header");
-    if (level.version < 5)
-        in.skip(4, "the header"); // once the hostages' texts
-    if (level.version >= 8)
-        in.skip(4 + 2 + 1, "the header");
-}
-
-void readPalette(Cursor& in, Level& level)
-{
-    if (level.version > 1)
-        level.palette = in.line(13, "the palette's name");
-}
-
-} // namespace
-
-LevelHeader readLevelHeader(std::string_view bytes)
-{
-    LevelHeader header;
-    Level level;
-    Cursor in(bytes);
-    try {
-        readVersion(in, level);
-        readOffsets(in, level);
-    } catch (const Damage&) {
-        return header; // too short to say
-    }
-    header.version = level.version;
-    try {
-        readPalette(in, level);
-    } catch (const Damage&) {
-    }
-    header.palette = level.palette;
-    return header;
+    return readLevelHeader(bytes.substr(0, 4)).signature;
 }
 
 LevelResult readLevel(std::string_view bytes)
@@ -536,16 +488,17 @@ LevelResult readLevel(std::string_view bytes)
     LevelResult result;
     try {
         Cursor in(bytes);
-        if (bytes.size() < 4 || !hasLevelSignature(bytes))
-            throw Damage(bytes.size() < 4 ? "the file is too short to be a level (" + std::to_string(bytes.size()) + " bytes)"
-                                          : "the file does not start with the signature LVLP");
+        const LevelHeaderResult head = readLevelHeader(bytes);
+        if (!head.header)
+            throw Damage(head.error);
         Level level;
-        readVersion(in, level);
-        if (level.version < 1 || level.version > levellimits::NewestVersion)
-            throw Damage("the level's version " + std::to_string(level.version) + " is not one the games load (1 to " +
-                         std::to_string(levellimits::NewestVersion) + ")");
-        readOffsets(in, level);
-        readPalette(in, level);
+        level.version = head.header->version;
+        level.descent1 = level.version <= 1;
+        level.mineOffset = head.header->mineOffset;
+        level.gameOffset = head.header->gameOffset;
+        in.skip(head.header->size, "the header");
+        if (level.version > 1)
+            level.palette = in.line(13, "the palette's name");
         if (level.version >= 3)
             level.reactorTime = in.s32("the reactor's countdown");
         if (level.version >= 4)

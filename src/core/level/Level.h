@@ -5,6 +5,8 @@
 // and offset is checked against the bytes before it is used; a damaged level gives a message
 // that names what is wrong and where.
 
+#include "level/LevelHeader.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -27,7 +29,7 @@ constexpr int FlickeringLights = 100;
 constexpr int TexturesDescent1 = 800;
 constexpr int TexturesDescent2 = 1200;
 constexpr int OldestGameData = 22; // older game data is refused
-constexpr int NewestVersion = 8;   // the level versions the engines write: 1 (Descent I) to 8
+constexpr int NewestVersion = NewestLevelVersion; // the level versions the engines write: 1 (Descent I) to 8
 } // namespace levellimits
 
 // Object types as the level stores them.
@@ -147,14 +149,6 @@ bool hasLevelSignature(std::string_view bytes);
 
 // Reads a whole level file.
 LevelResult readLevel(std::string_view bytes);
-
-// A level's header alone, from the file's first bytes, whatever its version says; the
-// signature is not looked at.
-struct LevelHeader {
-    int32_t version = -1;  // -1 when the bytes end before the header does
-    std::string palette;   // empty for Descent I, or when the bytes end before it
-};
-LevelHeader readLevelHeader(std::string_view bytes);
 
 // Names for what a level holds, as the figures and the doctor show them.
 const char* triggerKindName(TriggerKind kind);

@@ -1,5 +1,6 @@
 #include "picture/PictureFile.h"
 
+#include "common/UserText.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
 #include "picture/IffPicture.h"
@@ -8,33 +9,13 @@
 
 namespace tarkun {
 
-PreviewKind previewKindOf(const std::string& name)
-{
-    const std::string ext = asciiUpper(extensionOf(name));
-    if (ext == "PCX" || ext == "BBM" || ext == "LBM" || ext == "IFF")
-        return PreviewKind::Picture;
-    if (ext == "256")
-        return PreviewKind::Palette;
-    if (ext == "POG")
-        return PreviewKind::Picture; // drawn as a grid of its textures (TexturePack.h)
-    if (ext == "FNT")
-        return PreviewKind::Font;
-    if (ext == "TXB")
-        return PreviewKind::Briefing;
-    if (ext == "RDL" || ext == "RL2")
-        return PreviewKind::Level;
-    for (const char* text : {"TXT", "MSN", "MN2", "GDX", "AUT", "INI", "LOG"})
-        if (ext == text)
-            return PreviewKind::Text;
-    return PreviewKind::None;
-}
-
 PictureResult decodePicture(const std::string& name, const std::string& bytes)
 {
     switch (previewKindOf(name)) {
     case PreviewKind::Picture:
         if (asciiUpper(extensionOf(name)) == "POG")
-            return pictureError("A texture pack is drawn in its level's palette: decodeEntryPicture draws it.");
+            return pictureError(userText("picture.pog.palette",
+                                         "A texture pack is drawn in its level's palette: decodeEntryPicture draws it."));
         return asciiUpper(extensionOf(name)) == "PCX" ? readPcx(bytes) : readIff(bytes);
     case PreviewKind::Palette:
         return readVgaPalette(bytes);
@@ -45,26 +26,28 @@ PictureResult decodePicture(const std::string& name, const std::string& bytes)
             return pictureError(error);
         PictureResult r;
         r.image = fontSheet(*font);
-        r.description = "Font, characters " + std::to_string(font->minChar) + " to " + std::to_string(font->maxChar) +
-                        ", " + std::to_string(font->height) + " pixels high" +
-                        ((font->flags & GameFont::Colour) ? ", in colour" : "");
+        r.description = (font->flags & GameFont::Colour)
+                            ? userText("picture.font.colour", "Font, characters %1 to %2, %3 pixels high, in colour")
+                                  .arg(font->minChar, font->maxChar, font->height)
+                            : userText("picture.font", "Font, characters %1 to %2, %3 pixels high")
+                                  .arg(font->minChar, font->maxChar, font->height);
         return r;
     }
     default:
-        return pictureError(name + " is not a picture, a palette or a font.");
+        return pictureError(userText("picture.none", "%1 is not a picture, a palette or a font.").arg(name));
     }
 }
 
 std::optional<std::string> readEntryBytes(HogArchive& hog, int index, std::string& error)
 {
     if (index < 1 || index > hog.count) {
-        error = "There is no such entry.";
+        error = userText("preview.entry.none", "There is no such entry.");
         return std::nullopt;
     }
     // A copy: a changed archive is read again below, which replaces the directory.
     const HogEntry entry = hog.entry(index);
     if (entry.size < 0 || entry.size > MaxPreviewBytes) {
-        error = entry.name + " is too large to preview.";
+        error = userText("preview.entry.large", "%1 is too large to preview.").arg(entry.name);
         return std::nullopt;
     }
     try {
@@ -72,14 +55,14 @@ std::optional<std::string> readEntryBytes(HogArchive& hog, int index, std::strin
         // may hold another entry's data.
         std::optional<File> file = hog.openEntry(entry);
         if (!file) {
-            error = entry.name + " cannot be read from the archive " + hog.fileName + ".";
+            error = userText("preview.entry.unreadable", "%1 cannot be read from the archive %2.").arg(entry.name, hog.fileName);
             return std::nullopt;
         }
         std::string bytes(static_cast<size_t>(entry.size), '\0');
         const size_t got = file->readAt(entry.offset, bytes.data(), bytes.size());
         if (got < bytes.size()) {
-            error = entry.name + " is cut short: the archive ends after " + std::to_string(got) + " of its " +
-                    std::to_string(bytes.size()) + " bytes.";
+            error = userText("preview.entry.cut", "%1 is cut short: the archive ends after %2 of its %3 bytes.")
+                        .arg(entry.name, got, bytes.size());
             return std::nullopt;
         }
         return bytes;

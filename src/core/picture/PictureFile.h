@@ -1,6 +1,8 @@
 #pragma once
-// Which entries can be shown rather than dumped, and decoding them by their name.
+// Decoding the entries the preview draws (pictures, palettes, fonts), reading an entry's bytes,
+// and the briefing font and game of an archive.
 
+#include "hog/FileTypes.h"
 #include "hog/HogArchive.h"
 #include "picture/BriefingRender.h"
 #include "picture/GameFont.h"
@@ -11,14 +13,8 @@
 
 namespace tarkun {
 
-enum class PreviewKind { None, Picture, Palette, Font, Text, Briefing, Level };
-
-// By extension: .PCX .BBM .LBM .IFF pictures, .256 palettes, .FNT fonts, .TXB briefings and
-// the text files the properties dialog describes (.TXT .MSN .MN2 .GDX .AUT) plus .INI and .LOG;
-// .RDL and .RL2 levels (their map).
-PreviewKind previewKindOf(const std::string& name);
-
-// A picture, a palette's swatches or a font's glyph sheet, as previewKindOf names the kind.
+// A picture, a palette's swatches or a font's glyph sheet, as previewKindOf (FileTypes.h) names
+// the kind.
 PictureResult decodePicture(const std::string& name, const std::string& bytes);
 
 // Entries larger than this are not read for a preview.

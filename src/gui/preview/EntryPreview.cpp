@@ -31,8 +31,8 @@ EntryPreview::EntryPreview(QWidget* parent) : QWidget(parent)
     description->setObjectName(QStringLiteral("PreviewDescription"));
     description->setWordWrap(true);
     pages = new QStackedWidget(this);
-    Picture = new PictureView(pages);
-    Picture->setObjectName(QStringLiteral("PreviewPicture"));
+    picture = new PictureView(pages);
+    picture->setObjectName(QStringLiteral("PreviewPicture"));
     text = new QPlainTextEdit(pages);
     text->setObjectName(QStringLiteral("PreviewText"));
     text->setReadOnly(true);
@@ -41,7 +41,7 @@ EntryPreview::EntryPreview(QWidget* parent) : QWidget(parent)
     message->setObjectName(QStringLiteral("PreviewMessage"));
     message->setAlignment(Qt::AlignCenter);
     message->setWordWrap(true);
-    pages->addWidget(Picture);
+    pages->addWidget(picture);
     pages->addWidget(text);
     pages->addWidget(message);
     song = new SongPanel(pages);
@@ -61,8 +61,7 @@ EntryPreview::EntryPreview(QWidget* parent) : QWidget(parent)
 
 bool EntryPreview::hasPreview(const std::string& name)
 {
-    const std::string ext = extensionOf(name);
-    return previewKindOf(name) != PreviewKind::None || ext == "BMP" || ext == "HMP" || ext == "SNG";
+    return previewKindOf(name) != PreviewKind::None;
 }
 
 void EntryPreview::setDialogs(Dialogs* dialogs)
@@ -74,7 +73,7 @@ bool EntryPreview::showSongEntry(HogArchive& hog, int index)
 {
     const std::string name = hog.entry(index).name;
     briefingButton->hide();
-    if (extensionOf(name) == "SNG") {
+    if (previewKindOf(name) == PreviewKind::SongList) {
         std::vector<std::string> lines;
         describeEntry(hog, index, &lines, installedGameData());
         shown_ = name;
@@ -114,11 +113,10 @@ bool EntryPreview::showEntry(HogArchive& hog, int index)
     }
     const std::string name = hog.entry(index).name;
     song->stop();
-    if (extensionOf(name) == "HMP" || extensionOf(name) == "SNG")
-        return showSongEntry(hog, index);
     const PreviewKind kind = previewKindOf(name);
-    const bool bitmap = sameName(extensionOf(name), "BMP");
-    if (kind == PreviewKind::None && !bitmap) {
+    if (kind == PreviewKind::Song || kind == PreviewKind::SongList)
+        return showSongEntry(hog, index);
+    if (kind == PreviewKind::None) {
         showMessage(tr("No preview for %1.\nHex view (Ctrl+H) shows its bytes.").arg(fromCp1252(name)));
         return false;
     }
@@ -147,8 +145,8 @@ bool EntryPreview::showEntry(HogArchive& hog, int index)
                                  .arg(layout.sections.size())
                                  .arg(pages)
                                  .arg(layout.sections.front().Number));
-        Picture->setImage(toQImage(renderBriefingPage(first, resolveBriefingBackground(first.Background, read, BriefingResolution::Low, installedGameReader()), font.Font)));
-        this->pages->setCurrentWidget(Picture);
+        picture->setImage(toQImage(renderBriefingPage(first, resolveBriefingBackground(first.Background, read, BriefingResolution::Low, installedGameReader()), font.Font)));
+        this->pages->setCurrentWidget(picture);
         return true;
     }
     std::string error;
@@ -190,25 +188,25 @@ bool EntryPreview::showEntry(HogArchive& hog, int index)
         this->pages->setCurrentWidget(this->text);
         return true;
     }
-    if (bitmap) {
+    if (kind == PreviewKind::Bitmap) {
         const QImage image = QImage::fromData(QByteArray::fromStdString(*bytes), "BMP");
         if (image.isNull()) {
             showMessage(tr("%1 is not a readable bitmap.").arg(fromCp1252(name)));
             return false;
         }
         description->setText(tr("Bitmap, %1 x %2").arg(image.width()).arg(image.height()));
-        Picture->setImage(image);
-        this->pages->setCurrentWidget(Picture);
+        picture->setImage(image);
+        this->pages->setCurrentWidget(picture);
         return true;
     }
-    const PictureResult picture = decodeEntryPicture(name, *bytes, archiveEntryReader(hog), installedGameReader());
-    if (!picture) {
-        showMessage(fromCp1252(name + ": " + picture.error));
+    const PictureResult decoded = decodeEntryPicture(name, *bytes, archiveEntryReader(hog), installedGameReader());
+    if (!decoded) {
+        showMessage(fromCp1252(name + ": " + decoded.error));
         return false;
     }
-    description->setText(fromCp1252(picture.description));
-    Picture->setImage(toQImage(*picture.image));
-    this->pages->setCurrentWidget(Picture);
+    description->setText(fromCp1252(decoded.description));
+    picture->setImage(toQImage(*decoded.image));
+    this->pages->setCurrentWidget(picture);
     return true;
 }
 

@@ -25,7 +25,7 @@ class EntryPreview : public QWidget {
 public:
     explicit EntryPreview(QWidget* parent = nullptr);
 
-    // Whether entries of that name get a preview (by extension; .bmp included).
+    // Whether entries of that name get a preview: their type's row (FileTypes.h) names one.
     static bool hasPreview(const std::string& name);
     // Shows entry index (1..count) of the archive; false, with a message shown, when it has
     // no preview or could not be decoded.
@@ -36,7 +36,7 @@ public:
 
     QLabel* description = nullptr;
     QStackedWidget* pages = nullptr;
-    PictureView* Picture = nullptr;
+    PictureView* picture = nullptr;
     QPlainTextEdit* text = nullptr;
     QLabel* message = nullptr;
     QPushButton* briefingButton = nullptr;

@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <sys/stat.h>
 
 namespace tarkun {
@@ -33,6 +34,11 @@ TEST(FileTypes, CodeAndDescriptionByExtension)
         {"tex.pog", 8, "Texture file"},
         {"pal.256", 9, "Colour palette"},
         {"data.ham", 8, "HAM file"},
+        {"level1.hxm", 8, "HXM file"},
+        {"level1.pg1", 8, "Descent I texture replacements"},
+        {"level1.DTX", 8, "Descent I texture replacements"},
+        {"level1.hx1", 8, "Descent I robot replacements"},
+        {"p.bbm", 8, "BBM file"},
         {"README", 8, " file"},
         {"README.", 8, " file"},
         {"ARCHIVE.TAR.TXB", 2, "Briefing file"},
@@ -44,6 +50,60 @@ TEST(FileTypes, CodeAndDescriptionByExtension)
         EXPECT_EQ(fileTypeCode(c.name), c.code) << c.name;
         EXPECT_EQ(fileTypeName(c.name), c.description) << c.name;
     }
+}
+
+TEST(FileTypes, EveryRowIsWhole)
+{
+    std::set<std::string_view> seen;
+    for (const FileType& row : fileTypeRows()) {
+        EXPECT_GE(row.code, 0) << row.extensions;
+        EXPECT_LT(row.code, FileTypeCodeCount) << row.extensions;
+        // A type the list names has a properties text of its own, not "not recognized".
+        if (row.description) {
+            EXPECT_NE(row.properties, PropertiesKind::Unknown) << row.extensions;
+        }
+        std::string_view list = row.extensions;
+        while (!list.empty()) {
+            const std::string_view extension = list.substr(0, list.find(' '));
+            EXPECT_TRUE(seen.insert(extension).second) << extension << " is in two rows";
+            EXPECT_EQ(asciiUpper(std::string(extension)), extension);
+            EXPECT_EQ(fileTypeOf("a." + std::string(extension)), &row) << extension;
+            list.remove_prefix(std::min(list.size(), extension.size() + 1));
+        }
+    }
+}
+
+TEST(FileTypes, PreviewAndPropertiesByExtension)
+{
+    struct Case {
+        const char* name;
+        PreviewKind preview;
+        PropertiesKind properties;
+    };
+    const Case cases[] = {
+        {"p.pcx", PreviewKind::Picture, PropertiesKind::Picture},
+        {"p.lbm", PreviewKind::Picture, PropertiesKind::Picture},
+        {"p.bmp", PreviewKind::Bitmap, PropertiesKind::TypeOnly},
+        {"pal.256", PreviewKind::Palette, PropertiesKind::Picture},
+        {"tex.pog", PreviewKind::Picture, PropertiesKind::TextureReplacements},
+        {"rob.hxm", PreviewKind::None, PropertiesKind::RobotReplacements},
+        {"x.HAM", PreviewKind::None, PropertiesKind::MissionRobots},
+        {"font.fnt", PreviewKind::Font, PropertiesKind::Font},
+        {"b.txb", PreviewKind::Briefing, PropertiesKind::Briefing},
+        {"l.rdl", PreviewKind::Level, PropertiesKind::Level},
+        {"d.ini", PreviewKind::Text, PropertiesKind::Text},
+        {"s.hmp", PreviewKind::Song, PropertiesKind::Song},
+        {"s.sng", PreviewKind::SongList, PropertiesKind::SongList},
+        {"song.mid", PreviewKind::None, PropertiesKind::Midi},
+        {"a.hog", PreviewKind::None, PropertiesKind::Unknown},
+        {"dir.rl2/name", PreviewKind::None, PropertiesKind::Unknown},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(previewKindOf(c.name), c.preview) << c.name;
+        EXPECT_EQ(propertiesKindOf(c.name), c.properties) << c.name;
+    }
+    EXPECT_TRUE(isLevelName("x.Rl2"));
+    EXPECT_FALSE(isLevelName("x.rl2.txt"));
 }
 
 TEST(NameHelpers, SameName)

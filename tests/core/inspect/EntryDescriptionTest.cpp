@@ -105,7 +105,12 @@ TEST(DescribeEntry, TextByKindOfFile)
           "Robots                        0", "Joints                        0", "Models                        0", "",
           "Problem: the file ends at byte 0, inside the count of weapons."}},
         {"NODOT", "", notRecognized("NODOT")},
-        {"PIC.PCX", "", notRecognized("PIC.PCX")},
+        // A type the list names is never "not recognized".
+        {"PIC.PCX", "", {"Picture file:", "", "It cannot be decoded: Not a PCX picture: the file is 0 bytes long, "
+                                              "shorter than the 128-byte header."}},
+        {"PAL.256", std::string(768, '\x10'), {"Colour palette:", "", "VGA palette, 256 colours"}},
+        {"robot.pof", "", {"Item file:", "", "Its contents are not described here."}},
+        {"LEVEL01.HX1", "HXM!", {"Descent I robot replacements:", "", "Its contents are not described here."}},
     };
     for (const auto& c : cases) {
         // The entry sits between two others so that reading past it would show their bytes.

@@ -84,7 +84,7 @@ TEST_F(Previews, ATexturePackTakesItsPaletteFromTheGameData)
     form->action("PreviewPane1")->trigger();
     select({0});
     gui::EntryPreview& pane = *form->entryPreview();
-    EXPECT_EQ(pane.pages->currentWidget(), pane.Picture);
+    EXPECT_EQ(pane.pages->currentWidget(), pane.picture);
     EXPECT_EQ(pane.description->text(),
               "Texture pack, 1 texture replaced, in the palette GROUPA.256 from the game's data");
     gui::findInstalledGameData(Settings{});
@@ -100,13 +100,13 @@ TEST_F(Previews, PaneShowsTheFocusedEntry)
     ASSERT_TRUE(form->previewDock()->isVisible());
     EXPECT_GT(form->width(), listWidth); // the pane brings its own room, as far as the screen has it
     gui::EntryPreview& pane = *form->entryPreview();
-    ASSERT_EQ(pane.pages->currentWidget(), pane.Picture);
+    ASSERT_EQ(pane.pages->currentWidget(), pane.picture);
     EXPECT_EQ(pane.description->text(), "PCX, 320 x 200, 256 colours");
-    EXPECT_EQ(pane.Picture->image(), gui::toQImage(toRgba(Picture(320, 200))));
+    EXPECT_EQ(pane.picture->image(), gui::toQImage(toRgba(Picture(320, 200))));
 
     select({1});
-    EXPECT_EQ(pane.Picture->image().size(), QSize(256, 256)); // 16 x 16 swatches
-    EXPECT_EQ(pane.Picture->image().pixel(0, 0), qRgb(vga6To8(16), vga6To8(16), vga6To8(16)));
+    EXPECT_EQ(pane.picture->image().size(), QSize(256, 256)); // 16 x 16 swatches
+    EXPECT_EQ(pane.picture->image().pixel(0, 0), qRgb(vga6To8(16), vga6To8(16), vga6To8(16)));
 
     select({2});
     ASSERT_EQ(pane.pages->currentWidget(), pane.text);
@@ -120,7 +120,7 @@ TEST_F(Previews, PaneShowsTheFocusedEntry)
     EXPECT_TRUE(pane.message->text().contains("Not a PCX picture")) << pane.message->text().toStdString();
 
     select({5}); // a briefing shows its first page and offers the window
-    EXPECT_EQ(pane.Picture->image().size(), QSize(320, 200));
+    EXPECT_EQ(pane.picture->image().size(), QSize(320, 200));
     EXPECT_TRUE(pane.description->text().startsWith("Briefing, 3 section(s), 4 page(s)"));
     pane.briefingButton->click();
     EXPECT_TRUE(preview().isVisible());
@@ -195,7 +195,7 @@ TEST_F(Previews, PaneOpenedOnAChosenRowShowsIt)
     select({0});
     form->action("PreviewPane1")->trigger();
     gui::EntryPreview& pane = *form->entryPreview();
-    ASSERT_EQ(pane.pages->currentWidget(), pane.Picture);
+    ASSERT_EQ(pane.pages->currentWidget(), pane.picture);
     EXPECT_EQ(pane.description->text(), "PCX, 320 x 200, 256 colours");
 }
 
