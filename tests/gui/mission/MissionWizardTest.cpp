@@ -595,3 +595,43 @@ TEST_F(MissionWizardTest, TypedAnswersAreAskedAboutBeforeCancelAndEnterPressesNe
 
 } // namespace
 } // namespace tarkun
+
+namespace tarkun {
+namespace {
+
+// Every kind of answer counts as typed work, also in a control made after the wizard was built;
+// the frame's own buttons (Next, Back) do not.
+TEST_F(MissionWizardTest, EveryControlOfThePagesCountsAsTyped)
+{
+    auto* late = new QLineEdit(W<QWidget>("LevelsPage"));
+    late->setObjectName(QStringLiteral("LateBox"));
+    struct Action {
+        const char* what;
+        bool asks;
+        std::function<void()> act;
+    };
+    const std::vector<Action> actions = {
+        {"nothing but Next and Back", false, [&] { click("NextBtn"); click("BackBtn"); }},
+        {"a line typed", true, [&] { QTest::keyClicks(W<QLineEdit>("MsnLongName"), "x"); }},
+        {"a control made later", true, [&] { goTo(1); QTest::keyClicks(late, "x"); }},
+        {"a level made secret", true, [&] { goTo(1); select("RegularList", 0); click("MakeSecret"); }},
+        {"a level moved up", true, [&] { goTo(1); select("RegularList", 1); W<gui::UpDownButtons>("SpinButton1")->upButton()->click(); }},
+        {"a check box", true, [&] { goTo(3); click("RFCBox"); }},
+        {"the comments", true, [&] { goTo(3); QTest::keyClicks(W<QPlainTextEdit>("CommentsBox"), "c"); }},
+    };
+    openArchiveFile({{"L1.RL2", "a"}, {"L2.RL2", "b"}});
+    for (const auto& [what, asks, act] : actions) {
+        svc.scripted.questions.clear();
+        svc.scripted.answers = {true};
+        wizard.typing()->setTyped(false); // as a fresh show leaves it
+        Run([&](MissionWizard&) {
+            act();
+            click("CancelBtn");
+        });
+        EXPECT_EQ(svc.scripted.questions.size(), asks ? 1 : 0) << what;
+        EXPECT_EQ(wizard.result(), QDialog::Rejected) << what;
+    }
+}
+
+} // namespace
+} // namespace tarkun
