@@ -1343,10 +1343,14 @@ void MainWindow::reWriteHog()
 {
     if (!sortPic_ || !hog_.isOpen() || refusedReadOnly())
         return;
+    const QFileInfo archive(pathText(hog_.fileName));
+    sortPic_->setArchiveName(archive.fileName());
     if (dialogs_.exec(*sortPic_) != QDialog::Accepted)
         return;
-    hog_.reWriteHog(sortPic_->key(), sortPic_->order());
+    const bool written = hog_.reWriteHog(sortPic_->key(), sortPic_->order());
     showDirectory();
+    if (written)
+        setStatus(tr("Re-write finished: the archive is %1.").arg(archive.absoluteFilePath()));
 }
 
 void MainWindow::showHexView()

@@ -3,6 +3,8 @@
 
 #include "MainWindowFixture.h"
 
+#include <QFileInfo>
+#include <QLabel>
 #include <QDir>
 #include <QLineEdit>
 
@@ -511,9 +513,11 @@ TEST_F(MainWindowTest, ReWriteKeepsTheSortChoicesBetweenRuns)
     const std::string path = archive("rw.hog", {{"B.TXT", "bb"}, {"?X.TXT", "x"}, {"A.TXT", "aaa"}, {"C.TXT", "c"}});
     start({QString::fromStdString(path)});
     std::vector<std::pair<int, int>> seen;
+    QString note;
     dialogs.execHandlers[QStringLiteral("SortPic")] = [&](QDialog& d) {
         auto& sort = static_cast<gui::SortDialog&>(d);
         seen.push_back({sort.howBox()->checkedId(), sort.orderBox()->checkedId()});
+        note = sort.findChild<QLabel*>(QStringLiteral("ReWriteNote"))->text();
         sort.howBox()->button(2)->click();   // By Size
         sort.orderBox()->button(1)->click(); // Descending
         return static_cast<int>(QDialog::Accepted);
@@ -522,6 +526,12 @@ TEST_F(MainWindowTest, ReWriteKeepsTheSortChoicesBetweenRuns)
     EXPECT_EQ(readFile(path), hogBytes({{"A.TXT", "aaa"}, {"B.TXT", "bb"}, {"C.TXT", "c"}}));
     EXPECT_EQ(captions(), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
     EXPECT_FALSE(form->gaugePanel()->isVisible());
+    // The box says what OK does to which file; the status line says it is done and where.
+    EXPECT_EQ(note, QStringLiteral("OK re-writes rw.hog in this order, without its deleted entries. Cancel leaves it "
+                                   "as it is."));
+    EXPECT_EQ(status(), QStringLiteral("Re-write finished: the archive is %1.")
+                            .arg(QFileInfo(QString::fromStdString(path)).absoluteFilePath()));
+    form->infoBar()->clear();
 
     dialogs.execHandlers[QStringLiteral("SortPic")] = [&](QDialog& d) {
         auto& sort = static_cast<gui::SortDialog&>(d);
@@ -531,6 +541,7 @@ TEST_F(MainWindowTest, ReWriteKeepsTheSortChoicesBetweenRuns)
     const std::string before = readFile(path);
     form->reWriteHog();
     EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(status(), QString());
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{0, 0}, {2, 1}}));
 }
 
