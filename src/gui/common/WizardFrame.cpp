@@ -1,6 +1,7 @@
 #include "gui/common/WizardFrame.h"
 
 #include "gui/common/Dialogs.h"
+#include "gui/common/Placement.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <QDialog>
 #include <QFrame>
@@ -19,8 +21,54 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tarkun::gui {
+
+namespace {
+
+// At each show: where the wizard with its frame is wider than the screen (a large scale factor
+// on a small screen), the banner picture goes, so that the pages and the buttons stay on it.
+class WizardFit : public QObject {
+public:
+    WizardFit(QDialog& dialog, QWidget* banner, QSize designSize)
+        : QObject(&dialog), dialog_(dialog), banner_(banner), designSize_(designSize)
+    {
+        dialog.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &dialog_ && event->type() == QEvent::Show)
+            fit();
+        return false;
+    }
+
+    void fit()
+    {
+        const QScreen* screen = dialog_.screen();
+        if (!screen)
+            return;
+        const QMargins frame = frameMargins(dialog_);
+        const int room = screen->availableGeometry().width() - frame.left() - frame.right();
+        banner_->show();
+        dialog_.layout()->activate();
+        QSize size = dialog_.minimumSizeHint().expandedTo(designSize_);
+        if (size.width() > room) {
+            banner_->hide();
+            dialog_.layout()->activate();
+            size = dialog_.minimumSizeHint().expandedTo(QSize(std::min(designSize_.width(), room), designSize_.height()));
+        }
+        dialog_.setFixedSize(size);
+    }
+
+private:
+    QDialog& dialog_;
+    QWidget* banner_;
+    QSize designSize_;
+};
+
+} // namespace
 
 WizardButtons buildWizardFrame(QDialog& dialog, const QPixmap& banner, QSize bannerSize, QStackedWidget* pages,
                                 const char* helpName, QSize designSize)
@@ -76,6 +124,7 @@ WizardButtons buildWizardFrame(QDialog& dialog, const QPixmap& banner, QSize ban
     main->addLayout(buttons);
 
     dialog.setFixedSize(dialog.minimumSizeHint().expandedTo(designSize));
+    new WizardFit(dialog, panel, designSize);
     return out;
 }
 

@@ -8,6 +8,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -630,6 +634,36 @@ TEST_F(MissionWizardTest, EveryControlOfThePagesCountsAsTyped)
         });
         EXPECT_EQ(svc.scripted.questions.size(), asks ? 1 : 0) << what;
         EXPECT_EQ(wizard.result(), QDialog::Rejected) << what;
+    }
+}
+
+} // namespace
+} // namespace tarkun
+
+namespace tarkun {
+namespace {
+
+// A wizard wider than the screen (a large scale factor on a small screen) drops its banner
+// picture so that the pages and the buttons stay on the screen; where there is room it keeps it.
+TEST(WizardFrame, TheBannerGivesWayOnANarrowScreen)
+{
+    App();
+    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    for (const int pageWidth : {200, screenWidth - 100}) {
+        QDialog dialog;
+        auto* pages = new QStackedWidget;
+        auto* page = new QWidget;
+        page->setMinimumWidth(pageWidth);
+        pages->addWidget(page);
+        QPixmap banner(120, 200);
+        banner.fill(Qt::blue);
+        gui::buildWizardFrame(dialog, banner, QSize(120, 200), pages, "Help", QSize(385, 254));
+        dialog.show();
+        QApplication::processEvents();
+        const bool room = pageWidth == 200;
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Banner"))->isVisible(), room) << pageWidth;
+        EXPECT_LE(dialog.frameGeometry().width(), screenWidth) << pageWidth;
+        EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("FinishBtn"))->isVisible());
     }
 }
 
