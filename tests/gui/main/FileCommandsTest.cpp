@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLineEdit>
 
+#include "gui/eyecandy/EyeCandyStrip.h"
 #include "gui/hog/SortDialog.h"
 #include "gui/hog/UndeleteDialog.h"
 #include "gui/shell/HexDumpView.h"
@@ -529,8 +530,16 @@ TEST_F(MainWindowTest, ReWriteKeepsTheSortChoicesBetweenRuns)
     // The box says what OK does to which file; the status line says it is done and where.
     EXPECT_EQ(note, QStringLiteral("OK re-writes rw.hog in this order, without its deleted entries. Cancel leaves it "
                                    "as it is."));
-    EXPECT_EQ(status(), QStringLiteral("Re-write finished: the archive is %1.")
-                            .arg(QFileInfo(QString::fromStdString(path)).absoluteFilePath()));
+    const QString finished = QStringLiteral("Re-write finished: the archive is %1.")
+                                 .arg(QFileInfo(QString::fromStdString(path)).absoluteFilePath());
+    EXPECT_EQ(status(), finished);
+    // The eye candy's announcements do not write over it while it is fresh.
+    auto* strip = static_cast<gui::EyeCandyStrip*>(form->showBox());
+    strip->setRunning(true);
+    for (int i = 0; i < 2000; ++i)
+        strip->tick();
+    EXPECT_EQ(status(), finished);
+    strip->setRunning(false);
     form->infoBar()->clear();
 
     dialogs.execHandlers[QStringLiteral("SortPic")] = [&](QDialog& d) {
