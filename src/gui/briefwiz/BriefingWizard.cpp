@@ -346,6 +346,7 @@ void BriefingWizard::reset()
             label6->setText(tr("Enter your comments here:"));
         }
     }
+    typing_->start();
 }
 
 bool BriefingWizard::checkBriefingName()

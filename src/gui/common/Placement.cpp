@@ -224,6 +224,21 @@ QRect clearOfPalettes(const QRect& outer, const QList<QRect>& palettes, const QR
     return bestArea > 0 ? best : outer;
 }
 
+bool palettesLeaveRoom(const QRect& outer, const QList<QRect>& palettes, const QRect& area)
+{
+    // A frame a few pixels over the edge is no loss.
+    if (!area.adjusted(-8, -8, 8, 8).contains(outer))
+        return false;
+    // The palettes by their sizes together (before they are framed their places are guesses).
+    QRect together;
+    for (const QRect& p : palettes) {
+        if (p.intersects(outer))
+            return false;
+        together |= p;
+    }
+    return together.width() <= area.width() && together.height() <= area.height();
+}
+
 QList<QRect> screenAreas()
 {
     QList<QRect> areas;

@@ -42,6 +42,11 @@ std::optional<QRect> besideOuter(const QSize& outer, const QRect& opener, const 
 // clear place of at least minimum is left, unchanged (the palettes then overlap it).
 QRect clearOfPalettes(const QRect& outer, const QList<QRect>& palettes, const QRect& screen, const QSize& minimum);
 
+// Whether an editor at outer (on the area, a frame's few pixels over its edge allowed) is
+// clear of its palettes (their outer rectangles) and the palettes together are no larger than
+// the area: else the palettes are better docked into the editor.
+bool palettesLeaveRoom(const QRect& outer, const QList<QRect>& palettes, const QRect& area);
+
 // ---- windows -------------------------------------------------------------------------
 
 // The available areas of the screens, primary first.

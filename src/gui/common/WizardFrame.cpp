@@ -1,7 +1,9 @@
 #include "gui/common/WizardFrame.h"
 
 #include "gui/common/Dialogs.h"
+#include "gui/common/Placement.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <QDialog>
 #include <QFrame>
@@ -18,8 +21,54 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tarkun::gui {
+
+namespace {
+
+// At each show: where the wizard with its frame is wider than the screen (a large scale factor
+// on a small screen), the banner picture goes, so that the pages and the buttons stay on it.
+class WizardFit : public QObject {
+public:
+    WizardFit(QDialog& dialog, QWidget* banner, QSize designSize)
+        : QObject(&dialog), dialog_(dialog), banner_(banner), designSize_(designSize)
+    {
+        dialog.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &dialog_ && event->type() == QEvent::Show)
+            fit();
+        return false;
+    }
+
+    void fit()
+    {
+        const QScreen* screen = dialog_.screen();
+        if (!screen)
+            return;
+        const QMargins frame = frameMargins(dialog_);
+        const int room = screen->availableGeometry().width() - frame.left() - frame.right();
+        banner_->show();
+        dialog_.layout()->activate();
+        QSize size = dialog_.minimumSizeHint().expandedTo(designSize_);
+        if (size.width() > room) {
+            banner_->hide();
+            dialog_.layout()->activate();
+            size = dialog_.minimumSizeHint().expandedTo(QSize(std::min(designSize_.width(), room), designSize_.height()));
+        }
+        dialog_.setFixedSize(size);
+    }
+
+private:
+    QDialog& dialog_;
+    QWidget* banner_;
+    QSize designSize_;
+};
+
+} // namespace
 
 WizardButtons buildWizardFrame(QDialog& dialog, const QPixmap& banner, QSize bannerSize, QStackedWidget* pages,
                                 const char* helpName, QSize designSize)
@@ -52,7 +101,7 @@ WizardButtons buildWizardFrame(QDialog& dialog, const QPixmap& banner, QSize ban
     out.next = button("NextBtn", QCoreApplication::translate("WizardFrame", "&Next >"));
     out.cancel = button("CancelBtn", QCoreApplication::translate("WizardFrame", "Cancel"));
     out.finish = button("FinishBtn", QCoreApplication::translate("WizardFrame", "&Finish..."));
-    out.typing = new WizardTyping(dialog, out.next, out.finish);
+    out.typing = new WizardTyping(dialog, {out.help, out.back, out.next, out.cancel, out.finish}, out.next, out.finish);
 
     auto* top = new QHBoxLayout;
     top->setSpacing(8);
@@ -75,36 +124,51 @@ WizardButtons buildWizardFrame(QDialog& dialog, const QPixmap& banner, QSize ban
     main->addLayout(buttons);
 
     dialog.setFixedSize(dialog.minimumSizeHint().expandedTo(designSize));
+    new WizardFit(dialog, panel, designSize);
     return out;
 }
 
-WizardTyping::WizardTyping(QDialog& dialog, QPushButton* next, QPushButton* finish)
-    : QObject(&dialog), dialog_(dialog), next_(next), finish_(finish)
+WizardTyping::WizardTyping(QDialog& dialog, QList<QPushButton*> frameButtons, QPushButton* next,
+                           QPushButton* finish)
+    : QObject(&dialog), dialog_(dialog), next_(next), finish_(finish), frameButtons_(std::move(frameButtons))
 {
     dialog.installEventFilter(this);
-    const auto typedNow = [this] { typed_ = true; };
-    for (QLineEdit* e : dialog.findChildren<QLineEdit*>())
-        connect(e, &QLineEdit::textEdited, this, typedNow);
-    for (QAbstractButton* b : dialog.findChildren<QCheckBox*>())
-        connect(b, &QAbstractButton::clicked, this, typedNow);
-    for (QAbstractButton* b : dialog.findChildren<QRadioButton*>())
-        connect(b, &QAbstractButton::clicked, this, typedNow);
-    for (QComboBox* c : dialog.findChildren<QComboBox*>())
-        connect(c, &QComboBox::activated, this, typedNow);
-    // Texts and numbers are filled by the program too: only the user's keys count.
-    for (QWidget* w : dialog.findChildren<QTextEdit*>())
-        w->installEventFilter(this);
-    for (QWidget* w : dialog.findChildren<QPlainTextEdit*>())
-        w->installEventFilter(this);
-    for (QWidget* w : dialog.findChildren<QAbstractSpinBox*>())
-        w->installEventFilter(this);
+    watchControls();
+}
+
+void WizardTyping::start()
+{
+    typed_ = false;
+    watchControls();
+}
+
+void WizardTyping::watchControls()
+{
+    // Windows of their own inside the wizard (a picker it opens) are not its answers.
+    const auto ownControl = [this](QWidget* w) { return w->window() == &dialog_; };
+    for (QLineEdit* e : dialog_.findChildren<QLineEdit*>())
+        if (ownControl(e))
+            connect(e, &QLineEdit::textEdited, this, &WizardTyping::markTyped, Qt::UniqueConnection);
+    // Check boxes, radios and the pages' own buttons (moving a level, linking a secret one).
+    for (QAbstractButton* b : dialog_.findChildren<QAbstractButton*>())
+        if (ownControl(b) && !frameButtons_.contains(qobject_cast<QPushButton*>(b)))
+            connect(b, &QAbstractButton::clicked, this, &WizardTyping::markTyped, Qt::UniqueConnection);
+    for (QComboBox* c : dialog_.findChildren<QComboBox*>())
+        if (ownControl(c))
+            connect(c, &QComboBox::activated, this, &WizardTyping::markTyped, Qt::UniqueConnection);
+    // Texts and numbers are filled by the program too: only the user's keys count. Installing
+    // a filter twice keeps one.
+    for (QWidget* w : dialog_.findChildren<QWidget*>())
+        if (ownControl(w) && (qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                              qobject_cast<QAbstractSpinBox*>(w)))
+            w->installEventFilter(this);
 }
 
 bool WizardTyping::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &dialog_) {
         if (event->type() == QEvent::Show)
-            typed_ = false;
+            start();
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&

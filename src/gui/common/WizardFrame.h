@@ -2,6 +2,7 @@
 // The frame the wizards share: a sunken banner picture on the left, the pages on the right,
 // a rule, and the button row Help / < Back / Next > / Cancel / Finish.
 
+#include <QList>
 #include <QObject>
 #include <QPixmap>
 #include <QSize>
@@ -15,13 +16,18 @@ namespace tarkun::gui {
 class Dialogs;
 
 // Whether the user has typed or chosen anything in a wizard since it was last shown, and
-// the wizard's keys: Enter presses Next (Finish on the last page).
+// the wizard's keys: Enter presses Next (Finish on the last page). Every control of the
+// dialog's own pages counts, the frame's buttons not; controls made later are found again at
+// each start and show.
 class WizardTyping : public QObject {
     Q_OBJECT
 public:
-    WizardTyping(QDialog& dialog, QPushButton* next, QPushButton* finish);
+    WizardTyping(QDialog& dialog, QList<QPushButton*> frameButtons, QPushButton* next, QPushButton* finish);
     bool typed() const { return typed_; }
     void setTyped(bool typed) { typed_ = typed; }
+    // A new run: nothing typed yet, and every control the dialog holds now is watched.
+    void start();
+    void watchControls();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,7 +36,10 @@ private:
     QDialog& dialog_;
     QPushButton* next_;
     QPushButton* finish_;
+    QList<QPushButton*> frameButtons_;
     bool typed_ = false;
+
+    void markTyped() { typed_ = true; }
 };
 
 // Before a wizard closes without finishing: true when nothing was typed or the user agrees

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,6 +56,11 @@ SortDialog::SortDialog(QWidget* parent) : QDialog(parent)
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("ReWriteNote"));
+    note_->setWordWrap(true);
+    setArchiveName(QString());
+
     auto* groups = new QHBoxLayout;
     groups->addWidget(howBox);
     groups->addWidget(orderBox);
@@ -64,6 +70,7 @@ SortDialog::SortDialog(QWidget* parent) : QDialog(parent)
     buttons->addWidget(cancel_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(groups);
+    layout->addWidget(note_);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -89,6 +96,12 @@ void SortDialog::setKey(SortKey key)
 void SortDialog::setOrder(SortOrder order)
 {
     order_->button(static_cast<int>(order))->setChecked(true);
+}
+
+void SortDialog::setArchiveName(const QString& name)
+{
+    note_->setText(tr("OK re-writes %1 in this order, without its deleted entries. Cancel leaves it as it is.")
+                       .arg(name.isEmpty() ? tr("the archive") : name));
 }
 
 void SortDialog::showEvent(QShowEvent* event)

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QButtonGroup;
+class QLabel;
 class QPushButton;
 
 namespace tarkun::gui {
@@ -19,6 +20,8 @@ public:
     SortOrder order() const;
     void setKey(SortKey key);
     void setOrder(SortOrder order);
+    // The archive OK re-writes, named in the box's own text.
+    void setArchiveName(const QString& name);
 
     QButtonGroup* howBox() const { return how_; }
     QButtonGroup* orderBox() const { return order_; }
@@ -34,6 +37,7 @@ private:
     QButtonGroup* order_;
     QPushButton* ok_;
     QPushButton* cancel_;
+    QLabel* note_;
 };
 
 } // namespace tarkun::gui

@@ -180,7 +180,13 @@ MainWindow::MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& set
     buildToolBar();
     buildPreviewPane();
 
-    auto* strip = new EyeCandyStrip([this](const QString& text) { setStatus(text); }, central);
+    // The strip's jokes wait while a command's message is fresh.
+    auto* strip = new EyeCandyStrip(
+        [this](const QString& text) {
+            if (!statusHeld_.isValid() || statusHeld_.hasExpired(StatusHoldMs))
+                infoBar_->setText(text);
+        },
+        central);
     strip->setObjectName(QStringLiteral("ShowBox"));
     showBox_ = strip;
 
@@ -574,6 +580,10 @@ QWidget* MainWindow::showBox() const
 void MainWindow::setStatus(const QString& text)
 {
     infoBar_->setText(text);
+    if (text.isEmpty())
+        statusHeld_.invalidate();
+    else
+        statusHeld_.start();
 }
 
 // ---- states ------------------------------------------------------------------------
@@ -1343,10 +1353,14 @@ void MainWindow::reWriteHog()
 {
     if (!sortPic_ || !hog_.isOpen() || refusedReadOnly())
         return;
+    const QFileInfo archive(pathText(hog_.fileName));
+    sortPic_->setArchiveName(archive.fileName());
     if (dialogs_.exec(*sortPic_) != QDialog::Accepted)
         return;
-    hog_.reWriteHog(sortPic_->key(), sortPic_->order());
+    const bool written = hog_.reWriteHog(sortPic_->key(), sortPic_->order());
     showDirectory();
+    if (written)
+        setStatus(tr("Re-write finished: the archive is %1.").arg(archive.absoluteFilePath()));
 }
 
 void MainWindow::showHexView()

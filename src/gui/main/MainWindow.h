@@ -5,6 +5,7 @@
 #include "gui/common/MainServices.h"
 #include "settings/Settings.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
@@ -222,6 +223,9 @@ private:
     QWidget* showBox_ = nullptr;
     QWidget* panel1_ = nullptr;
     QLabel* infoBar_ = nullptr;
+    // Since the last message in the status line; the eye candy's texts wait StatusHoldMs.
+    QElapsedTimer statusHeld_;
+    static constexpr qint64 StatusHoldMs = 10000;
     QLabel* readOnlyLabel_ = nullptr;
     QLabel* summaryLabel_ = nullptr;
     QLineEdit* filterBox_ = nullptr;

@@ -450,6 +450,7 @@ void MissionWizard::prepareToShow()
     }
     infoToControls();
     applyModeRules();
+    typing_->start();
 }
 
 void MissionWizard::arrangeFromMissionFile()

@@ -16,6 +16,11 @@
 #include "hog/NameHelpers.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QSpinBox>
@@ -129,7 +134,34 @@ BriefingEditor::BriefingEditor(MainServices& services, Settings& settings, std::
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(mainMenu);
-    layout->addWidget(mainEdit, 1);
+    // The docks hold the palettes only where the screen has no room for them beside the editor.
+    const auto dockArea = [this](const char* name, bool across) {
+        auto* area = new QScrollArea(this);
+        area->setObjectName(QLatin1String(name));
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        area->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        area->setVerticalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+        auto* inside = new QWidget(area);
+        QBoxLayout* l = across ? static_cast<QBoxLayout*>(new QHBoxLayout(inside)) : new QVBoxLayout(inside);
+        l->setContentsMargins(2, 2, 2, 2);
+        l->setSpacing(2);
+        l->addStretch(1);
+        area->setWidget(inside);
+        area->hide();
+        return area;
+    };
+    dockTop_ = dockArea("TopDock", true);
+    dockSide_ = dockArea("SideDock", false);
+    for (QWidget* p : paletteWindows())
+        floatingFlags_ << p->windowFlags();
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->setSpacing(0);
+    middle->addWidget(dockSide_);
+    middle->addWidget(mainEdit, 1);
+    layout->addWidget(dockTop_);
+    layout->addLayout(middle, 1);
     layout->addWidget(infoBar);
 
     timer1 = new QTimer(this);
@@ -434,20 +466,17 @@ void BriefingEditor::reject()
 
 void BriefingEditor::toggleObjectsPalette()
 {
-    objects->show();
-    objects->raise();
+    showPalette(objects);
 }
 
 void BriefingEditor::toggleNavigator()
 {
-    nav->show();
-    nav->raise();
+    showPalette(nav);
 }
 
 void BriefingEditor::toggleToolsPalette()
 {
-    tools->show();
-    tools->raise();
+    showPalette(tools);
 }
 
 void BriefingEditor::refreshOnTimer()
@@ -506,8 +535,81 @@ QPoint BriefingEditor::designedPlace() const
     return {outerGeometry(*nav).width() + 2, outerGeometry(*objects).height() + 1};
 }
 
+QList<QWidget*> BriefingEditor::paletteWindows() const
+{
+    return {objects, nav, tools};
+}
+
+bool BriefingEditor::paletteShown(const QWidget* palette) const
+{
+    return docked_ ? !palette->isHidden() : palette->isVisible();
+}
+
+void BriefingEditor::showPalette(QWidget* palette)
+{
+    palette->show();
+    if (!docked_) {
+        palette->raise();
+        return;
+    }
+    palette->parentWidget()->show();
+    (palette == objects ? dockTop_ : dockSide_)->show();
+    fitDocks();
+}
+
+void BriefingEditor::setPalettesDocked(bool docked)
+{
+    if (docked == docked_)
+        return;
+    const QList<QWidget*> all = paletteWindows();
+    QList<bool> shown;
+    for (QWidget* p : all)
+        shown << paletteShown(p);
+    docked_ = docked;
+    for (int i = 0; i < all.size(); ++i) {
+        QWidget* p = all[i];
+        if (docked) {
+            QWidget* inside = (i == 0 ? dockTop_ : dockSide_)->widget();
+            auto* box = new QGroupBox(p->windowTitle(), inside);
+            box->setObjectName(p->objectName() + QStringLiteral("Box"));
+            auto* l = new QVBoxLayout(box);
+            l->setContentsMargins(4, 2, 4, 4);
+            p->setParent(box); // a child of the editor now, no window of its own
+            l->addWidget(p);
+            auto* dock = static_cast<QBoxLayout*>(inside->layout());
+            dock->insertWidget(dock->count() - 1, box);
+            p->setVisible(shown[i]);
+            box->setVisible(shown[i]);
+        } else {
+            QWidget* box = p->parentWidget();
+            p->hide();
+            p->setParent(this, floatingFlags_[i]);
+            delete box;
+            if (shown[i] && isVisible())
+                showPalette(p);
+        }
+    }
+    dockTop_->setVisible(docked && shown[0]);
+    dockSide_->setVisible(docked && (shown[1] || shown[2]));
+    fitDocks();
+}
+
+void BriefingEditor::fitDocks()
+{
+    if (!docked_)
+        return;
+    // Room for the palettes' own sizes, with a scroll bar where the window is smaller.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (QScrollArea* dock : {dockTop_, dockSide_})
+        dock->widget()->layout()->activate();
+    dockTop_->setFixedHeight(dockTop_->widget()->sizeHint().height() + bar);
+    dockSide_->setFixedWidth(dockSide_->widget()->sizeHint().width() + bar);
+}
+
 void BriefingEditor::placePalettes()
 {
+    if (docked_)
+        return;
     const QSize objects = outerGeometry(*this->objects).size();
     const QSize nav = outerGeometry(*this->nav).size();
     const QSize tools = outerGeometry(*this->tools).size();
@@ -544,7 +646,16 @@ void BriefingEditor::placeEditor()
         palettes << outerGeometry(*tools);
     for (const QRect& area : screenAreas())
         if (designed && area.intersects(outer)) {
-            outer = clearOfPalettes(outer, palettes, area, QSize(320, 200));
+            if (!docked_) {
+                outer = clearOfPalettes(outer, palettes, area, QSize(320, 200));
+                // No room beside them: the palettes go into the editor, which takes the screen.
+                if (!palettes.isEmpty() && !palettesLeaveRoom(outer, palettes, area)) {
+                    setPalettesDocked(true);
+                    dockedOn_ = screenAreas();
+                }
+            }
+            if (docked_)
+                outer = area;
             break;
         }
     placedAt_ = outer.topLeft();
@@ -558,19 +669,24 @@ void BriefingEditor::prepareToShow()
         settingsLoaded_();
     // The stored text is the frame's place and size; -1 keeps the current place.
     havePlace_ = false;
+    // Docked on other screens than these: decided again.
+    if (docked_ && dockedOn_ != screenAreas())
+        setPalettesDocked(false);
     if (const std::optional<std::array<int, 4>> pos = parsePosition(settings_.txbEdFormPos)) {
         stored_ = *pos;
         havePlace_ = true;
+        placePalettes();
         placeEditor();
     }
     updateCaretLine();
     timer1->start();
-    if (settings_.txbNav)
-        nav->show();
-    if (settings_.txbObjects)
-        objects->show();
-    if (settings_.txbTools)
-        tools->show();
+    const std::array<std::pair<QWidget*, bool>, 3> wanted = {
+        {{nav, settings_.txbNav != 0}, {objects, settings_.txbObjects != 0}, {tools, settings_.txbTools != 0}}};
+    for (const auto& [palette, on] : wanted)
+        if (on)
+            showPalette(palette);
+        else if (docked_)
+            palette->parentWidget()->hide(), palette->hide();
 }
 
 void BriefingEditor::closePalettes()
@@ -579,9 +695,12 @@ void BriefingEditor::closePalettes()
     // Moved away by the user: later shows keep the place the user chose.
     if (havePlace_ && outerGeometry(*this).topLeft() != placedAt_)
         atDesignedPlace_ = false;
-    settings_.txbNav = nav->isVisible() ? 1 : 0;
-    settings_.txbObjects = objects->isVisible() ? 1 : 0;
-    settings_.txbTools = tools->isVisible() ? 1 : 0;
+    settings_.txbNav = paletteShown(nav) ? 1 : 0;
+    settings_.txbObjects = paletteShown(objects) ? 1 : 0;
+    settings_.txbTools = paletteShown(tools) ? 1 : 0;
+    // Docked ones go with the editor.
+    if (docked_)
+        return;
     nav->hide();
     objects->hide();
     tools->hide();

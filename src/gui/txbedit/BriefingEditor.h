@@ -6,11 +6,14 @@
 #include "settings/Settings.h"
 
 #include <QDialog>
+#include <QList>
+#include <QRect>
 #include <array>
 #include <functional>
 #include <string>
 
 class QAction;
+class QScrollArea;
 class QMenuBar;
 class QStatusBar;
 class QTimer;
@@ -116,6 +119,11 @@ public:
     void placePalettes();
     // Beside the navigator and below the objects palette, by their outer sizes.
     QPoint designedPlace() const;
+    // Where the screen leaves no room beside the editor, the palettes are docked into it: the
+    // objects palette above the text, the navigator and the tools in a column beside it, each
+    // kept as shown or hidden. Undocked, they are tool windows again.
+    void setPalettesDocked(bool docked);
+    bool palettesDocked() const { return docked_; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -129,6 +137,10 @@ private:
     // True when the window may close without storing: nothing changed, or the user chose to
     // discard. Save stores (as Done) and answers false.
     bool mayDiscard();
+    QList<QWidget*> paletteWindows() const;
+    void showPalette(QWidget* palette);
+    void fitDocks();
+    bool paletteShown(const QWidget* palette) const;
     // Stores after Done, again and again while the store fails and the user says Done.
     void finishEditing();
     // "NAME.TXB - Briefing editor", with "*" while the text differs from what is stored.
@@ -149,6 +161,13 @@ private:
     QPoint placedAt_;
     // The editor stands at its designed place (not moved away by the user).
     bool atDesignedPlace_ = true;
+    // Docked palettes, their group boxes, the window flags they float with, and the screens
+    // the docking was decided on (another screen layout decides again).
+    bool docked_ = false;
+    QScrollArea* dockTop_ = nullptr;
+    QScrollArea* dockSide_ = nullptr;
+    QList<Qt::WindowFlags> floatingFlags_;
+    QList<QRect> dockedOn_;
 };
 
 } // namespace tarkun::gui

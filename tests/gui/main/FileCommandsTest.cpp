@@ -3,9 +3,12 @@
 
 #include "MainWindowFixture.h"
 
+#include <QFileInfo>
+#include <QLabel>
 #include <QDir>
 #include <QLineEdit>
 
+#include "gui/eyecandy/EyeCandyStrip.h"
 #include "gui/hog/SortDialog.h"
 #include "gui/hog/UndeleteDialog.h"
 #include "gui/shell/HexDumpView.h"
@@ -511,9 +514,11 @@ TEST_F(MainWindowTest, ReWriteKeepsTheSortChoicesBetweenRuns)
     const std::string path = archive("rw.hog", {{"B.TXT", "bb"}, {"?X.TXT", "x"}, {"A.TXT", "aaa"}, {"C.TXT", "c"}});
     start({QString::fromStdString(path)});
     std::vector<std::pair<int, int>> seen;
+    QString note;
     dialogs.execHandlers[QStringLiteral("SortPic")] = [&](QDialog& d) {
         auto& sort = static_cast<gui::SortDialog&>(d);
         seen.push_back({sort.howBox()->checkedId(), sort.orderBox()->checkedId()});
+        note = sort.findChild<QLabel*>(QStringLiteral("ReWriteNote"))->text();
         sort.howBox()->button(2)->click();   // By Size
         sort.orderBox()->button(1)->click(); // Descending
         return static_cast<int>(QDialog::Accepted);
@@ -522,6 +527,20 @@ TEST_F(MainWindowTest, ReWriteKeepsTheSortChoicesBetweenRuns)
     EXPECT_EQ(readFile(path), hogBytes({{"A.TXT", "aaa"}, {"B.TXT", "bb"}, {"C.TXT", "c"}}));
     EXPECT_EQ(captions(), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
     EXPECT_FALSE(form->gaugePanel()->isVisible());
+    // The box says what OK does to which file; the status line says it is done and where.
+    EXPECT_EQ(note, QStringLiteral("OK re-writes rw.hog in this order, without its deleted entries. Cancel leaves it "
+                                   "as it is."));
+    const QString finished = QStringLiteral("Re-write finished: the archive is %1.")
+                                 .arg(QFileInfo(QString::fromStdString(path)).absoluteFilePath());
+    EXPECT_EQ(status(), finished);
+    // The eye candy's announcements do not write over it while it is fresh.
+    auto* strip = static_cast<gui::EyeCandyStrip*>(form->showBox());
+    strip->setRunning(true);
+    for (int i = 0; i < 2000; ++i)
+        strip->tick();
+    EXPECT_EQ(status(), finished);
+    strip->setRunning(false);
+    form->infoBar()->clear();
 
     dialogs.execHandlers[QStringLiteral("SortPic")] = [&](QDialog& d) {
         auto& sort = static_cast<gui::SortDialog&>(d);
@@ -531,6 +550,7 @@ TEST_F(MainWindowTest, ReWriteKeepsTheSortChoicesBetweenRuns)
     const std::string before = readFile(path);
     form->reWriteHog();
     EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(status(), QString());
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{0, 0}, {2, 1}}));
 }
 

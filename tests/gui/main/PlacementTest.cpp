@@ -136,3 +136,33 @@ TEST(Placement, TheEditorStaysClearOfItsPalettes)
 
 } // namespace
 } // namespace tarkun::test
+
+namespace tarkun::test {
+namespace {
+
+// Whether the palettes may float beside the editor or go into it (2x on 1024x768 and smaller).
+TEST(Placement, PalettesLeaveRoomOrAreDocked)
+{
+    const QRect screen(0, 0, 1024, 768);
+    const QList<QRect> palettes = {QRect(1, 0, 860, 114), QRect(1, 115, 244, 140), QRect(1, 256, 244, 334)};
+    struct Case {
+        const char* what;
+        QRect editor;
+        QList<QRect> palettes;
+        QRect area;
+        bool room;
+    };
+    const std::vector<Case> cases = {
+        {"beside and below them", {245, 114, 779, 620}, palettes, screen, true},
+        {"a frame's pixels over the screen's edge", {245, 114, 779, 620}, {QRect(-1, -2, 862, 116)}, screen, true},
+        {"palettes not yet framed, above the screen", {245, 114, 779, 620}, {QRect(0, -20, 862, 116)}, screen, true},
+        {"over one of them", {200, 114, 779, 620}, palettes, screen, false},
+        {"the column taller than the screen", {245, 114, 355, 400}, palettes, QRect(0, 0, 600, 520), false},
+        {"the editor off the screen", {245, 114, 779, 620}, palettes, QRect(0, 0, 800, 600), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(gui::palettesLeaveRoom(c.editor, c.palettes, c.area), c.room) << c.what;
+}
+
+} // namespace
+} // namespace tarkun::test

@@ -8,6 +8,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -591,6 +595,76 @@ TEST_F(MissionWizardTest, TypedAnswersAreAskedAboutBeforeCancelAndEnterPressesNe
     Run([&](MissionWizard&) { click("CancelBtn"); });
     EXPECT_TRUE(svc.scripted.questions.isEmpty());
     EXPECT_EQ(wizard.result(), QDialog::Rejected);
+}
+
+} // namespace
+} // namespace tarkun
+
+namespace tarkun {
+namespace {
+
+// Every kind of answer counts as typed work, also in a control made after the wizard was built;
+// the frame's own buttons (Next, Back) do not.
+TEST_F(MissionWizardTest, EveryControlOfThePagesCountsAsTyped)
+{
+    auto* late = new QLineEdit(W<QWidget>("LevelsPage"));
+    late->setObjectName(QStringLiteral("LateBox"));
+    struct Action {
+        const char* what;
+        bool asks;
+        std::function<void()> act;
+    };
+    const std::vector<Action> actions = {
+        {"nothing but Next and Back", false, [&] { click("NextBtn"); click("BackBtn"); }},
+        {"a line typed", true, [&] { QTest::keyClicks(W<QLineEdit>("MsnLongName"), "x"); }},
+        {"a control made later", true, [&] { goTo(1); QTest::keyClicks(late, "x"); }},
+        {"a level made secret", true, [&] { goTo(1); select("RegularList", 0); click("MakeSecret"); }},
+        {"a level moved up", true, [&] { goTo(1); select("RegularList", 1); W<gui::UpDownButtons>("SpinButton1")->upButton()->click(); }},
+        {"a check box", true, [&] { goTo(3); click("RFCBox"); }},
+        {"the comments", true, [&] { goTo(3); QTest::keyClicks(W<QPlainTextEdit>("CommentsBox"), "c"); }},
+    };
+    openArchiveFile({{"L1.RL2", "a"}, {"L2.RL2", "b"}});
+    for (const auto& [what, asks, act] : actions) {
+        svc.scripted.questions.clear();
+        svc.scripted.answers = {true};
+        wizard.typing()->setTyped(false); // as a fresh show leaves it
+        Run([&](MissionWizard&) {
+            act();
+            click("CancelBtn");
+        });
+        EXPECT_EQ(svc.scripted.questions.size(), asks ? 1 : 0) << what;
+        EXPECT_EQ(wizard.result(), QDialog::Rejected) << what;
+    }
+}
+
+} // namespace
+} // namespace tarkun
+
+namespace tarkun {
+namespace {
+
+// A wizard wider than the screen (a large scale factor on a small screen) drops its banner
+// picture so that the pages and the buttons stay on the screen; where there is room it keeps it.
+TEST(WizardFrame, TheBannerGivesWayOnANarrowScreen)
+{
+    App();
+    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    for (const int pageWidth : {200, screenWidth - 100}) {
+        QDialog dialog;
+        auto* pages = new QStackedWidget;
+        auto* page = new QWidget;
+        page->setMinimumWidth(pageWidth);
+        pages->addWidget(page);
+        QPixmap banner(120, 200);
+        banner.fill(Qt::blue);
+        gui::buildWizardFrame(dialog, banner, QSize(120, 200), pages, "Help", QSize(385, 254));
+        dialog.show();
+        QApplication::processEvents();
+        const bool room = pageWidth == 200;
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Banner"))->isVisible(), room) << pageWidth;
+        EXPECT_LE(dialog.frameGeometry().width(), screenWidth) << pageWidth;
+        EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("FinishBtn"))->isVisible());
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTest>
@@ -553,6 +554,64 @@ TEST_F(BriefingEditorTest, DISABLED_Screenshot)
         QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLatin1(folder) + "/txbeditor.png");
     }});
     editor->addBriefing();
+}
+
+} // namespace
+} // namespace tarkun
+
+namespace tarkun {
+namespace {
+
+// Docked (a screen without room beside the editor), the palettes are parts of the editor's
+// window, keep working and keep their shown or hidden state; undocked they float again.
+TEST_F(BriefingEditorTest, DockedPalettesStayInsideTheEditorAndWork)
+{
+    open({{"MYMSN.TXB", encodeTXB(Briefing)}}, "TXBNav=0\n");
+    whenShown({[&](BriefingEditor& e) {
+        QApplication::processEvents();
+        ASSERT_FALSE(e.palettesDocked()); // this screen has room
+        e.setPalettesDocked(true);
+        QApplication::processEvents();
+        // In scroll areas of the editor's own, beside the text, never over it.
+        const auto placeIn = [&e](const QWidget* w) { return QRect(w->mapTo(&e, QPoint(0, 0)), w->size()); };
+        for (QWidget* p : std::initializer_list<QWidget*>{e.objects, e.tools}) {
+            EXPECT_FALSE(p->isWindow()) << p->objectName().toStdString();
+            EXPECT_TRUE(p->isVisible()) << p->objectName().toStdString();
+            QWidget* dock = p;
+            while (dock && !qobject_cast<QScrollArea*>(dock))
+                dock = dock->parentWidget();
+            ASSERT_NE(dock, nullptr) << p->objectName().toStdString();
+            EXPECT_TRUE(e.rect().contains(placeIn(dock))) << p->objectName().toStdString();
+            EXPECT_FALSE(placeIn(dock).intersects(placeIn(e.mainEdit))) << p->objectName().toStdString();
+        }
+        EXPECT_FALSE(e.nav->isVisible()); // hidden as the settings say, until the menu asks
+        e.navigator1->trigger();
+        EXPECT_TRUE(e.nav->isVisible());
+        EXPECT_FALSE(e.nav->isWindow());
+
+        // The objects palette still inserts at the caret.
+        e.mainEdit->clear();
+        e.objects->valueBox->setText(QStringLiteral("5"));
+        e.objects->insertObjectCode(0);
+        EXPECT_FALSE(e.mainEdit->toPlainText().isEmpty());
+
+        e.setPalettesDocked(false);
+        for (QWidget* p : std::initializer_list<QWidget*>{e.objects, e.nav, e.tools}) {
+            EXPECT_TRUE(p->isWindow()) << p->objectName().toStdString();
+            EXPECT_TRUE(p->isVisible()) << p->objectName().toStdString();
+        }
+        e.tools->close();
+        e.setPalettesDocked(true);
+        EXPECT_FALSE(e.tools->isVisible());
+        EXPECT_TRUE(e.nav->isVisible());
+        e.mainEdit->document()->setModified(false);
+        e.reject();
+    }});
+    editor->editBriefing("mymsn.txb");
+    // What was shown when the editor closed is remembered, docked as floating.
+    EXPECT_EQ(settings.txbNav, 1);
+    EXPECT_EQ(settings.txbObjects, 1);
+    EXPECT_EQ(settings.txbTools, 0);
 }
 
 } // namespace
