@@ -186,16 +186,17 @@ int Add(const CliArgs& args)
     bool ok = true;
     EntriesByName byName(hog);
     int64_t bytesDone = 0, bytesTotal = 0;
+    // Each file's size once, for the progress total and its own share of it.
+    std::vector<int64_t> sizes(args.positional.size(), 0);
     for (size_t i = 1; i < args.positional.size(); ++i) {
         struct stat st {};
         if (args.positional[i] != "-" && ::stat(args.positional[i].c_str(), &st) == 0)
-            bytesTotal += st.st_size;
+            bytesTotal += sizes[i] = st.st_size;
     }
     for (size_t i = 1; i < args.positional.size(); ++i) {
         const std::string& path = args.positional[i];
         const bool input = path == "-";
-        struct stat st {};
-        const int64_t size = !input && ::stat(path.c_str(), &st) == 0 ? st.st_size : 0;
+        const int64_t size = sizes[i];
         fb.setStatus("Adding " + path);
         // After this file, whether or not it was added.
         struct Counted {
