@@ -168,6 +168,8 @@ if [[ ! -e /tmp/.X11-unix/X${display#:} ]] && command -v Xvfb >/dev/null && comm
   sleep 1
 fi
 if [[ -e /tmp/.X11-unix/X${display#:} ]]; then
+  # The icon library where the program finds it: beside the executable.
+  ln -sf ../bin/tarkicns.rcc "$build/bench/tarkicns.rcc"
   (
     export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$data/xdg}
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
