@@ -15,6 +15,8 @@
 #   add of 500 small files to an empty archive  vs  hog_pack (a plain stdio packer); system calls
 #                                                   a file of each (strace -c -f, 500 files less 1)
 #   extract all / rewrite of a BIG_MB archive   vs  cp -r / cp + sync, as for 200 MB
+#   window start to 500 rows painted (Xvfb,     vs  tree_peer: a bare QTreeWidget of 500 rows,
+#   openbox; the process ended at that paint)       ended at its first paint
 #
 # Method: before every timed command its preparation runs untimed (a new empty folder or
 # archive, and sync), so every run starts from the same state with nothing waiting to be
@@ -25,7 +27,8 @@
 # Environment: RUNS (11; listings take 10 times as many), ROUNDS (3), MB (200), TXB_MB (64),
 # BIG_MB (1900; 0 leaves the large archive out), BIG_RUNS (3 pairs a round for it),
 # TARKUN_BENCH_BUILD (build-bench), TARKUN_BENCH_DATA (a folder on the disk to measure),
-# TARKUN_BENCH_LOOP=1 (as root: measure on a new ext4 file system in a loop-mounted image
+# TARKUN_BENCH_DISPLAY (:51: the X display of the start-up row; started with Xvfb and
+# openbox unless it is there already), TARKUN_BENCH_LOOP=1 (as root: measure on a new ext4 file system in a loop-mounted image
 # file with the default mount options, for a disk that is not mounted with discard).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -38,7 +41,7 @@ big_mb=${BIG_MB:-1900}
 big_runs=${BIG_RUNS:-3}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARKUN_BENCH=ON -DTARKUN_TESTS=OFF >/dev/null
-cmake --build "$build" --target tarkun-cli hog_bench physfs_list gui_main_bench hog_pack >/dev/null
+cmake --build "$build" --target tarkun-cli hog_bench physfs_list gui_main_bench hog_pack tree_peer >/dev/null
 cli=$build/bin/tarkun-cli
 helper=$build/bench/hog_bench
 data=${TARKUN_BENCH_DATA:-$build/bench-data}
@@ -150,6 +153,33 @@ rm -f add.hog pack.hog calls.txt
 pairs "$runs" "rm -rf out && mkdir out && sync" @ "$build/bench/gui_main_bench" --extract "$data/bench.hog" "$data/out" \
   -- "rm -rf out && mkdir out && sync" "$cli" extract bench.hog -C out | row "window Extract All / tarkun-cli extract" "<= 1.10"
 rm -rf out
+
+# The window's start until the list is first painted with the 500 rows, against a bare
+# QTreeWidget of 500 rows, both on an X server with a window manager; each process ends
+# itself at that paint (nothing torn down), so the whole process is timed.
+display=${TARKUN_BENCH_DISPLAY:-:51}
+x_pids=()
+if [[ ! -e /tmp/.X11-unix/X${display#:} ]] && command -v Xvfb >/dev/null && command -v openbox >/dev/null; then
+  Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
+  x_pids+=($!)
+  for _ in $(seq 50); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
+  DISPLAY=$display openbox >/dev/null 2>&1 &
+  x_pids+=($!)
+  sleep 1
+fi
+if [[ -e /tmp/.X11-unix/X${display#:} ]]; then
+  # The icon library where the program finds it: beside the executable.
+  ln -sf ../bin/tarkicns.rcc "$build/bench/tarkicns.rcc"
+  (
+    export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$data/xdg}
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    pairs "$runs" : "$build/bench/gui_main_bench" --startup bench.hog "$data/startup.ini" \
+      -- : "$build/bench/tree_peer" 2>/dev/null | row "window start to 500 rows painted / QTreeWidget" "<= 1.30"
+  )
+else
+  echo "window start to 500 rows painted: no X display $display (needs Xvfb and openbox)"
+fi
+for pid in "${x_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
 
 read -r sort_us sort_n < <("$helper" sort-type bench.hog $((runs * 20)))
 printf '%-46s %9.3f ms %12s   %6s   %s\n' "sort By Type, $sort_n entries" "$(awk -v u="$sort_us" 'BEGIN { print u / 1000 }')" "" "" "< 2 ms"

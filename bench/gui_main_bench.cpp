@@ -1,12 +1,15 @@
 // The main window under the offscreen platform: opening a 500-entry archive until its rows
 // are in the list, and start-up until the main window is shown; with --rewrite or --extract,
-// one of those commands timed in a shown window (floor_bench.sh sets them against the CLI).
+// one of those commands timed in a shown window (floor_bench.sh sets them against the CLI);
+// with --startup ARCHIVE SETTINGS, the program's start until the rows of ARCHIVE are first
+// painted (its peer is tree_peer, a bare QTreeWidget).
 
 #include "gui/common/Dialogs.h"
 #include "gui/hog/SortDialog.h"
 #include "gui/main/FileListModel.h"
 #include "gui/main/FileListView.h"
 #include "gui/main/MainWindow.h"
+#include "gui/shell/Translations.h"
 #include "hog/HogArchive.h"
 
 #include <QAbstractButton>
@@ -16,6 +19,10 @@
 #include <QAbstractItemView>
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
+#include <QListView>
+#include <QTreeView>
+#include <QListView>
+#include <QTreeView>
 #include <QWindow>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -23,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -195,8 +203,48 @@ int reWriteOnce(const std::string& archive)
     return form.listModel()->rowCount() > 0 ? 0 : 1;
 }
 
+// Ends the process at the first paint of the list with its rows in it; nothing is torn down.
+class FirstRowsPainted : public QObject {
+public:
+    explicit FirstRowsPainted(const QAbstractItemModel& model) : model_(model) {}
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint || model_.rowCount() == 0)
+            return false;
+        const bool handled = watched->event(e);
+        ::_exit(0);
+        return handled;
+    }
+
+private:
+    const QAbstractItemModel& model_;
+};
+
+// The desktop program's start-up steps on ARCHIVE, as its main() takes them, until the
+// list is first painted with the archive's rows (the process is timed from outside).
+int startUpOnce(int argc, char** argv, const std::string& archive, const std::string& settings)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(gui::MainWindow::AppTitle));
+    QApplication::setQuitOnLastWindowClosed(false);
+    gui::installTranslations(app);
+    SilentFeedback silent;
+    HogArchive hog(silent);
+    BenchDialogs dialogs;
+    gui::MainWindow form(hog, dialogs, settings, {QString::fromStdString(archive)});
+    FirstRowsPainted painted(*form.listModel());
+    form.mainView()->iconView()->viewport()->installEventFilter(&painted);
+    form.mainView()->detailsView()->viewport()->installEventFilter(&painted);
+    form.createFormsAfterFirstPaint();
+    form.show();
+    return QApplication::exec();
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string(argv[1]) == "--startup")
+        return startUpOnce(argc, argv, argv[2], argv[3]); // on the platform QT_QPA_PLATFORM names
+
     if (!std::getenv("QT_QPA_PLATFORM"))
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (argc == 4 && std::string(argv[1]) == "--extract") {

@@ -79,7 +79,8 @@ int main(int argc, char** argv)
         // The program ends with its main window, whatever other windows are open.
         QObject::connect(&form, &tarkun::gui::MainWindow::closed, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
-        form.createForms();
+        // The other windows are made once this one is on the screen.
+        form.createFormsAfterFirstPaint();
         form.show();
         result = QApplication::exec();
     }

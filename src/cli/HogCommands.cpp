@@ -20,6 +20,8 @@
 #include <filesystem>
 #include <iostream>
 #include <system_error>
+#include <unordered_map>
+#include <vector>
 
 namespace tarkun::cli {
 
@@ -29,6 +31,36 @@ bool isStale(const HogEntry& e)
 {
     return !e.name.empty() && e.name[0] == StaleMarker;
 }
+
+// The entries of an archive by name as sameName compares them (blanks trimmed, ASCII letters
+// upper-cased), so that adding n files looks each name up once instead of against every entry.
+// Entries appended since the last look-up are taken in first; a hit is checked against the
+// entry as it is now (deleted or renamed since).
+class EntriesByName {
+public:
+    explicit EntriesByName(const HogArchive& hog) : hog_(hog) {}
+    std::vector<int> live(const std::string& name)
+    {
+        if (indexed_ > hog_.count) {
+            byName_.clear();
+            indexed_ = 0;
+        }
+        for (; indexed_ < hog_.count; ++indexed_)
+            byName_[key(hog_.entry(indexed_ + 1).name)].push_back(indexed_ + 1);
+        std::vector<int> found;
+        if (auto it = byName_.find(key(name)); it != byName_.end())
+            for (int k : it->second)
+                if (!isStale(hog_.entry(k)) && sameName(hog_.entry(k).name, name))
+                    found.push_back(k);
+        return found;
+    }
+
+private:
+    static std::string key(const std::string& name) { return asciiUpper(trimBlanks(name)); }
+    const HogArchive& hog_;
+    std::unordered_map<std::string, std::vector<int>> byName_;
+    int indexed_ = 0;
+};
 
 // The list's mark on an entry the end of the file cuts.
 std::string cutMark(const HogArchive& hog)
@@ -152,17 +184,19 @@ int add(const CliArgs& args)
     if (!openForCommand(hog, args.positional[0], true))
         return ExitFailed;
     bool ok = true;
+    EntriesByName byName(hog);
     int64_t bytesDone = 0, bytesTotal = 0;
+    // Each file's size once, for the progress total and its own share of it.
+    std::vector<int64_t> sizes(args.positional.size(), 0);
     for (size_t i = 1; i < args.positional.size(); ++i) {
         struct stat st {};
         if (args.positional[i] != "-" && ::stat(args.positional[i].c_str(), &st) == 0)
-            bytesTotal += st.st_size;
+            bytesTotal += sizes[i] = st.st_size;
     }
     for (size_t i = 1; i < args.positional.size(); ++i) {
         const std::string& path = args.positional[i];
         const bool input = path == "-";
-        struct stat st {};
-        const int64_t size = !input && ::stat(path.c_str(), &st) == 0 ? st.st_size : 0;
+        const int64_t size = sizes[i];
         fb.setStatus("Adding " + path);
         // After this file, whether or not it was added.
         struct Counted {
@@ -173,10 +207,7 @@ int add(const CliArgs& args)
         } counted{fb, bytesDone, bytesTotal, size};
         const std::string entry = addedEntryName(input ? args.value("--name") : path);
         // Every live entry of that name: the first would hide the new one.
-        std::vector<int> live;
-        for (int k = 1; k <= hog.count; ++k)
-            if (!isStale(hog.entry(k)) && sameName(hog.entry(k).name, entry))
-                live.push_back(k);
+        const std::vector<int> live = byName.live(entry);
         if (!live.empty() && !args.has("--replace")) {
             fb.message(hog.fileName + " already holds an entry named " + cp1252ToUtf8(entry) + "; " +
                        (input ? std::string("the standard input") : path) + " was not added. Use --replace to replace it.");

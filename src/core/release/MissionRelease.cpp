@@ -7,6 +7,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstring>
@@ -14,6 +15,44 @@
 #include <optional>
 
 namespace tarkun {
+
+namespace {
+
+// The zip library and the compressors it needs are loaded on the first release or zip read,
+// not with every program that links the core (the command-line tool starts for each command).
+#define TARKUN_ZIP_CALLS(X) X(archive_entry_free) X(archive_entry_new) X(archive_entry_pathname) X(archive_entry_set_filetype) X(archive_entry_set_gid) X(archive_entry_set_pathname) X(archive_entry_set_perm) X(archive_entry_set_size) X(archive_entry_set_uid) X(archive_error_string) X(archive_read_data) X(archive_read_free) X(archive_read_new) X(archive_read_next_header) X(archive_read_open_filename) X(archive_read_support_format_zip) X(archive_write_close) X(archive_write_data) X(archive_write_free) X(archive_write_header) X(archive_write_new) X(archive_write_open) X(archive_write_set_bytes_in_last_block) X(archive_write_set_format_zip) X(archive_write_zip_set_compression_deflate)
+
+struct ZipCalls {
+#define TARKUN_ZIP_POINTER(name) decltype(&::name) name = nullptr;
+    TARKUN_ZIP_CALLS(TARKUN_ZIP_POINTER)
+#undef TARKUN_ZIP_POINTER
+};
+
+const char* const ZipLibrary = "libarchive.so." TARKUN_LIBARCHIVE_SOVERSION;
+
+// Throws FileError when the library or one of its calls is missing.
+const ZipCalls& zip()
+{
+    static const ZipCalls* const calls = []() -> const ZipCalls* {
+        void* library = ::dlopen(ZipLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return nullptr;
+        static ZipCalls loaded;
+        bool complete = true;
+#define TARKUN_ZIP_LOOKUP(name)                                                  \
+    loaded.name = reinterpret_cast<decltype(&::name)>(::dlsym(library, #name)); \
+    complete = complete && loaded.name != nullptr;
+        TARKUN_ZIP_CALLS(TARKUN_ZIP_LOOKUP)
+#undef TARKUN_ZIP_LOOKUP
+        return complete ? &loaded : nullptr;
+    }();
+    if (!calls)
+        throw FileError(userText("release.zip.noLibrary", "The zip library %1 cannot be loaded.").arg(ZipLibrary));
+    return *calls;
+}
+
+} // namespace
+
 
 namespace {
 
@@ -52,7 +91,7 @@ constexpr size_t MaxAuthorReadme = 64 * 1024;
 
 [[noreturn]] void fail(struct archive* a, const std::string& path)
 {
-    throw FileError(userText("release.zip.writeFailed", "Cannot write the zip %1.\n%2").arg(path, archive_error_string(a)));
+    throw FileError(userText("release.zip.writeFailed", "Cannot write the zip %1.\n%2").arg(path, zip().archive_error_string(a)));
 }
 
 // Where the zip's bytes go: the file, the first failure kept for after the close. libarchive
@@ -196,11 +235,11 @@ void writeReleaseZip(const std::string& path, const std::vector<ZipMember>& memb
 {
     writeFileAtomically(path, [&](File& out) {
         ZipSink sink{out, std::nullopt};
-        std::unique_ptr<struct archive, decltype(&archive_write_free)> a(archive_write_new(), archive_write_free);
-        if (!a || archive_write_set_format_zip(a.get()) != ARCHIVE_OK ||
-            archive_write_zip_set_compression_deflate(a.get()) != ARCHIVE_OK ||
-            archive_write_set_bytes_in_last_block(a.get(), 1) != ARCHIVE_OK ||
-            archive_write_open(a.get(), &sink, nullptr, writeToSink, nullptr) != ARCHIVE_OK)
+        std::unique_ptr<struct archive, decltype(&archive_write_free)> a(zip().archive_write_new(), zip().archive_write_free);
+        if (!a || zip().archive_write_set_format_zip(a.get()) != ARCHIVE_OK ||
+            zip().archive_write_zip_set_compression_deflate(a.get()) != ARCHIVE_OK ||
+            zip().archive_write_set_bytes_in_last_block(a.get(), 1) != ARCHIVE_OK ||
+            zip().archive_write_open(a.get(), &sink, nullptr, writeToSink, nullptr) != ARCHIVE_OK)
             fail(a.get(), path);
         for (const ZipMember& m : members) {
             std::optional<File> in;
@@ -209,31 +248,31 @@ void writeReleaseZip(const std::string& path, const std::vector<ZipMember>& memb
                 in.emplace(m.path, File::Mode::Read);
                 size = in->size();
             }
-            std::unique_ptr<struct archive_entry, decltype(&archive_entry_free)> e(archive_entry_new(),
-                                                                                   archive_entry_free);
-            archive_entry_set_pathname(e.get(), m.name.c_str());
-            archive_entry_set_filetype(e.get(), AE_IFREG);
-            archive_entry_set_perm(e.get(), 0644);
-            archive_entry_set_size(e.get(), size);
+            std::unique_ptr<struct archive_entry, decltype(&archive_entry_free)> e(zip().archive_entry_new(),
+                                                                                   zip().archive_entry_free);
+            zip().archive_entry_set_pathname(e.get(), m.name.c_str());
+            zip().archive_entry_set_filetype(e.get(), AE_IFREG);
+            zip().archive_entry_set_perm(e.get(), 0644);
+            zip().archive_entry_set_size(e.get(), size);
             // No time: the zip then holds the DOS format's first day, 1980-01-01, and no
             // extended time field. A time of our choosing would be stored in local time and
             // differ from one time zone to the next.
-            archive_entry_set_uid(e.get(), 0);
-            archive_entry_set_gid(e.get(), 0);
-            if (archive_write_header(a.get(), e.get()) != ARCHIVE_OK)
+            zip().archive_entry_set_uid(e.get(), 0);
+            zip().archive_entry_set_gid(e.get(), 0);
+            if (zip().archive_write_header(a.get(), e.get()) != ARCHIVE_OK)
                 fail(a.get(), path);
             if (in) {
                 std::vector<char> buffer(1 << 16);
                 for (size_t n; (n = in->readSome(buffer.data(), buffer.size())) > 0;)
-                    if (archive_write_data(a.get(), buffer.data(), n) != static_cast<la_ssize_t>(n))
+                    if (zip().archive_write_data(a.get(), buffer.data(), n) != static_cast<la_ssize_t>(n))
                         fail(a.get(), path);
             } else if (!m.bytes.empty() &&
-                       archive_write_data(a.get(), m.bytes.data(), m.bytes.size()) !=
+                       zip().archive_write_data(a.get(), m.bytes.data(), m.bytes.size()) !=
                            static_cast<la_ssize_t>(m.bytes.size())) {
                 fail(a.get(), path);
             }
         }
-        if (archive_write_close(a.get()) != ARCHIVE_OK)
+        if (zip().archive_write_close(a.get()) != ARCHIVE_OK)
             fail(a.get(), path);
         if (sink.error)
             throw *sink.error;
@@ -245,16 +284,16 @@ namespace {
 template <typename Each>
 void readZip(const std::string& path, Each each)
 {
-    std::unique_ptr<struct archive, decltype(&archive_read_free)> a(archive_read_new(), archive_read_free);
-    archive_read_support_format_zip(a.get());
-    if (archive_read_open_filename(a.get(), path.c_str(), 1 << 16) != ARCHIVE_OK)
-        throw FileError(userText("release.zip.readFailed", "Cannot read the zip %1.\n%2").arg(path, archive_error_string(a.get())));
+    std::unique_ptr<struct archive, decltype(&archive_read_free)> a(zip().archive_read_new(), zip().archive_read_free);
+    zip().archive_read_support_format_zip(a.get());
+    if (zip().archive_read_open_filename(a.get(), path.c_str(), 1 << 16) != ARCHIVE_OK)
+        throw FileError(userText("release.zip.readFailed", "Cannot read the zip %1.\n%2").arg(path, zip().archive_error_string(a.get())));
     struct archive_entry* e = nullptr;
     int rc;
-    while ((rc = archive_read_next_header(a.get(), &e)) == ARCHIVE_OK)
+    while ((rc = zip().archive_read_next_header(a.get(), &e)) == ARCHIVE_OK)
         each(a.get(), e);
     if (rc != ARCHIVE_EOF)
-        throw FileError(userText("release.zip.readFailed", "Cannot read the zip %1.\n%2").arg(path, archive_error_string(a.get())));
+        throw FileError(userText("release.zip.readFailed", "Cannot read the zip %1.\n%2").arg(path, zip().archive_error_string(a.get())));
 }
 
 } // namespace
@@ -262,19 +301,19 @@ void readZip(const std::string& path, Each each)
 std::vector<std::string> zipMemberNames(const std::string& path)
 {
     std::vector<std::string> names;
-    readZip(path, [&](struct archive*, struct archive_entry* e) { names.emplace_back(archive_entry_pathname(e)); });
+    readZip(path, [&](struct archive*, struct archive_entry* e) { names.emplace_back(zip().archive_entry_pathname(e)); });
     return names;
 }
 
 void unpackZip(const std::string& path, const std::string& folder)
 {
     readZip(path, [&](struct archive* a, struct archive_entry* e) {
-        const std::string name = archive_entry_pathname(e);
+        const std::string name = zip().archive_entry_pathname(e);
         if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
             throw FileError(userText("release.zip.folderMember", "The zip %1 holds a member in a folder: %2").arg(path, name));
         std::string bytes;
         char buffer[1 << 14];
-        for (la_ssize_t n; (n = archive_read_data(a, buffer, sizeof buffer)) > 0;)
+        for (la_ssize_t n; (n = zip().archive_read_data(a, buffer, sizeof buffer)) > 0;)
             bytes.append(buffer, static_cast<size_t>(n));
         File out(folder + "/" + name, File::Mode::CreateExclusive);
         out.write(bytes);

@@ -328,7 +328,7 @@ void Settings::saveSettings()
     }
 }
 
-void Settings::addToRecentFiles(const std::string& path)
+void Settings::addToRecentFiles(const std::string& path, bool save)
 {
     bool present = false;
     for (int n = 1; n <= 4; ++n)
@@ -341,7 +341,8 @@ void Settings::addToRecentFiles(const std::string& path)
         last2 = last1;
         last1 = path.size() > RecentLimit ? path.substr(0, RecentLimit) : path;
     }
-    saveSettings();
+    if (save)
+        saveSettings();
 }
 
 std::string formatPosition(int left, int top, int width, int height)

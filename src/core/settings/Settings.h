@@ -41,8 +41,9 @@ struct Settings {
     void loadSettings();
     // Writes every field but Loaded; throws FileError "Unable to write to <file>" on failure.
     void saveSettings();
-    // Enters path at the head of the recent list unless already present; then saves.
-    void addToRecentFiles(const std::string& path);
+    // Enters path at the head of the recent list unless already present; then saves, unless
+    // save is false (the caller saves later).
+    void addToRecentFiles(const std::string& path, bool save = true);
 };
 
 // "~/.config/tarkun/TARKUN.INI" (XDG_CONFIG_HOME respected).

@@ -37,6 +37,7 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAbstractItemView>
@@ -92,6 +93,16 @@ std::string absolutePathBytes(const std::string& path)
         return path;
     const QString text = QFile::decodeName(QByteArray::fromStdString(path));
     return QFile::encodeName(QDir::cleanPath(QFileInfo(text).absoluteFilePath())).toStdString();
+}
+
+// Tells whether a file was changed since it was last read: its size, time and inode.
+std::string fileStamp(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return {};
+    return std::to_string(st.st_size) + ' ' + std::to_string(st.st_mtim.tv_sec) + '.' +
+           std::to_string(st.st_mtim.tv_nsec) + ' ' + std::to_string(st.st_ino);
 }
 
 QString menuText(const QString& text)
@@ -208,10 +219,19 @@ MainWindow::MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& set
         *this, [this] { return selectedCaptionTexts(); }, this);
     dragDrop_->install(mainView_->iconView());
     dragDrop_->install(mainView_->detailsView());
+    // Later saves go straight to disk; one asked for here waits for the first paint.
+    holdSaves_ = false;
 }
 
 MainWindow::~MainWindow()
 {
+    if (savePending_) {
+        savePending_ = false;
+        try {
+            settings_.saveSettings();
+        } catch (const FileError&) {
+        }
+    }
     // The drag-and-drop controller and this window watch the views: stop before they go.
     delete dragDrop_;
     dragDrop_ = nullptr;
@@ -225,6 +245,22 @@ Feedback& MainWindow::silentFeedback()
 {
     static SilentFeedback silent;
     return silent;
+}
+
+void MainWindow::createFormsAfterFirstPaint()
+{
+    if (firstPaintSeen_)
+        createForms();
+    else
+        formsAfterFirstPaint_ = true;
+}
+
+void MainWindow::afterFirstPaint()
+{
+    if (savePending_)
+        saveSettingsReported();
+    if (formsAfterFirstPaint_)
+        createForms();
 }
 
 void MainWindow::createForms()
@@ -248,6 +284,8 @@ void MainWindow::createForms()
     for (BriefingPreview* preview : {briefingPreview_, txbEditor_->preview})
         connect(model_, &QAbstractItemModel::modelReset, preview, &BriefingPreview::archiveReadAgain);
     allFormsCreated_ = true;
+    if (firstShowSeen_)
+        startSplash();
 }
 
 Feedback& MainWindow::feedback()
@@ -692,6 +730,7 @@ void MainWindow::updateMenuStates()
 void MainWindow::loadSettings()
 {
     settings_.loadSettings();
+    settingsStamp_ = fileStamp(settings_.filePath);
     findInstalledGameData(settings_);
     applyLoadedSettings();
 }
@@ -719,8 +758,14 @@ void MainWindow::applyLoadedSettings()
 
 void MainWindow::saveSettingsReported()
 {
+    if (holdSaves_) {
+        savePending_ = true;
+        return;
+    }
+    savePending_ = false;
     try {
         settings_.saveSettings();
+        settingsStamp_ = fileStamp(settings_.filePath);
     } catch (const FileError& e) {
         feedback_->error(e.what());
     }
@@ -762,6 +807,11 @@ QString MainWindow::hintText(const QString& hint) const
 
 bool MainWindow::event(QEvent* e)
 {
+    if (e->type() == QEvent::Paint && !firstPaintSeen_) {
+        firstPaintSeen_ = true;
+        // What can wait runs once this paint is on the screen.
+        QTimer::singleShot(0, this, &MainWindow::afterFirstPaint);
+    }
     if (e->type() == QEvent::StatusTip) {
         setStatus(hintText(static_cast<QStatusTipEvent*>(e)->tip()));
         return true;
@@ -807,7 +857,9 @@ void MainWindow::setVisible(bool visible)
     if (visible && !firstShowDone_) {
         firstShowDone_ = true;
         setStatus(QString());
-        loadSettings();
+        // Read again only when the file changed since the constructor read it.
+        if (!settings_.loaded || fileStamp(settings_.filePath) != settingsStamp_)
+            loadSettings();
         if (auto pos = parsePosition(settings_.mainFormPos)) {
             // -1 for both: the window manager places the window, the size is the stored one.
             if ((*pos)[0] == -1 && (*pos)[1] == -1)
@@ -830,10 +882,17 @@ void MainWindow::showEvent(QShowEvent* e)
         return;
     firstShowSeen_ = true;
     updateMenuStates();
-    if (splash_)
+    startSplash();
+}
+
+void MainWindow::startSplash()
+{
+    if (splash_ && !splashStarted_) {
+        splashStarted_ = true;
         splash_->start(this, [this] {
             LoadGalleries(programBackGrounds(), galleryFolders(ProgramFolder()), *feedback_);
         });
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* e)
@@ -1156,7 +1215,8 @@ void MainWindow::showOpenedArchive(const std::string& path)
 {
     showDirectory();
     try {
-        settings_.addToRecentFiles(path);
+        settings_.addToRecentFiles(path, !holdSaves_);
+        savePending_ = savePending_ || holdSaves_;
     } catch (const FileError& e) {
         feedback_->error(e.what());
     }

@@ -67,6 +67,13 @@ public:
 
     // Creates the program's other windows once, in their fixed order, then sets allFormsCreated.
     void createForms();
+    // The same, once the window's first paint has reached the screen (the program's start).
+    void createFormsAfterFirstPaint();
+    // True until the work kept for after the first paint (a settings save, those windows) is done.
+    bool startUpWorkPending() const
+    {
+        return !firstPaintSeen_ || savePending_ || (formsAfterFirstPaint_ && !allFormsCreated_);
+    }
     bool allFormsCreated() const { return allFormsCreated_; }
     bool firstShowDone() const { return firstShowDone_; }
     void setVisible(bool visible) override;
@@ -196,6 +203,8 @@ private:
     // After an archive was opened or made: the list, the recent files, the commands, the title.
     void showOpenedArchive(const std::string& path);
     void saveSettingsReported();
+    void afterFirstPaint();
+    void startSplash();
     void buildIconLists();
     QAction* popupActionFor(const QKeySequence& keys) const;
     // Renames unless another live entry bears the name already (then a warning, nothing written).
@@ -216,6 +225,13 @@ private:
     bool allFormsCreated_ = false;
     bool firstShowDone_ = false;
     bool firstShowSeen_ = false;
+    bool firstPaintSeen_ = false;
+    bool splashStarted_ = false;
+    bool formsAfterFirstPaint_ = false;
+    // Settings saves asked for before the first paint wait for it (or for the close).
+    bool holdSaves_ = true;
+    bool savePending_ = false;
+    std::string settingsStamp_; // the settings file as last read: size, time, inode
 
     FileListModel* model_ = nullptr;
     FileListView* mainView_ = nullptr;

@@ -4,11 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QResource>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 
 #ifndef TARKUN_DATADIR
 #define TARKUN_DATADIR "/usr/local/share/tarkun"
@@ -31,23 +34,76 @@ QString iconPath(const QString& root, int n)
     return QStringLiteral(":%1/tarkicns/%2.svg").arg(root).arg(n);
 }
 
-// Icons are rendered from the SVG bytes at the usual sizes, so they stay valid after the
-// library file is let go.
-QIcon renderIcon(const QByteArray& svg)
-{
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid())
-        return {};
-    QIcon icon;
-    for (int size : {16, 20, 24, 32, 48, 64}) {
-        QPixmap pixmap(size, size);
+// The sizes an icon is drawn at, as the lists and the tool bar ask for them.
+const int IconSizes[] = {16, 20, 24, 32, 48, 64};
+
+// An icon drawn from its SVG bytes at each size the first time that size is asked for
+// (most are never shown), so the library file can be let go at once; the drawn sizes are
+// kept in a plain icon, which also makes the disabled and selected forms.
+class SvgBytesEngine : public QIconEngine {
+public:
+    explicit SvgBytesEngine(QByteArray svg) : svg_(std::move(svg)) {}
+    QIconEngine* clone() const override { return new SvgBytesEngine(*this); }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return QSize(sizeFor(size), sizeFor(size)); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int n : IconSizes)
+            sizes.append(QSize(n, n));
+        return sizes;
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        draw(sizeFor(size));
+        return drawn_.pixmap(size, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        draw(sizeFor(rect.size()));
+        drawn_.paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    bool isNull() override { return false; }
+
+private:
+    // The smallest of the sizes that covers the request (the largest for a larger one).
+    static int sizeFor(const QSize& size)
+    {
+        const int want = std::max(size.width(), size.height());
+        for (int n : IconSizes)
+            if (n >= want)
+                return n;
+        return IconSizes[std::size(IconSizes) - 1];
+    }
+    void draw(int n)
+    {
+        if (done_ & (1u << indexOf(n)))
+            return;
+        done_ |= 1u << indexOf(n);
+        QSvgRenderer renderer(svg_);
+        QPixmap pixmap(n, n);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         renderer.render(&painter);
         painter.end();
-        icon.addPixmap(pixmap);
+        drawn_.addPixmap(pixmap);
     }
-    return icon;
+    static unsigned indexOf(int n)
+    {
+        unsigned i = 0;
+        while (IconSizes[i] != n)
+            ++i;
+        return i;
+    }
+    QByteArray svg_;
+    QIcon drawn_;
+    unsigned done_ = 0;
+};
+
+QIcon renderIcon(const QByteArray& svg)
+{
+    if (!QSvgRenderer(svg).isValid())
+        return {};
+    return QIcon(new SvgBytesEngine(svg));
 }
 
 } // namespace

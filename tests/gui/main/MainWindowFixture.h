@@ -59,6 +59,8 @@ protected:
         form->createForms();
         form->show();
         QApplication::processEvents();
+        // The settings save of an archive opened here waits for the first paint.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !form->startUpWorkPending(); }, 2000));
     }
 
     // Makes the main window the active one again (the splash takes it when it shows).
