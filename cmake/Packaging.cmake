@@ -95,5 +95,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The zip library and the synthesiser are opened with dlopen on first use, so shlibdeps does not
+# see them: named here by the versions the build found (Debian's package names follow them).
+set(_runtime_depends "libarchive${TARKUN_LIBARCHIVE_SOVERSION}")
+if(TARKUN_FLUIDSYNTH_SOVERSION)
+  string(APPEND _runtime_depends ", libfluidsynth${TARKUN_FLUIDSYNTH_SOVERSION}")
+endif()
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${_runtime_depends}")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "bash-completion, qt6-translations-l10n")
 include(CPack)
