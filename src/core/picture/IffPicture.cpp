@@ -48,14 +48,14 @@ bool unpackByteRun1(const std::string& b, size_t pos, size_t end, size_t total, 
     out.reserve(total);
     while (out.size() < total) {
         if (pos >= end) {
-            error = userText("picture.data.early", "The picture data ends early: %1 of %2 bytes are there.").arg(out.size(), total);
+            error = userText("picture.data.early", "The picture data ends early: %1 of %2 bytes are there.").inCodePage().arg(out.size(), total);
             return false;
         }
         const auto n = static_cast<int8_t>(b[pos++]);
         if (n >= 0) {
             const size_t count = static_cast<size_t>(n) + 1;
             if (pos + count > end) {
-                error = userText("picture.data.inLiterals", "The picture data ends inside a run of literal bytes.");
+                error = userText("picture.data.inLiterals", "The picture data ends inside a run of literal bytes.").inCodePage();
                 return false;
             }
             const size_t take = std::min(count, total - out.size());
@@ -63,7 +63,7 @@ bool unpackByteRun1(const std::string& b, size_t pos, size_t end, size_t total, 
             pos += count;
         } else if (n != -128) {
             if (pos >= end) {
-                error = userText("picture.data.inRun", "The picture data ends inside a run.");
+                error = userText("picture.data.inRun", "The picture data ends inside a run.").inCodePage();
                 return false;
             }
             const size_t count = static_cast<size_t>(1 - n);
@@ -87,8 +87,8 @@ PictureResult iffPaletteSwatches(const std::vector<uint8_t>& cmap)
     PictureResult result;
     result.image = paletteSwatches(indexed.Palette, Cell, colours);
     result.indexed = std::move(indexed);
-    result.description = (colours == 1 ? userText("picture.iff.paletteOne", "IFF palette, %1 colour (no picture)")
-                                       : userText("picture.iff.palette", "IFF palette, %1 colours (no picture)"))
+    result.description = (colours == 1 ? userText("picture.iff.paletteOne", "IFF palette, %1 colour (no picture)").inCodePage()
+                                       : userText("picture.iff.palette", "IFF palette, %1 colours (no picture)").inCodePage())
                              .arg(colours);
     return result;
 }
@@ -98,11 +98,11 @@ PictureResult iffPaletteSwatches(const std::vector<uint8_t>& cmap)
 PictureResult readIff(const std::string& bytes)
 {
     if (bytes.size() < 12 || bytes.compare(0, 4, "FORM") != 0)
-        return pictureError(userText("picture.iff.noForm", "Not an IFF picture: it does not start with FORM."));
+        return pictureError(userText("picture.iff.noForm", "Not an IFF picture: it does not start with FORM.").inCodePage());
     const std::string type = bytes.substr(8, 4);
     const bool pbm = type == "PBM ";
     if (!pbm && type != "ILBM")
-        return pictureError(userText("picture.iff.formType", "Not an IFF picture: the FORM holds %1, not ILBM or PBM.").arg(shownId(type)));
+        return pictureError(userText("picture.iff.formType", "Not an IFF picture: the FORM holds %1, not ILBM or PBM.").inCodePage().arg(shownId(type)));
     const size_t formEnd = std::min<size_t>(bytes.size(), static_cast<size_t>(be32(bytes, 4)) + 8);
 
     bool haveHeader = false;
@@ -115,10 +115,10 @@ PictureResult readIff(const std::string& bytes)
         const size_t size = be32(bytes, pos + 4);
         const size_t data = pos + 8;
         if (size > formEnd - data)
-            return pictureError(userText("picture.iff.chunkPastEnd", "The IFF file is damaged: its %1 chunk runs past the end of the file.").arg(shownId(id)));
+            return pictureError(userText("picture.iff.chunkPastEnd", "The IFF file is damaged: its %1 chunk runs past the end of the file.").inCodePage().arg(shownId(id)));
         if (id == "BMHD") {
             if (size < 20)
-                return pictureError(userText("picture.iff.bmhdSize", "The IFF file is damaged: its BMHD header is %1 bytes, not 20.").arg(size));
+                return pictureError(userText("picture.iff.bmhdSize", "The IFF file is damaged: its BMHD header is %1 bytes, not 20.").inCodePage().arg(size));
             width = be16(bytes, data);
             height = be16(bytes, data + 2);
             planes = static_cast<uint8_t>(bytes[data + 8]);
@@ -142,17 +142,17 @@ PictureResult readIff(const std::string& bytes)
     if (body == 0 && cmap.size() >= 3)
         return iffPaletteSwatches(cmap);
     if (!haveHeader)
-        return pictureError(userText("picture.iff.noBmhd", "The IFF file is damaged: it has no BMHD header."));
+        return pictureError(userText("picture.iff.noBmhd", "The IFF file is damaged: it has no BMHD header.").inCodePage());
     if (body == 0)
-        return pictureError(userText("picture.iff.noBody", "The IFF file is damaged: it has no BODY with the picture."));
+        return pictureError(userText("picture.iff.noBody", "The IFF file is damaged: it has no BODY with the picture.").inCodePage());
     if (!pictureSizeFits(width, height))
-        return pictureError(userText("picture.iff.size", "The IFF header is damaged: the picture would be %1 x %2 pixels.").arg(width, height));
+        return pictureError(userText("picture.iff.size", "The IFF header is damaged: the picture would be %1 x %2 pixels.").inCodePage().arg(width, height));
     if (compression > 1)
-        return pictureError(userText("picture.iff.compression", "Unknown IFF compression %1.").arg(compression));
+        return pictureError(userText("picture.iff.compression", "Unknown IFF compression %1.").inCodePage().arg(compression));
     if (camg & CamgHam)
-        return pictureError(userText("picture.iff.ham", "HAM pictures are not supported."));
+        return pictureError(userText("picture.iff.ham", "HAM pictures are not supported.").inCodePage());
     if (pbm ? planes != 8 : !((planes >= 1 && planes <= 8) || planes == 24))
-        return pictureError(userText("picture.iff.planes", "Unsupported IFF picture: %1 planes.").arg(planes));
+        return pictureError(userText("picture.iff.planes", "Unsupported IFF picture: %1 planes.").inCodePage().arg(planes));
 
     const size_t w = static_cast<size_t>(width);
     const bool maskPlane = masking == 1 && !pbm;
@@ -164,7 +164,7 @@ PictureResult readIff(const std::string& bytes)
     const size_t most = compression == 1 ? bodyBytes / 2 * 128 + bodyBytes % 2 : bodyBytes;
     if (total > most)
         return pictureError(userText("picture.iff.tooMuch", "The IFF picture data is damaged: its header claims %1 bytes of picture, "
-                                                            "more than its %2 bytes of data can hold.")
+                                                            "more than its %2 bytes of data can hold.").inCodePage()
                                 .arg(total, bodyBytes));
     std::vector<uint8_t> raw;
     if (compression == 1) {
@@ -241,12 +241,12 @@ PictureResult readIff(const std::string& bytes)
         }
     }
     PictureResult result;
-    result.description = (paletted ? userText("picture.iff.paletted", "IFF %1, %2 x %3, %4 colours").arg(pbm ? "PBM" : "ILBM", width, height, 1 << planes)
-                                   : userText("picture.iff.trueColour", "IFF %1, %2 x %3, true colour").arg(pbm ? "PBM" : "ILBM", width, height));
+    result.description = (paletted ? userText("picture.iff.paletted", "IFF %1, %2 x %3, %4 colours").inCodePage().arg(pbm ? "PBM" : "ILBM", width, height, 1 << planes)
+                                   : userText("picture.iff.trueColour", "IFF %1, %2 x %3, true colour").inCodePage().arg(pbm ? "PBM" : "ILBM", width, height));
     if (maskPlane)
-        result.description += userText("picture.iff.mask", ", with a mask").arg();
+        result.description += userText("picture.iff.mask", ", with a mask").inCodePage().arg();
     else if (masking == 2)
-        result.description += userText("picture.iff.transparent", ", colour %1 transparent").arg(transparent);
+        result.description += userText("picture.iff.transparent", ", colour %1 transparent").inCodePage().arg(transparent);
     result.image = std::move(image);
     if (paletted)
         result.indexed = std::move(indexed);

@@ -73,11 +73,11 @@ PictureResult texturePackPicture(const std::string& bytes, const TexturePalette&
 {
     const PogFile pog = readPog(bytes);
     if (!pog.accepted)
-        return pictureError(userText("picture.pog.refused", "Not a texture pack the game takes: it starts with \"%1\" version %2, not DPOG version 1.")
+        return pictureError(userText("picture.pog.refused", "Not a texture pack the game takes: it starts with \"%1\" version %2, not DPOG version 1.").inCodePage()
                                 .arg(pog.signature, pog.version));
     if (pog.textures.empty())
-        return pictureError(pog.damage.empty() ? userText("picture.pog.empty", "The texture pack replaces no texture.").arg()
-                                               : userText("picture.pog.damaged", "The texture pack is damaged: %1.").arg(pog.damage));
+        return pictureError(pog.damage.empty() ? userText("picture.pog.empty", "The texture pack replaces no texture.").inCodePage().arg()
+                                               : userText("picture.pog.damaged", "The texture pack is damaged: %1.").inCodePage().arg(pog.damage));
     std::array<uint8_t, 768> colours{};
     if (palette.colours) {
         colours = *palette.colours;

@@ -3,6 +3,8 @@
 
 #include "gui/shell/Translations.h"
 #include "../main/MainWindowFixture.h"
+#include "briefing/TXBCodec.h"
+#include "gui/briefing/BriefingChecker.h"
 #include "common/QmCatalogue.h"
 #include "common/UserText.h"
 #include "support/LevelWriter.h"
@@ -11,6 +13,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -75,6 +78,18 @@ TEST_F(GermanWindow, ByLocaleNameCoreMessagesToo)
     for (int row = 0; row < form->listModel()->rowCount(); ++row)
         types << form->listModel()->index(row, 2).data().toString();
     EXPECT_EQ(types, (QStringList{"Textdatei", "Descent-II-Level", "DAT file", "Kein Level"}));
+    // The briefing checker's report, from the core.
+    open(archive("bericht.hog", {{"A.PCX", "p"}, {"DEMO.TXB", encodeTXB("$S1\r\n$ZA.PCX\r\n")}}));
+    select({1});
+    form->checkBriefing();
+    gui::BriefingChecker* checker = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<gui::BriefingChecker*>(w))
+            checker = c;
+    ASSERT_NE(checker, nullptr);
+    EXPECT_TRUE(checker->mainMemo->toPlainText().contains(
+        QStringLiteral("Fehler: Der hochauflösende Hintergrund AB.PCX ist nicht in der HOG-Datei.")))
+        << checker->mainMemo->toPlainText().toStdString();
 }
 
 // The CLI's reader of the compiled catalogue finds what Qt's own finds, for every text of
