@@ -5,6 +5,7 @@
 #include "../main/MainWindowFixture.h"
 #include "briefing/TXBCodec.h"
 #include "gui/briefing/BriefingChecker.h"
+#include "gui/shell/HelpViewer.h"
 #include "common/QmCatalogue.h"
 #include "common/UserText.h"
 #include "support/LevelWriter.h"
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -90,6 +92,21 @@ TEST_F(GermanWindow, ByLocaleNameCoreMessagesToo)
     EXPECT_TRUE(checker->mainMemo->toPlainText().contains(
         QStringLiteral("Fehler: Der hochauflösende Hintergrund AB.PCX ist nicht in der HOG-Datei.")))
         << checker->mainMemo->toPlainText().toStdString();
+}
+
+// The help in German where a page has a German version, with its German title; links between
+// pages stay in German.
+TEST_F(GermanWindow, HelpPagesInGerman)
+{
+    gui::installTranslations(*QCoreApplication::instance());
+    gui::HelpViewer help;
+    help.showTopic(gui::HelpViewer::ContentsTopic);
+    EXPECT_EQ(gui::HelpViewer::topicTitle(gui::HelpViewer::ContentsTopic), QStringLiteral("Tarkun-Hilfe: Inhalt"));
+    EXPECT_TRUE(help.browser()->toPlainText().contains(QStringLiteral("Mit Archiven arbeiten")));
+    help.browser()->setSource(QUrl(QStringLiteral("addfile.html")));
+    EXPECT_EQ(help.currentTopic(), 130);
+    EXPECT_TRUE(help.browser()->toPlainText().contains(QStringLiteral("Dateien hinzufügen")));
+    help.close();
 }
 
 // The CLI's reader of the compiled catalogue finds what Qt's own finds, for every text of
