@@ -771,7 +771,7 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
 <context>
     <name>tarkun::gui::HelpViewer</name>
     <message>
-        <location filename="../src/gui/shell/HelpViewer.cpp" line="+74"/>
+        <location filename="../src/gui/shell/HelpViewer.cpp" line="+134"/>
         <source>Tarkun Help</source>
         <translation>Tarkun-Hilfe</translation>
     </message>
@@ -2578,17 +2578,43 @@ damit Kommentare dort abgelegt werden können (Nil pointer)</translation>
 <context>
     <name>briefing.generate.aborted</name>
     <message>
+        <location filename="../src/core/mission/BriefingGenerator.cpp" line="+261"/>
         <source>Auto-creation of briefing file aborted.</source>
-        <translation type="vanished">Das selbsttätige Anlegen der Briefing-Datei wurde abgebrochen.</translation>
+        <translation>Das selbsttätige Anlegen der Briefing-Datei wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.generate.noHighRes</name>
+    <message>
+        <location line="-41"/>
+        <source>The chosen background lacks its high-resolution picture.</source>
+        <translation>Dem gewählten Hintergrund fehlt sein Bild in hoher Auflösung.</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.generate.noLowRes</name>
+    <message>
+        <location line="+1"/>
+        <source>The chosen background lacks its low-resolution picture.</source>
+        <translation>Dem gewählten Hintergrund fehlt sein Bild in niedriger Auflösung.</translation>
     </message>
 </context>
 <context>
     <name>briefing.generate.overwrite</name>
     <message>
+        <location line="+39"/>
         <source>You already have a briefing file.
 Do you want to overwrite it?</source>
-        <translation type="vanished">Es gibt schon eine Briefing-Datei.
+        <translation>Es gibt schon eine Briefing-Datei.
 Möchten Sie sie überschreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.generate.raced</name>
+    <message>
+        <location line="+39"/>
+        <source>Auto-creation of briefing file aborted: another program added %1 to %2 meanwhile.</source>
+        <translation>Das selbsttätige Anlegen der Briefing-Datei wurde abgebrochen: Ein anderes Programm hat inzwischen %1 zu %2 hinzugefügt.</translation>
     </message>
 </context>
 <context>
