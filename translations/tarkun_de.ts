@@ -4050,7 +4050,7 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.pog.damaged</name>
     <message>
-        <location filename="../src/core/picture/TexturePack.cpp" line="+80"/>
+        <location filename="../src/core/picture/TexturePack.cpp" line="+84"/>
         <source>The texture pack is damaged: %1.</source>
         <translation>Das Texturpaket ist beschädigt: %1.</translation>
     </message>
@@ -4064,11 +4064,75 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
     </message>
 </context>
 <context>
+    <name>picture.pog.greys</name>
+    <message>
+        <location line="-13"/>
+        <source>in greys: the archive holds no %1 (the palette its level is drawn in)</source>
+        <translation>in Grautönen: Das Archiv enthält keine %1 (die Palette, in der sein Level gezeichnet wird)</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pog.greysNowhere</name>
+    <message>
+        <location line="-2"/>
+        <source>in greys: neither the archive nor the game&apos;s data holds %1 (the palette its level is drawn in)</source>
+        <translation>in Grautönen: Weder das Archiv noch die Daten des Spiels enthalten %1 (die Palette, in der sein Level gezeichnet wird)</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pog.many</name>
+    <message>
+        <location line="+60"/>
+        <source>Texture pack, %1 textures replaced</source>
+        <translation>Texturpaket, %1 Texturen ersetzt</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pog.one</name>
+    <message>
+        <location line="-1"/>
+        <source>Texture pack, %1 texture replaced</source>
+        <translation>Texturpaket, %1 Textur ersetzt</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pog.palette</name>
+    <message>
+        <location line="-64"/>
+        <source>in the palette %1</source>
+        <translation>in der Palette %1</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pog.paletteFromGame</name>
+    <message>
+        <location line="-1"/>
+        <source>in the palette %1 from the game&apos;s data</source>
+        <translation>in der Palette %1 aus den Daten des Spiels</translation>
+    </message>
+</context>
+<context>
     <name>picture.pog.refused</name>
     <message>
-        <location line="-3"/>
+        <location line="+18"/>
         <source>Not a texture pack the game takes: it starts with &quot;%1&quot; version %2, not DPOG version 1.</source>
         <translation>Kein Texturpaket, das das Spiel annimmt: Es beginnt mit „%1“ Version %2, nicht DPOG Version 1.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pog.shown</name>
+    <message>
+        <location line="+52"/>
+        <source> (the first %1 shown)</source>
+        <translation> (die ersten %1 gezeigt)</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pog.unreadable</name>
+    <message>
+        <location line="+3"/>
+        <source>, %1 of them unreadable (red)</source>
+        <translation>, %1 davon unlesbar (rot)</translation>
     </message>
 </context>
 <context>

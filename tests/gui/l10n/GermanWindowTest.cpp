@@ -106,6 +106,11 @@ TEST_F(GermanWindow, HelpPagesInGerman)
     help.browser()->setSource(QUrl(QStringLiteral("addfile.html")));
     EXPECT_EQ(help.currentTopic(), 130);
     EXPECT_TRUE(help.browser()->toPlainText().contains(QStringLiteral("Dateien hinzufügen")));
+    // Each German page carries the title its table gives it.
+    for (int topic : gui::HelpViewer::Topics()) {
+        help.showTopic(topic);
+        EXPECT_TRUE(help.browser()->toPlainText().contains(gui::HelpViewer::topicTitle(topic))) << topic;
+    }
     help.close();
 }
 
