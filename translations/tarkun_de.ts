@@ -323,7 +323,7 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>tarkun::gui::BriefingObjectsPalette</name>
     <message>
-        <location filename="../src/gui/txbedit/BriefingObjectsPalette.cpp" line="+23"/>
+        <location filename="../src/gui/txbedit/BriefingObjectsPalette.cpp" line="+24"/>
         <source>Objects</source>
         <translation>Objekte</translation>
     </message>
@@ -2624,6 +2624,204 @@ Möchten Sie sie überschreiben?</translation>
         <location filename="../src/core/inspect/EntryDescription.cpp" line="-66"/>
         <source>Loading TXB file...</source>
         <translation>TXB-Datei wird geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.object</name>
+    <message>
+        <location filename="../src/core/briefing/ObjectCodes.cpp" line="+7"/>
+        <source>Animation of exit door opening</source>
+        <translation>Animation: Ausgangstür öffnet sich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change text colour to black</source>
+        <translation>Textfarbe auf Schwarz setzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change text colour to green</source>
+        <translation>Textfarbe auf Grün setzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change text colour to white</source>
+        <translation>Textfarbe auf Weiß setzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change text colour to blue</source>
+        <translation>Textfarbe auf Blau setzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change text colour to black with green shadow</source>
+        <translation>Textfarbe auf Schwarz mit grünem Schatten setzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change text colour to purple with grey shadow</source>
+        <translation>Textfarbe auf Lila mit grauem Schatten setzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change text colour to black with blue shadow</source>
+        <translation>Textfarbe auf Schwarz mit blauem Schatten setzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change text colour to black with purple shadow</source>
+        <translation>Textfarbe auf Schwarz mit lila Schatten setzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change text colour to (value)</source>
+        <translation>Textfarbe auf (Wert) setzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Insert a new section (value - level to view the following section with)</source>
+        <translation>Neuen Abschnitt einfügen (Wert: Level, mit dem der folgende Abschnitt gezeigt wird)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Animation of energy sparks</source>
+        <translation>Animation: Energiefunken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New page</source>
+        <translation>Neue Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Indent to (value - Number of pixels)</source>
+        <translation>Einrücken auf (Wert: Anzahl Pixel)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turn cursor on</source>
+        <translation>Schreibmarke einschalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Descent II robots:</source>
+        <translation>Roboter aus Descent II:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guide Bot</source>
+        <translation>Guide Bot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PEST</source>
+        <translation>PEST</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Internal Tactical Droid (Little blue guy)</source>
+        <translation>Internal Tactical Droid (kleiner Blauer)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PIG (Red pig)</source>
+        <translation>PIG (rotes Schwein)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thiefbot</source>
+        <translation>Thiefbot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smelter</source>
+        <translation>Smelter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diamond-tipped claw bot</source>
+        <translation>Diamond-tipped claw bot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sidearm (Big guy with flash)</source>
+        <translation>Sidearm (Großer mit Blitz)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sidearm module (little guy with flash)</source>
+        <translation>Sidearm module (Kleiner mit Blitz)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LOU Guard (Green guy with homers)</source>
+        <translation>LOU Guard (Grüner mit Suchraketen)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ITSC Bot (Blue with lasers and concussion)</source>
+        <translation>ITSC Bot (Blauer mit Lasern und Concussion-Raketen)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fox Attack Bot</source>
+        <translation>Fox Attack Bot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roving Attack Bot (Mercury missiles)</source>
+        <translation>Roving Attack Bot (Mercury-Raketen)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Hornet</source>
+        <translation>Red Hornet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TRN Racer</source>
+        <translation>TRN Racer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Omega Defense Spawn (Suicide bot)</source>
+        <translation>Omega Defense Spawn (Selbstmord-Roboter)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E-Bandit (Energy sucker)</source>
+        <translation>E-Bandit (saugt Energie ab)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bulk Destroyer (Gauss bot)</source>
+        <translation>Bulk Destroyer (Gauss-Roboter)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ICESPIDE (Helix)</source>
+        <translation>ICESPIDE (Helix)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BPER Bot</source>
+        <translation>BPER Bot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Boarshead</source>
+        <translation>Boarshead</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spider</source>
+        <translation>Spider</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spider Spawn</source>
+        <translation>Spider Spawn</translation>
     </message>
 </context>
 <context>
