@@ -323,7 +323,7 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>tarkun::gui::BriefingObjectsPalette</name>
     <message>
-        <location filename="../src/gui/txbedit/BriefingObjectsPalette.cpp" line="+23"/>
+        <location filename="../src/gui/txbedit/BriefingObjectsPalette.cpp" line="+24"/>
         <source>Objects</source>
         <translation>Objekte</translation>
     </message>
@@ -771,7 +771,7 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
 <context>
     <name>tarkun::gui::HelpViewer</name>
     <message>
-        <location filename="../src/gui/shell/HelpViewer.cpp" line="+74"/>
+        <location filename="../src/gui/shell/HelpViewer.cpp" line="+134"/>
         <source>Tarkun Help</source>
         <translation>Tarkun-Hilfe</translation>
     </message>
@@ -2364,6 +2364,118 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
     </message>
 </context>
 <context>
+    <name>briefing.check.analyzing</name>
+    <message>
+        <location filename="../src/core/briefing/BriefingCheck.cpp" line="+139"/>
+        <source>Analyzing sections...</source>
+        <translation>Abschnitte werden untersucht...</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.check.errorPrefix</name>
+    <message>
+        <location line="-61"/>
+        <source>Error:</source>
+        <translation>Fehler:</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.check.highFound</name>
+    <message>
+        <location line="+33"/>
+        <source>High-Res background found.</source>
+        <translation>Hochauflösender Hintergrund gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.check.highMissing</name>
+    <message>
+        <location line="+2"/>
+        <source>Error: High-Res background %1 not found in hogfile.</source>
+        <translation>Fehler: Der hochauflösende Hintergrund %1 ist nicht in der HOG-Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.check.internalBackground</name>
+    <message>
+        <location line="-10"/>
+        <source>Internal Descent background used.</source>
+        <translation>Ein eingebauter Hintergrund von Descent wird verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.check.lowFound</name>
+    <message>
+        <location line="+3"/>
+        <source>Low-Res background found.</source>
+        <translation>Niedrig aufgelöster Hintergrund gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.check.lowMissing</name>
+    <message>
+        <location line="+2"/>
+        <source>Error: Low-Res background %1 not found in hogfile.</source>
+        <translation>Fehler: Der niedrig aufgelöste Hintergrund %1 ist nicht in der HOG-Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.check.opened</name>
+    <message>
+        <location line="+30"/>
+        <source>TXB file opened.</source>
+        <translation>TXB-Datei geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.check.opening</name>
+    <message>
+        <location line="-6"/>
+        <source>Opening TXB file...</source>
+        <translation>TXB-Datei wird geöffnet...</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.check.pages</name>
+    <message>
+        <location line="-14"/>
+        <source>Total number of pages: %1</source>
+        <translation>Seiten insgesamt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.check.section</name>
+    <message>
+        <location line="-25"/>
+        <source>Section %1 found.</source>
+        <translation>Abschnitt %1 gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.check.sectionNumber</name>
+    <message>
+        <location line="+2"/>
+        <source>Error: Section found, but section number unattainable.</source>
+        <translation>Fehler: Abschnitt gefunden, aber seine Nummer wird nie erreicht.</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.check.sections</name>
+    <message>
+        <location line="+22"/>
+        <source>Number of sections: %1</source>
+        <translation>Anzahl der Abschnitte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.check.unreadable</name>
+    <message>
+        <location line="+18"/>
+        <source>Error: TXB file could not be read.</source>
+        <translation>Fehler: Die TXB-Datei konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>briefing.comments.nowhere</name>
     <message>
         <location filename="../src/core/inspect/EntryDescription.cpp" line="+209"/>
@@ -2374,19 +2486,135 @@ damit Kommentare dort abgelegt werden können (Nil pointer)</translation>
     </message>
 </context>
 <context>
+    <name>briefing.font.fromArchive</name>
+    <message>
+        <location filename="../src/core/picture/PictureFile.cpp" line="+143"/>
+        <location line="+30"/>
+        <source>Font: %1 from the archive</source>
+        <translation>Schrift: %1 aus dem Archiv</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.font.fromGame</name>
+    <message>
+        <location line="-31"/>
+        <location line="+30"/>
+        <source>Font: %1 from the game&apos;s data</source>
+        <translation>Schrift: %1 aus den Daten des Spiels</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.font.high.builtinStandsIn</name>
+    <message>
+        <location line="+12"/>
+        <source>Font: the high-resolution FONT3-1H.FNT is %1; the built-in font drawn twice as large stands in, so the lines may break elsewhere in the game</source>
+        <translation>Schrift: Die hochauflösende FONT3-1H.FNT ist %1; stattdessen wird die eingebaute Schrift doppelt so groß gezeichnet, daher können die Zeilen im Spiel an anderer Stelle umbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.font.high.lowStandsIn</name>
+    <message>
+        <location line="-2"/>
+        <source>Font: the high-resolution FONT3-1H.FNT is %1; FONT3-1.FNT drawn twice as large stands in, so the lines may break elsewhere in the game</source>
+        <translation>Schrift: Die hochauflösende FONT3-1H.FNT ist %1; stattdessen wird FONT3-1.FNT doppelt so groß gezeichnet, daher können die Zeilen im Spiel an anderer Stelle umbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.font.high.notInArchive</name>
+    <message>
+        <location line="-22"/>
+        <source>not in the archive (and the game&apos;s data was not found)</source>
+        <translation>nicht im Archiv (und die Daten des Spiels wurden nicht gefunden)</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.font.high.nowhere</name>
+    <message>
+        <location line="-1"/>
+        <source>in neither the archive nor the game&apos;s data</source>
+        <translation>weder im Archiv noch in den Daten des Spiels</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.font.high.unreadable</name>
+    <message>
+        <location line="+19"/>
+        <source>unreadable (%1)</source>
+        <translation>unlesbar (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.font.notInArchive</name>
+    <message>
+        <location line="-28"/>
+        <source>Font: built-in (the archive holds no %1, and the game&apos;s data was not found)</source>
+        <translation>Schrift: eingebaut (das Archiv enthält keine %1, und die Daten des Spiels wurden nicht gefunden)</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.font.nowhere</name>
+    <message>
+        <location line="-1"/>
+        <source>Font: built-in (neither the archive nor the game&apos;s data holds %1)</source>
+        <translation>Schrift: eingebaut (weder das Archiv noch die Daten des Spiels enthalten %1)</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.font.unreadable</name>
+    <message>
+        <location line="-3"/>
+        <source>Font: built-in (%1: %2)</source>
+        <translation>Schrift: eingebaut (%1: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.game.d1InD2</name>
+    <message>
+        <location line="-23"/>
+        <source>Descent II (playing a Descent I mission)</source>
+        <translation>Descent II (mit einer Mission für Descent I)</translation>
+    </message>
+</context>
+<context>
     <name>briefing.generate.aborted</name>
     <message>
+        <location filename="../src/core/mission/BriefingGenerator.cpp" line="+261"/>
         <source>Auto-creation of briefing file aborted.</source>
-        <translation type="vanished">Das selbsttätige Anlegen der Briefing-Datei wurde abgebrochen.</translation>
+        <translation>Das selbsttätige Anlegen der Briefing-Datei wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.generate.noHighRes</name>
+    <message>
+        <location line="-41"/>
+        <source>The chosen background lacks its high-resolution picture.</source>
+        <translation>Dem gewählten Hintergrund fehlt sein Bild in hoher Auflösung.</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.generate.noLowRes</name>
+    <message>
+        <location line="+1"/>
+        <source>The chosen background lacks its low-resolution picture.</source>
+        <translation>Dem gewählten Hintergrund fehlt sein Bild in niedriger Auflösung.</translation>
     </message>
 </context>
 <context>
     <name>briefing.generate.overwrite</name>
     <message>
+        <location line="+39"/>
         <source>You already have a briefing file.
 Do you want to overwrite it?</source>
-        <translation type="vanished">Es gibt schon eine Briefing-Datei.
+        <translation>Es gibt schon eine Briefing-Datei.
 Möchten Sie sie überschreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.generate.raced</name>
+    <message>
+        <location line="+39"/>
+        <source>Auto-creation of briefing file aborted: another program added %1 to %2 meanwhile.</source>
+        <translation>Das selbsttätige Anlegen der Briefing-Datei wurde abgebrochen: Ein anderes Programm hat inzwischen %1 zu %2 hinzugefügt.</translation>
     </message>
 </context>
 <context>
@@ -2399,9 +2627,217 @@ Möchten Sie sie überschreiben?</translation>
     </message>
 </context>
 <context>
+    <name>briefing.object</name>
+    <message>
+        <location filename="../src/core/briefing/ObjectCodes.cpp" line="+7"/>
+        <source>Animation of exit door opening</source>
+        <translation>Animation: Ausgangstür öffnet sich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change text colour to black</source>
+        <translation>Textfarbe auf Schwarz setzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change text colour to green</source>
+        <translation>Textfarbe auf Grün setzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change text colour to white</source>
+        <translation>Textfarbe auf Weiß setzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change text colour to blue</source>
+        <translation>Textfarbe auf Blau setzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change text colour to black with green shadow</source>
+        <translation>Textfarbe auf Schwarz mit grünem Schatten setzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change text colour to purple with grey shadow</source>
+        <translation>Textfarbe auf Lila mit grauem Schatten setzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change text colour to black with blue shadow</source>
+        <translation>Textfarbe auf Schwarz mit blauem Schatten setzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change text colour to black with purple shadow</source>
+        <translation>Textfarbe auf Schwarz mit lila Schatten setzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change text colour to (value)</source>
+        <translation>Textfarbe auf (Wert) setzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Insert a new section (value - level to view the following section with)</source>
+        <translation>Neuen Abschnitt einfügen (Wert: Level, mit dem der folgende Abschnitt gezeigt wird)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Animation of energy sparks</source>
+        <translation>Animation: Energiefunken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New page</source>
+        <translation>Neue Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Indent to (value - Number of pixels)</source>
+        <translation>Einrücken auf (Wert: Anzahl Pixel)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turn cursor on</source>
+        <translation>Schreibmarke einschalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Descent II robots:</source>
+        <translation>Roboter aus Descent II:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Guide Bot</source>
+        <translation>Guide Bot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PEST</source>
+        <translation>PEST</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Internal Tactical Droid (Little blue guy)</source>
+        <translation>Internal Tactical Droid (kleiner Blauer)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PIG (Red pig)</source>
+        <translation>PIG (rotes Schwein)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thiefbot</source>
+        <translation>Thiefbot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smelter</source>
+        <translation>Smelter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Diamond-tipped claw bot</source>
+        <translation>Diamond-tipped claw bot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sidearm (Big guy with flash)</source>
+        <translation>Sidearm (Großer mit Blitz)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sidearm module (little guy with flash)</source>
+        <translation>Sidearm module (Kleiner mit Blitz)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LOU Guard (Green guy with homers)</source>
+        <translation>LOU Guard (Grüner mit Suchraketen)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ITSC Bot (Blue with lasers and concussion)</source>
+        <translation>ITSC Bot (Blauer mit Lasern und Concussion-Raketen)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fox Attack Bot</source>
+        <translation>Fox Attack Bot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roving Attack Bot (Mercury missiles)</source>
+        <translation>Roving Attack Bot (Mercury-Raketen)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red Hornet</source>
+        <translation>Red Hornet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TRN Racer</source>
+        <translation>TRN Racer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Omega Defense Spawn (Suicide bot)</source>
+        <translation>Omega Defense Spawn (Selbstmord-Roboter)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E-Bandit (Energy sucker)</source>
+        <translation>E-Bandit (saugt Energie ab)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bulk Destroyer (Gauss bot)</source>
+        <translation>Bulk Destroyer (Gauss-Roboter)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ICESPIDE (Helix)</source>
+        <translation>ICESPIDE (Helix)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BPER Bot</source>
+        <translation>BPER Bot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Boarshead</source>
+        <translation>Boarshead</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spider</source>
+        <translation>Spider</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spider Spawn</source>
+        <translation>Spider Spawn</translation>
+    </message>
+</context>
+<context>
+    <name>briefing.read.entryShort</name>
+    <message>
+        <location filename="../src/core/briefing/TXBEntry.cpp" line="-66"/>
+        <source>Stream read error in %1.
+The entry %2 ended before all its bytes were read.</source>
+        <translation>Lesefehler in %1.
+Der Eintrag %2 endete, bevor alle seine Bytes gelesen waren.</translation>
+    </message>
+</context>
+<context>
     <name>doctor.changed</name>
     <message>
-        <location filename="../src/core/doctor/MissionDoctor.cpp" line="+1384"/>
+        <location filename="../src/core/doctor/MissionDoctor.cpp" line="+1380"/>
         <source>The file %1 was changed by another program since it was read.
 Nothing was checked: check it again.</source>
         <translation>Die Datei %1 wurde seit dem Lesen von einem anderen Programm geändert.
@@ -2472,6 +2908,56 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
     </message>
 </context>
 <context>
+    <name>engine.fatal.hint</name>
+    <message>
+        <location filename="../src/core/release/EngineOutput.cpp" line="+91"/>
+        <source>The game could not go on; the message names what it needed.</source>
+        <translation>Das Spiel konnte nicht weiterlaufen; die Meldung nennt, was ihm fehlte.</translation>
+    </message>
+</context>
+<context>
+    <name>engine.level.hint</name>
+    <message>
+        <location line="-9"/>
+        <source>The game mended the level only for this run: correct it in the level editor.</source>
+        <translation>Das Spiel hat den Level nur für diesen Lauf repariert: Korrigieren Sie ihn im Level-Editor.</translation>
+    </message>
+</context>
+<context>
+    <name>engine.mission.lineHint</name>
+    <message>
+        <location line="+17"/>
+        <source>Correct the mission file&apos;s line the message names.</source>
+        <translation>Korrigieren Sie die Zeile der Missionsdatei, die die Meldung nennt.</translation>
+    </message>
+</context>
+<context>
+    <name>engine.mission.openHint</name>
+    <message>
+        <location line="-13"/>
+        <source>Check the mission file&apos;s name and that it sits beside the archive.</source>
+        <translation>Prüfen Sie den Namen der Missionsdatei und ob sie neben dem Archiv liegt.</translation>
+    </message>
+</context>
+<context>
+    <name>engine.reports</name>
+    <message>
+        <location line="-5"/>
+        <location line="+4"/>
+        <location line="+13"/>
+        <source>The game reports: %1</source>
+        <translation>Das Spiel meldet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>engine.stopped</name>
+    <message>
+        <location line="-8"/>
+        <source>The game stopped: %1</source>
+        <translation>Das Spiel wurde beendet: %1</translation>
+    </message>
+</context>
+<context>
     <name>entry.adding</name>
     <message>
         <location filename="../src/gui/common/EntryAdding.cpp" line="+40"/>
@@ -2505,7 +2991,7 @@ Durch %2 ersetzen? Die alte Kopie bleibt als gelöschter Eintrag erhalten, bis d
 <context>
     <name>file.busy</name>
     <message>
-        <location filename="../src/core/common/File.cpp" line="+482"/>
+        <location filename="../src/core/common/File.cpp" line="+485"/>
         <source>The file %1 is being changed by another program.
 Nothing was done: try again when it has finished.</source>
         <translation>Die Datei %1 wird gerade von einem anderen Programm geändert.
@@ -2517,6 +3003,7 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
     <message>
         <location line="+105"/>
         <location line="+8"/>
+        <location line="+17"/>
         <location filename="../src/core/hog/HogArchive.cpp" line="+921"/>
         <location line="+16"/>
         <location line="+23"/>
@@ -2524,6 +3011,14 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
 %2</source>
         <translation>Die Datei %1 kann nicht angelegt werden.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>file.create.named</name>
+    <message>
+        <location line="-511"/>
+        <source>Cannot create file %1</source>
+        <translation>Die Datei %1 kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -2540,7 +3035,7 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
 <context>
     <name>file.lock.failed</name>
     <message>
-        <location filename="../src/core/common/File.cpp" line="-106"/>
+        <location filename="../src/core/common/File.cpp" line="+388"/>
         <location line="+34"/>
         <source>Cannot lock file %1.
 %2</source>
@@ -2560,13 +3055,33 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
     </message>
 </context>
 <context>
+    <name>file.open.named</name>
+    <message>
+        <location line="-440"/>
+        <location line="+35"/>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>file.read.endedEarly</name>
+    <message>
+        <location line="-109"/>
+        <source>Stream read error in %1.
+It ended before all its bytes were read (it was cut short, or changed while it was read).</source>
+        <translation>Lesefehler in %1.
+Die Datei endete, bevor alle ihre Bytes gelesen waren (sie wurde gekürzt oder während des Lesens geändert).</translation>
+    </message>
+</context>
+<context>
     <name>file.read.error</name>
     <message>
-        <location line="-315"/>
+        <location line="+199"/>
         <location line="+7"/>
         <location line="+8"/>
         <location line="+8"/>
         <location line="+59"/>
+        <location line="+42"/>
         <location filename="../src/core/hog/ArchiveCheck.cpp" line="+83"/>
         <source>Stream read error in %1</source>
         <translation>Lesefehler in %1</translation>
@@ -2575,7 +3090,8 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
 <context>
     <name>file.read.failed</name>
     <message>
-        <location line="-111"/>
+        <location line="-237"/>
+        <location line="+84"/>
         <location line="+204"/>
         <source>Cannot read file %1</source>
         <translation>Die Datei %1 kann nicht gelesen werden</translation>
@@ -2595,6 +3111,7 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
     <name>file.read.short</name>
     <message>
         <location filename="../src/core/briefing/TXBCodec.cpp" line="+422"/>
+        <location filename="../src/core/briefing/TXBEntry.cpp" line="-1"/>
         <source>Stream read error</source>
         <translation>Lesefehler</translation>
     </message>
@@ -2612,7 +3129,8 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
 <context>
     <name>file.rename.failed</name>
     <message>
-        <location line="-24"/>
+        <location filename="../src/core/common/ReplacementFile.cpp" line="+169"/>
+        <location filename="../src/core/release/MissionInstall.cpp" line="-24"/>
         <source>Cannot rename file %1 to %2.
 %3</source>
         <translation>Die Datei %1 kann nicht in %2 umbenannt werden.
@@ -2640,6 +3158,16 @@ Sie wurde nicht ersetzt.</translation>
     </message>
 </context>
 <context>
+    <name>file.sync.folder</name>
+    <message>
+        <location line="+437"/>
+        <source>Stream write error in %1 (its folder could not be written to the disk).
+%2</source>
+        <translation>Schreibfehler in %1 (sein Ordner konnte nicht auf die Platte geschrieben werden).
+%2</translation>
+    </message>
+</context>
+<context>
     <name>file.tempFolder.failed</name>
     <message>
         <location filename="../src/core/release/MissionStage.cpp" line="-15"/>
@@ -2652,7 +3180,7 @@ Sie wurde nicht ersetzt.</translation>
 <context>
     <name>file.type</name>
     <message>
-        <location filename="../src/core/hog/FileTypes.cpp" line="+19"/>
+        <location filename="../src/core/hog/FileTypes.cpp" line="+20"/>
         <source>Midi file</source>
         <translation>MIDI-Datei</translation>
     </message>
@@ -2732,7 +3260,7 @@ Sie wurde nicht ersetzt.</translation>
         <translation>Liederliste</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+77"/>
         <source>Not a level</source>
         <translation>Kein Level</translation>
     </message>
@@ -2750,13 +3278,42 @@ Sie wurde nicht ersetzt.</translation>
 <context>
     <name>file.write.error</name>
     <message>
-        <location filename="../src/core/common/File.cpp" line="+65"/>
+        <location filename="../src/core/common/File.cpp" line="-380"/>
+        <location line="+8"/>
         <location line="+24"/>
-        <location line="+73"/>
+        <location line="+15"/>
+        <location line="+27"/>
+        <location line="+31"/>
         <location line="+12"/>
         <location line="+19"/>
         <source>Stream write error in %1</source>
         <translation>Schreibfehler in %1</translation>
+    </message>
+</context>
+<context>
+    <name>gallery.add.partlyUndone</name>
+    <message>
+        <location filename="../src/core/gallery/GalleryAdd.cpp" line="+32"/>
+        <source>The background %1 was not added to %2: some parts already added could not be marked deleted again.</source>
+        <translation>Der Hintergrund %1 wurde nicht zu %2 hinzugefügt: Einige bereits hinzugefügte Teile konnten nicht wieder als gelöscht markiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>gallery.add.undone</name>
+    <message>
+        <location line="-2"/>
+        <source>The background %1 was not added to %2: the parts already added are marked deleted again.</source>
+        <translation>Der Hintergrund %1 wurde nicht zu %2 hinzugefügt: Die bereits hinzugefügten Teile sind wieder als gelöscht markiert.</translation>
+    </message>
+</context>
+<context>
+    <name>gallery.changed</name>
+    <message>
+        <location filename="../src/core/gallery/BackgroundGallery.cpp" line="+74"/>
+        <source>The gallery file %1 was changed by another program and no longer holds %2.
+Nothing was copied from it.</source>
+        <translation>Die Galeriedatei %1 wurde von einem anderen Programm geändert und enthält %2 nicht mehr.
+Es wurde nichts daraus kopiert.</translation>
     </message>
 </context>
 <context>
@@ -2772,9 +3329,65 @@ Sie wird nicht als Galerie gelesen.</translation>
 <context>
     <name>gallery.read.cut</name>
     <message>
-        <location filename="../src/core/gallery/BackgroundGallery.cpp" line="+65"/>
+        <location filename="../src/core/gallery/BackgroundGallery.cpp" line="-9"/>
         <source>Stream read error: %1 ends inside %2.</source>
         <translation>Lesefehler: %1 endet mitten in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>gamedata.found</name>
+    <message>
+        <location filename="../src/core/gamedata/GameData.cpp" line="+255"/>
+        <source>%1 data: %2 (%3 files)</source>
+        <translation>Daten von %1: %2 (%3 Dateien)</translation>
+    </message>
+</context>
+<context>
+    <name>gamedata.notFound</name>
+    <message>
+        <location line="+7"/>
+        <source>%1 data: not found (looked in %2)</source>
+        <translation>Daten von %1: nicht gefunden (gesucht in %2)</translation>
+    </message>
+</context>
+<context>
+    <name>gamedata.notFoundNowhere</name>
+    <message>
+        <location line="-1"/>
+        <source>%1 data: not found (looked in no folder)</source>
+        <translation>Daten von %1: nicht gefunden (in keinem Ordner gesucht)</translation>
+    </message>
+</context>
+<context>
+    <name>gamedata.notHog</name>
+    <message>
+        <location line="-74"/>
+        <source>not a HOG archive</source>
+        <translation>kein HOG-Archiv</translation>
+    </message>
+</context>
+<context>
+    <name>gamedata.presence.absent</name>
+    <message>
+        <location line="+86"/>
+        <source>not in your game&apos;s data</source>
+        <translation>nicht in den Daten Ihres Spiels</translation>
+    </message>
+</context>
+<context>
+    <name>gamedata.presence.present</name>
+    <message>
+        <location line="-1"/>
+        <source>present in the game&apos;s own data</source>
+        <translation>in den eigenen Daten des Spiels vorhanden</translation>
+    </message>
+</context>
+<context>
+    <name>gamedata.presence.unknown</name>
+    <message>
+        <location line="-1"/>
+        <source>the game&apos;s data was not found, so whether the game has it is not known</source>
+        <translation>die Daten des Spiels wurden nicht gefunden, daher ist unbekannt, ob das Spiel sie hat</translation>
     </message>
 </context>
 <context>
@@ -3199,11 +3812,525 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
     </message>
 </context>
 <context>
+    <name>install.conflict.refused</name>
+    <message>
+        <location filename="../src/core/release/MissionInstall.cpp" line="-26"/>
+        <source>%1; nothing was installed. Use --force to replace it.</source>
+        <translation>%1; es wurde nichts installiert. Mit --force wird sie ersetzt.</translation>
+    </message>
+</context>
+<context>
     <name>install.notInstalled</name>
     <message>
-        <location filename="../src/core/release/MissionInstall.cpp" line="+17"/>
+        <location line="+43"/>
         <source>No mission named %1 is installed in %2.</source>
         <translation>In %2 ist keine Mission namens %1 installiert.</translation>
+    </message>
+</context>
+<context>
+    <name>mission.type.unknown</name>
+    <message>
+        <location filename="../src/core/mission/MissionFile.cpp" line="+260"/>
+        <source>%1 not recognized as a valid level type.</source>
+        <translation>%1 ist kein gültiger Level-Typ.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.data.early</name>
+    <message>
+        <location filename="../src/core/picture/IffPicture.cpp" line="+51"/>
+        <location filename="../src/core/picture/PcxPicture.cpp" line="+49"/>
+        <source>The picture data ends early: %1 of %2 bytes are there.</source>
+        <translation>Die Bilddaten enden zu früh: %1 von %2 Bytes sind vorhanden.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.data.inLiterals</name>
+    <message>
+        <location line="+7"/>
+        <source>The picture data ends inside a run of literal bytes.</source>
+        <translation>Die Bilddaten enden mitten in einer Folge unkomprimierter Bytes.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.data.inRun</name>
+    <message>
+        <location line="+8"/>
+        <location filename="../src/core/picture/PcxPicture.cpp" line="+8"/>
+        <source>The picture data ends inside a run.</source>
+        <translation>Die Bilddaten enden mitten in einer Wiederholung.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.data.tooMuch</name>
+    <message>
+        <location filename="../src/core/picture/PcxPicture.cpp" line="-18"/>
+        <source>The picture data is damaged: its header claims %1 bytes of picture, more than its %2 bytes of data can hold.</source>
+        <translation>Die Bilddaten sind beschädigt: Der Kopf gibt %1 Bytes Bild an, mehr als die %2 Bytes Daten fassen können.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.entry.cut</name>
+    <message>
+        <location filename="../src/core/picture/PictureFile.cpp" line="-40"/>
+        <source>%1 is cut short: the archive ends after %2 of its %3 bytes.</source>
+        <translation>%1 ist abgeschnitten: Das Archiv endet nach %2 seiner %3 Bytes.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.entry.none</name>
+    <message>
+        <location line="-20"/>
+        <source>There is no such entry.</source>
+        <translation>Diesen Eintrag gibt es nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.entry.tooLarge</name>
+    <message>
+        <location line="+6"/>
+        <source>%1 is too large to preview.</source>
+        <translation>%1 ist zu groß für die Vorschau.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.entry.unreadable</name>
+    <message>
+        <location line="+8"/>
+        <source>%1 cannot be read from the archive %2.</source>
+        <translation>%1 kann nicht aus dem Archiv %2 gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.font.colourDescription</name>
+    <message>
+        <location line="-27"/>
+        <source>Font, characters %1 to %2, %3 pixels high, in colour</source>
+        <translation>Schrift, Zeichen %1 bis %2, %3 Pixel hoch, farbig</translation>
+    </message>
+</context>
+<context>
+    <name>picture.font.dataSize</name>
+    <message>
+        <location filename="../src/core/picture/GameFont.cpp" line="+179"/>
+        <source>The font file is damaged: it claims %1 bytes of font data, the file holds %2.</source>
+        <translation>Die Schriftdatei ist beschädigt: Sie gibt %1 Bytes Schriftdaten an, die Datei enthält %2.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.font.description</name>
+    <message>
+        <location filename="../src/core/picture/PictureFile.cpp" line="+1"/>
+        <source>Font, characters %1 to %2, %3 pixels high</source>
+        <translation>Schrift, Zeichen %1 bis %2, %3 Pixel hoch</translation>
+    </message>
+</context>
+<context>
+    <name>picture.font.glyph</name>
+    <message>
+        <location filename="../src/core/picture/GameFont.cpp" line="+46"/>
+        <source>The font file is damaged: the glyph of character %1 lies outside the font data.</source>
+        <translation>Die Schriftdatei ist beschädigt: Die Glyphe des Zeichens %1 liegt außerhalb der Schriftdaten.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.font.header</name>
+    <message>
+        <location line="-30"/>
+        <source>The font header is damaged: characters %1 to %2 of %3 x %4 pixels.</source>
+        <translation>Der Kopf der Schrift ist beschädigt: Zeichen %1 bis %2 mit %3 x %4 Pixeln.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.font.kerningCut</name>
+    <message>
+        <location line="+52"/>
+        <source>The font file is damaged: its kerning table is cut short.</source>
+        <translation>Die Schriftdatei ist beschädigt: Ihre Unterschneidungstabelle ist abgeschnitten.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.font.kerningEnd</name>
+    <message>
+        <location line="-6"/>
+        <source>The font file is damaged: its kerning table does not end inside the font data.</source>
+        <translation>Die Schriftdatei ist beschädigt: Ihre Unterschneidungstabelle endet nicht innerhalb der Schriftdaten.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.font.noPalette</name>
+    <message>
+        <location line="+16"/>
+        <source>The colour font&apos;s palette is missing from the end of the file.</source>
+        <translation>Die Palette der farbigen Schrift fehlt am Ende der Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.font.notFont</name>
+    <message>
+        <location line="-83"/>
+        <source>Not a font of the games: it does not start with PSFN and a font header.</source>
+        <translation>Keine Schrift der Spiele: Die Datei beginnt nicht mit PSFN und einem Schriftkopf.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.font.width</name>
+    <message>
+        <location line="+36"/>
+        <source>The font file is damaged: character %1 is %2 pixels wide.</source>
+        <translation>Die Schriftdatei ist beschädigt: Das Zeichen %1 ist %2 Pixel breit.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.font.widths</name>
+    <message>
+        <location line="-6"/>
+        <source>The font file is damaged: its width table lies outside the font data.</source>
+        <translation>Die Schriftdatei ist beschädigt: Ihre Breitentabelle liegt außerhalb der Schriftdaten.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.iff.bmhdSize</name>
+    <message>
+        <location filename="../src/core/picture/IffPicture.cpp" line="+55"/>
+        <source>The IFF file is damaged: its BMHD header is %1 bytes, not 20.</source>
+        <translation>Die IFF-Datei ist beschädigt: Ihr BMHD-Kopf ist %1 Bytes lang, nicht 20.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.iff.chunkPastEnd</name>
+    <message>
+        <location line="-3"/>
+        <source>The IFF file is damaged: its %1 chunk runs past the end of the file.</source>
+        <translation>Die IFF-Datei ist beschädigt: Ihr %1-Block reicht über das Dateiende hinaus.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.iff.compression</name>
+    <message>
+        <location line="+33"/>
+        <source>Unknown IFF compression %1.</source>
+        <translation>Unbekannte IFF-Kompression %1.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.iff.formType</name>
+    <message>
+        <location line="-46"/>
+        <source>Not an IFF picture: the FORM holds %1, not ILBM or PBM.</source>
+        <translation>Kein IFF-Bild: Die FORM enthält %1, nicht ILBM oder PBM.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.iff.ham</name>
+    <message>
+        <location line="+48"/>
+        <source>HAM pictures are not supported.</source>
+        <translation>HAM-Bilder werden nicht unterstützt.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.iff.mask</name>
+    <message>
+        <location line="+94"/>
+        <source>, with a mask</source>
+        <translation>, mit Maske</translation>
+    </message>
+</context>
+<context>
+    <name>picture.iff.noBmhd</name>
+    <message>
+        <location line="-102"/>
+        <source>The IFF file is damaged: it has no BMHD header.</source>
+        <translation>Die IFF-Datei ist beschädigt: Sie hat keinen BMHD-Kopf.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.iff.noBody</name>
+    <message>
+        <location line="+2"/>
+        <source>The IFF file is damaged: it has no BODY with the picture.</source>
+        <translation>Die IFF-Datei ist beschädigt: Sie hat keinen BODY mit dem Bild.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.iff.noForm</name>
+    <message>
+        <location line="-46"/>
+        <source>Not an IFF picture: it does not start with FORM.</source>
+        <translation>Kein IFF-Bild: Die Datei beginnt nicht mit FORM.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.iff.palette</name>
+    <message>
+        <location line="-10"/>
+        <source>IFF palette, %1 colours (no picture)</source>
+        <translation>IFF-Palette, %1 Farben (kein Bild)</translation>
+    </message>
+</context>
+<context>
+    <name>picture.iff.paletteOne</name>
+    <message>
+        <location line="-1"/>
+        <source>IFF palette, %1 colour (no picture)</source>
+        <translation>IFF-Palette, %1 Farbe (kein Bild)</translation>
+    </message>
+</context>
+<context>
+    <name>picture.iff.paletted</name>
+    <message>
+        <location line="+154"/>
+        <source>IFF %1, %2 x %3, %4 colours</source>
+        <translation>IFF %1, %2 x %3, %4 Farben</translation>
+    </message>
+</context>
+<context>
+    <name>picture.iff.planes</name>
+    <message>
+        <location line="-89"/>
+        <source>Unsupported IFF picture: %1 planes.</source>
+        <translation>Nicht unterstütztes IFF-Bild: %1 Ebenen.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.iff.size</name>
+    <message>
+        <location line="-6"/>
+        <source>The IFF header is damaged: the picture would be %1 x %2 pixels.</source>
+        <translation>Der IFF-Kopf ist beschädigt: Das Bild wäre %1 x %2 Pixel groß.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.iff.tooMuch</name>
+    <message>
+        <location line="+17"/>
+        <source>The IFF picture data is damaged: its header claims %1 bytes of picture, more than its %2 bytes of data can hold.</source>
+        <translation>Die IFF-Bilddaten sind beschädigt: Der Kopf gibt %1 Bytes Bild an, mehr als die %2 Bytes Daten fassen können.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.iff.transparent</name>
+    <message>
+        <location line="+83"/>
+        <source>, colour %1 transparent</source>
+        <translation>, Farbe %1 durchsichtig</translation>
+    </message>
+</context>
+<context>
+    <name>picture.iff.trueColour</name>
+    <message>
+        <location line="-4"/>
+        <source>IFF %1, %2 x %3, true colour</source>
+        <translation>IFF %1, %2 x %3, Echtfarben</translation>
+    </message>
+</context>
+<context>
+    <name>picture.notPicture</name>
+    <message>
+        <location filename="../src/core/picture/PictureFile.cpp" line="+5"/>
+        <source>%1 is not a picture, a palette or a font.</source>
+        <translation>%1 ist weder ein Bild noch eine Palette oder eine Schrift.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.palette.description</name>
+    <message>
+        <location filename="../src/core/picture/VgaPalette.cpp" line="+40"/>
+        <source>VGA palette, 256 colours</source>
+        <translation>VGA-Palette, 256 Farben</translation>
+    </message>
+</context>
+<context>
+    <name>picture.palette.fades</name>
+    <message>
+        <location line="+2"/>
+        <source>, with 34 fade tables</source>
+        <translation>, mit 34 Überblendtabellen</translation>
+    </message>
+</context>
+<context>
+    <name>picture.palette.more</name>
+    <message>
+        <location line="+2"/>
+        <source>, followed by %1 more bytes</source>
+        <translation>, gefolgt von %1 weiteren Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>picture.palette.size</name>
+    <message>
+        <location line="-18"/>
+        <source>Not a palette: the file is %1 bytes long, a palette needs 768.</source>
+        <translation>Keine Palette: Die Datei ist %1 Bytes lang, eine Palette braucht 768.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.palette.value</name>
+    <message>
+        <location line="+7"/>
+        <source>Not a VGA palette: colour %1 holds the value %2, above 63.</source>
+        <translation>Keine VGA-Palette: Die Farbe %1 hat den Wert %2, über 63.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pcx.compression</name>
+    <message>
+        <location filename="../src/core/picture/PcxPicture.cpp" line="+44"/>
+        <source>Unknown PCX compression %1.</source>
+        <translation>Unbekannte PCX-Kompression %1.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pcx.kind</name>
+    <message>
+        <location line="+11"/>
+        <source>Unsupported PCX kind: %1 bits per pixel in %2 planes.</source>
+        <translation>Nicht unterstützte PCX-Art: %1 Bit je Pixel in %2 Ebenen.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pcx.lines</name>
+    <message>
+        <location line="+3"/>
+        <source>The PCX header is damaged: lines of %1 bytes cannot hold %2 pixels.</source>
+        <translation>Der PCX-Kopf ist beschädigt: Zeilen von %1 Bytes können keine %2 Pixel fassen.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pcx.noMark</name>
+    <message>
+        <location line="-19"/>
+        <source>Not a PCX picture: it does not start with the PCX mark (byte 10).</source>
+        <translation>Kein PCX-Bild: Die Datei beginnt nicht mit der PCX-Kennung (Byte 10).</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pcx.noPalette</name>
+    <message>
+        <location line="+52"/>
+        <source>The 256-colour palette is missing from the end of the PCX file.</source>
+        <translation>Die Palette mit 256 Farben fehlt am Ende der PCX-Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pcx.paletted</name>
+    <message>
+        <location line="+50"/>
+        <source>PCX, %1 x %2, %3 colours</source>
+        <translation>PCX, %1 x %2, %3 Farben</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pcx.short</name>
+    <message>
+        <location line="-104"/>
+        <source>Not a PCX picture: the file is %1 bytes long, shorter than the 128-byte header.</source>
+        <translation>Kein PCX-Bild: Die Datei ist %1 Bytes lang, kürzer als der 128 Bytes lange Kopf.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pcx.size</name>
+    <message>
+        <location line="+12"/>
+        <source>The PCX header is damaged: the picture would be %1 x %2 pixels.</source>
+        <translation>Der PCX-Kopf ist beschädigt: Das Bild wäre %1 x %2 Pixel groß.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pcx.trueColour</name>
+    <message>
+        <location line="+63"/>
+        <source>PCX, %1 x %2, true colour</source>
+        <translation>PCX, %1 x %2, Echtfarben</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pog.damaged</name>
+    <message>
+        <location filename="../src/core/picture/TexturePack.cpp" line="+84"/>
+        <source>The texture pack is damaged: %1.</source>
+        <translation>Das Texturpaket ist beschädigt: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pog.empty</name>
+    <message>
+        <location line="-1"/>
+        <source>The texture pack replaces no texture.</source>
+        <translation>Das Texturpaket ersetzt keine Textur.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pog.greys</name>
+    <message>
+        <location line="-13"/>
+        <source>in greys: the archive holds no %1 (the palette its level is drawn in)</source>
+        <translation>in Grautönen: Das Archiv enthält keine %1 (die Palette, in der sein Level gezeichnet wird)</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pog.greysNowhere</name>
+    <message>
+        <location line="-2"/>
+        <source>in greys: neither the archive nor the game&apos;s data holds %1 (the palette its level is drawn in)</source>
+        <translation>in Grautönen: Weder das Archiv noch die Daten des Spiels enthalten %1 (die Palette, in der sein Level gezeichnet wird)</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pog.many</name>
+    <message>
+        <location line="+60"/>
+        <source>Texture pack, %1 textures replaced</source>
+        <translation>Texturpaket, %1 Texturen ersetzt</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pog.one</name>
+    <message>
+        <location line="-1"/>
+        <source>Texture pack, %1 texture replaced</source>
+        <translation>Texturpaket, %1 Textur ersetzt</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pog.palette</name>
+    <message>
+        <location line="-64"/>
+        <source>in the palette %1</source>
+        <translation>in der Palette %1</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pog.paletteFromGame</name>
+    <message>
+        <location line="-1"/>
+        <source>in the palette %1 from the game&apos;s data</source>
+        <translation>in der Palette %1 aus den Daten des Spiels</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pog.refused</name>
+    <message>
+        <location line="+18"/>
+        <source>Not a texture pack the game takes: it starts with &quot;%1&quot; version %2, not DPOG version 1.</source>
+        <translation>Kein Texturpaket, das das Spiel annimmt: Es beginnt mit „%1“ Version %2, nicht DPOG Version 1.</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pog.shown</name>
+    <message>
+        <location line="+52"/>
+        <source> (the first %1 shown)</source>
+        <translation> (die ersten %1 gezeigt)</translation>
+    </message>
+</context>
+<context>
+    <name>picture.pog.unreadable</name>
+    <message>
+        <location line="+3"/>
+        <source>, %1 of them unreadable (red)</source>
+        <translation>, %1 davon unlesbar (rot)</translation>
     </message>
 </context>
 <context>
@@ -3252,6 +4379,14 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 %2</source>
         <translation>Die ZIP-Datei %1 kann nicht geschrieben werden.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>settings.write.failed</name>
+    <message>
+        <location filename="../src/core/settings/Settings.cpp" line="+259"/>
+        <source>Unable to write to %1</source>
+        <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 
 #include "briefing/TXBEntry.h"
 #include "common/File.h"
+#include "common/NameCodec.h"
 #include "hog/FileTypes.h"
 #include "hog/HogArchive.h"
 #include "music/HmpSong.h"
@@ -92,9 +93,9 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
               << "tarkun-cli: Screen: " << briefingResolutionName(resolution) << ".\n"
               << "tarkun-cli: Section " << section->Number << ", page " << page << " of " << section->pages.size()
               << ".\n"
-              << "tarkun-cli: Background: " << background.note
+              << "tarkun-cli: Background: " << cp1252ToUtf8(background.note)
               << (p.defaultBackground ? " (no $Z: the game's default)" : "") << ".\n"
-              << "tarkun-cli: " << font.note << ".\n";
+              << "tarkun-cli: " << cp1252ToUtf8(font.note) << ".\n";
     if (!font.exact)
         std::cerr << "tarkun-cli: Not the game's own font: where the lines break cannot be known exactly.\n";
     if (!section->Shown)
@@ -139,7 +140,7 @@ RgbaImage renderLevel(HogArchive& hog, int index, const CliArgs& a)
     std::string error;
     const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
     if (!bytes)
-        throw std::runtime_error(error);
+        throw std::runtime_error(cp1252ToUtf8(error));
     const LevelResult level = readLevel(*bytes);
     if (!level)
         throw std::runtime_error(name + (hasLevelSignature(*bytes) ? " is a damaged level: " : " is not a level: ") +
@@ -186,7 +187,7 @@ int render(const CliArgs& a)
         std::string error;
         const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
         if (!bytes)
-            throw std::runtime_error(error);
+            throw std::runtime_error(cp1252ToUtf8(error));
         const MidiResult midi = hmpToMidi(*bytes);
         if (!midi)
             throw std::runtime_error(hog.entry(index).name + " cannot be converted, and the games cannot play it: " +
@@ -208,15 +209,15 @@ int render(const CliArgs& a)
         std::string error;
         const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
         if (!bytes)
-            throw std::runtime_error(error);
+            throw std::runtime_error(cp1252ToUtf8(error));
         const GameData gameData = gameDataFor(a);
         EntryReader gameRead;
         if (gameData.any())
             gameRead = [&gameData](const std::string& n) { return gameData.read(n); };
         PictureResult picture = decodeEntryPicture(hog.entry(index).name, *bytes, archiveEntryReader(hog), gameRead);
         if (!picture)
-            throw std::runtime_error(hog.entry(index).name + ": " + picture.error);
-        std::cerr << "tarkun-cli: " << picture.description << ".\n";
+            throw std::runtime_error(cp1252ToUtf8(hog.entry(index).name + ": " + picture.error));
+        std::cerr << "tarkun-cli: " << cp1252ToUtf8(picture.description) << ".\n";
         image = std::move(*picture.image);
         if (picture.indexed && scale == 1 && samePixels(*picture.indexed, image))
             indexed = std::move(picture.indexed);

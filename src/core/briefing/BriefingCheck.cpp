@@ -1,8 +1,10 @@
 #include "briefing/BriefingCheck.h"
+#include "common/UserText.h"
 
 #include "briefing/ObjectCodes.h"
 #include "briefing/TXBCodec.h"
 #include "briefing/TXBEntry.h"
+#include "common/NameCodec.h"
 #include "hog/NameHelpers.h"
 
 #include <climits>
@@ -61,9 +63,19 @@ std::optional<long> parseWholeNumber(const std::string& text)
     return negative ? -value : value;
 }
 
+namespace {
+
+// The report is in the archive's code page, as the names in it are.
+std::string reportLine(const UserText& text, std::string_view name = {})
+{
+    return formatText(utf8ToCp1252(text.arg()), &name, name.empty() ? 0 : 1);
+}
+
+} // namespace
+
 bool isErrorLine(const std::string& line)
 {
-    return line.rfind("Error:", 0) == 0;
+    return line.rfind("Error:", 0) == 0 || line.rfind(reportLine(userText("briefing.check.errorPrefix", "Error:")), 0) == 0;
 }
 
 std::vector<std::string> analyzeBriefing(const HogArchive& hog, const std::vector<std::string>& lines)
@@ -78,9 +90,9 @@ std::vector<std::string> analyzeBriefing(const HogArchive& hog, const std::vecto
             if (number > 0) {
                 ++sections;
                 ++pages;
-                report.push_back("Section " + std::to_string(number) + " found.");
+                report.push_back(reportLine(userText("briefing.check.section", "Section %1 found."), std::to_string(number)));
             } else {
-                report.push_back("Error: Section found, but section number unattainable.");
+                report.push_back(reportLine(userText("briefing.check.sectionNumber", "Error: Section found, but section number unattainable.")));
             }
         }
         if (s.find("$P") != std::string::npos)
@@ -88,22 +100,22 @@ std::vector<std::string> analyzeBriefing(const HogArchive& hog, const std::vecto
         if (s.find("$Z") != std::string::npos) {
             const std::string name = RemoveFirst(s, "$Z");
             if (isInternalBackground(name)) {
-                report.push_back("Internal Descent background used.");
+                report.push_back(reportLine(userText("briefing.check.internalBackground", "Internal Descent background used.")));
             } else {
                 if (hog.indexOf(name) != -1)
-                    report.push_back("Low-Res background found.");
+                    report.push_back(reportLine(userText("briefing.check.lowFound", "Low-Res background found.")));
                 else
-                    report.push_back("Error: Low-Res background " + name + " not found in hogfile.");
+                    report.push_back(reportLine(userText("briefing.check.lowMissing", "Error: Low-Res background %1 not found in hogfile."), name));
                 const std::string high = highResName(name);
                 if (hog.indexOf(high) != -1)
-                    report.push_back("High-Res background found.");
+                    report.push_back(reportLine(userText("briefing.check.highFound", "High-Res background found.")));
                 else
-                    report.push_back("Error: High-Res background " + high + " not found in hogfile.");
+                    report.push_back(reportLine(userText("briefing.check.highMissing", "Error: High-Res background %1 not found in hogfile."), high));
             }
         }
     }
-    report.push_back("Number of sections: " + std::to_string(sections));
-    report.push_back("Total number of pages: " + std::to_string(pages));
+    report.push_back(reportLine(userText("briefing.check.sections", "Number of sections: %1"), std::to_string(sections)));
+    report.push_back(reportLine(userText("briefing.check.pages", "Total number of pages: %1"), std::to_string(pages)));
     return report;
 }
 
@@ -117,14 +129,14 @@ std::vector<std::string> checkEntry(HogArchive& hog, int index, const ReportSink
         if (onLine)
             onLine(line);
     };
-    add("Opening TXB file...");
+    add(reportLine(userText("briefing.check.opening", "Opening TXB file...")));
     const std::optional<std::string> text = readTXBEntryText(hog, index);
     if (!text) {
-        add("Error: TXB file could not be read.");
+        add(reportLine(userText("briefing.check.unreadable", "Error: TXB file could not be read.")));
         return report;
     }
-    add("TXB file opened.");
-    add("Analyzing sections...");
+    add(reportLine(userText("briefing.check.opened", "TXB file opened.")));
+    add(reportLine(userText("briefing.check.analyzing", "Analyzing sections...")));
     for (const std::string& line : analyzeBriefing(hog, splitTextLines(*text)))
         add(line);
     return report;

@@ -44,9 +44,9 @@ bool withEntry(HogArchive& hog, int index, Use use)
         return true;
     } catch (const FileError& e) {
         // The codec's own streams know no file: the archive is the one that ended early.
-        if (std::string(e.what()) == "Stream read error")
-            hog.feedback().error("Stream read error in " + hog.fileName + ".\nThe entry " +
-                                 cp1252ToUtf8(hog.entry(index).name) + " ended before all its bytes were read.");
+        if (std::string(e.what()) == userText("file.read.short", "Stream read error").arg())
+            hog.feedback().error(userText("briefing.read.entryShort", "Stream read error in %1.\nThe entry %2 ended before all its bytes were read.")
+                                     .arg(hog.fileName, cp1252ToUtf8(hog.entry(index).name)));
         else
             hog.feedback().error(e.what());
         return false;

@@ -27,8 +27,9 @@ std::string Reason(int err)
 // A file that ends before the bytes it was to give: cut or changed while it was read.
 FileError endedEarly(const std::string& path)
 {
-    return FileError("Stream read error in " + path +
-                     ".\nIt ended before all its bytes were read (it was cut short, or changed while it was read).");
+    return FileError(userText("file.read.endedEarly", "Stream read error in %1.\nIt ended before all its bytes were read "
+                                                      "(it was cut short, or changed while it was read).")
+                         .arg(path));
 }
 
 ReadFault& readFault()
@@ -82,7 +83,7 @@ File::File(const std::string& path, Mode mode) : path_(path)
 {
     int flags = O_CLOEXEC;
     mode_t perms = 0666;
-    const char* what = "Cannot open file ";
+    bool creating = false;
     // Opening an existing file never waits: a FIFO or device put at the path must not
     // hang the program (the caller refuses what is not a regular file).
     switch (mode) {
@@ -90,17 +91,19 @@ File::File(const std::string& path, Mode mode) : path_(path)
     case Mode::ReadWrite: flags |= O_RDWR | O_NONBLOCK; break;
     case Mode::Create:
         flags |= O_RDWR | O_CREAT | O_TRUNC;
-        what = "Cannot create file ";
+        creating = true;
         break;
     case Mode::CreateExclusive:
         flags |= O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW;
         perms = 0600;
-        what = "Cannot create file ";
+        creating = true;
         break;
     }
     fd_ = ::open(path.c_str(), flags, perms);
     if (fd_ < 0)
-        Fail(what + path, errno);
+        Fail((creating ? userText("file.create.named", "Cannot create file %1") : userText("file.open.named", "Cannot open file %1"))
+                 .arg(path),
+             errno);
     if (flags & O_NONBLOCK) {
         // One look at what was opened serves isRegular and the size an add copies. Reads and
         // writes of a regular file never wait on O_NONBLOCK; anything else gets blocking
@@ -110,7 +113,7 @@ File::File(const std::string& path, Mode mode) : path_(path)
             const int err = errno;
             ::close(fd_);
             fd_ = -1;
-            Fail("Cannot read file " + path_, err);
+            Fail(userText("file.read.failed", "Cannot read file %1").arg(path_), err);
         }
         type_ = st.st_mode & S_IFMT;
         sizeAtOpen_ = st.st_size;
@@ -133,7 +136,7 @@ File File::openStream(const std::string& path)
             return file;
         }
         if (errno != EINTR)
-            file.Fail("Cannot open file " + path, errno);
+            file.Fail(userText("file.open.named", "Cannot open file %1").arg(path), errno);
     }
 }
 
@@ -272,7 +275,7 @@ void File::write(const void* buffer, size_t n)
     if (writeFault()) {
         const off_t at = ::lseek(fd_, 0, SEEK_CUR);
         if (int err = writeFault()(path_, at, n))
-            Fail("Stream write error in " + path_, err);
+            Fail(userText("file.write.error", "Stream write error in %1").arg(path_), err);
     }
     const auto* p = static_cast<const char*>(buffer);
     while (n > 0) {
@@ -319,7 +322,7 @@ void File::writeAt(int64_t offset, const void* buffer, size_t n)
         if (put < 0) {
             if (errno == EINTR)
                 continue;
-            Fail("Stream write error in " + path_, errno);
+            Fail(userText("file.write.error", "Stream write error in %1").arg(path_), errno);
         }
         p += put;
         offset += put;
@@ -346,8 +349,8 @@ void File::copyRangeFrom(File& source, int64_t from, int64_t to, int64_t n)
         if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
             break;
         if (errno == ENOSPC || errno == EFBIG || errno == EDQUOT)
-            Fail("Stream write error in " + path_, errno);
-        Fail("Stream read error in " + source.path_, errno);
+            Fail(userText("file.write.error", "Stream write error in %1").arg(path_), errno);
+        Fail(userText("file.read.error", "Stream read error in %1").arg(source.path_), errno);
     }
     std::vector<char> buffer(static_cast<size_t>(std::min<int64_t>(std::max<int64_t>(n, 1), 1 << 20)));
     while (n > 0) {
@@ -609,7 +612,7 @@ void writeFileAtomically(const std::string& given, const std::function<void(File
     } catch (const FileError& e) {
         if (replacement->committed())
             throw;
-        throw FileError("Cannot create file " + given + ".\n" + Reason(e.code()), e.code());
+        throw FileError(userText("file.create.failed", "Cannot create file %1.\n%2").arg(given, Reason(e.code())), e.code());
     }
     // A failed close can mean bytes that never reached the file.
     out.close();
@@ -652,9 +655,9 @@ void syncFolderChecked(const std::string& folder, const std::string& shownPath)
     const int err = errno;
     ::close(fd);
     if (rc != 0 && err != EINVAL && err != EROFS && err != ENOTSUP)
-        throw FileError("Stream write error in " + shownPath + " (its folder could not be written to the disk).\n" +
-                             Reason(err),
-                         err);
+        throw FileError(userText("file.sync.folder", "Stream write error in %1 (its folder could not be written to the disk).\n%2")
+                            .arg(shownPath, Reason(err)),
+                        err);
 }
 
 void syncFolder(const std::string& folder)

@@ -1,4 +1,5 @@
 #include "common/ReplacementFile.h"
+#include "common/UserText.h"
 
 #include <cerrno>
 #include <cstring>
@@ -165,7 +166,7 @@ void ReplacementFile::commit(const std::string& target, bool sync)
     }
     if (::rename(temp_.c_str(), target.c_str()) != 0) {
         const int err = errno;
-        throw FileError("Cannot rename file " + temp_ + " to " + target + ".\n" + std::strerror(err), err);
+        throw FileError(userText("file.rename.failed", "Cannot rename file %1 to %2.\n%3").arg(temp_, target, std::strerror(err)), err);
     }
     committed_ = true;
     temp_.clear();

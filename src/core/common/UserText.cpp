@@ -1,5 +1,7 @@
 #include "common/UserText.h"
 
+#include "common/NameCodec.h"
+
 #include <atomic>
 
 namespace tarkun {
@@ -21,6 +23,13 @@ std::string detail::translatedFormat(const char* id, const char* english)
             return translated;
     }
     return english;
+}
+
+UserText UserText::inCodePage() const
+{
+    UserText text = *this;
+    text.format_ = utf8ToCp1252(format_);
+    return text;
 }
 
 std::string formatText(std::string_view format, const std::string_view* args, size_t count)

@@ -51,6 +51,9 @@ public:
     }
     // A text without arguments.
     std::string arg() const { return format_; }
+    // The format in the archives' code page (Windows-1252), for texts that carry entry names
+    // and are read as the names are (a picture's error and description, the checker's report).
+    UserText inCodePage() const;
     operator std::string() const { return format_; }
 
 private:

@@ -71,9 +71,9 @@ std::optional<File> openRecord(HogArchive& gallery, const BackgroundRecord& reco
         SilentFeedback quiet;
         readGalleryDirectory(gallery, quiet);
     }
-    const std::string text = "The gallery file " + gallery.fileName +
-                             " was changed by another program and no longer holds " + name +
-                             ".\nNothing was copied from it.";
+    const std::string text = userText("gallery.changed", "The gallery file %1 was changed by another program and no longer holds %2.\n"
+                                                         "Nothing was copied from it.")
+                                 .arg(gallery.fileName, name);
     if (throwErrors)
         throw FileError(text);
     feedback.error(text);

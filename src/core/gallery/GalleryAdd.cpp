@@ -95,9 +95,11 @@ bool addBackground(HogArchive& hog, const NewBackground& background)
             if (!hog.entry(i).name.empty() && hog.entry(i).name[0] != StaleMarker)
                 taken = hog.deleteIndex(i) && taken;
         if (hog.count > before)
-            hog.feedback().error("The background " + s + " was not added to " + hog.fileName + ": " +
-                                 (taken ? "the parts already added are marked deleted again."
-                                        : "some parts already added could not be marked deleted again."));
+            hog.feedback().error((taken ? userText("gallery.add.undone", "The background %1 was not added to %2: "
+                                                                         "the parts already added are marked deleted again.")
+                                        : userText("gallery.add.partlyUndone", "The background %1 was not added to %2: "
+                                                                               "some parts already added could not be marked deleted again."))
+                                     .arg(s, hog.fileName));
         return false;
     };
     if (!addAs(hog, descriptor.path, s + ".GDX"))

@@ -1,4 +1,5 @@
 #include "gamedata/GameData.h"
+#include "common/UserText.h"
 
 #include "common/Feedback.h"
 #include "common/File.h"
@@ -183,7 +184,7 @@ GameData GameData::find(const GameDataSearch& search)
                 feedback.last = e.what();
             }
             if (!read) {
-                g.problem = *path + ": " + (feedback.last.empty() ? std::string("not a HOG archive") : feedback.last);
+                g.problem = *path + ": " + (feedback.last.empty() ? userText("gamedata.notHog", "not a HOG archive").arg() : feedback.last);
                 continue;
             }
             g.archive = *path;
@@ -251,14 +252,15 @@ std::vector<std::string> GameData::describe() const
         const Game& g = game(n);
         const std::string title = n == GameNumber::Descent1 ? "Descent I" : "Descent II";
         if (!g.archive.empty()) {
-            lines.push_back(title + " data: " + g.archive + " (" + std::to_string(g.entries.size()) + " files)");
+            lines.push_back(userText("gamedata.found", "%1 data: %2 (%3 files)").arg(title, g.archive, g.entries.size()));
             continue;
         }
         std::string where;
         for (const std::string& f : g.lookedIn)
             where += (where.empty() ? "" : ", ") + f;
-        lines.push_back(title + " data: not found (looked in " + (where.empty() ? std::string("no folder") : where) +
-                        ")" + (g.problem.empty() ? "" : "; " + g.problem));
+        std::string line = where.empty() ? userText("gamedata.notFoundNowhere", "%1 data: not found (looked in no folder)").arg(title)
+                                         : userText("gamedata.notFound", "%1 data: not found (looked in %2)").arg(title, where);
+        lines.push_back(line + (g.problem.empty() ? "" : "; " + g.problem));
     }
     return lines;
 }
@@ -266,8 +268,9 @@ std::vector<std::string> GameData::describe() const
 std::string gameDataPresence(const GameData* data, const std::string& name)
 {
     if (!data || !data->any())
-        return "the game's data was not found, so whether the game has it is not known";
-    return data->contains(name) ? "present in the game's own data" : "not in your game's data";
+        return userText("gamedata.presence.unknown", "the game's data was not found, so whether the game has it is not known");
+    return data->contains(name) ? userText("gamedata.presence.present", "present in the game's own data")
+                                : userText("gamedata.presence.absent", "not in your game's data");
 }
 
 } // namespace tarkun

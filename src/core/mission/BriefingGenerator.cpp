@@ -217,8 +217,8 @@ std::optional<std::string> addGalleryBackground(HogArchive& hog, const Backgroun
     const BackgroundRecord* low = backgrounds.findBackFile(background, BackLowRes);
     const BackgroundRecord* high = backgrounds.findBackFile(background, BackHighRes);
     if (!low || !high) {
-        feedback.error(std::string("The chosen background lacks its ") + (low ? "high" : "low") +
-                         "-resolution picture.");
+        feedback.error(low ? userText("briefing.generate.noHighRes", "The chosen background lacks its high-resolution picture.")
+                           : userText("briefing.generate.noLowRes", "The chosen background lacks its low-resolution picture."));
         return std::nullopt;
     }
     const std::string picture = low->shortName + ".pcx";
@@ -257,8 +257,8 @@ BriefingStore storeBriefing(HogArchive& hog, const std::string& name, const std:
         return -1;
     };
     const bool asked = liveOld(hog.count + 1) != -1;
-    if (asked && !ask.askYesNo("You already have a briefing file.\nDo you want to overwrite it?")) {
-        ask.error("Auto-creation of briefing file aborted.");
+    if (asked && !ask.askYesNo(userText("briefing.generate.overwrite", "You already have a briefing file.\nDo you want to overwrite it?"))) {
+        ask.error(userText("briefing.generate.aborted", "Auto-creation of briefing file aborted."));
         return BriefingStore::Declined;
     }
     std::optional<HogArchive::WriteLock> lock(std::in_place, hog);
@@ -296,8 +296,8 @@ BriefingStore storeBriefing(HogArchive& hog, const std::string& name, const std:
         // Another program put one there since: not overwritten unasked.
         hog.deleteIndex(index);
         lock.reset();
-        ask.error("Auto-creation of briefing file aborted: another program added " + name + " to " + hog.fileName +
-                  " meanwhile.");
+        ask.error(userText("briefing.generate.raced", "Auto-creation of briefing file aborted: another program added %1 to %2 meanwhile.")
+                      .arg(name, hog.fileName));
         return BriefingStore::Declined;
     }
     return hog.replaceWithAdded(index, old, name) ? BriefingStore::Stored : BriefingStore::Failed;

@@ -1,4 +1,5 @@
 #include "mission/MissionFile.h"
+#include "common/UserText.h"
 
 #include "common/File.h"
 #include "hog/FileTypes.h"
@@ -256,7 +257,7 @@ void readMissionFile(const std::string& path, DescentVersion version, MissionInf
     else if (isWord(type, "anarchy"))
         info.missionType = MissionType::Anarchy;
     else
-        feedback.warning(type + " not recognized as a valid level type.");
+        feedback.warning(userText("mission.type.unknown", "%1 not recognized as a valid level type.").arg(type));
 
     const std::pair<const char*, std::string*> texts[] = {
         {"author", &info.author}, {"email", &info.eMail}, {"web_site", &info.webSite}, {"revision", &info.revision}};

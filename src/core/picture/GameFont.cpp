@@ -1,4 +1,5 @@
 #include "picture/GameFont.h"
+#include "common/UserText.h"
 
 #include "common/LittleEndian.h"
 #include "picture/Picture.h"
@@ -170,13 +171,13 @@ int GameFont::advance(uint8_t c) const
 std::optional<GameFont> parseGameFont(const std::string& bytes, std::string& error)
 {
     if (bytes.size() < FileHeader + FontHeader || bytes.compare(0, 4, "PSFN") != 0) {
-        error = "Not a font of the games: it does not start with PSFN and a font header.";
+        error = userText("picture.font.notFont", "Not a font of the games: it does not start with PSFN and a font header.").inCodePage();
         return std::nullopt;
     }
     const size_t dataSize = le32(bytes, 4);
     if (dataSize < FontHeader || dataSize > bytes.size() - FileHeader) {
-        error = "The font file is damaged: it claims " + std::to_string(dataSize) + " bytes of font data, the file holds " +
-                std::to_string(bytes.size() - FileHeader) + ".";
+        error = userText("picture.font.dataSize", "The font file is damaged: it claims %1 bytes of font data, the file holds %2.").inCodePage()
+                    .arg(dataSize, bytes.size() - FileHeader);
         return std::nullopt;
     }
     const std::string data = bytes.substr(FileHeader, dataSize);
@@ -191,9 +192,8 @@ std::optional<GameFont> parseGameFont(const std::string& bytes, std::string& err
     const size_t widthsAt = le32(data, 20);
     const size_t kernAt = le32(data, 24);
     if (f.width <= 0 || f.width > 255 || f.height <= 0 || f.height > 255 || f.maxChar < f.minChar) {
-        error = "The font header is damaged: characters " + std::to_string(f.minChar) + " to " +
-                std::to_string(f.maxChar) + " of " + std::to_string(f.width) + " x " + std::to_string(f.height) +
-                " pixels.";
+        error = userText("picture.font.header", "The font header is damaged: characters %1 to %2 of %3 x %4 pixels.").inCodePage()
+                    .arg(f.minChar, f.maxChar, f.width, f.height);
         return std::nullopt;
     }
     const size_t count = static_cast<size_t>(f.maxChar - f.minChar + 1);
@@ -201,14 +201,14 @@ std::optional<GameFont> parseGameFont(const std::string& bytes, std::string& err
     size_t pos = FontHeader;
     if (f.flags & GameFont::Proportional) {
         if (widthsAt > dataSize || count * 2 > dataSize - widthsAt) {
-            error = "The font file is damaged: its width table lies outside the font data.";
+            error = userText("picture.font.widths", "The font file is damaged: its width table lies outside the font data.").inCodePage();
             return std::nullopt;
         }
         for (size_t i = 0; i < count; ++i) {
             const int w = le16(data, widthsAt + i * 2);
             if (w < 0 || w > 255) {
-                error = "The font file is damaged: character " + std::to_string(f.minChar + static_cast<int>(i)) +
-                        " is " + std::to_string(w) + " pixels wide.";
+                error = userText("picture.font.width", "The font file is damaged: character %1 is %2 pixels wide.").inCodePage()
+                            .arg(f.minChar + static_cast<int>(i), w);
                 return std::nullopt;
             }
             f.widths.push_back(w);
@@ -222,8 +222,8 @@ std::optional<GameFont> parseGameFont(const std::string& bytes, std::string& err
         const size_t h = static_cast<size_t>(f.height);
         const size_t rowBytes = colour ? w : (w + 7) / 8;
         if (pos > dataSize || rowBytes * h > dataSize - pos) {
-            error = "The font file is damaged: the glyph of character " + std::to_string(f.minChar + static_cast<int>(i)) +
-                    " lies outside the font data.";
+            error = userText("picture.font.glyph", "The font file is damaged: the glyph of character %1 lies outside the font data.").inCodePage()
+                        .arg(f.minChar + static_cast<int>(i));
             return std::nullopt;
         }
         std::vector<uint8_t> pixels(w * h);
@@ -238,13 +238,13 @@ std::optional<GameFont> parseGameFont(const std::string& bytes, std::string& err
     if (f.flags & GameFont::Kerned) {
         for (size_t k = kernAt;; k += 3) {
             if (k >= dataSize) {
-                error = "The font file is damaged: its kerning table does not end inside the font data.";
+                error = userText("picture.font.kerningEnd", "The font file is damaged: its kerning table does not end inside the font data.").inCodePage();
                 return std::nullopt;
             }
             if (static_cast<uint8_t>(data[k]) == 255)
                 break;
             if (k + 3 > dataSize) {
-                error = "The font file is damaged: its kerning table is cut short.";
+                error = userText("picture.font.kerningCut", "The font file is damaged: its kerning table is cut short.").inCodePage();
                 return std::nullopt;
             }
             f.kerning.push_back({static_cast<uint8_t>(data[k]), static_cast<uint8_t>(data[k + 1]),
@@ -254,7 +254,7 @@ std::optional<GameFont> parseGameFont(const std::string& bytes, std::string& err
     if (colour) {
         const size_t at = FileHeader + dataSize;
         if (bytes.size() - at < 768) {
-            error = "The colour font's palette is missing from the end of the file.";
+            error = userText("picture.font.noPalette", "The colour font's palette is missing from the end of the file.").inCodePage();
             return std::nullopt;
         }
         for (size_t i = 0; i < 768; ++i)

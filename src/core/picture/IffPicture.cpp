@@ -1,4 +1,5 @@
 #include "picture/IffPicture.h"
+#include "common/UserText.h"
 
 #include "picture/VgaPalette.h"
 
@@ -47,15 +48,14 @@ bool unpackByteRun1(const std::string& b, size_t pos, size_t end, size_t total, 
     out.reserve(total);
     while (out.size() < total) {
         if (pos >= end) {
-            error = "The picture data ends early: " + std::to_string(out.size()) + " of " + std::to_string(total) +
-                    " bytes are there.";
+            error = userText("picture.data.early", "The picture data ends early: %1 of %2 bytes are there.").inCodePage().arg(out.size(), total);
             return false;
         }
         const auto n = static_cast<int8_t>(b[pos++]);
         if (n >= 0) {
             const size_t count = static_cast<size_t>(n) + 1;
             if (pos + count > end) {
-                error = "The picture data ends inside a run of literal bytes.";
+                error = userText("picture.data.inLiterals", "The picture data ends inside a run of literal bytes.").inCodePage();
                 return false;
             }
             const size_t take = std::min(count, total - out.size());
@@ -63,7 +63,7 @@ bool unpackByteRun1(const std::string& b, size_t pos, size_t end, size_t total, 
             pos += count;
         } else if (n != -128) {
             if (pos >= end) {
-                error = "The picture data ends inside a run.";
+                error = userText("picture.data.inRun", "The picture data ends inside a run.").inCodePage();
                 return false;
             }
             const size_t count = static_cast<size_t>(1 - n);
@@ -87,8 +87,9 @@ PictureResult iffPaletteSwatches(const std::vector<uint8_t>& cmap)
     PictureResult result;
     result.image = paletteSwatches(indexed.Palette, Cell, colours);
     result.indexed = std::move(indexed);
-    result.description = "IFF palette, " + std::to_string(colours) + (colours == 1 ? " colour" : " colours") +
-                         " (no picture)";
+    result.description = (colours == 1 ? userText("picture.iff.paletteOne", "IFF palette, %1 colour (no picture)").inCodePage()
+                                       : userText("picture.iff.palette", "IFF palette, %1 colours (no picture)").inCodePage())
+                             .arg(colours);
     return result;
 }
 
@@ -97,11 +98,11 @@ PictureResult iffPaletteSwatches(const std::vector<uint8_t>& cmap)
 PictureResult readIff(const std::string& bytes)
 {
     if (bytes.size() < 12 || bytes.compare(0, 4, "FORM") != 0)
-        return pictureError("Not an IFF picture: it does not start with FORM.");
+        return pictureError(userText("picture.iff.noForm", "Not an IFF picture: it does not start with FORM.").inCodePage());
     const std::string type = bytes.substr(8, 4);
     const bool pbm = type == "PBM ";
     if (!pbm && type != "ILBM")
-        return pictureError("Not an IFF picture: the FORM holds " + shownId(type) + ", not ILBM or PBM.");
+        return pictureError(userText("picture.iff.formType", "Not an IFF picture: the FORM holds %1, not ILBM or PBM.").inCodePage().arg(shownId(type)));
     const size_t formEnd = std::min<size_t>(bytes.size(), static_cast<size_t>(be32(bytes, 4)) + 8);
 
     bool haveHeader = false;
@@ -114,11 +115,10 @@ PictureResult readIff(const std::string& bytes)
         const size_t size = be32(bytes, pos + 4);
         const size_t data = pos + 8;
         if (size > formEnd - data)
-            return pictureError("The IFF file is damaged: its " + shownId(id) + " chunk runs past the end of the file.");
+            return pictureError(userText("picture.iff.chunkPastEnd", "The IFF file is damaged: its %1 chunk runs past the end of the file.").inCodePage().arg(shownId(id)));
         if (id == "BMHD") {
             if (size < 20)
-                return pictureError("The IFF file is damaged: its BMHD header is " + std::to_string(size) +
-                                    " bytes, not 20.");
+                return pictureError(userText("picture.iff.bmhdSize", "The IFF file is damaged: its BMHD header is %1 bytes, not 20.").inCodePage().arg(size));
             width = be16(bytes, data);
             height = be16(bytes, data + 2);
             planes = static_cast<uint8_t>(bytes[data + 8]);
@@ -142,18 +142,17 @@ PictureResult readIff(const std::string& bytes)
     if (body == 0 && cmap.size() >= 3)
         return iffPaletteSwatches(cmap);
     if (!haveHeader)
-        return pictureError("The IFF file is damaged: it has no BMHD header.");
+        return pictureError(userText("picture.iff.noBmhd", "The IFF file is damaged: it has no BMHD header.").inCodePage());
     if (body == 0)
-        return pictureError("The IFF file is damaged: it has no BODY with the picture.");
+        return pictureError(userText("picture.iff.noBody", "The IFF file is damaged: it has no BODY with the picture.").inCodePage());
     if (!pictureSizeFits(width, height))
-        return pictureError("The IFF header is damaged: the picture would be " + std::to_string(width) + " x " +
-                            std::to_string(height) + " pixels.");
+        return pictureError(userText("picture.iff.size", "The IFF header is damaged: the picture would be %1 x %2 pixels.").inCodePage().arg(width, height));
     if (compression > 1)
-        return pictureError("Unknown IFF compression " + std::to_string(compression) + ".");
+        return pictureError(userText("picture.iff.compression", "Unknown IFF compression %1.").inCodePage().arg(compression));
     if (camg & CamgHam)
-        return pictureError("HAM pictures are not supported.");
+        return pictureError(userText("picture.iff.ham", "HAM pictures are not supported.").inCodePage());
     if (pbm ? planes != 8 : !((planes >= 1 && planes <= 8) || planes == 24))
-        return pictureError("Unsupported IFF picture: " + std::to_string(planes) + " planes.");
+        return pictureError(userText("picture.iff.planes", "Unsupported IFF picture: %1 planes.").inCodePage().arg(planes));
 
     const size_t w = static_cast<size_t>(width);
     const bool maskPlane = masking == 1 && !pbm;
@@ -164,9 +163,9 @@ PictureResult readIff(const std::string& bytes)
     // Two bytes of byteRun1 give at most 128: refuse a header the BODY cannot fill.
     const size_t most = compression == 1 ? bodyBytes / 2 * 128 + bodyBytes % 2 : bodyBytes;
     if (total > most)
-        return pictureError("The IFF picture data is damaged: its header claims " + std::to_string(total) +
-                            " bytes of picture, more than its " + std::to_string(bodyBytes) +
-                            " bytes of data can hold.");
+        return pictureError(userText("picture.iff.tooMuch", "The IFF picture data is damaged: its header claims %1 bytes of picture, "
+                                                            "more than its %2 bytes of data can hold.").inCodePage()
+                                .arg(total, bodyBytes));
     std::vector<uint8_t> raw;
     if (compression == 1) {
         std::string error;
@@ -242,13 +241,12 @@ PictureResult readIff(const std::string& bytes)
         }
     }
     PictureResult result;
-    result.description = std::string(pbm ? "IFF PBM, " : "IFF ILBM, ") + std::to_string(width) + " x " +
-                         std::to_string(height) + ", " +
-                         (paletted ? std::to_string(1 << planes) + " colours" : std::string("true colour"));
+    result.description = (paletted ? userText("picture.iff.paletted", "IFF %1, %2 x %3, %4 colours").inCodePage().arg(pbm ? "PBM" : "ILBM", width, height, 1 << planes)
+                                   : userText("picture.iff.trueColour", "IFF %1, %2 x %3, true colour").inCodePage().arg(pbm ? "PBM" : "ILBM", width, height));
     if (maskPlane)
-        result.description += ", with a mask";
+        result.description += userText("picture.iff.mask", ", with a mask").inCodePage().arg();
     else if (masking == 2)
-        result.description += ", colour " + std::to_string(transparent) + " transparent";
+        result.description += userText("picture.iff.transparent", ", colour %1 transparent").inCodePage().arg(transparent);
     result.image = std::move(image);
     if (paletted)
         result.indexed = std::move(indexed);

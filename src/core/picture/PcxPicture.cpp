@@ -1,4 +1,5 @@
 #include "picture/PcxPicture.h"
+#include "common/UserText.h"
 
 #include <algorithm>
 
@@ -35,8 +36,9 @@ std::optional<std::vector<uint8_t>> unpack(const std::string& bytes, size_t end,
     // is damaged, and is rejected before the memory for that picture is taken.
     const size_t most = rle ? dataBytes / 2 * 63 + dataBytes % 2 : dataBytes;
     if (total > most) {
-        error = "The picture data is damaged: its header claims " + Num(total) + " bytes of picture, more than its " +
-                Num(dataBytes) + " bytes of data can hold.";
+        error = userText("picture.data.tooMuch", "The picture data is damaged: its header claims %1 bytes of picture, "
+                                                 "more than its %2 bytes of data can hold.").inCodePage()
+                    .arg(Num(total), Num(dataBytes));
         return std::nullopt;
     }
     std::vector<uint8_t> raw;
@@ -44,7 +46,7 @@ std::optional<std::vector<uint8_t>> unpack(const std::string& bytes, size_t end,
     size_t pos = HeaderSize;
     while (raw.size() < total) {
         if (pos >= end) {
-            error = "The picture data ends early: " + Num(raw.size()) + " of " + Num(total) + " bytes are there.";
+            error = userText("picture.data.early", "The picture data ends early: %1 of %2 bytes are there.").inCodePage().arg(Num(raw.size()), Num(total));
             return std::nullopt;
         }
         const auto b = static_cast<uint8_t>(bytes[pos++]);
@@ -52,7 +54,7 @@ std::optional<std::vector<uint8_t>> unpack(const std::string& bytes, size_t end,
         uint8_t value = b;
         if (rle && (b & 0xC0) == 0xC0) {
             if (pos >= end) {
-                error = "The picture data ends inside a run.";
+                error = userText("picture.data.inRun", "The picture data ends inside a run.").inCodePage();
                 return std::nullopt;
             }
             run = b & 0x3F;
@@ -70,31 +72,29 @@ std::optional<std::vector<uint8_t>> unpack(const std::string& bytes, size_t end,
 PictureResult readPcx(const std::string& bytes)
 {
     if (bytes.size() < HeaderSize)
-        return pictureError("Not a PCX picture: the file is " + Num(bytes.size()) +
-                            " bytes long, shorter than the 128-byte header.");
+        return pictureError(
+            userText("picture.pcx.short", "Not a PCX picture: the file is %1 bytes long, shorter than the 128-byte header.").inCodePage().arg(Num(bytes.size())));
     if (bytes[0] != 10)
-        return pictureError("Not a PCX picture: it does not start with the PCX mark (byte 10).");
+        return pictureError(userText("picture.pcx.noMark", "Not a PCX picture: it does not start with the PCX mark (byte 10).").inCodePage());
     const int encoding = static_cast<uint8_t>(bytes[2]);
     const int bits = static_cast<uint8_t>(bytes[3]);
     const int planes = static_cast<uint8_t>(bytes[65]);
     if (encoding > 1)
-        return pictureError("Unknown PCX compression " + std::to_string(encoding) + ".");
+        return pictureError(userText("picture.pcx.compression", "Unknown PCX compression %1.").inCodePage().arg(encoding));
     const int width = get16(bytes, 8) - get16(bytes, 4) + 1;
     const int height = get16(bytes, 10) - get16(bytes, 6) + 1;
     const int bytesPerLine = get16(bytes, 66);
     if (!pictureSizeFits(width, height))
-        return pictureError("The PCX header is damaged: the picture would be " + std::to_string(width) + " x " +
-                            std::to_string(height) + " pixels.");
+        return pictureError(userText("picture.pcx.size", "The PCX header is damaged: the picture would be %1 x %2 pixels.").inCodePage().arg(width, height));
     const bool paletted8 = bits == 8 && planes == 1;
     const bool trueColour = bits == 8 && (planes == 3 || planes == 4);
     const bool planar16 = bits == 1 && planes >= 1 && planes <= 4;
     const bool packed = (bits == 2 || bits == 4) && planes == 1;
     if (!paletted8 && !trueColour && !planar16 && !packed)
-        return pictureError("Unsupported PCX kind: " + std::to_string(bits) + " bits per pixel in " +
-                            std::to_string(planes) + " planes.");
+        return pictureError(userText("picture.pcx.kind", "Unsupported PCX kind: %1 bits per pixel in %2 planes.").inCodePage().arg(bits, planes));
     if (static_cast<int64_t>(bytesPerLine) * 8 < static_cast<int64_t>(width) * bits)
-        return pictureError("The PCX header is damaged: lines of " + std::to_string(bytesPerLine) +
-                            " bytes cannot hold " + std::to_string(width) + " pixels.");
+        return pictureError(
+            userText("picture.pcx.lines", "The PCX header is damaged: lines of %1 bytes cannot hold %2 pixels.").inCodePage().arg(bytesPerLine, width));
 
     size_t end = bytes.size();
     std::array<uint8_t, 768> palette{};
@@ -127,7 +127,7 @@ PictureResult readPcx(const std::string& bytes)
         unpack(bytes, end, encoding == 1, line * static_cast<size_t>(height), error, &stop);
     if (paletteAfterData) {
         if (!raw || bytes.size() - stop < PaletteSize || bytes[stop] != 12)
-            return pictureError("The 256-colour palette is missing from the end of the PCX file.");
+            return pictureError(userText("picture.pcx.noPalette", "The 256-colour palette is missing from the end of the PCX file.").inCodePage());
         for (size_t i = 0; i < 768; ++i)
             palette[i] = static_cast<uint8_t>(bytes[stop + 1 + i]);
     }
@@ -148,7 +148,7 @@ PictureResult readPcx(const std::string& bytes)
             }
         }
         result.image = std::move(image);
-        result.description = "PCX, " + std::to_string(width) + " x " + std::to_string(height) + ", true colour";
+        result.description = userText("picture.pcx.trueColour", "PCX, %1 x %2, true colour").inCodePage().arg(width, height);
         return result;
     }
 
@@ -177,8 +177,7 @@ PictureResult readPcx(const std::string& bytes)
         }
     }
     const int colours = paletted8 ? 256 : 1 << (bits * planes);
-    result.description = "PCX, " + std::to_string(width) + " x " + std::to_string(height) + ", " +
-                         std::to_string(colours) + " colours";
+    result.description = userText("picture.pcx.paletted", "PCX, %1 x %2, %3 colours").inCodePage().arg(width, height, colours);
     result.image = toRgba(indexed);
     result.indexed = std::move(indexed);
     return result;

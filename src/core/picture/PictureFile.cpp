@@ -26,28 +26,27 @@ PictureResult decodePicture(const std::string& name, const std::string& bytes)
             return pictureError(error);
         PictureResult r;
         r.image = fontSheet(*font);
-        r.description = (font->flags & GameFont::Colour)
-                            ? userText("picture.font.colour", "Font, characters %1 to %2, %3 pixels high, in colour")
-                                  .arg(font->minChar, font->maxChar, font->height)
-                            : userText("picture.font", "Font, characters %1 to %2, %3 pixels high")
-                                  .arg(font->minChar, font->maxChar, font->height);
+        r.description = ((font->flags & GameFont::Colour)
+                             ? userText("picture.font.colourDescription", "Font, characters %1 to %2, %3 pixels high, in colour").inCodePage()
+                             : userText("picture.font.description", "Font, characters %1 to %2, %3 pixels high").inCodePage())
+                            .arg(font->minChar, font->maxChar, font->height);
         return r;
     }
     default:
-        return pictureError(userText("picture.none", "%1 is not a picture, a palette or a font.").arg(name));
+        return pictureError(userText("picture.notPicture", "%1 is not a picture, a palette or a font.").inCodePage().arg(name));
     }
 }
 
 std::optional<std::string> readEntryBytes(HogArchive& hog, int index, std::string& error)
 {
     if (index < 1 || index > hog.count) {
-        error = userText("preview.entry.none", "There is no such entry.");
+        error = userText("picture.entry.none", "There is no such entry.").inCodePage();
         return std::nullopt;
     }
     // A copy: a changed archive is read again below, which replaces the directory.
     const HogEntry entry = hog.entry(index);
     if (entry.size < 0 || entry.size > MaxPreviewBytes) {
-        error = userText("preview.entry.large", "%1 is too large to preview.").arg(entry.name);
+        error = userText("picture.entry.tooLarge", "%1 is too large to preview.").inCodePage().arg(entry.name);
         return std::nullopt;
     }
     try {
@@ -55,13 +54,13 @@ std::optional<std::string> readEntryBytes(HogArchive& hog, int index, std::strin
         // may hold another entry's data.
         std::optional<File> file = hog.openEntry(entry);
         if (!file) {
-            error = userText("preview.entry.unreadable", "%1 cannot be read from the archive %2.").arg(entry.name, hog.fileName);
+            error = userText("picture.entry.unreadable", "%1 cannot be read from the archive %2.").inCodePage().arg(entry.name, hog.fileName);
             return std::nullopt;
         }
         std::string bytes(static_cast<size_t>(entry.size), '\0');
         const size_t got = file->readAt(entry.offset, bytes.data(), bytes.size());
         if (got < bytes.size()) {
-            error = userText("preview.entry.cut", "%1 is cut short: the archive ends after %2 of its %3 bytes.")
+            error = userText("picture.entry.cut", "%1 is cut short: the archive ends after %2 of its %3 bytes.").inCodePage()
                         .arg(entry.name, got, bytes.size());
             return std::nullopt;
         }
@@ -101,7 +100,7 @@ std::string briefingGameName(BriefingGame game)
     case BriefingGame::Descent1:
         return "Descent I";
     case BriefingGame::Descent1InDescent2:
-        return "Descent II (playing a Descent I mission)";
+        return userText("briefing.game.d1InD2", "Descent II (playing a Descent I mission)");
     default:
         return "Descent II";
     }
@@ -109,23 +108,27 @@ std::string briefingGameName(BriefingGame game)
 
 BriefingFont briefingFontOf(const EntryReader& read, const EntryReader& gameRead)
 {
-    const char* from = "the archive";
+    bool fromGame = false;
     std::optional<std::string> bytes = read("font3-1.fnt");
     if (!bytes && gameRead) {
         bytes = gameRead("font3-1.fnt");
-        from = "the game's data";
+        fromGame = true;
     }
     if (bytes) {
         std::string error;
         if (std::optional<GameFont> font = parseGameFont(*bytes, error)) {
             font->name = "FONT3-1.FNT";
-            return {std::move(*font), std::string("Font: FONT3-1.FNT from ") + from, true};
+            return {std::move(*font),
+                    fromGame ? userText("briefing.font.fromGame", "Font: %1 from the game's data").inCodePage().arg("FONT3-1.FNT")
+                             : userText("briefing.font.fromArchive", "Font: %1 from the archive").inCodePage().arg("FONT3-1.FNT"),
+                    true};
         }
-        return {builtinFont(), "Font: built-in (FONT3-1.FNT: " + error + ")", false};
+        return {builtinFont(), userText("briefing.font.unreadable", "Font: built-in (%1: %2)").inCodePage().arg("FONT3-1.FNT", error), false};
     }
     return {builtinFont(),
-            gameRead ? "Font: built-in (neither the archive nor the game's data holds FONT3-1.FNT)"
-                     : "Font: built-in (the archive holds no FONT3-1.FNT, and the game's data was not found)",
+            gameRead ? userText("briefing.font.nowhere", "Font: built-in (neither the archive nor the game's data holds %1)").inCodePage().arg("FONT3-1.FNT")
+                     : userText("briefing.font.notInArchive", "Font: built-in (the archive holds no %1, and the game's data was not found)").inCodePage()
+                           .arg("FONT3-1.FNT"),
             false};
 }
 
@@ -133,29 +136,34 @@ BriefingFont briefingFontOf(const EntryReader& read, BriefingResolution resoluti
 {
     if (resolution == BriefingResolution::Low)
         return briefingFontOf(read, gameRead);
-    std::string why = gameRead ? "in neither the archive nor the game's data"
-                               : "not in the archive (and the game's data was not found)";
-    const char* from = "the archive";
+    std::string why = gameRead ? userText("briefing.font.high.nowhere", "in neither the archive nor the game's data").inCodePage()
+                               : userText("briefing.font.high.notInArchive", "not in the archive (and the game's data was not found)").inCodePage();
+    bool fromGame = false;
     std::optional<std::string> bytes = read("font3-1h.fnt");
     if (!bytes && gameRead) {
         bytes = gameRead("font3-1h.fnt");
-        from = "the game's data";
+        fromGame = true;
     }
     if (bytes) {
         std::string error;
         if (std::optional<GameFont> font = parseGameFont(*bytes, error)) {
             font->name = "FONT3-1H.FNT";
-            return {std::move(*font), std::string("Font: FONT3-1H.FNT from ") + from, true};
+            return {std::move(*font),
+                    fromGame ? userText("briefing.font.fromGame", "Font: %1 from the game's data").inCodePage().arg("FONT3-1H.FNT")
+                             : userText("briefing.font.fromArchive", "Font: %1 from the archive").inCodePage().arg("FONT3-1H.FNT"),
+                    true};
         }
         while (!error.empty() && error.back() == '.')
             error.pop_back();
-        why = "unreadable (" + error + ")";
+        why = userText("briefing.font.high.unreadable", "unreadable (%1)").inCodePage().arg(error);
     }
     BriefingFont low = briefingFontOf(read, gameRead);
     low.Font = scaledFont(low.Font, 2);
-    low.note = "Font: the high-resolution FONT3-1H.FNT is " + why + "; " +
-               (low.exact ? std::string("FONT3-1.FNT") : std::string("the built-in font")) +
-               " drawn twice as large stands in, so the lines may break elsewhere in the game";
+    low.note = (low.exact ? userText("briefing.font.high.lowStandsIn", "Font: the high-resolution FONT3-1H.FNT is %1; FONT3-1.FNT "
+                                                                        "drawn twice as large stands in, so the lines may break elsewhere in the game").inCodePage()
+                          : userText("briefing.font.high.builtinStandsIn", "Font: the high-resolution FONT3-1H.FNT is %1; the built-in font "
+                                                                            "drawn twice as large stands in, so the lines may break elsewhere in the game").inCodePage())
+                   .arg(why);
     low.exact = false;
     return low;
 }

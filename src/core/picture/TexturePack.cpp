@@ -1,4 +1,5 @@
 #include "picture/TexturePack.h"
+#include "common/UserText.h"
 
 #include "custom/CustomData.h"
 #include "hog/FileTypes.h"
@@ -58,13 +59,17 @@ TexturePalette texturePaletteFor(const std::string& pogName, const EntryReader& 
         if (!palette.indexed)
             continue;
         p.colours = palette.indexed->Palette;
-        p.note = "in the palette " + asciiUpper(wanted) + (from == &gameRead ? " from the game's data" : "");
+        p.note = (from == &gameRead ? userText("picture.pog.paletteFromGame", "in the palette %1 from the game's data")
+                                    : userText("picture.pog.palette", "in the palette %1"))
+                     .inCodePage()
+                     .arg(asciiUpper(wanted));
         return p;
     }
-    p.note = gameRead ? "in greys: neither the archive nor the game's data holds " + asciiUpper(wanted) +
-                            " (the palette its level is drawn in)"
-                      : "in greys: the archive holds no " + asciiUpper(wanted) +
-                            " (the palette its level is drawn in)";
+    p.note = (gameRead ? userText("picture.pog.greysNowhere", "in greys: neither the archive nor the game's data holds %1 "
+                                                              "(the palette its level is drawn in)")
+                       : userText("picture.pog.greys", "in greys: the archive holds no %1 (the palette its level is drawn in)"))
+                 .inCodePage()
+                 .arg(asciiUpper(wanted));
     return p;
 }
 
@@ -72,11 +77,11 @@ PictureResult texturePackPicture(const std::string& bytes, const TexturePalette&
 {
     const PogFile pog = readPog(bytes);
     if (!pog.accepted)
-        return pictureError("Not a texture pack the game takes: it starts with \"" + pog.signature + "\" version " +
-                            std::to_string(pog.version) + ", not DPOG version 1.");
+        return pictureError(userText("picture.pog.refused", "Not a texture pack the game takes: it starts with \"%1\" version %2, not DPOG version 1.").inCodePage()
+                                .arg(pog.signature, pog.version));
     if (pog.textures.empty())
-        return pictureError(pog.damage.empty() ? std::string("The texture pack replaces no texture.")
-                                               : "The texture pack is damaged: " + pog.damage + ".");
+        return pictureError(pog.damage.empty() ? userText("picture.pog.empty", "The texture pack replaces no texture.").inCodePage().arg()
+                                               : userText("picture.pog.damaged", "The texture pack is damaged: %1.").inCodePage().arg(pog.damage));
     std::array<uint8_t, 768> colours{};
     if (palette.colours) {
         colours = *palette.colours;
@@ -118,10 +123,16 @@ PictureResult texturePackPicture(const std::string& bytes, const TexturePalette&
     }
     PictureResult r;
     r.image = std::move(sheet);
-    r.description = "Texture pack, " + std::to_string(pog.textures.size()) + " texture" +
-                    (pog.textures.size() == 1 ? "" : "s") + " replaced" +
-                    (shown < static_cast<int>(pog.textures.size()) ? " (the first " + std::to_string(shown) + " shown)" : "") +
-                    ", " + palette.note + (unreadable ? ", " + std::to_string(unreadable) + " of them unreadable (red)" : "");
+    const size_t count = pog.textures.size();
+    r.description = (count == 1 ? userText("picture.pog.one", "Texture pack, %1 texture replaced")
+                                : userText("picture.pog.many", "Texture pack, %1 textures replaced"))
+                        .inCodePage()
+                        .arg(count);
+    if (shown < static_cast<int>(count))
+        r.description += userText("picture.pog.shown", " (the first %1 shown)").inCodePage().arg(shown);
+    r.description += ", " + palette.note;
+    if (unreadable)
+        r.description += userText("picture.pog.unreadable", ", %1 of them unreadable (red)").inCodePage().arg(unreadable);
     return r;
 }
 

@@ -1,4 +1,5 @@
 #include "picture/VgaPalette.h"
+#include "common/UserText.h"
 
 namespace tarkun {
 
@@ -22,27 +23,25 @@ RgbaImage paletteSwatches(const std::array<uint8_t, 768>& palette, int cell, int
 PictureResult readVgaPalette(const std::string& bytes, int cell)
 {
     if (bytes.size() < PaletteBytes)
-        return pictureError("Not a palette: the file is " + std::to_string(bytes.size()) +
-                            " bytes long, a palette needs 768.");
+        return pictureError(userText("picture.palette.size", "Not a palette: the file is %1 bytes long, a palette needs 768.").inCodePage().arg(bytes.size()));
     IndexedImage indexed;
     indexed.width = 16;
     indexed.height = 16;
     for (size_t i = 0; i < PaletteBytes; ++i) {
         const auto v = static_cast<uint8_t>(bytes[i]);
         if (v > 63)
-            return pictureError("Not a VGA palette: colour " + std::to_string(i / 3) + " holds the value " +
-                                std::to_string(v) + ", above 63.");
+            return pictureError(userText("picture.palette.value", "Not a VGA palette: colour %1 holds the value %2, above 63.").inCodePage().arg(i / 3, v));
         indexed.Palette[i] = vga6To8(v);
     }
     for (int i = 0; i < 256; ++i)
         indexed.pixels.push_back(static_cast<uint8_t>(i));
     PictureResult result;
     result.image = paletteSwatches(indexed.Palette, cell);
-    result.description = "VGA palette, 256 colours";
+    result.description = userText("picture.palette.description", "VGA palette, 256 colours").inCodePage();
     if (bytes.size() == PaletteBytes + FadeTableBytes)
-        result.description += ", with 34 fade tables";
+        result.description += userText("picture.palette.fades", ", with 34 fade tables").inCodePage().arg();
     else if (bytes.size() != PaletteBytes)
-        result.description += ", followed by " + std::to_string(bytes.size() - PaletteBytes) + " more bytes";
+        result.description += userText("picture.palette.more", ", followed by %1 more bytes").inCodePage().arg(bytes.size() - PaletteBytes);
     result.indexed = std::move(indexed);
     return result;
 }

@@ -1,4 +1,5 @@
 #include "release/EngineOutput.h"
+#include "common/UserText.h"
 
 #include <cctype>
 
@@ -77,25 +78,25 @@ std::optional<Finding> parseEngineLine(const std::string& raw, const std::string
     if (located && text.size() > LevelAuthorTail.size() &&
         text.compare(text.size() - LevelAuthorTail.size(), LevelAuthorTail.size(), LevelAuthorTail) == 0) {
         text.erase(text.size() - LevelAuthorTail.size());
-        return make(Severity::Error, "engine.level", archive, "The game reports: " + text,
-                    "The game mended the level only for this run: correct it in the level editor.");
+        return make(Severity::Error, "engine.level", archive, userText("engine.reports", "The game reports: %1").arg(text),
+                    userText("engine.level.hint", "The game mended the level only for this run: correct it in the level editor."));
     }
     if (located && startsWith(text, "error: failed to open mission "))
-        return make(Severity::Error, "engine.mission", archive, "The game reports: " + text.substr(7),
-                    "Check the mission file's name and that it sits beside the archive.");
+        return make(Severity::Error, "engine.mission", archive, userText("engine.reports", "The game reports: %1").arg(text.substr(7)),
+                    userText("engine.mission.openHint", "Check the mission file's name and that it sits beside the archive."));
     // The errors the engine stops on: "FUNCTION: error: MESSAGE".
     if (located) {
         if (const size_t e = text.find(": error: "); e != std::string::npos && text.find(' ') > e)
-            return make(Severity::Error, "engine.fatal", archive, "The game stopped: " + text.substr(e + 9),
-                        "The game could not go on; the message names what it needed.");
+            return make(Severity::Error, "engine.fatal", archive, userText("engine.stopped", "The game stopped: %1").arg(text.substr(e + 9)),
+                        userText("engine.fatal.hint", "The game could not go on; the message names what it needed."));
     }
     // Mission-file directives the engine cannot follow.
     if (startsWith(text, "Mission ")) {
         for (const char* tail : {" has no HAM.", " has short HAM ", " has excessive HAM ",
                                  " uses unsupported critical directive "})
             if (text.find(tail) != std::string::npos)
-                return make(Severity::Error, "engine.mission", archive, "The game reports: " + text,
-                            "Correct the mission file's line the message names.");
+                return make(Severity::Error, "engine.mission", archive, userText("engine.reports", "The game reports: %1").arg(text),
+                            userText("engine.mission.lineHint", "Correct the mission file's line the message names."));
     }
     return std::nullopt;
 }

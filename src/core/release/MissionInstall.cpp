@@ -122,7 +122,7 @@ std::optional<InstallResult> installMission(HogArchive& hog, const std::string& 
         const std::vector<std::string> existing = installedFiles(folder, base);
         if (const std::string conflict = installConflict(folder, fileNamePart(hog.fileName), source->info.longName);
             !conflict.empty() && !force) {
-            fb.error(conflict + "; nothing was installed. Use --force to replace it.");
+            fb.error(userText("install.conflict.refused", "%1; nothing was installed. Use --force to replace it.").arg(conflict));
             return std::nullopt;
         }
         result.replaced = !existing.empty();

@@ -1,4 +1,5 @@
 #include "settings/Settings.h"
+#include "common/UserText.h"
 
 #include "common/File.h"
 
@@ -255,7 +256,7 @@ void Settings::saveSettings()
 {
     if (filePath.empty())
         filePath = defaultSettingsPath();
-    const std::string failure = "Unable to write to " + filePath;
+    const std::string failure = userText("settings.write.failed", "Unable to write to %1").arg(filePath);
 
     // The file is read again just before writing, so whatever else it holds (other
     // sections, keys, comments, edits made meanwhile) is kept. A file that exists but

@@ -2,6 +2,7 @@
 
 #include "gui/common/Placement.h"
 #include "gui/shell/IconLibrary.h"
+#include "gui/shell/Translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,13 +28,51 @@ namespace {
 
 const char* const HelpRoot = "qrc:/tarkun/help/";
 
+// The pages of the window's language, in a folder of their own (help/de/); a page not
+// translated yet is shown in English.
+QString languageFolder()
+{
+    static const QString folder = [] {
+        const QString language = translationLanguage().section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0);
+        const QString path = QStringLiteral(":/tarkun/help/") + language + QLatin1Char('/');
+        return !language.isEmpty() && QFile::exists(path + QStringLiteral("contents.html")) ? path : QString();
+    }();
+    return folder;
+}
+
+// The file of a help page (or topics.txt) in the window's language, else the English one.
+QString pageFile(const QString& page)
+{
+    if (!languageFolder().isEmpty() && QFile::exists(languageFolder() + page))
+        return languageFolder() + page;
+    return QStringLiteral(":/tarkun/help/") + page;
+}
+
+// Loads each page the viewer opens in the window's language where there is one.
+class HelpBrowser : public QTextBrowser {
+public:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        if (type == QTextDocument::HtmlResource && name.scheme() == QLatin1String("qrc") &&
+            name.path().startsWith(QLatin1String("/tarkun/help/")) && name.path().count(QLatin1Char('/')) == 3) {
+            QFile page(pageFile(name.fileName()));
+            if (page.open(QIODevice::ReadOnly))
+                return page.readAll();
+        }
+        return QTextBrowser::loadResource(type, name);
+    }
+};
+
 struct HelpPage {
     QString page;
     QString Title;
     QString text; // plain text of the page, for the finder
 };
 
-// The topic table "topics.txt": number, page and title separated by tabs.
+// The topic table "topics.txt": number, page and title separated by tabs. A language's own
+// table gives the titles of its pages.
+std::map<int, QString> titlesIn(const QString& file);
+
 const std::map<int, HelpPage>& topicTable()
 {
     static const std::map<int, HelpPage> table = [] {
@@ -41,6 +80,8 @@ const std::map<int, HelpPage>& topicTable()
         QFile file(QStringLiteral(":/tarkun/help/topics.txt"));
         if (!file.open(QIODevice::ReadOnly))
             return t;
+        const std::map<int, QString> translated =
+            languageFolder().isEmpty() ? std::map<int, QString>() : titlesIn(languageFolder() + QStringLiteral("topics.txt"));
         const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
         for (const QString& line : lines) {
             if (line.startsWith(QLatin1Char('#')))
@@ -51,7 +92,10 @@ const std::map<int, HelpPage>& topicTable()
             if (!ok || f.size() < 3)
                 continue;
             HelpPage topic{f[1], f[2], {}};
-            QFile page(QStringLiteral(":/tarkun/help/") + f[1]);
+            const QString file = pageFile(f[1]);
+            if (file != QStringLiteral(":/tarkun/help/") + f[1] && translated.count(n))
+                topic.Title = translated.at(n);
+            QFile page(file);
             if (page.open(QIODevice::ReadOnly)) {
                 QTextDocument doc;
                 doc.setHtml(QString::fromUtf8(page.readAll()));
@@ -64,10 +108,26 @@ const std::map<int, HelpPage>& topicTable()
     return table;
 }
 
+std::map<int, QString> titlesIn(const QString& file)
+{
+    std::map<int, QString> titles;
+    QFile table(file);
+    if (!table.open(QIODevice::ReadOnly))
+        return titles;
+    for (const QString& line : QString::fromUtf8(table.readAll()).split(QLatin1Char('\n'))) {
+        const QStringList f = line.split(QLatin1Char('\t'));
+        bool ok = false;
+        const int n = f.value(0).toInt(&ok);
+        if (ok && f.size() >= 3 && !line.startsWith(QLatin1Char('#')))
+            titles[n] = f[2];
+    }
+    return titles;
+}
+
 } // namespace
 
 HelpViewer::HelpViewer(QWidget* parent, QWidget* over)
-    : QWidget(parent, Qt::Window), browser_(new QTextBrowser), filter_(new QLineEdit), list_(new QListWidget),
+    : QWidget(parent, Qt::Window), browser_(new HelpBrowser), filter_(new QLineEdit), list_(new QListWidget),
       over_(over)
 {
     setObjectName(QStringLiteral("THelpViewer"));

@@ -21,6 +21,12 @@ std::string translateCore(const char* id, const char* english)
     return QCoreApplication::translate(id, english).toStdString();
 }
 
+QString& installedLanguage()
+{
+    static QString language;
+    return language;
+}
+
 } // namespace
 
 QString installTranslations(QCoreApplication& app, const QLocale& locale)
@@ -43,11 +49,17 @@ QString installTranslations(QCoreApplication& app, const QLocale& locale)
         if (own->load(locale, QStringLiteral("tarkun"), QStringLiteral("_"), folder)) {
             QCoreApplication::installTranslator(own);
             setTextTranslator(&translateCore);
+            installedLanguage() = own->language();
             return own->filePath();
         }
         delete own;
     }
     return {};
+}
+
+QString translationLanguage()
+{
+    return installedLanguage();
 }
 
 } // namespace tarkun::gui

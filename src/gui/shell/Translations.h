@@ -14,4 +14,7 @@ namespace tarkun::gui {
 // English needs none. Returns the file of the program's translation loaded, or "".
 QString installTranslations(QCoreApplication& app, const QLocale& locale = QLocale::system());
 
+// The language of the program's translation installed ("de"), or "" for English.
+QString translationLanguage();
+
 } // namespace tarkun::gui

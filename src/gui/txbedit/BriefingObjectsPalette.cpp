@@ -7,6 +7,7 @@
 #include "gui/txbedit/BriefingEditor.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,7 +29,7 @@ BriefingObjectsPalette::BriefingObjectsPalette(BriefingEditor& editor, QWidget* 
     objectTypesBox->setPlaceholderText(tr("Click here for a list of options"));
     objectTypesBox->setMaxVisibleItems(20);
     for (const ObjectCode& row : ObjectCodes)
-        objectTypesBox->addItem(fromCp1252(std::string(row.description)));
+        objectTypesBox->addItem(QCoreApplication::translate("briefing.object", std::string(row.description).c_str()));
     objectTypesBox->setCurrentIndex(-1);
 
     valueBox = new QLineEdit(QStringLiteral("1"), this);

@@ -1,6 +1,7 @@
 // The CLI tells the core's messages in the user's language, from the window's catalogue;
 // its output for scripts stays as it is.
 
+#include "briefing/TXBCodec.h"
 #include "support/TestSupport.h"
 
 #include <filesystem>
@@ -18,12 +19,16 @@ TEST(GermanCli, CoreMessagesFollowTheLocale)
     const std::string hog = dir.file("a.hog");
     writeFile(text, "hello");
     writeFile(hog, hogBytes({{"A.TXT", "a"}}));
+    // A picture that is not one, and a briefing whose high-resolution background is missing.
+    const std::string mission = dir.file("m.hog");
+    writeFile(mission, hogBytes({{"B.PCX", "xx"}, {"DEMO.TXB", encodeTXB("$S1\r\n$ZB.PCX\r\n")}}));
     const std::string cli = std::string(TARKUN_BIN_DIR) + "/tarkun-cli";
     struct Case {
         std::string env;
         std::vector<std::string> args;
         std::string errHas;
         std::string outIs;
+        int code = -1; // -1: not checked
     };
     const Case cases[] = {
         {"LANG=de_DE.UTF-8", {"list", text}, "Keine HOG-Datei. (hel != DHF)", ""},
@@ -33,6 +38,13 @@ TEST(GermanCli, CoreMessagesFollowTheLocale)
         {"LANG=de_DE.UTF-8 LC_ALL=fr_FR.UTF-8", {"list", text}, "Not a HOG file.", ""},
         {"LANG=de_DE.UTF-8", {"list", hog, "--names"}, "", "A.TXT\n"},
         {"LANG=de_DE.UTF-8", {"list", hog}, "", "A.TXT                  1  Text file\n"},
+        {"LANG=de_DE.UTF-8", {"render", mission, "B.PCX", "-o", dir.file("b.png")}, "B.PCX: Kein PCX-Bild: Die Datei ist 2 Bytes lang, kürzer als der 128 Bytes lange Kopf.", "", 1},
+        // The report in German still fails on its error line.
+        {"LANG=de_DE.UTF-8", {"check", mission, "DEMO.TXB"}, "",
+         "TXB-Datei wird geöffnet...\nTXB-Datei geöffnet.\nAbschnitte werden untersucht...\nAbschnitt 1 gefunden.\n"
+         "Niedrig aufgelöster Hintergrund gefunden.\nFehler: Der hochauflösende Hintergrund BB.PCX ist nicht in der HOG-Datei.\n"
+         "Anzahl der Abschnitte: 1\nSeiten insgesamt: 1\n",
+         1},
     };
     for (const Case& c : cases) {
         std::vector<std::string> argv = {"/usr/bin/env", "-u", "LC_ALL", "-u", "LC_MESSAGES", "-u", "LANG"};
@@ -48,6 +60,9 @@ TEST(GermanCli, CoreMessagesFollowTheLocale)
         EXPECT_NE(r.err.find(c.errHas), std::string::npos) << c.env << ": " << r.err;
         if (!c.outIs.empty()) {
             EXPECT_EQ(r.out, c.outIs) << c.env;
+        }
+        if (c.code != -1) {
+            EXPECT_EQ(r.code, c.code) << c.env << ": " << r.err;
         }
     }
 }

@@ -3,6 +3,9 @@
 
 #include "gui/shell/Translations.h"
 #include "../main/MainWindowFixture.h"
+#include "briefing/TXBCodec.h"
+#include "gui/briefing/BriefingChecker.h"
+#include "gui/shell/HelpViewer.h"
 #include "common/QmCatalogue.h"
 #include "common/UserText.h"
 #include "support/LevelWriter.h"
@@ -11,7 +14,9 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -75,6 +80,38 @@ TEST_F(GermanWindow, ByLocaleNameCoreMessagesToo)
     for (int row = 0; row < form->listModel()->rowCount(); ++row)
         types << form->listModel()->index(row, 2).data().toString();
     EXPECT_EQ(types, (QStringList{"Textdatei", "Descent-II-Level", "DAT file", "Kein Level"}));
+    // The briefing checker's report, from the core.
+    open(archive("bericht.hog", {{"A.PCX", "p"}, {"DEMO.TXB", encodeTXB("$S1\r\n$ZA.PCX\r\n")}}));
+    select({1});
+    form->checkBriefing();
+    gui::BriefingChecker* checker = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<gui::BriefingChecker*>(w))
+            checker = c;
+    ASSERT_NE(checker, nullptr);
+    EXPECT_TRUE(checker->mainMemo->toPlainText().contains(
+        QStringLiteral("Fehler: Der hochauflösende Hintergrund AB.PCX ist nicht in der HOG-Datei.")))
+        << checker->mainMemo->toPlainText().toStdString();
+}
+
+// The help in German where a page has a German version, with its German title; links between
+// pages stay in German.
+TEST_F(GermanWindow, HelpPagesInGerman)
+{
+    gui::installTranslations(*QCoreApplication::instance());
+    gui::HelpViewer help;
+    help.showTopic(gui::HelpViewer::ContentsTopic);
+    EXPECT_EQ(gui::HelpViewer::topicTitle(gui::HelpViewer::ContentsTopic), QStringLiteral("Tarkun-Hilfe: Inhalt"));
+    EXPECT_TRUE(help.browser()->toPlainText().contains(QStringLiteral("Mit Archiven arbeiten")));
+    help.browser()->setSource(QUrl(QStringLiteral("addfile.html")));
+    EXPECT_EQ(help.currentTopic(), 130);
+    EXPECT_TRUE(help.browser()->toPlainText().contains(QStringLiteral("Dateien hinzufügen")));
+    // Each German page carries the title its table gives it.
+    for (int topic : gui::HelpViewer::Topics()) {
+        help.showTopic(topic);
+        EXPECT_TRUE(help.browser()->toPlainText().contains(gui::HelpViewer::topicTitle(topic))) << topic;
+    }
+    help.close();
 }
 
 // The CLI's reader of the compiled catalogue finds what Qt's own finds, for every text of
