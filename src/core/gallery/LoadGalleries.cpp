@@ -3,6 +3,7 @@
 #include "common/UserText.h"
 #include "hog/NameHelpers.h"
 #include "hog/HogArchive.h"
+#include "hog/HogDirectory.h"
 
 #include <algorithm>
 #include <cstring>
@@ -105,15 +106,13 @@ bool readGalleryDirectory(HogArchive& gallery, Feedback& feedback)
             throw FileError(userText("gallery.notRegular", "The file %1 is not a regular file.\nIt is not read as a gallery.").arg(gallery.fileName),
                              EINVAL);
         gallery.Seen = identityOf(file);
-        char signature[3] = {};
-        if (file.readAt(0, signature, 3) < 3) {
+        const std::string signature = readSignature(file);
+        if (signature.size() < SignatureSize) {
             feedback.error(ReaderError);
             return true;
         }
-        if (std::memcmp(signature, "DHF", 3) != 0) {
-            std::string shown(signature, 3);
-            shown = shown.substr(0, shown.find('\0'));
-            feedback.error(userText("hog.open.notHog", "Not a HOG file. (%1 != DHF)").arg(shown));
+        if (!isHogSignature(signature)) {
+            feedback.error(userText("hog.open.notHog", "Not a HOG file. (%1 != DHF)").arg(signature.substr(0, signature.find('\0'))));
             return false;
         }
         const int64_t fileSize = file.size();
@@ -121,23 +120,21 @@ bool readGalleryDirectory(HogArchive& gallery, Feedback& feedback)
         feedback.setGauge(0);
         feedback.showGauge(true);
         feedback.processEvents();
-        int64_t pos = 3;
-        while (pos < fileSize && gallery.count < MaxEntries) {
-            feedback.setGauge(gaugePercent(pos, fileSize));
-            unsigned char header[HeaderSize];
-            if (file.readAt(pos, header, HeaderSize) < static_cast<size_t>(HeaderSize)) {
+        HogDirectory directory(file, fileSize);
+        while (directory.position() < fileSize && gallery.count < MaxEntries) {
+            feedback.setGauge(gaugePercent(directory.position(), fileSize));
+            if (!directory.next()) {
+                feedback.error(ReaderError); // a cut-off header or a negative size
+                break;
+            }
+            const HogHeader& h = directory.header();
+            if (h.dataAt > INT32_MAX) {
                 feedback.error(ReaderError);
                 break;
             }
-            const int32_t size = readInt32(header + NameFieldSize);
-            const int64_t dataOffset = pos + HeaderSize;
-            if (size < 0 || dataOffset > INT32_MAX) {
-                feedback.error(ReaderError);
+            gallery.addEntry(h.name, h.size, static_cast<int32_t>(h.dataAt));
+            if (h.cut)
                 break;
-            }
-            gallery.addEntry(nameFromField(reinterpret_cast<const char*>(header)), size,
-                             static_cast<int32_t>(dataOffset));
-            pos = dataOffset + size;
         }
         feedback.showGauge(false);
         return true;

@@ -27,21 +27,6 @@ std::string tooShortText(const std::string& path, int64_t size)
 
 const char* const ChangedOutsideMessage = "The archive was changed by another program and has been read again.";
 
-std::string nameFromField(const char* field)
-{
-    size_t n = 0;
-    while (n < static_cast<size_t>(NameFieldSize) && field[n] != '\0')
-        ++n;
-    return std::string(field, n);
-}
-
-int32_t readInt32(const unsigned char* p)
-{
-    uint32_t v = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                 static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-    return static_cast<int32_t>(v);
-}
-
 namespace {
 
 constexpr int64_t MaxArchiveSize = std::numeric_limits<int32_t>::max();
@@ -303,22 +288,16 @@ std::optional<std::vector<HogEntry>> HogArchive::overflowEntries()
             readAgainChanged();
             return std::nullopt;
         }
-        int64_t pos = overflowStart;
-        const int64_t end = std::min<int64_t>(overflowEnd, fileSize);
-        while (pos + HeaderSize <= end) {
-            unsigned char header[HeaderSize];
-            if (file->readAt(pos, header, HeaderSize) < static_cast<size_t>(HeaderSize))
-                break;
+        HogDirectory directory(*file, std::min<int64_t>(overflowEnd, fileSize), overflowStart);
+        while (directory.next()) {
+            const HogHeader& h = directory.header();
             HogEntry e;
-            e.storedName = e.name = nameFromField(reinterpret_cast<const char*>(header));
-            e.size = readInt32(header + NameFieldSize);
-            e.offset = static_cast<int32_t>(pos + HeaderSize);
+            e.storedName = e.name = h.name;
+            e.size = h.size;
+            e.offset = static_cast<int32_t>(h.dataAt);
             e.typeName = fileTypeName(e.name);
             e.typeCode = fileTypeCode(e.name);
-            if (e.size < 0)
-                break;
             found.push_back(e);
-            pos = e.offset + static_cast<int64_t>(e.size);
         }
         return found;
     } catch (const FileError& err) {
@@ -465,17 +444,15 @@ bool HogArchive::analyse()
         const FileIdentity before = identityOf(file);
         Seen = before;
         this->fileSize = wholeEnd = before.size;
-        char signature[3] = {};
-        if (const size_t got = file.readAt(0, signature, 3); got < 3) {
+        const std::string signature = readSignature(file);
+        if (signature.size() < SignatureSize) {
             // Shorter than the signature: no archive, and nothing may be written to it.
-            feedback().error(tooShortText(fileName, static_cast<int64_t>(got)));
+            feedback().error(tooShortText(fileName, static_cast<int64_t>(signature.size())));
             Seen = FileIdentity{};
             return false;
         }
-        if (std::memcmp(signature, "DHF", 3) != 0) {
-            std::string shown(signature, 3);
-            shown = shown.substr(0, shown.find('\0'));
-            feedback().error(userText("hog.open.notHog", "Not a HOG file. (%1 != DHF)").arg(shown));
+        if (!isHogSignature(signature)) {
+            feedback().error(userText("hog.open.notHog", "Not a HOG file. (%1 != DHF)").arg(signature.substr(0, signature.find('\0'))));
             Seen = FileIdentity{};
             return false;
         }
@@ -491,50 +468,38 @@ bool HogArchive::analyse()
         feedback().setGauge(0);
         feedback().showGauge(true);
         feedback().processEvents();
-        int64_t pos = 3;
-        wholeEnd = 3;
-        bool cutHeader = false;
-        while (pos < fileSize) {
-            feedback().setGauge(gaugePercent(pos, fileSize));
-            // With the header come the first bytes of the data: a level's own header, at no
-            // extra read.
-            unsigned char header[HeaderSize + LevelHeadBytes];
-            const size_t got = file.readAt(pos, header, sizeof header);
-            if (got < static_cast<size_t>(HeaderSize)) {
-                cutHeader = true;
+        HogDirectory directory(file, fileSize, SignatureSize, LevelHeadBytes);
+        wholeEnd = SignatureSize;
+        while (directory.position() < fileSize) {
+            feedback().setGauge(gaugePercent(directory.position(), fileSize));
+            if (!directory.next())
                 break;
-            }
-            const int32_t size = readInt32(header + NameFieldSize);
-            const std::string name = nameFromField(reinterpret_cast<const char*>(header));
-            if (size < 0) {
-                // A negative size would walk backwards; the rest of the file cannot be read.
-                negativeSizeAt = pos;
-                negativeSizeName = name;
-                break;
-            }
-            const int64_t dataOffset = pos + HeaderSize;
+            const HogHeader& h = directory.header();
             if (count < MaxEntries) {
-                addEntry(name, size, static_cast<int32_t>(dataOffset));
+                addEntry(h.name, h.size, static_cast<int32_t>(h.dataAt));
             } else {
                 if (overflow == 0)
-                    overflowStart = pos;
+                    overflowStart = h.headerAt;
                 ++overflow;
-                overflowEnd = dataOffset + size;
+                overflowEnd = h.dataAt + h.size;
             }
-            if (dataOffset + size > fileSize) {
+            if (h.cut) {
                 // The end of the file cuts this entry's data: what a write broken off leaves.
                 cutEntry = overflow > 0 ? -1 : count;
-                cutEntryName = name;
-                cutEntryHave = fileSize - dataOffset;
-                cutEntrySize = size;
+                cutEntryName = h.name;
+                cutEntryHave = fileSize - h.dataAt;
+                cutEntrySize = h.size;
                 break;
             }
-            if (overflow == 0 && isLevelName(name))
-                setLevelHead(entry(count),
-                             std::string_view(reinterpret_cast<const char*>(header) + HeaderSize,
-                                              std::min<size_t>(got - HeaderSize, static_cast<size_t>(size))));
-            pos = dataOffset + size;
-            wholeEnd = pos;
+            if (overflow == 0 && isLevelName(h.name))
+                setLevelHead(entry(count), h.head);
+            wholeEnd = directory.position();
+        }
+        const bool cutHeader = directory.stop() == HogDirectory::Stop::CutHeader;
+        if (directory.stop() == HogDirectory::Stop::NegativeSize) {
+            // A negative size would walk backwards; the rest of the file cannot be read.
+            negativeSizeAt = directory.header().headerAt;
+            negativeSizeName = directory.header().name;
         }
         // Writers that take no lock can still change the file under the reader.
         if (identityOf(file) != before)

@@ -6,6 +6,7 @@
 #include "common/Feedback.h"
 #include "common/File.h"
 #include "hog/FileTypes.h"
+#include "hog/HogDirectory.h"
 
 #include <array>
 #include <cstdint>
@@ -18,8 +19,6 @@ namespace tarkun {
 
 constexpr char StaleMarker = '?';
 constexpr int MaxEntries = 500;
-constexpr int NameFieldSize = 13;
-constexpr int HeaderSize = 17;
 
 
 struct HogEntry {
@@ -276,10 +275,7 @@ extern const char* const ChangedOutsideMessage;
 // Whether the header at the entry's offset still holds its stored name and size.
 bool entryHeaderMatches(File& file, const HogEntry& entry);
 
-// Entry header pieces: the name held in a 13-byte field (up to its first NUL), the signed
-// little-endian size after it, and the message of a header cut short.
-std::string nameFromField(const char* field);
-int32_t readInt32(const unsigned char* p);
+// The message of a header cut short.
 extern const char* const ReaderError;
 // "The file PATH is N bytes long, too short to hold the signature "DHF": it is not a HOG file."
 std::string tooShortText(const std::string& path, int64_t size);

@@ -261,20 +261,17 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
         // The entries beyond the directory's 500 follow in file order; deleted ones are
         // dropped as within.
         if (overflow > 0) {
-            int64_t pos = overflowStart;
-            while (pos + HeaderSize <= overflowEnd) {
-                unsigned char header[HeaderSize];
-                if (archive.readAt(pos, header, HeaderSize) < static_cast<size_t>(HeaderSize))
-                    throw FileError(userText("hog.rewrite.shortRead", "Stream read error in %1").arg(fileName));
+            HogDirectory directory(archive, overflowEnd, overflowStart);
+            while (directory.next()) {
+                const HogHeader& h = directory.header();
                 HogEntry e;
-                e.storedName = e.name = nameFromField(reinterpret_cast<const char*>(header));
-                e.size = readInt32(header + NameFieldSize);
-                e.offset = static_cast<int32_t>(pos + HeaderSize);
-                if (e.size < 0)
-                    break;
+                e.storedName = e.name = h.name;
+                e.size = h.size;
+                e.offset = static_cast<int32_t>(h.dataAt);
                 take(e);
-                pos = e.offset + static_cast<int64_t>(e.size);
             }
+            if (directory.shortRead())
+                throw FileError(userText("hog.rewrite.shortRead", "Stream read error in %1").arg(fileName));
         }
         flush();
         // Whatever is left (headers past the entries, bytes after the last) goes while the
