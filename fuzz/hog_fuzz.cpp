@@ -78,13 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string path = fuzz::writeInput("FUZZ.HOG", data, size);
     SilentFeedback feedback;
     HogArchive hog(feedback);
-    hog.fileName = path;
+    hog.setFile(path);
     const bool read = hog.analyse();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     if (size >= static_cast<size_t>(SignatureSize)) {
         // The whole file, a part short of its end, and the rest from where that part stopped.
         const auto [whole, entries] = walkDirectory(path, bytes, SignatureSize, static_cast<int64_t>(size), LevelHeadBytes);
-        if (read && (whole != hog.wholeEnd || entries != hog.count + hog.overflow))
+        if (read && (whole != hog.wholeEnd() || entries != hog.entryCount() + hog.overflowCount()))
             Fail("the walk and the reader disagree");
         const auto part = static_cast<int64_t>(size) - static_cast<int64_t>(data[0] % 32);
         const auto [at, n] = walkDirectory(path, bytes, SignatureSize, std::max<int64_t>(part, SignatureSize), 0);
@@ -95,11 +95,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     // The whole-file check and the reader agree on where the last whole entry ends.
     const ArchiveCheck check = checkArchive(path);
-    if (check.read && check.wholeEnd != hog.wholeEnd)
+    if (check.read && check.wholeEnd != hog.wholeEnd())
         Fail("test and the reader disagree on the last whole entry");
-    hog.showDirectory();
+    hog.refreshTypes();
     const std::string out = fuzz::Folder() + "out.bin";
-    for (int i = 1; i <= hog.count; ++i) {
+    for (int i = 1; i <= hog.entryCount(); ++i) {
         hog.extractIndex(i, out, false);
         std::vector<std::string> memo;
         describeEntry(hog, i, &memo);
@@ -117,17 +117,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string before = readWholeFile(path);
     std::multiset<std::pair<std::string, std::string>> live;
     int stale = 0;
-    for (int i = 1; i <= hog.count; ++i) {
+    for (int i = 1; i <= hog.entryCount(); ++i) {
         const HogEntry& e = hog.entry(i);
         if (!e.name.empty() && e.name[0] == StaleMarker)
             ++stale;
         else
             live.insert({e.name, before.substr(static_cast<size_t>(e.offset), static_cast<size_t>(e.size))});
     }
-    const int overflow = hog.overflow;
+    const int overflow = hog.overflowCount();
     const auto key = static_cast<SortKey>(size % 4);
     const auto order = static_cast<SortOrder>((size / 4) % 2);
-    const int count = hog.count;
+    const int count = hog.entryCount();
     const bool rewritten = hog.reWriteHog(key, order);
     for (const auto& entry : std::filesystem::directory_iterator(fuzz::Folder()))
         if (entry.path().filename().string().rfind(HogArchive::ReWriteTempName, 0) == 0)
@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // A damaged archive (a re-write refuses one whose end cuts an entry) is repaired to
         // exactly its whole entries, and is sound then.
         if (hog.isDamaged()) {
-            const int64_t whole = hog.wholeEnd;
+            const int64_t whole = hog.wholeEnd();
             if (!hog.repair() || hog.isDamaged())
                 Fail("a damaged archive was not repaired");
             if (readWholeFile(path) != before.substr(0, static_cast<size_t>(whole)) || !checkArchive(path).sound())
@@ -147,15 +147,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         return 0;
     }
-    hog.showDirectory();
-    if (hog.count + hog.overflow != count - stale + overflow)
+    hog.refreshTypes();
+    if (hog.entryCount() + hog.overflowCount() != count - stale + overflow)
         Fail("the re-write changed the number of entries");
     std::multiset<std::pair<std::string, std::string>> now;
-    for (int i = 1; i <= hog.count && i <= count - stale; ++i) {
+    for (int i = 1; i <= hog.entryCount() && i <= count - stale; ++i) {
         const HogEntry& e = hog.entry(i);
         now.insert({e.name, after.substr(static_cast<size_t>(e.offset), static_cast<size_t>(e.size))});
     }
-    if (hog.overflow == overflow && now != live)
+    if (hog.overflowCount() == overflow && now != live)
         Fail("the re-write changed an entry");
     return 0;
 }

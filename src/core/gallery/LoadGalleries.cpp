@@ -101,11 +101,11 @@ std::vector<std::string> galleryFilesIn(const std::string& folder)
 bool readGalleryDirectory(HogArchive& gallery, Feedback& feedback)
 {
     try {
-        File file = openLocked(gallery.fileName, File::Mode::Read, false);
+        File file = openLocked(gallery.fileName(), File::Mode::Read, false);
         if (!file.isRegular())
-            throw FileError(userText("gallery.notRegular", "The file %1 is not a regular file.\nIt is not read as a gallery.").arg(gallery.fileName),
+            throw FileError(userText("gallery.notRegular", "The file %1 is not a regular file.\nIt is not read as a gallery.").arg(gallery.fileName()),
                              EINVAL);
-        gallery.Seen = identityOf(file);
+        gallery.seen_ = identityOf(file);
         const std::string signature = readSignature(file);
         if (signature.size() < SignatureSize) {
             feedback.error(ReaderError);
@@ -121,7 +121,7 @@ bool readGalleryDirectory(HogArchive& gallery, Feedback& feedback)
         feedback.showGauge(true);
         feedback.processEvents();
         HogDirectory directory(file, fileSize);
-        while (directory.position() < fileSize && gallery.count < MaxEntries) {
+        while (directory.position() < fileSize && gallery.entryCount() < MaxEntries) {
             feedback.setGauge(gaugePercent(directory.position(), fileSize));
             if (!directory.next()) {
                 feedback.error(ReaderError); // a cut-off header or a negative size
@@ -153,13 +153,13 @@ bool loadGallery(BackgroundGallery& backgrounds, const std::string& path, Feedba
 {
     const int g = backgrounds.galleryCount + 1;
     auto gallery = std::make_unique<HogArchive>(feedback);
-    gallery->fileName = path;
+    gallery->setFile(path);
     readGalleryDirectory(*gallery, feedback);
     feedback.processEvents();
 
     const int32_t firstFile = backgrounds.fileCount;
     const int32_t firstBackground = backgrounds.backgroundCount;
-    for (int i = 1; i <= gallery->count; ++i) {
+    for (int i = 1; i <= gallery->entryCount(); ++i) {
         if (backgrounds.fileCount >= MaxBackFiles) {
             for (int n = firstFile + 1; n <= backgrounds.fileCount; ++n)
                 backgrounds.file(n) = BackgroundRecord{};

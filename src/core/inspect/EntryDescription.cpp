@@ -210,7 +210,7 @@ void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo, c
         return;
     }
     memo->clear();
-    if (index < 1 || index > hog.count)
+    if (index < 1 || index > hog.entryCount())
         return;
     const HogEntry entry = hog.entry(index);
     const std::string ext = upperExtension(entry.name);
@@ -254,7 +254,7 @@ void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo, c
 std::vector<std::string> propertiesReport(HogArchive& hog, int index, const GameData* gameData)
 {
     std::vector<std::string> lines;
-    if (index < 1 || index > hog.count)
+    if (index < 1 || index > hog.entryCount())
         return lines;
     const HogEntry& entry = hog.entry(index);
     lines.push_back("Filename: " + entry.name);

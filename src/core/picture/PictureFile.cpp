@@ -57,7 +57,7 @@ PictureResult decodePicture(const std::string& name, const std::string& bytes)
 
 std::optional<std::string> readEntryBytes(HogArchive& hog, int index, std::string& error)
 {
-    if (index < 1 || index > hog.count) {
+    if (index < 1 || index > hog.entryCount()) {
         error = "There is no such entry.";
         return std::nullopt;
     }
@@ -72,7 +72,7 @@ std::optional<std::string> readEntryBytes(HogArchive& hog, int index, std::strin
         // may hold another entry's data.
         std::optional<File> file = hog.openEntry(entry);
         if (!file) {
-            error = entry.name + " cannot be read from the archive " + hog.fileName + ".";
+            error = entry.name + " cannot be read from the archive " + hog.fileName() + ".";
             return std::nullopt;
         }
         std::string bytes(static_cast<size_t>(entry.size), '\0');
@@ -103,7 +103,7 @@ EntryReader archiveEntryReader(HogArchive& hog)
 BriefingGame briefingGameOf(const HogArchive& hog)
 {
     bool one = false;
-    for (int i = 1; i <= hog.count; ++i) {
+    for (int i = 1; i <= hog.entryCount(); ++i) {
         const std::string ext = asciiUpper(extensionOf(hog.entry(i).name));
         if (ext == "MN2" || ext == "RL2")
             return BriefingGame::Descent2;

@@ -62,7 +62,7 @@ TEST_F(GalleryAdd, StoresDescriptorAndPicturesUnderTheBackgroundsNames)
     b.creator = "Bo";
     b.preview = loose("moon.bmp", "BMP");
     ASSERT_TRUE(addBackground(hog, b));
-    EXPECT_EQ(hog.count, 7);
+    EXPECT_EQ(hog.entryCount(), 7);
     EXPECT_EQ(hog.entry(4).name, "MOON.GDX");
     EXPECT_EQ(hog.entry(5).name, "MOON.BMP");
     EXPECT_TRUE(feedback.messages.empty());
@@ -84,7 +84,7 @@ TEST_F(GalleryAdd, TheEntryJustAddedIsTheOneRenamed)
     // longer than an entry name still ends up as the background's picture.
     writeFile(path, hogBytes({{"low.pcx", "OLD"}}));
     hog.clear();
-    hog.fileName = path;
+    hog.setFile(path);
     ASSERT_TRUE(hog.analyse());
     NewBackground b{"J", "L", "SKY", loose("my preview picture.bmp", "P"), loose("low.pcx", "NEW"),
                      loose("very long high name.pcx", "H")};
@@ -107,7 +107,7 @@ TEST_F(GalleryAdd, AMissingPictureChangesNothing)
         ASSERT_EQ(feedback.messages.size(), 1u) << preview;
         EXPECT_NE(feedback.messages[0].find(preview), std::string::npos);
         EXPECT_EQ(readFile(path), before);
-        EXPECT_EQ(hog.count, 0);
+        EXPECT_EQ(hog.entryCount(), 0);
         EXPECT_TRUE(tempFolderEmpty());
     }
 }
@@ -119,7 +119,7 @@ TEST_F(GalleryAdd, AFailureAtAnyWriteLeavesNoHalfBackground)
         SCOPED_TRACE(failAt);
         writeFile(path, "DHF");
         hog.clear();
-        hog.fileName = path;
+        hog.setFile(path);
         ASSERT_TRUE(hog.analyse());
         NewBackground b{"J", "L", "SKY", loose("p.bmp", "P"), loose("low.pcx", "L"), loose("h.pcx", "H")};
         int writes = 0;
@@ -130,7 +130,7 @@ TEST_F(GalleryAdd, AFailureAtAnyWriteLeavesNoHalfBackground)
         HogArchive reread(quiet);
         ASSERT_TRUE(reread.openHog(path));
         int live = 0;
-        for (int i = 1; i <= reread.count; ++i)
+        for (int i = 1; i <= reread.entryCount(); ++i)
             live += reread.entry(i).name[0] != StaleMarker;
         EXPECT_EQ(live, added ? 4 : 0);
         if (writes < failAt)

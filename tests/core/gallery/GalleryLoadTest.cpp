@@ -142,8 +142,8 @@ TEST_F(GalleryLoad, GalleriesAreReadInNameOrderAndNumberedPerFile)
     EXPECT_EQ(backgrounds.galleryCount, 2);
     EXPECT_EQ(backgrounds.fileCount, 10);
     EXPECT_EQ(backgrounds.backgroundCount, 3);
-    EXPECT_EQ(backgrounds.gallery(1).fileName, dir.file("A.tkg"));
-    EXPECT_EQ(backgrounds.gallery(2).fileName, dir.file("b.TKG"));
+    EXPECT_EQ(backgrounds.gallery(1).fileName(), dir.file("A.tkg"));
+    EXPECT_EQ(backgrounds.gallery(2).fileName(), dir.file("b.TKG"));
 
     // Records in reading order: gallery 1's entries, then gallery 2's.
     const BackgroundRecord& first = backgrounds.file(1);
@@ -236,7 +236,7 @@ TEST_F(GalleryLoad, DamagedFilesAreReportedAndContributeNothing)
     EXPECT_EQ(feedback.messages[0], "Not a HOG file. (XYZ != DHF)");
     EXPECT_EQ(backgrounds.galleryCount, 3);
     EXPECT_EQ(backgrounds.backgroundCount, 2);
-    EXPECT_EQ(backgrounds.gallery(2).count, 0);
+    EXPECT_EQ(backgrounds.gallery(2).entryCount(), 0);
 
     const BackgroundRecord* high = backgrounds.findBackFile(2, BackHighRes);
     ASSERT_NE(high, nullptr);

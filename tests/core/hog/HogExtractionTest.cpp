@@ -21,7 +21,7 @@ TEST(HogExtraction, OneSessionExtractsEveryEntryAsASingleExtractionDoes)
     f.feedback.answers = {true};
     {
         HogArchive::Extraction session(f.hog);
-        for (int i = 1; i <= f.hog.count; ++i)
+        for (int i = 1; i <= f.hog.entryCount(); ++i)
             EXPECT_TRUE(session.Extract(i, f.dir.file(asciiLower(f.hog.entry(i).name)), true)) << i;
         EXPECT_FALSE(session.Extract(9, f.dir.file("nine"), true));
     }
