@@ -31,7 +31,7 @@ int Test(const CliArgs& args)
     if (check.busy)
         return ExitBusy;
     if (check.read) {
-        std::cout << path << ": " << counted(check.Entries, "entry", "entries") << " (" << check.deleted
+        std::cout << path << ": " << counted(check.entries, "entry", "entries") << " (" << check.deleted
                   << " deleted), " << counted(check.size, "byte", "bytes") << ": " << (check.sound() ? "sound" : "damaged") << ".\n";
         if (!check.sound() && check.wholeEnd < check.size) {
             if (check.wholeEnd <= 3)

@@ -300,7 +300,7 @@ int Extract(const CliArgs& args)
         for (int index : wanted) {
             if (watch.changedOutside())
                 break;
-            take(hog.entry(index), [&](const std::string& path) { return extraction.Extract(index, path, true); });
+            take(hog.entry(index), [&](const std::string& path) { return extraction.extract(index, path, true); });
         }
         for (const HogEntry& e : beyond) {
             if (watch.changedOutside())

@@ -14,7 +14,7 @@ namespace tarkun {
 
 namespace fs = std::filesystem;
 
-std::string ProgramFolder()
+std::string programFolder()
 {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -169,7 +169,7 @@ bool loadGallery(BackgroundGallery& backgrounds, const std::string& path, Feedba
         }
         const EntrySplit split = splitEntryName(gallery->entry(i).name);
         BackgroundRecord& record = backgrounds.file(++backgrounds.fileCount);
-        record.Number = backgrounds.fileCount;
+        record.number = backgrounds.fileCount;
         record.backgroundNo = 0;
         record.galleryNo = g;
         record.entryNo = i;
@@ -204,7 +204,7 @@ void numberBackgrounds(BackgroundGallery& backgrounds)
 
 } // namespace
 
-void LoadGalleries(BackgroundGallery& backgrounds, const std::vector<std::string>& folders, Feedback& feedback)
+void loadGalleries(BackgroundGallery& backgrounds, const std::vector<std::string>& folders, Feedback& feedback)
 {
     backgrounds.clear();
     int taken = 0;

@@ -76,7 +76,7 @@ ArchiveCheck checkArchive(const std::string& path)
                 check.problems.push_back("The entry " + name + " (offset " + std::to_string(pos) +
                                          ") cannot be read: " + reason);
             }
-            ++check.Entries;
+            ++check.entries;
             if (!name.empty() && name[0] == StaleMarker)
                 ++check.deleted;
             check.wholeEnd = directory.position();
@@ -93,8 +93,8 @@ ArchiveCheck checkArchive(const std::string& path)
                                      ") gives a negative size; the " + std::to_string(check.size - h.headerAt) +
                                      " bytes from there on cannot be read.");
         }
-        if (check.Entries > MaxEntries)
-            check.notes.push_back(counted(check.Entries - MaxEntries, "entry lies", "entries lie") +
+        if (check.entries > MaxEntries)
+            check.notes.push_back(counted(check.entries - MaxEntries, "entry lies", "entries lie") +
                                   " beyond the 500th: the desktop program lists only the first 500 "
                                   "(extract and rewrite take them all).");
     } catch (const FileError& e) {

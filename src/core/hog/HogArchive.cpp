@@ -439,7 +439,7 @@ int HogArchive::indexOf(const std::string& name) const
 void HogArchive::addEntry(const std::string& name, int32_t size, int32_t offset)
 {
     // Slots 1..count are always in use (entries are never removed), so the first free
-    // slot is found from Count + 1.
+    // slot is found from count_ + 1.
     for (int i = count_ + 1; i <= MaxEntries; ++i) {
         HogEntry& e = entry(i);
         if (e.offset != 0)
@@ -825,7 +825,7 @@ bool HogArchive::extractEntry(const HogEntry& entry, const std::string& path, bo
     return extractWith(session, entry, path, ask);
 }
 
-bool HogArchive::Extraction::Extract(int index, const std::string& path, bool ask)
+bool HogArchive::Extraction::extract(int index, const std::string& path, bool ask)
 {
     if (index < 1 || index > hog_.count_)
         return false;

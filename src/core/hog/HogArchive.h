@@ -23,11 +23,11 @@ constexpr int MaxEntries = 500;
 
 struct HogEntry {
     std::string name;     // as stored, case kept, at most 13 bytes
-    std::string typeName; // entryTypeName(Name, levelHead)
+    std::string typeName; // entryTypeName(name, levelHead)
     int32_t size = 0;     // data size from the header
     int32_t offset = 0;   // file position of the first data byte; 0 = free slot
-    int32_t typeCode = 0; // fileTypeCode(Name): icon index
-    std::string storedName; // the name field on disk (collision names live only in Name)
+    int32_t typeCode = 0; // fileTypeCode(name): icon index
+    std::string storedName; // the name field on disk (collision names live only in name)
     LevelHead levelHead = LevelHead::Unread; // read for level names only
 };
 
@@ -188,12 +188,12 @@ public:
     bool extractEntry(const HogEntry& entry, const std::string& path, bool ask);
     // Several extractions as one: the archive is opened, locked and checked once for all of
     // them (each entry's header still is), and one copier makes their copies, by the faster
-    // of the kernel's copy call and buffered copying, timed on the first of them. Extract
+    // of the kernel's copy call and buffered copying, timed on the first of them. extract
     // does what extractEntry does. The archive stays open until the object goes.
     class Extraction {
     public:
         explicit Extraction(HogArchive& hog) : hog_(hog) {}
-        bool Extract(int index, const std::string& path, bool ask);
+        bool extract(int index, const std::string& path, bool ask);
         bool Extract(const HogEntry& entry, const std::string& path, bool ask);
         Copier& copier() { return copier_; }
 

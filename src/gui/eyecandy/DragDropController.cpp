@@ -167,7 +167,7 @@ QMimeData* prepareDragOut(const QStringList& captions, MainServices& services,
                     continue;
                 }
                 const std::string path = folder + pathBytes(caption);
-                if (extraction.Extract(hog.indexOf(name), path, false)) {
+                if (extraction.extract(hog.indexOf(name), path, false)) {
                     urls << QUrl::fromLocalFile(QFile::decodeName(path.c_str()));
                     if (files)
                         files->push_back(path);

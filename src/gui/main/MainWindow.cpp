@@ -822,7 +822,7 @@ void MainWindow::showEvent(QShowEvent* e)
     updateMenuStates();
     if (splash_)
         splash_->start(this, [this] {
-            LoadGalleries(programBackGrounds(), galleryFolders(ProgramFolder()), *feedback_);
+            loadGalleries(programBackGrounds(), galleryFolders(programFolder()), *feedback_);
         });
 }
 
@@ -1086,7 +1086,7 @@ void MainWindow::extractAll()
         for (int i = 0; i < n && !watch.changedOutside(); ++i) {
             const std::string& caption = rows[static_cast<size_t>(i)].caption;
             if (isSafeEntryFileName(caption)) {
-                if (extraction.Extract(hog_.indexOf(caption), pathBytes(base + fromCp1252(caption)), true))
+                if (extraction.extract(hog_.indexOf(caption), pathBytes(base + fromCp1252(caption)), true))
                     ++written;
             } else {
                 feedback_->warning(unsafeEntryNameMessage(caption));
@@ -1226,7 +1226,7 @@ void MainWindow::extractSelected()
             if (next < selected.size() && selected[next] == i) {
                 const std::string& caption = captions[next++];
                 if (isSafeEntryFileName(caption))
-                    extraction.Extract(hog_.indexOf(caption), pathBytes(base + fromCp1252(caption)), true);
+                    extraction.extract(hog_.indexOf(caption), pathBytes(base + fromCp1252(caption)), true);
                 else
                     feedback_->warning(unsafeEntryNameMessage(caption));
             }

@@ -69,11 +69,11 @@ TEST_F(GalleryAdd, StoresDescriptorAndPicturesUnderTheBackgroundsNames)
 
     // The scan of the next start sees both, with their names and pictures.
     BackgroundGallery backgrounds;
-    LoadGalleries(backgrounds, {dir.path().string()}, feedback);
+    loadGalleries(backgrounds, {dir.path().string()}, feedback);
     ASSERT_EQ(backgrounds.backgroundCount, 2);
     BackgroundView moon = describeBackground(backgrounds, 2, feedback);
     EXPECT_EQ(moon.name, " Bo");
-    EXPECT_EQ(moon.Title, " Red Sky");
+    EXPECT_EQ(moon.title, " Red Sky");
     EXPECT_EQ(moon.previews, std::vector<std::string>{"BMP"});
     EXPECT_EQ(backgrounds.readEntry(*backgrounds.findBackFile(1, BackHighRes)), "HIGH");
 }

@@ -199,7 +199,7 @@ TEST(HogSafety, AReadErrorFailsTheOperationAndWritesNothing)
     EXPECT_FALSE(check.sound());
     ASSERT_EQ(check.problems.size(), 1u);
     EXPECT_EQ(check.problems[0].rfind("The entry E6.TXT", 0), 0u) << check.problems[0];
-    EXPECT_EQ(check.Entries, 7);
+    EXPECT_EQ(check.entries, 7);
 }
 
 TEST(HogSafety, WhatIsNotARegularFileIsNeitherReadNorWritten)

@@ -367,7 +367,7 @@ TEST(GalleryBackgroundTest, CopiesBothPicturesUnderTheShortName)
     writeFile(dir.file("test.tkg"), hogBytes({{"BRIEF01.GDX", "d"}, {"BRIEF01.PCX", "low"}, {"BRIEF01B.PCX", "high"},
                                               {"ONLY.GDX", "d"}, {"ONLY.PCX", "low only"}}));
     BackgroundGallery backgrounds;
-    LoadGalleries(backgrounds, {dir.path().string()}, feedback);
+    loadGalleries(backgrounds, {dir.path().string()}, feedback);
     ASSERT_EQ(backgrounds.backgroundCount, 2);
 
     writeFile(dir.file("MYMSN.HOG"), hogBytes({{"BRIEF01.pcx", "stale copy"}}));

@@ -228,7 +228,7 @@ TEST_F(BriefingWizardTest, ContentPresetsAndBackgroundChoice)
     wiz->hide();
 
     writeFile(dir.file("test.tkg"), hogBytes({{"BRIEF01.GDX", "d"}, {"BRIEF01.PCX", "low"}, {"BRIEF01B.PCX", "high"}}));
-    LoadGalleries(backgrounds, {dir.path().string()}, svc.recorder);
+    loadGalleries(backgrounds, {dir.path().string()}, svc.recorder);
     wiz->reset();
     EXPECT_TRUE(wiz->custom->isEnabled());
     QTest::mouseClick(wiz->customImg, Qt::LeftButton);
@@ -311,7 +311,7 @@ TEST_F(BriefingWizardTest, CustomBackgroundFromTheGallery)
 {
     writeFile(dir.file("test.tkg"),
               hogBytes({{"BRIEF01.GDX", "d"}, {"BRIEF01.PCX", "low"}, {"BRIEF01B.PCX", "high"}}));
-    LoadGalleries(backgrounds, {dir.path().string()}, svc.recorder);
+    loadGalleries(backgrounds, {dir.path().string()}, svc.recorder);
     openArchiveFile({{"level01.rl2", "L1"}});
 
     svc.scripted.execHandlers[QStringLiteral("GalleryForm")] = [](QDialog&) { return QDialog::Accepted; };
