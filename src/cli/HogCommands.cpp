@@ -305,7 +305,7 @@ int Extract(const CliArgs& args)
         for (const HogEntry& e : beyond) {
             if (watch.changedOutside())
                 break;
-            take(e, [&](const std::string& path) { return extraction.Extract(e, path, true); });
+            take(e, [&](const std::string& path) { return extraction.extract(e, path, true); });
         }
         if (replaced())
             continue;

@@ -832,7 +832,7 @@ bool HogArchive::Extraction::extract(int index, const std::string& path, bool as
     return hog_.extractWith(*this, hog_.entry(index), path, ask);
 }
 
-bool HogArchive::Extraction::Extract(const HogEntry& entry, const std::string& path, bool ask)
+bool HogArchive::Extraction::extract(const HogEntry& entry, const std::string& path, bool ask)
 {
     return hog_.extractWith(*this, entry, path, ask);
 }

@@ -194,7 +194,7 @@ public:
     public:
         explicit Extraction(HogArchive& hog) : hog_(hog) {}
         bool extract(int index, const std::string& path, bool ask);
-        bool Extract(const HogEntry& entry, const std::string& path, bool ask);
+        bool extract(const HogEntry& entry, const std::string& path, bool ask);
         Copier& copier() { return copier_; }
 
     private:
