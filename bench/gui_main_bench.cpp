@@ -168,7 +168,7 @@ int extractOnce(const std::string& archive, const std::string& folder)
     form.createForms();
     form.show();
     settle(form);
-    if (hog.count == 0)
+    if (hog.entryCount() == 0)
         return 1;
     form.mainView()->currentView()->selectAll();
     QApplication::processEvents();
@@ -192,7 +192,7 @@ int reWriteOnce(const std::string& archive)
     form.createForms();
     form.show();
     settle(form);
-    if (hog.count == 0)
+    if (hog.entryCount() == 0)
         return 1;
     QElapsedTimer timer;
     timer.start();

@@ -135,9 +135,10 @@ int listCore(const std::string& path, int runs)
     int count = 0;
     double us = medianMicroseconds(runs, [&] {
         hog.clear();
-        hog.fileName = path;
+        hog.setFile(path);
         hog.analyse();
-        count = static_cast<int>(hog.showDirectory().size());
+        hog.refreshTypes();
+        count = hog.entryCount() - static_cast<int>(tarkun::deletedEntries(hog).size());
     });
     std::printf("%.1f %d\n", us, count);
     return 0;
@@ -168,7 +169,7 @@ int sortType(const std::string& path, int runs)
 {
     tarkun::SilentFeedback silent;
     tarkun::HogArchive hog(silent);
-    hog.fileName = path;
+    hog.setFile(path);
     if (!hog.analyse())
         return 1;
     size_t n = 0;

@@ -27,10 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         "FUZZ.HOG", fuzz::hogBytes({{"MYBACK.PCX", "x"}, {"MYBACKB.PCX", "y"}, {name, body}}));
     SilentFeedback feedback;
     HogArchive hog(feedback);
-    hog.fileName = path;
+    hog.setFile(path);
     if (!hog.analyse())
         return 0;
-    hog.showDirectory();
+    hog.refreshTypes();
     std::vector<std::string> memo;
     describeEntry(hog, 3, &memo);
     propertiesReport(hog, 3);

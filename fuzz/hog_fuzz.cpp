@@ -1,4 +1,4 @@
-// Damaged archives: reading the directory, listing it, extracting, describing and checking
+// Damaged archives: walking the directory, reading it, listing it, extracting, describing and checking
 // every entry, finding the mission file, and re-writing the archive.
 
 #include "FuzzSupport.h"
@@ -6,6 +6,7 @@
 #include "briefing/BriefingCheck.h"
 #include "hog/ArchiveCheck.h"
 #include "hog/HogArchive.h"
+#include "hog/HogDirectory.h"
 #include "inspect/EntryDescription.h"
 #include "mission/MissionFile.h"
 
@@ -25,6 +26,50 @@ namespace {
     std::abort();
 }
 
+// Walks the directory of bytes (in the file at path) from start to end and checks the walk
+// against the bytes themselves: headers back to back from start, every one inside end,
+// every entry but a cut last one whole, and the stop as the bytes say. Returns the end of
+// the last whole entry and the number of entries taken.
+std::pair<int64_t, int> walkDirectory(const std::string& path, const std::string& bytes, int64_t start, int64_t end,
+                                      size_t headBytes)
+{
+    File file(path, File::Mode::Read);
+    HogDirectory directory(file, end, start, headBytes);
+    int64_t expect = start;
+    int taken = 0;
+    while (directory.next()) {
+        const HogHeader& h = directory.header();
+        if (h.headerAt != expect || h.dataAt != expect + HeaderSize || h.dataAt > end || h.size < 0)
+            Fail("a header out of place");
+        if (h.name != nameFromField(bytes.data() + expect) || h.name.size() > static_cast<size_t>(NameFieldSize))
+            Fail("a name other than its field's");
+        if (h.cut != (h.dataAt + h.size > end))
+            Fail("an entry cut or whole against its size");
+        if (h.head.size() > headBytes || h.head.size() > static_cast<size_t>(h.size) ||
+            h.head != std::string_view(bytes).substr(static_cast<size_t>(h.dataAt), h.head.size()))
+            Fail("the head is not the entry's first bytes");
+        ++taken;
+        if (h.cut) {
+            if (directory.next() || directory.stop() != HogDirectory::Stop::CutData)
+                Fail("the walk went on after a cut entry");
+            break;
+        }
+        expect = h.dataAt + h.size;
+        if (directory.position() != expect)
+            Fail("the walk skipped bytes");
+    }
+    using Stop = HogDirectory::Stop;
+    const int64_t left = end - directory.position();
+    const bool headerRead = directory.stop() == Stop::CutData || directory.stop() == Stop::NegativeSize;
+    if (directory.stop() == Stop::None || (directory.stop() == Stop::End && left > 0) ||
+        (directory.stop() == Stop::CutHeader && (left <= 0 || left >= HeaderSize)) || (headerRead && left < HeaderSize))
+        Fail("the walk stopped for the wrong reason");
+    if (directory.stop() == Stop::NegativeSize &&
+        readInt32(reinterpret_cast<const unsigned char*>(bytes.data()) + directory.position() + NameFieldSize) >= 0)
+        Fail("a size taken as negative");
+    return {directory.position(), taken};
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -33,16 +78,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string path = fuzz::writeInput("FUZZ.HOG", data, size);
     SilentFeedback feedback;
     HogArchive hog(feedback);
-    hog.fileName = path;
-    if (!hog.analyse())
+    hog.setFile(path);
+    const bool read = hog.analyse();
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    if (size >= static_cast<size_t>(SignatureSize)) {
+        // The whole file, a part short of its end, and the rest from where that part stopped.
+        const auto [whole, entries] = walkDirectory(path, bytes, SignatureSize, static_cast<int64_t>(size), LevelHeadBytes);
+        if (read && (whole != hog.wholeEnd() || entries != hog.entryCount() + hog.overflowCount()))
+            Fail("the walk and the reader disagree");
+        const auto part = static_cast<int64_t>(size) - static_cast<int64_t>(data[0] % 32);
+        const auto [at, n] = walkDirectory(path, bytes, SignatureSize, std::max<int64_t>(part, SignatureSize), 0);
+        if (n > 0)
+            walkDirectory(path, bytes, at, static_cast<int64_t>(size), static_cast<size_t>(data[1] % 40));
+    }
+    if (!read)
         return 0;
     // The whole-file check and the reader agree on where the last whole entry ends.
     const ArchiveCheck check = checkArchive(path);
-    if (check.read && check.wholeEnd != hog.wholeEnd)
+    if (check.read && check.wholeEnd != hog.wholeEnd())
         Fail("test and the reader disagree on the last whole entry");
-    hog.showDirectory();
+    hog.refreshTypes();
     const std::string out = fuzz::Folder() + "out.bin";
-    for (int i = 1; i <= hog.count; ++i) {
+    for (int i = 1; i <= hog.entryCount(); ++i) {
         hog.extractIndex(i, out, false);
         std::vector<std::string> memo;
         describeEntry(hog, i, &memo);
@@ -60,17 +117,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string before = readWholeFile(path);
     std::multiset<std::pair<std::string, std::string>> live;
     int stale = 0;
-    for (int i = 1; i <= hog.count; ++i) {
+    for (int i = 1; i <= hog.entryCount(); ++i) {
         const HogEntry& e = hog.entry(i);
         if (!e.name.empty() && e.name[0] == StaleMarker)
             ++stale;
         else
             live.insert({e.name, before.substr(static_cast<size_t>(e.offset), static_cast<size_t>(e.size))});
     }
-    const int overflow = hog.overflow;
+    const int overflow = hog.overflowCount();
     const auto key = static_cast<SortKey>(size % 4);
     const auto order = static_cast<SortOrder>((size / 4) % 2);
-    const int count = hog.count;
+    const int count = hog.entryCount();
     const bool rewritten = hog.reWriteHog(key, order);
     for (const auto& entry : std::filesystem::directory_iterator(fuzz::Folder()))
         if (entry.path().filename().string().rfind(HogArchive::ReWriteTempName, 0) == 0)
@@ -82,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // A damaged archive (a re-write refuses one whose end cuts an entry) is repaired to
         // exactly its whole entries, and is sound then.
         if (hog.isDamaged()) {
-            const int64_t whole = hog.wholeEnd;
+            const int64_t whole = hog.wholeEnd();
             if (!hog.repair() || hog.isDamaged())
                 Fail("a damaged archive was not repaired");
             if (readWholeFile(path) != before.substr(0, static_cast<size_t>(whole)) || !checkArchive(path).sound())
@@ -90,15 +147,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         return 0;
     }
-    hog.showDirectory();
-    if (hog.count + hog.overflow != count - stale + overflow)
+    hog.refreshTypes();
+    if (hog.entryCount() + hog.overflowCount() != count - stale + overflow)
         Fail("the re-write changed the number of entries");
     std::multiset<std::pair<std::string, std::string>> now;
-    for (int i = 1; i <= hog.count && i <= count - stale; ++i) {
+    for (int i = 1; i <= hog.entryCount() && i <= count - stale; ++i) {
         const HogEntry& e = hog.entry(i);
         now.insert({e.name, after.substr(static_cast<size_t>(e.offset), static_cast<size_t>(e.size))});
     }
-    if (hog.overflow == overflow && now != live)
+    if (hog.overflowCount() == overflow && now != live)
         Fail("the re-write changed an entry");
     return 0;
 }

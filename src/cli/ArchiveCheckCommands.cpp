@@ -31,7 +31,7 @@ int test(const CliArgs& args)
     if (check.busy)
         return ExitBusy;
     if (check.read) {
-        std::cout << path << ": " << counted(check.Entries, "entry", "entries") << " (" << check.deleted
+        std::cout << path << ": " << counted(check.entries, "entry", "entries") << " (" << check.deleted
                   << " deleted), " << counted(check.size, "byte", "bytes") << ": " << (check.sound() ? "sound" : "damaged") << ".\n";
         if (!check.sound() && check.wholeEnd < check.size) {
             if (check.wholeEnd <= 3)
@@ -58,13 +58,13 @@ int repair(const CliArgs& args)
     }
     // Reading it has said what is wrong, and for a cut entry or a negative size what a repair
     // loses; for a cut-off header it says so here.
-    if (hog.cutEntry == 0 && hog.negativeSizeAt == 0)
+    if (hog.cutEntryIndex() == 0 && hog.negativeSizeOffset() == 0)
         std::cerr << "tarkun-cli: " << plainText(hog.repairLossText(), true) << std::endl;
-    std::cerr << "tarkun-cli: repairing " << path << ": cutting it to " << hog.wholeEnd << " bytes." << std::endl;
+    std::cerr << "tarkun-cli: repairing " << path << ": cutting it to " << hog.wholeEnd() << " bytes." << std::endl;
     if (!hog.repair() || fb.messageCount() > 0)
         return ExitFailed;
-    std::cout << path << " repaired: " << counted(hog.count + hog.overflow, "entry", "entries") << ", "
-              << counted(hog.fileSize, "byte", "bytes") << ".\n";
+    std::cout << path << " repaired: " << counted(hog.entryCount() + hog.overflowCount(), "entry", "entries") << ", "
+              << counted(hog.fileSize(), "byte", "bytes") << ".\n";
     return ExitOk;
 }
 

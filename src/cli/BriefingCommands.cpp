@@ -107,7 +107,7 @@ int txbEncode(const CliArgs& a)
     const bool replaced = hog.indexOf(name) != -1;
     if (!(streamed ? storeTXBText(hog, name, *streamed) : storeTXBFile(hog, name, std::move(text))))
         return ExitFailed;
-    std::cerr << "tarkun-cli: " << (replaced ? "Replaced " : "Added ") << plainText(cp1252ToUtf8(name)) << " in " << hog.fileName << ".\n";
+    std::cerr << "tarkun-cli: " << (replaced ? "Replaced " : "Added ") << plainText(cp1252ToUtf8(name)) << " in " << hog.fileName() << ".\n";
     return ExitOk;
 }
 

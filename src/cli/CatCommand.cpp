@@ -27,7 +27,7 @@ int cat(const CliArgs& args)
     for (int attempt = 1;; ++attempt) {
         // Entries past the directory's 500 are chosen as the others.
         std::vector<HogEntry> overflow;
-        if (hog.overflow > 0) {
+        if (hog.overflowCount() > 0) {
             auto more = hog.overflowEntries();
             if (!more)
                 return ExitFailed;
@@ -55,16 +55,16 @@ int cat(const CliArgs& args)
                 // put another in its place since), and the entry whole.
                 if (archive && (!entryHeaderMatches(*archive, e) || archive->size() - e.offset < e.size))
                     archive.reset(); // opened again below, with every check and its message
-                hog.changedOutside = false;
+                const HogArchive::ChangeWatch watch(hog);
                 if (!archive)
                     archive = index > 0 ? hog.openEntry(index) : hog.openEntry(e);
                 if (!archive) {
-                    again = hog.changedOutside && !written && attempt == 1;
+                    again = watch.changedOutside() && !written && attempt == 1;
                     if (again)
                         break;
-                    if (hog.changedOutside)
+                    if (watch.changedOutside())
                         fb.message("The output stopped after the entries before " + cp1252ToUtf8(e.name) +
-                                   ": another program changed " + hog.fileName + " meanwhile. Run the command again.");
+                                   ": another program changed " + hog.fileName() + " meanwhile. Run the command again.");
                     return ExitFailed;
                 }
                 int64_t offset = e.offset;
@@ -75,7 +75,7 @@ int cat(const CliArgs& args)
                     const size_t got = archive->readAt(offset, buffer.data(), want);
                     if (got == 0)
                         throw FileError("Stream read error: the entry " + cp1252ToUtf8(e.name) +
-                                         " runs past the end of " + hog.fileName + ".");
+                                         " runs past the end of " + hog.fileName() + ".");
                     if (!writeAll(STDOUT_FILENO, buffer.data(), got)) {
                         fb.message(std::string("Cannot write to the standard output: ") + std::strerror(errno) + ".");
                         return ExitFailed;

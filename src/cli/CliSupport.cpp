@@ -358,9 +358,9 @@ void refuseArchiveAsOutput(const HogArchive& hog, const std::string& path)
         return; // nothing there yet (or nothing readable): not the archive
     struct stat archive {};
     bool same = false;
-    if (hog.Seen.known())
-        same = target.st_dev == hog.Seen.device && target.st_ino == hog.Seen.inode;
-    else if (::stat(hog.fileName.c_str(), &archive) == 0)
+    if (hog.seenIdentity().known())
+        same = target.st_dev == hog.seenIdentity().device && target.st_ino == hog.seenIdentity().inode;
+    else if (::stat(hog.fileName().c_str(), &archive) == 0)
         same = target.st_dev == archive.st_dev && target.st_ino == archive.st_ino;
     if (same)
         throw std::runtime_error("The file " + path + " is the HOG file itself.\nIt was not replaced.");
@@ -382,7 +382,7 @@ bool openForCommand(HogArchive& hog, const std::string& path, bool forWriting)
     if (auto* cli = dynamic_cast<CliFeedback*>(&hog.feedback()))
         cli->setFile(path);
     if (forWriting && fileExists(path)) {
-        hog.fileName = path;
+        hog.setFile(path);
         if (!hog.holdWriteLock())
             return false;
     }
@@ -394,7 +394,7 @@ int findEntryOrThrow(const HogArchive& hog, const std::string& name)
 {
     const int index = hog.indexOf(entryNameForLookup(name));
     if (index == -1)
-        throw std::runtime_error("no entry " + name + " in " + hog.fileName);
+        throw std::runtime_error("no entry " + name + " in " + hog.fileName());
     return index;
 }
 

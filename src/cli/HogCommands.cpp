@@ -41,11 +41,11 @@ public:
     explicit EntriesByName(const HogArchive& hog) : hog_(hog) {}
     std::vector<int> live(const std::string& name)
     {
-        if (indexed_ > hog_.count) {
+        if (indexed_ > hog_.entryCount()) {
             byName_.clear();
             indexed_ = 0;
         }
-        for (; indexed_ < hog_.count; ++indexed_)
+        for (; indexed_ < hog_.entryCount(); ++indexed_)
             byName_[key(hog_.entry(indexed_ + 1).name)].push_back(indexed_ + 1);
         std::vector<int> found;
         if (auto it = byName_.find(key(name)); it != byName_.end())
@@ -65,13 +65,13 @@ private:
 // The list's mark on an entry the end of the file cuts.
 std::string cutMark(const HogArchive& hog)
 {
-    return "  (cut off: " + std::to_string(hog.cutEntryHave) + " of " + std::to_string(hog.cutEntrySize) +
+    return "  (cut off: " + std::to_string(hog.cutEntryBytesHeld()) + " of " + std::to_string(hog.cutEntrySize()) +
            " bytes)";
 }
 
 void reportNoEntry(Feedback& fb, const HogArchive& hog, const std::string& name)
 {
-    fb.message("No entry named " + name + " in " + hog.fileName + ".");
+    fb.message("No entry named " + name + " in " + hog.fileName() + ".");
 }
 
 // A new name that another live entry already bears would hide one of the two: refused with
@@ -100,7 +100,7 @@ int list(const CliArgs& args)
     if (args.has("--json")) {
         out = "[";
         bool first = true;
-        for (int i = 1; i <= hog.count; ++i) {
+        for (int i = 1; i <= hog.entryCount(); ++i) {
             const HogEntry& e = hog.entry(i);
             if (isStale(e) && !all)
                 continue;
@@ -110,15 +110,15 @@ int list(const CliArgs& args)
                    ", \"size\": " + std::to_string(e.size) + ", \"offset\": " + std::to_string(e.offset) +
                    ", \"type\": " + jsonString(e.typeName) + ", \"code\": " + std::to_string(e.typeCode) +
                    ", \"deleted\": " + (isStale(e) ? "true" : "false") +
-                   (i == hog.cutEntry ? ", \"cut\": true" : "") + "}";
+                   (i == hog.cutEntryIndex() ? ", \"cut\": true" : "") + "}";
         }
         out += first ? "]\n" : "\n]\n";
     } else if (args.has("--names")) {
-        for (int i = 1; i <= hog.count; ++i)
+        for (int i = 1; i <= hog.entryCount(); ++i)
             if (all || !isStale(hog.entry(i)))
                 out += plainText(cp1252ToUtf8(hog.entry(i).name)) + "\n";
     } else {
-        for (int i = 1; i <= hog.count; ++i) {
+        for (int i = 1; i <= hog.entryCount(); ++i) {
             const HogEntry& e = hog.entry(i);
             if (isStale(e) && !all)
                 continue;
@@ -131,7 +131,7 @@ int list(const CliArgs& args)
             char size[16];
             std::snprintf(size, sizeof size, "%10d", e.size);
             out += name + " " + size + "  " + plainText(cp1252ToUtf8(e.typeName)) + (isStale(e) ? "  (deleted)" : "") +
-                   (i == hog.cutEntry ? cutMark(hog) : "") + "\n";
+                   (i == hog.cutEntryIndex() ? cutMark(hog) : "") + "\n";
         }
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
@@ -209,14 +209,14 @@ int add(const CliArgs& args)
         // Every live entry of that name: the first would hide the new one.
         const std::vector<int> live = byName.live(entry);
         if (!live.empty() && !args.has("--replace")) {
-            fb.message(hog.fileName + " already holds an entry named " + cp1252ToUtf8(entry) + "; " +
+            fb.message(hog.fileName() + " already holds an entry named " + cp1252ToUtf8(entry) + "; " +
                        (input ? std::string("the standard input") : path) + " was not added. Use --replace to replace it.");
             ok = false;
             continue;
         }
         // The new copy first, then the old one marked deleted: a failure loses neither, and
         // until the old one is deleted it stays the one read.
-        const int before = hog.count;
+        const int before = hog.entryCount();
         if (input) {
             const std::optional<std::string> bytes = readStandardInput(fb);
             if (!bytes || !hog.addEntryFrom(
@@ -229,9 +229,9 @@ int add(const CliArgs& args)
             ok = false;
             continue;
         }
-        if (live.empty() || hog.count != before + 1)
+        if (live.empty() || hog.entryCount() != before + 1)
             continue;
-        const int added = hog.count;
+        const int added = hog.entryCount();
         for (size_t k = 0; k < live.size() && ok; ++k)
             ok = hog.replaceWithAdded(added, live[k], hog.entry(added).name);
     }
@@ -278,9 +278,9 @@ int extract(const CliArgs& args)
         ok = true;
         // Entries beyond the directory's 500, read from their headers.
         std::vector<HogEntry> beyond;
-        hog.changedOutside = false;
+        const HogArchive::ChangeWatch watch(hog);
         if (args.positional.size() == 1) {
-            for (int i = 1; i <= hog.count; ++i)
+            for (int i = 1; i <= hog.entryCount(); ++i)
                 if (!isStale(hog.entry(i)))
                     wanted.push_back(i);
             if (auto more = hog.overflowEntries()) {
@@ -292,7 +292,7 @@ int extract(const CliArgs& args)
             }
         } else {
             std::vector<HogEntry> overflow;
-            if (hog.overflow > 0) {
+            if (hog.overflowCount() > 0) {
                 if (auto more = hog.overflowEntries())
                     overflow = std::move(*more);
                 else
@@ -312,7 +312,7 @@ int extract(const CliArgs& args)
         for (const HogEntry& e : beyond)
             bytesTotal += e.size;
         bool extracted = false;
-        auto replaced = [&] { return hog.changedOutside && !extracted && attempt == 1; };
+        auto replaced = [&] { return watch.changedOutside() && !extracted && attempt == 1; };
         // One entry out under the file name the window gives it (lower case, UTF-8), entries
         // past the 500th as the others.
         auto take = [&](const HogEntry& e, const auto& extract) {
@@ -329,19 +329,19 @@ int extract(const CliArgs& args)
             ok = done && ok;
         };
         for (int index : wanted) {
-            if (hog.changedOutside)
+            if (watch.changedOutside())
                 break;
-            take(hog.entry(index), [&](const std::string& path) { return extraction.Extract(index, path, true); });
+            take(hog.entry(index), [&](const std::string& path) { return extraction.extract(index, path, true); });
         }
         for (const HogEntry& e : beyond) {
-            if (hog.changedOutside)
+            if (watch.changedOutside())
                 break;
-            take(e, [&](const std::string& path) { return extraction.Extract(e, path, true); });
+            take(e, [&](const std::string& path) { return extraction.extract(e, path, true); });
         }
         if (replaced())
             continue;
-        if (hog.changedOutside) {
-            fb.message("The extraction from " + hog.fileName +
+        if (watch.changedOutside()) {
+            fb.message("The extraction from " + hog.fileName() +
                        " stopped: another program changed it meanwhile. Check what was extracted, or run the command again.");
             ok = false;
         }
@@ -349,7 +349,7 @@ int extract(const CliArgs& args)
     }
     // What lies beyond the damage cannot be reached: "every entry" was not extracted.
     if (args.positional.size() == 1 && hog.isDamaged()) {
-        fb.message("Not every entry was extracted: " + hog.fileName + " is damaged (tarkun-cli test names the damage).");
+        fb.message("Not every entry was extracted: " + hog.fileName() + " is damaged (tarkun-cli test names the damage).");
         ok = false;
     }
     fb.setBytes(0, 0);
@@ -454,18 +454,18 @@ int undelete(const CliArgs& args)
             chosen.push_back(row);
     if (chosen.empty()) {
         if (byIndex)
-            fb.message("Entry " + std::to_string(wantedIndex) + " of " + hog.fileName +
-                       (wantedIndex <= hog.count ? " is not deleted." : " does not exist" +
-                        std::string(wantedIndex > MaxEntries && hog.overflow > 0 ? " in the directory (entries beyond the 500th cannot be undeleted)." : ".")) + all);
+            fb.message("Entry " + std::to_string(wantedIndex) + " of " + hog.fileName() +
+                       (wantedIndex <= hog.entryCount() ? " is not deleted." : " does not exist" +
+                        std::string(wantedIndex > MaxEntries && hog.overflowCount() > 0 ? " in the directory (entries beyond the 500th cannot be undeleted)." : ".")) + all);
         else
-            fb.message("No deleted entry named " + args.positional[1] + " in " + hog.fileName + "." + all);
+            fb.message("No deleted entry named " + args.positional[1] + " in " + hog.fileName() + "." + all);
         return ExitFailed;
     }
     if (chosen.size() > 1) {
         std::string candidates;
         for (const DeletedEntry& row : chosen)
             candidates += "\n" + deletedRowText(row);
-        fb.message(std::to_string(chosen.size()) + " deleted entries of " + hog.fileName + " are named " +
+        fb.message(std::to_string(chosen.size()) + " deleted entries of " + hog.fileName() + " are named " +
                    cp1252ToUtf8(chosen.front().storedName) + "; nothing was undeleted. Choose one with --index:" +
                    candidates);
         return ExitFailed;

@@ -146,12 +146,12 @@ NameSelection selectEntries(const HogArchive& hog, const std::vector<std::string
             else if (const HogEntry* e = firstBeyond(wanted))
                 takeBeyond(*e);
             else
-                out.missing.push_back("No entry named " + word + " in " + hog.fileName + ".");
+                out.missing.push_back("No entry named " + word + " in " + hog.fileName() + ".");
             continue;
         }
         const bool deleted = wanted.rfind("\\?", 0) == 0;
         bool any = false;
-        for (int i = 1; i <= hog.count; ++i) {
+        for (int i = 1; i <= hog.entryCount(); ++i) {
             const std::string& name = hog.entry(i).name;
             const bool stale = isStaleName(name);
             if (stale != deleted || !wildcardMatch(wanted, name))
@@ -179,7 +179,7 @@ NameSelection selectEntries(const HogArchive& hog, const std::vector<std::string
             any = true;
         }
         if (!any)
-            out.missing.push_back("No entry matches " + word + " in " + hog.fileName + ".");
+            out.missing.push_back("No entry matches " + word + " in " + hog.fileName() + ".");
     }
     return out;
 }

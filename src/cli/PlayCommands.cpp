@@ -134,12 +134,12 @@ int play(const CliArgs& parsed)
     options.pilot = parsed.value("--pilot");
     options.hogDir = parsed.value("--hogdir");
     options.extra = engineArgs;
-    const std::string name = source.info.longName.empty() ? hogBaseName(hog.fileName) : source.info.longName;
+    const std::string name = source.info.longName.empty() ? hogBaseName(hog.fileName()) : source.info.longName;
     std::cerr << "tarkun-cli play: Starting " << *engine << ". Pick \"" << plainText(cp1252ToUtf8(name))
               << "\" in the game's mission list (New Game).\n";
     const std::string own = engineMissionsFolder(game, environmentValue(engineHomeVariable(game).c_str()), homeFolder());
-    if (!filesNamedIgnoringCase(own, hogBaseName(hog.fileName) + ".hog").empty())
-        std::cerr << "tarkun-cli play: " << own << " holds an installed " << fileNamePart(hog.fileName)
+    if (!filesNamedIgnoringCase(own, hogBaseName(hog.fileName()) + ".hog").empty())
+        std::cerr << "tarkun-cli play: " << own << " holds an installed " << fileNamePart(hog.fileName())
                   << " too: the game lists both under the same name. Take the installed one out "
                      "(tarkun-cli uninstall) to be sure of playing the copy made now.\n";
 
@@ -168,7 +168,7 @@ int play(const CliArgs& parsed)
         return ExitFailed;
     }
     const bool json = parsed.has("--json");
-    const std::string archiveName = fileNamePart(hog.fileName);
+    const std::string archiveName = fileNamePart(hog.fileName());
     EngineOutputParser parser(archiveName);
     for (std::string piece; !(piece = process.read()).empty();)
         for (const Finding& f : parser.feed(piece))

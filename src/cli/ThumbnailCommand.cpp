@@ -35,9 +35,9 @@ std::string lowerCase(std::string text)
 // nor its high-resolution twin.
 std::optional<RgbaImage> briefingBackground(HogArchive& hog)
 {
-    const std::string wanted = lowerCase(std::filesystem::path(hog.fileName).stem().string() + ".txb");
+    const std::string wanted = lowerCase(std::filesystem::path(hog.fileName()).stem().string() + ".txb");
     int briefing = 0;
-    for (int i = 1; i <= hog.count; ++i) {
+    for (int i = 1; i <= hog.entryCount(); ++i) {
         const HogEntry& e = hog.entry(i);
         if (!isLive(e) || previewKindOf(e.name) != PreviewKind::Briefing)
             continue;
@@ -66,7 +66,7 @@ std::optional<RgbaImage> briefingBackground(HogArchive& hog)
 
 std::optional<RgbaImage> firstPicture(HogArchive& hog)
 {
-    for (int i = 1; i <= hog.count; ++i) {
+    for (int i = 1; i <= hog.entryCount(); ++i) {
         if (!isLive(hog.entry(i)) || previewKindOf(hog.entry(i).name) != PreviewKind::Picture)
             continue;
         std::string error;
@@ -130,7 +130,7 @@ int renderThumbnail(const CliArgs& a)
     if (!picture)
         picture = firstPicture(hog);
     if (!picture) {
-        feedback.message("No picture for a thumbnail: " + hog.fileName +
+        feedback.message("No picture for a thumbnail: " + hog.fileName() +
                          " holds neither a briefing background nor a picture.");
         return ExitFailed;
     }

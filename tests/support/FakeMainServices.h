@@ -157,7 +157,7 @@ public:
     gui::Dialogs& dialogs() override { return scripted; }
     MissionSession& missionSession() override { return session; }
     QWidget* dialogParent() override { return &parent; }
-    void showDirectory() override { ++directoryRefreshes; archive.showDirectory(); }
+    void showDirectory() override { ++directoryRefreshes; archive.refreshTypes(); }
     void updateMenuStates() override { ++menuUpdates; }
     QIcon largeIcon(int) override { return {}; }
     QIcon smallIcon(int) override { return {}; }

@@ -159,7 +159,7 @@ std::vector<std::string> decodedLines(std::string_view decoded)
 std::string newBriefingName(const HogArchive& hog)
 {
     // Names of at most 12 characters: the games' reader cuts a 13th.
-    const std::string name = gameBriefingName(hog.fileName);
+    const std::string name = gameBriefingName(hog.fileName());
     if (hog.indexOf(name) == -1)
         return name;
     for (int n = 1;; ++n) {

@@ -122,7 +122,7 @@ std::vector<std::string> analyzeBriefing(const HogArchive& hog, const std::vecto
 std::vector<std::string> checkEntry(HogArchive& hog, int index, const ReportSink& onLine)
 {
     std::vector<std::string> report;
-    if (index < 1 || index > hog.count)
+    if (index < 1 || index > hog.entryCount())
         return report;
     auto add = [&](const std::string& line) {
         report.push_back(line);

@@ -25,7 +25,7 @@ txbdetail::PercentSink gaugeOf(Feedback* shownGauge)
 
 bool validIndex(const HogArchive& hog, int index)
 {
-    return index >= 1 && index <= hog.count;
+    return index >= 1 && index <= hog.entryCount();
 }
 
 // Gives use the archive at the entry and the entry's size, checked to be the entry that was
@@ -46,7 +46,7 @@ bool withEntry(HogArchive& hog, int index, Use use)
         // The codec's own streams know no file: the archive is the one that ended early.
         if (std::string(e.what()) == userText("file.read.short", "Stream read error").arg())
             hog.feedback().error(userText("briefing.read.entryShort", "Stream read error in %1.\nThe entry %2 ended before all its bytes were read.")
-                                     .arg(hog.fileName, cp1252ToUtf8(hog.entry(index).name)));
+                                     .arg(hog.fileName(), cp1252ToUtf8(hog.entry(index).name)));
         else
             hog.feedback().error(e.what());
         return false;
@@ -104,19 +104,19 @@ bool storeEncoded(HogArchive& hog, const std::string& name, const std::function<
     if (!lock)
         return false;
     const int oldIndex = hog.indexOf(name);
-    const int before = hog.count;
+    const int before = hog.entryCount();
     const bool added = upTo ? hog.addEntryUpTo(interimEntryName(hog), size, writeData)
                             : hog.addEntryFrom(interimEntryName(hog), size,
                                                [&](File& archive, int64_t n) { writeData(archive, n); });
     if (!added)
         return false;
-    if (hog.count != before + 1) {
-        hog.feedback().error(userText("briefing.add.failed", "The briefing could not be added to %1.").arg(hog.fileName));
+    if (hog.entryCount() != before + 1) {
+        hog.feedback().error(userText("briefing.add.failed", "The briefing could not be added to %1.").arg(hog.fileName()));
         return false;
     }
     // The new copy takes the name before the old one is marked deleted: a failure on the
     // way leaves the old briefing the one read.
-    return hog.replaceWithAdded(hog.count, oldIndex, name);
+    return hog.replaceWithAdded(hog.entryCount(), oldIndex, name);
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace tarkun {
 std::vector<std::pair<std::string, std::string>> gatherSongListSongs(HogArchive& hog, File& archive)
 {
     std::vector<std::pair<std::string, std::string>> missing; // list, song
-    for (int i = 1; i <= hog.count; ++i) {
+    for (int i = 1; i <= hog.entryCount(); ++i) {
         const HogEntry& e = hog.entry(i);
         if (e.name.empty() || e.name[0] == StaleMarker || extensionOf(e.name) != "SNG" || e.size > 64 * 1024)
             continue;

@@ -354,7 +354,7 @@ std::vector<Finding> diagnoseLevels(const std::vector<LevelCheckSubject>& levels
 void addLevelFindings(HogArchive& hog, const DoctorInput& input, std::vector<Finding>& findings)
 {
     std::vector<LevelCheckSubject> levels;
-    for (int i = 1; i <= hog.count; ++i) {
+    for (int i = 1; i <= hog.entryCount(); ++i) {
         const std::string name = hog.entry(i).name; // a copy: reading may read the directory again
         if (name.empty() || name[0] == StaleMarker || previewKindOf(name) != PreviewKind::Level)
             continue;

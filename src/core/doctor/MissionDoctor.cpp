@@ -1400,16 +1400,16 @@ bool gatherMission(HogArchive& hog, DoctorInput& input, Engine engine)
 {
     input = DoctorInput{};
     input.engine = engine;
-    input.archivePath = utf8ToCp1252(hog.fileName, '?');
-    input.overflow = hog.overflow;
+    input.archivePath = utf8ToCp1252(hog.fileName(), '?');
+    input.overflow = hog.overflowCount();
     if (hog.isDamaged()) {
         input.damage = hog.damageText();
-        input.damagedEntry = hog.cutEntry != 0 ? hog.cutEntryName : std::string();
-        input.damageInHeader = hog.cutEntry == 0 && hog.negativeSizeAt == 0;
+        input.damagedEntry = hog.cutEntryIndex() != 0 ? hog.cutEntryName() : std::string();
+        input.damageInHeader = hog.cutEntryIndex() == 0 && hog.negativeSizeOffset() == 0;
     }
     std::string besideExt;
     for (const char* ext : {".MSN", ".MN2"}) {
-        const std::string path = missionFilePathFor(hog.fileName, ext);
+        const std::string path = missionFilePathFor(hog.fileName(), ext);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(path, ec))
             continue;
@@ -1425,14 +1425,14 @@ bool gatherMission(HogArchive& hog, DoctorInput& input, Engine engine)
         // Read under the shared lock (or the write lock the archive object holds: a lock of
         // its own would wait for that one), from the very file whose directory was read: at
         // the directory's offsets another file (a re-write's) holds other bytes.
-        std::optional<File> archive = hog.holdsWriteLock() ? File(hog.fileName, File::Mode::Read)
-                                                           : openLocked(hog.fileName, File::Mode::Read, false);
-        if (hog.Seen.known() && identityOf(*archive) != hog.Seen) {
+        std::optional<File> archive = hog.holdsWriteLock() ? File(hog.fileName(), File::Mode::Read)
+                                                           : openLocked(hog.fileName(), File::Mode::Read, false);
+        if (hog.seenIdentity().known() && identityOf(*archive) != hog.seenIdentity()) {
             hog.feedback().message(userText("doctor.changed", "The file %1 was changed by another program since it was read.\nNothing was checked: "
-                                            "check it again.").arg(hog.fileName));
+                                            "check it again.").arg(hog.fileName()));
             return false;
         }
-        for (int i = 1; i <= hog.count; ++i) {
+        for (int i = 1; i <= hog.entryCount(); ++i) {
             const HogEntry& e = hog.entry(i);
             DoctorEntry d{e.name, e.size, !e.name.empty() && e.name[0] == StaleMarker, {}, {}, -1, {}};
             if (!d.deleted)
@@ -1454,7 +1454,7 @@ bool gatherMission(HogArchive& hog, DoctorInput& input, Engine engine)
         input.lowFont = std::move(fit.lowFont);
         input.highFont = std::move(fit.highFont);
         input.songsNotInArchive = gatherSongListSongs(hog, *archive);
-        const std::string base = hogBaseName(hog.fileName);
+        const std::string base = hogBaseName(hog.fileName());
         // The copy inside: the one of the same kind as the file beside, else .MSN, then .MN2.
         for (const std::string& ext : {besideExt, std::string(".MSN"), std::string(".MN2")}) {
             const int index = ext.empty() ? -1 : hog.indexOf(base + ext);
@@ -1486,7 +1486,7 @@ bool gatherMission(HogArchive& hog, DoctorInput& input, Engine engine)
             briefing = resolve(*input.briefingKey);
         } else {
             for (const char* ext : {".TEX", ".TXB"})
-                if (const int index = findable(briefingNameFor(hog.fileName, ext)); index > 0 && briefing == 0)
+                if (const int index = findable(briefingNameFor(hog.fileName(), ext)); index > 0 && briefing == 0)
                     briefing = index;
         }
         auto decoded = [&](const HogEntry& e) {
@@ -1494,7 +1494,7 @@ bool gatherMission(HogArchive& hog, DoctorInput& input, Engine engine)
             return DoctorFile{e.name, extensionOf(e.name) == "TXB" ? gameDecoded(bytes) : bytes};
         };
         // Custom data, read whole (as the engine reads it).
-        for (int i = 1; i <= hog.count; ++i) {
+        for (int i = 1; i <= hog.entryCount(); ++i) {
             const HogEntry& e = hog.entry(i);
             const std::string ext = extensionOf(e.name);
             const bool custom = ext == "POG" || ext == "HXM" || ext == "PG1" || ext == "DTX" || ext == "HX1" ||
@@ -1560,7 +1560,7 @@ std::vector<std::string> fixMission(HogArchive& hog, bool& ok, const std::functi
             briefings += (briefingCount++ == 0 ? "" : " and ") + e.name;
         }
     const Finding* f = has("briefing.missing");
-    const std::string base = hogBaseName(hog.fileName);
+    const std::string base = hogBaseName(hog.fileName());
     const bool asciiName = std::none_of(base.begin(), base.end(), [](char c) { return static_cast<unsigned char>(c) > 126; });
     if (f && !f->entry.empty() && !asciiName) {
         tell("Renamed no briefing: the archive's name has letters outside ASCII, and the name the games load the "
@@ -1569,9 +1569,9 @@ std::vector<std::string> fixMission(HogArchive& hog, bool& ok, const std::functi
     }
     if (f && f->entry.empty() && briefingCount > 1)
         tell("Renamed no briefing: " + briefings + " could each be the one meant as " +
-             briefingNameFor(hog.fileName, ".txb") + "; rename the one you mean.");
+             briefingNameFor(hog.fileName(), ".txb") + "; rename the one you mean.");
     else if (f && !f->entry.empty()) {
-        const std::string target = briefingNameFor(hog.fileName, ".txb");
+        const std::string target = briefingNameFor(hog.fileName(), ".txb");
         if (hog.renameEntry(f->entry, target))
             tell("Renamed " + f->entry + " to " + target + ", the name the games load the briefing by.");
         else
@@ -1585,7 +1585,7 @@ std::vector<std::string> fixMission(HogArchive& hog, bool& ok, const std::functi
         insideOnly = nullptr;
     }
     if (const Finding* f = insideOnly) {
-        const std::string path = missionFilePathFor(hog.fileName, "." + extensionOf(f->entry));
+        const std::string path = missionFilePathFor(hog.fileName(), "." + extensionOf(f->entry));
         if (!fileExists(path) && hog.extractFile(f->entry, path, false))
             tell("Copied the mission file " + f->entry + " out beside the archive as " + path + ".");
         else

@@ -16,7 +16,7 @@ constexpr int32_t MostSongBytes = 8 * 1024 * 1024;
 std::vector<DoctorSong> gatherSongs(HogArchive& hog, File& archive)
 {
     std::vector<DoctorSong> songs;
-    for (int i = 1; i <= hog.count; ++i) {
+    for (int i = 1; i <= hog.entryCount(); ++i) {
         const HogEntry& e = hog.entry(i);
         if (e.name.empty() || e.name[0] == StaleMarker || extensionOf(e.name) != "HMP")
             continue;

@@ -48,21 +48,21 @@ std::optional<File> openRecord(HogArchive& gallery, const BackgroundRecord& reco
 {
     const std::string name = record.shortName + record.suffix;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (record.entryNo >= 1 && record.entryNo <= gallery.count && gallery.entry(record.entryNo).name == name)
+        if (record.entryNo >= 1 && record.entryNo <= gallery.entryCount() && gallery.entry(record.entryNo).name == name)
             entry = gallery.entry(record.entryNo);
         else {
             entry = HogEntry{};
-            for (int i = 1; i <= gallery.count && entry.offset == 0; ++i)
+            for (int i = 1; i <= gallery.entryCount() && entry.offset == 0; ++i)
                 if (gallery.entry(i).name == name)
                     entry = gallery.entry(i);
         }
         if (entry.offset == 0)
             break;
-        File file = openLocked(gallery.fileName, File::Mode::Read, false);
-        if ((!gallery.Seen.known() || identityOf(file) == gallery.Seen) && entryHeaderMatches(file, entry)) {
+        File file = openLocked(gallery.fileName(), File::Mode::Read, false);
+        if ((!gallery.seenIdentity().known() || identityOf(file) == gallery.seenIdentity()) && entryHeaderMatches(file, entry)) {
             const int64_t have = std::max<int64_t>(0, file.size() - entry.offset);
             if (have < entry.size)
-                throw FileError(userText("gallery.read.cut", "Stream read error: %1 ends inside %2.").arg(gallery.fileName, entry.name));
+                throw FileError(userText("gallery.read.cut", "Stream read error: %1 ends inside %2.").arg(gallery.fileName(), entry.name));
             file.seek(entry.offset);
             return file;
         }
@@ -73,7 +73,7 @@ std::optional<File> openRecord(HogArchive& gallery, const BackgroundRecord& reco
     }
     const std::string text = userText("gallery.changed", "The gallery file %1 was changed by another program and no longer holds %2.\n"
                                                          "Nothing was copied from it.")
-                                 .arg(gallery.fileName, name);
+                                 .arg(gallery.fileName(), name);
     if (throwErrors)
         throw FileError(text);
     feedback.error(text);

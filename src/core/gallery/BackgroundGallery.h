@@ -49,7 +49,7 @@ public:
     bool extractEntry(const BackgroundRecord& file, const std::string& path, Feedback& feedback) const;
 };
 
-// The collection the whole program shares: filled by LoadGalleries at start-up, read by
+// The collection the whole program shares: filled by loadGalleries at start-up, read by
 // the gallery browser and the Briefing Wizard.
 BackgroundGallery& programBackGrounds();
 

@@ -16,7 +16,7 @@ enum BackgroundPart : uint8_t {
 };
 
 struct BackgroundRecord {
-    int32_t Number = 0;       // running number over all gallery files, 1-based
+    int32_t number = 0;       // running number over all gallery files, 1-based
     int32_t backgroundNo = 0; // background the entry belongs to, 1-based; 0 when none
     int32_t galleryNo = 0;    // gallery file it lies in, 1-based
     int32_t entryNo = 0;      // index in that gallery's directory, 1-based

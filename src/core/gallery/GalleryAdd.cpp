@@ -46,12 +46,12 @@ struct RemoveOnExit {
 // change (blanks, more than 12 characters), must not take the new name.
 bool addAs(HogArchive& hog, const std::string& path, const std::string& entryName)
 {
-    const int before = hog.count;
+    const int before = hog.entryCount();
     if (!hog.addFile(path))
         return false;
-    if (hog.count != before + 1)
+    if (hog.entryCount() != before + 1)
         return false;
-    return hog.renameIndex(hog.count, entryName);
+    return hog.renameIndex(hog.entryCount(), entryName);
 }
 
 } // namespace
@@ -88,18 +88,18 @@ bool addBackground(HogArchive& hog, const NewBackground& background)
     }
     // Half a background is no background: at a failure the entries added are marked
     // deleted again, and the message says so.
-    const int before = hog.count;
+    const int before = hog.entryCount();
     auto takeBack = [&] {
         bool taken = true;
-        for (int i = before + 1; i <= hog.count; ++i)
+        for (int i = before + 1; i <= hog.entryCount(); ++i)
             if (!hog.entry(i).name.empty() && hog.entry(i).name[0] != StaleMarker)
                 taken = hog.deleteIndex(i) && taken;
-        if (hog.count > before)
+        if (hog.entryCount() > before)
             hog.feedback().error((taken ? userText("gallery.add.undone", "The background %1 was not added to %2: "
                                                                          "the parts already added are marked deleted again.")
                                         : userText("gallery.add.partlyUndone", "The background %1 was not added to %2: "
                                                                                "some parts already added could not be marked deleted again."))
-                                     .arg(s, hog.fileName));
+                                     .arg(s, hog.fileName()));
         return false;
     };
     if (!addAs(hog, descriptor.path, s + ".GDX"))

@@ -27,7 +27,7 @@ BackgroundView describeBackground(const BackgroundGallery& backgrounds, int n, F
     if (values.name)
         view.name = *values.name;
     if (values.backgroundName)
-        view.Title = *values.backgroundName;
+        view.title = *values.backgroundName;
     return view;
 }
 

@@ -12,7 +12,7 @@ namespace tarkun {
 struct BackgroundView {
     std::string posAndNum;      // "3/7"
     std::string name = "N/A";   // creator, from the descriptor
-    std::string Title = "N/A";  // long name, from the descriptor
+    std::string title = "N/A";  // long name, from the descriptor
     // Bytes of the background's preview entries, in record order; the last one that loads
     // is shown. Empty: the placeholder.
     std::vector<std::string> previews;

@@ -3,6 +3,7 @@
 #include "common/UserText.h"
 #include "hog/NameHelpers.h"
 #include "hog/HogArchive.h"
+#include "hog/HogDirectory.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,7 +14,7 @@ namespace tarkun {
 
 namespace fs = std::filesystem;
 
-std::string ProgramFolder()
+std::string programFolder()
 {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -100,20 +101,18 @@ std::vector<std::string> galleryFilesIn(const std::string& folder)
 bool readGalleryDirectory(HogArchive& gallery, Feedback& feedback)
 {
     try {
-        File file = openLocked(gallery.fileName, File::Mode::Read, false);
+        File file = openLocked(gallery.fileName(), File::Mode::Read, false);
         if (!file.isRegular())
-            throw FileError(userText("gallery.notRegular", "The file %1 is not a regular file.\nIt is not read as a gallery.").arg(gallery.fileName),
+            throw FileError(userText("gallery.notRegular", "The file %1 is not a regular file.\nIt is not read as a gallery.").arg(gallery.fileName()),
                              EINVAL);
-        gallery.Seen = identityOf(file);
-        char signature[3] = {};
-        if (file.readAt(0, signature, 3) < 3) {
+        gallery.seen_ = identityOf(file);
+        const std::string signature = readSignature(file);
+        if (signature.size() < SignatureSize) {
             feedback.error(ReaderError);
             return true;
         }
-        if (std::memcmp(signature, "DHF", 3) != 0) {
-            std::string shown(signature, 3);
-            shown = shown.substr(0, shown.find('\0'));
-            feedback.error(userText("hog.open.notHog", "Not a HOG file. (%1 != DHF)").arg(shown));
+        if (!isHogSignature(signature)) {
+            feedback.error(userText("hog.open.notHog", "Not a HOG file. (%1 != DHF)").arg(signature.substr(0, signature.find('\0'))));
             return false;
         }
         const int64_t fileSize = file.size();
@@ -121,23 +120,21 @@ bool readGalleryDirectory(HogArchive& gallery, Feedback& feedback)
         feedback.setGauge(0);
         feedback.showGauge(true);
         feedback.processEvents();
-        int64_t pos = 3;
-        while (pos < fileSize && gallery.count < MaxEntries) {
-            feedback.setGauge(gaugePercent(pos, fileSize));
-            unsigned char header[HeaderSize];
-            if (file.readAt(pos, header, HeaderSize) < static_cast<size_t>(HeaderSize)) {
+        HogDirectory directory(file, fileSize);
+        while (directory.position() < fileSize && gallery.entryCount() < MaxEntries) {
+            feedback.setGauge(gaugePercent(directory.position(), fileSize));
+            if (!directory.next()) {
+                feedback.error(ReaderError); // a cut-off header or a negative size
+                break;
+            }
+            const HogHeader& h = directory.header();
+            if (h.dataAt > INT32_MAX) {
                 feedback.error(ReaderError);
                 break;
             }
-            const int32_t size = readInt32(header + NameFieldSize);
-            const int64_t dataOffset = pos + HeaderSize;
-            if (size < 0 || dataOffset > INT32_MAX) {
-                feedback.error(ReaderError);
+            gallery.addEntry(h.name, h.size, static_cast<int32_t>(h.dataAt));
+            if (h.cut)
                 break;
-            }
-            gallery.addEntry(nameFromField(reinterpret_cast<const char*>(header)), size,
-                             static_cast<int32_t>(dataOffset));
-            pos = dataOffset + size;
         }
         feedback.showGauge(false);
         return true;
@@ -156,13 +153,13 @@ bool loadGallery(BackgroundGallery& backgrounds, const std::string& path, Feedba
 {
     const int g = backgrounds.galleryCount + 1;
     auto gallery = std::make_unique<HogArchive>(feedback);
-    gallery->fileName = path;
+    gallery->setFile(path);
     readGalleryDirectory(*gallery, feedback);
     feedback.processEvents();
 
     const int32_t firstFile = backgrounds.fileCount;
     const int32_t firstBackground = backgrounds.backgroundCount;
-    for (int i = 1; i <= gallery->count; ++i) {
+    for (int i = 1; i <= gallery->entryCount(); ++i) {
         if (backgrounds.fileCount >= MaxBackFiles) {
             for (int n = firstFile + 1; n <= backgrounds.fileCount; ++n)
                 backgrounds.file(n) = BackgroundRecord{};
@@ -172,7 +169,7 @@ bool loadGallery(BackgroundGallery& backgrounds, const std::string& path, Feedba
         }
         const EntrySplit split = splitEntryName(gallery->entry(i).name);
         BackgroundRecord& record = backgrounds.file(++backgrounds.fileCount);
-        record.Number = backgrounds.fileCount;
+        record.number = backgrounds.fileCount;
         record.backgroundNo = 0;
         record.galleryNo = g;
         record.entryNo = i;
@@ -207,7 +204,7 @@ void numberBackgrounds(BackgroundGallery& backgrounds)
 
 } // namespace
 
-void LoadGalleries(BackgroundGallery& backgrounds, const std::vector<std::string>& folders, Feedback& feedback)
+void loadGalleries(BackgroundGallery& backgrounds, const std::vector<std::string>& folders, Feedback& feedback)
 {
     backgrounds.clear();
     int taken = 0;

@@ -13,7 +13,7 @@
 namespace tarkun {
 
 // The folder of the running executable, ending with "/"; empty when it cannot be told.
-std::string ProgramFolder();
+std::string programFolder();
 // Reads an environment variable; nullptr when it is not set.
 using EnvironmentReader = std::function<const char*(const char*)>;
 // Where gallery files are looked for, in this order: the program's folder, the data folder
@@ -26,13 +26,13 @@ std::vector<std::string> galleryFolders(const std::string& programFolder, const 
 // ".tkg" in any letter case), sorted by name without regard to case.
 std::vector<std::string> galleryFilesIn(const std::string& folder);
 
-// Reads an archive's directory as Analyse does, but opens the file read-only: gallery
+// Reads an archive's directory as analyse does, but opens the file read-only: gallery
 // files are only ever read, and the installed ones are not writable. False when the file
 // was rejected (not opened, not a HOG file); problems are reported through feedback.
 bool readGalleryDirectory(HogArchive& gallery, Feedback& feedback);
 
 // Clears the collection and reads the gallery files of the folders, in order, at most
 // MaxGalleries files and MaxBackFiles records in all.
-void LoadGalleries(BackgroundGallery& backgrounds, const std::vector<std::string>& folders, Feedback& feedback);
+void loadGalleries(BackgroundGallery& backgrounds, const std::vector<std::string>& folders, Feedback& feedback);
 
 } // namespace tarkun

@@ -176,7 +176,7 @@ GameData GameData::find(const GameDataSearch& search)
             QuietFeedback feedback;
             HogArchive hog(feedback);
             hog.allowReadOnly(true);
-            hog.fileName = *path;
+            hog.setFile(*path);
             bool read = false;
             try {
                 read = hog.analyse();
@@ -188,7 +188,7 @@ GameData GameData::find(const GameDataSearch& search)
                 continue;
             }
             g.archive = *path;
-            for (int i = 1; i <= hog.count; ++i) {
+            for (int i = 1; i <= hog.entryCount(); ++i) {
                 const HogEntry& e = hog.entry(i);
                 g.entries.push_back({e.name, e.offset, e.size});
             }

@@ -5,6 +5,7 @@
 #include "common/ReplacementFile.h"
 #include "hog/NameHelpers.h"
 #include "hog/HogArchive.h"
+#include "hog/HogDirectory.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -29,13 +30,13 @@ ArchiveCheck checkArchive(const std::string& path)
             return check;
         }
         check.size = file.size();
-        char signature[3] = {};
-        if (file.readAt(0, signature, 3) < 3) {
+        const std::string signature = readSignature(file);
+        if (signature.size() < SignatureSize) {
             check.problems.push_back("It is " + std::to_string(check.size) + (check.size == 1 ? " byte" : " bytes") +
                                      " long, too short to hold the signature \"DHF\": it is not a HOG file.");
             return check;
         }
-        if (std::memcmp(signature, "DHF", 3) != 0) {
+        if (!isHogSignature(signature)) {
             check.problems.push_back("It does not begin with the signature \"DHF\": it is not a HOG file.");
             return check;
         }
@@ -43,29 +44,15 @@ ArchiveCheck checkArchive(const std::string& path)
         if (check.size > MaxArchiveBytes)
             check.problems.push_back("It is 2 GB or larger, more than a HOG file can describe.");
         std::vector<char> buffer; // as large as the largest entry read, up to 1 MB
-        int64_t pos = 3;
-        check.wholeEnd = 3;
-        while (pos < check.size) {
-            unsigned char header[HeaderSize];
-            const size_t got = file.readAt(pos, header, HeaderSize);
-            if (got < static_cast<size_t>(HeaderSize)) {
-                check.problems.push_back(check.size - pos == 1
-                                             ? "The last byte (at offset " + std::to_string(pos) +
-                                                   ") is a cut-off entry header."
-                                             : "The last " + std::to_string(check.size - pos) + " bytes (from offset " +
-                                                   std::to_string(pos) + ") are a cut-off entry header.");
-                break;
-            }
-            const std::string name = nameFromField(reinterpret_cast<const char*>(header));
-            const int32_t size = readInt32(header + NameFieldSize);
-            if (size < 0) {
-                check.problems.push_back("The entry header at offset " + std::to_string(pos) + " (" + name +
-                                         ") gives a negative size; the " + std::to_string(check.size - pos) +
-                                         " bytes from there on cannot be read.");
-                break;
-            }
-            const int64_t data = pos + HeaderSize;
-            if (data + size > check.size) {
+        HogDirectory directory(file, check.size);
+        check.wholeEnd = SignatureSize;
+        while (directory.next()) {
+            const HogHeader& h = directory.header();
+            const std::string& name = h.name;
+            const int64_t pos = h.headerAt;
+            const int64_t data = h.dataAt;
+            const int32_t size = h.size;
+            if (h.cut) {
                 check.problems.push_back("The entry " + name + " (offset " + std::to_string(pos) +
                                          ") is cut off: the file ends after " + std::to_string(check.size - data) +
                                          " of its " + std::to_string(size) + " bytes.");
@@ -89,14 +76,25 @@ ArchiveCheck checkArchive(const std::string& path)
                 check.problems.push_back("The entry " + name + " (offset " + std::to_string(pos) +
                                          ") cannot be read: " + reason);
             }
-            ++check.Entries;
+            ++check.entries;
             if (!name.empty() && name[0] == StaleMarker)
                 ++check.deleted;
-            pos = data + size;
-            check.wholeEnd = pos;
+            check.wholeEnd = directory.position();
         }
-        if (check.Entries > MaxEntries)
-            check.notes.push_back(counted(check.Entries - MaxEntries, "entry lies", "entries lie") +
+        if (directory.stop() == HogDirectory::Stop::CutHeader) {
+            const int64_t pos = directory.position();
+            check.problems.push_back(check.size - pos == 1
+                                         ? "The last byte (at offset " + std::to_string(pos) + ") is a cut-off entry header."
+                                         : "The last " + std::to_string(check.size - pos) + " bytes (from offset " +
+                                               std::to_string(pos) + ") are a cut-off entry header.");
+        } else if (directory.stop() == HogDirectory::Stop::NegativeSize) {
+            const HogHeader& h = directory.header();
+            check.problems.push_back("The entry header at offset " + std::to_string(h.headerAt) + " (" + h.name +
+                                     ") gives a negative size; the " + std::to_string(check.size - h.headerAt) +
+                                     " bytes from there on cannot be read.");
+        }
+        if (check.entries > MaxEntries)
+            check.notes.push_back(counted(check.entries - MaxEntries, "entry lies", "entries lie") +
                                   " beyond the 500th: the desktop program lists only the first 500 "
                                   "(extract and rewrite take them all).");
     } catch (const FileError& e) {

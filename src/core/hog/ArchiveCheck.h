@@ -10,7 +10,7 @@ namespace tarkun {
 
 struct ArchiveCheck {
     bool read = false;          // the file could be opened and holds the signature
-    int Entries = 0;            // whole entries, deleted ones included
+    int entries = 0;            // whole entries, deleted ones included
     int deleted = 0;
     int64_t size = 0;
     int64_t wholeEnd = 0;       // end of the last whole entry

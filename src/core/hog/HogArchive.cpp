@@ -6,6 +6,7 @@
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace tarkun {
 
@@ -26,21 +28,6 @@ std::string tooShortText(const std::string& path, int64_t size)
 }
 
 const char* const ChangedOutsideMessage = "The archive was changed by another program and has been read again.";
-
-std::string nameFromField(const char* field)
-{
-    size_t n = 0;
-    while (n < static_cast<size_t>(NameFieldSize) && field[n] != '\0')
-        ++n;
-    return std::string(field, n);
-}
-
-int32_t readInt32(const unsigned char* p)
-{
-    uint32_t v = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                 static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-    return static_cast<int32_t>(v);
-}
 
 namespace {
 
@@ -80,36 +67,77 @@ HogArchive::HogArchive(Feedback& feedback) : feedback_(&feedback) {}
 
 bool HogArchive::hasStaleEntries() const
 {
-    for (int i = 1; i <= count; ++i)
+    for (int i = 1; i <= count_; ++i)
         if (!entry(i).name.empty() && entry(i).name[0] == StaleMarker)
             return true;
     return false;
 }
 
-void HogArchive::clear()
+void HogArchive::clearKeepingName()
 {
-    for (auto& e : Entries)
+    for (auto& e : entries_)
         if (e.offset != 0 || e.size != 0 || e.typeCode != 0 || !e.name.empty() || !e.typeName.empty() ||
             !e.storedName.empty())
             e = HogEntry{};
-    count = 0;
-    overflow = 0;
-    overflowStart = overflowEnd = 0;
-    Seen = FileIdentity{};
-    fileSize = wholeEnd = 0;
-    cutEntry = 0;
-    cutEntryName.clear();
-    cutEntryHave = cutEntrySize = 0;
-    negativeSizeAt = 0;
-    negativeSizeName.clear();
-    fileName.clear();
+    count_ = 0;
+    overflow_ = 0;
+    overflowStart_ = overflowEnd_ = 0;
+    seen_ = FileIdentity{};
+    fileSize_ = wholeEnd_ = 0;
+    cutEntry_ = 0;
+    cutEntryName_.clear();
+    cutEntryHave_ = cutEntrySize_ = 0;
+    negativeSizeAt_ = 0;
+    negativeSizeName_.clear();
 }
 
-void HogArchive::clearKeepingName()
+void HogArchive::clear()
 {
-    const std::string path = fileName;
+    clearKeepingName();
+    if (fileName_.empty())
+        return;
+    fileName_.clear();
+    announce(News::Closed);
+}
+
+void HogArchive::setFile(const std::string& path)
+{
     clear();
-    fileName = path;
+    fileName_ = path;
+}
+
+void HogArchive::addObserver(Observer& observer)
+{
+    observers_.push_back(&observer);
+}
+
+void HogArchive::removeObserver(Observer& observer)
+{
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), &observer), observers_.end());
+}
+
+void HogArchive::announce(News news)
+{
+    // Opening or closing says more than a change of entries.
+    due_ = std::max(due_, news);
+    if (lockDepth_ == 0 && !opening_)
+        announceDue();
+}
+
+void HogArchive::announceDue()
+{
+    const News news = std::exchange(due_, News::None);
+    if (news == News::None)
+        return;
+    const std::vector<Observer*> observers = observers_; // one may leave while told
+    for (Observer* o : observers) {
+        if (news == News::Opened)
+            o->archiveOpened(*this);
+        else if (news == News::Closed)
+            o->archiveClosed(*this);
+        else
+            o->entriesChanged(*this);
+    }
 }
 
 namespace {
@@ -133,13 +161,13 @@ void refuseIrregular(const File& file)
 
 std::optional<File> HogArchive::openForReading(File::Mode mode)
 {
-    if (!fileExists(fileName)) {
-        feedback().error(userText("hog.open.missing", "File %1 does not exist.\nTHogFile.Open").arg(fileName));
+    if (!fileExists(fileName_)) {
+        feedback().error(userText("hog.open.missing", "File %1 does not exist.\nTHogFile.Open").arg(fileName_));
         return std::nullopt;
     }
     try {
         // The write lock this object holds already keeps other writers out.
-        File file = lockDepth_ > 0 ? File(fileName, mode) : openLocked(fileName, mode, false);
+        File file = lockDepth_ > 0 ? File(fileName_, mode) : openLocked(fileName_, mode, false);
         refuseIrregular(file);
         return file;
     } catch (const FileError& e) {
@@ -150,12 +178,12 @@ std::optional<File> HogArchive::openForReading(File::Mode mode)
 HogArchive::WriteLock::WriteLock(HogArchive& hog, bool check) : hog_(hog)
 {
     if (hog_.lockDepth_ == 0) {
-        if (!fileExists(hog_.fileName)) {
-            hog_.feedback().error(userText("hog.open.missing", "File %1 does not exist.\nTHogFile.Open").arg(hog_.fileName));
+        if (!fileExists(hog_.fileName_)) {
+            hog_.feedback().error(userText("hog.open.missing", "File %1 does not exist.\nTHogFile.Open").arg(hog_.fileName_));
             return;
         }
         try {
-            File file = openLocked(hog_.fileName, File::Mode::ReadWrite, true);
+            File file = openLocked(hog_.fileName_, File::Mode::ReadWrite, true);
             refuseIrregular(file);
             hog_.locked_ = std::move(file);
         } catch (const FileError& e) {
@@ -165,11 +193,11 @@ HogArchive::WriteLock::WriteLock(HogArchive& hog, bool check) : hog_(hog)
     }
     ++hog_.lockDepth_;
     held_ = true;
-    if (!check || !hog_.Seen.known())
+    if (!check || !hog_.seen_.known())
         return;
     bool same = false;
     try {
-        same = identityOf(*hog_.locked_) == hog_.Seen;
+        same = identityOf(*hog_.locked_) == hog_.seen_;
     } catch (const FileError& e) {
         hog_.feedback().error(e.what());
         same = false;
@@ -196,6 +224,7 @@ void HogArchive::unlockOnce()
         changedMessageDue_ = false;
         feedback().warning(ChangedOutsideMessage);
     }
+    announceDue();
 }
 
 bool HogArchive::holdWriteLock()
@@ -214,22 +243,23 @@ void HogArchive::releaseWriteLock()
 
 void HogArchive::recordWrite(File& file)
 {
-    const bool whole = wholeEnd == fileSize;
-    Seen = identityOf(file);
-    fileSize = Seen.size;
+    announce(News::EntriesChanged);
+    const bool whole = wholeEnd_ == fileSize_;
+    seen_ = identityOf(file);
+    fileSize_ = seen_.size;
     if (whole)
-        wholeEnd = fileSize;
+        wholeEnd_ = fileSize_;
 }
 
 void HogArchive::adoptReplacedFile()
 {
     try {
         if (lockDepth_ > 0)
-            locked_ = openLocked(fileName, File::Mode::ReadWrite, true, false);
-        if (std::optional<FileIdentity> now = identityOfPath(fileName)) {
-            Seen = *now;
-            fileSize = wholeEnd = now->size;
-            cutEntry = 0;
+            locked_ = openLocked(fileName_, File::Mode::ReadWrite, true, false);
+        if (std::optional<FileIdentity> now = identityOfPath(fileName_)) {
+            seen_ = *now;
+            fileSize_ = wholeEnd_ = now->size;
+            cutEntry_ = 0;
         }
     } catch (const FileError& e) {
         feedback().error(e.what());
@@ -240,7 +270,7 @@ void HogArchive::readAgainChanged()
 {
     clearKeepingName();
     analyse();
-    changedOutside = true;
+    ++readsAgain_;
     if (lockDepth_ > 0)
         changedMessageDue_ = true;
     else
@@ -259,7 +289,7 @@ bool entryHeaderMatches(File& file, const HogEntry& entry)
 
 std::optional<File> HogArchive::openEntry(int index)
 {
-    if (index < 1 || index > count)
+    if (index < 1 || index > count_)
         return std::nullopt;
     return openEntry(entry(index));
 }
@@ -271,14 +301,14 @@ std::optional<File> HogArchive::openEntry(const HogEntry& entry)
         std::optional<File> file = openForReading(File::Mode::Read);
         if (!file)
             return std::nullopt;
-        if ((Seen.known() && identityOf(*file) != Seen) || !entryHeaderMatches(*file, e)) {
+        if ((seen_.known() && identityOf(*file) != seen_) || !entryHeaderMatches(*file, e)) {
             file.reset();
             readAgainChanged();
             return std::nullopt;
         }
         const int64_t have = std::max<int64_t>(0, file->size() - e.offset);
         if (have < e.size) {
-            feedback().error(userText("hog.entry.cutOff", "The entry %1 is cut off: the HOG file %2 ends after %3 of its %4 bytes.\nIt cannot be read.").arg(e.name, fileName, have, e.size));
+            feedback().error(userText("hog.entry.cutOff", "The entry %1 is cut off: the HOG file %2 ends after %3 of its %4 bytes.\nIt cannot be read.").arg(e.name, fileName_, have, e.size));
             return std::nullopt;
         }
         file->seek(e.offset);
@@ -292,33 +322,27 @@ std::optional<File> HogArchive::openEntry(const HogEntry& entry)
 std::optional<std::vector<HogEntry>> HogArchive::overflowEntries()
 {
     std::vector<HogEntry> found;
-    if (overflow == 0)
+    if (overflow_ == 0)
         return found;
     try {
         std::optional<File> file = openForReading(File::Mode::Read);
         if (!file)
             return std::nullopt;
-        if (Seen.known() && identityOf(*file) != Seen) {
+        if (seen_.known() && identityOf(*file) != seen_) {
             file.reset();
             readAgainChanged();
             return std::nullopt;
         }
-        int64_t pos = overflowStart;
-        const int64_t end = std::min<int64_t>(overflowEnd, fileSize);
-        while (pos + HeaderSize <= end) {
-            unsigned char header[HeaderSize];
-            if (file->readAt(pos, header, HeaderSize) < static_cast<size_t>(HeaderSize))
-                break;
+        HogDirectory directory(*file, std::min<int64_t>(overflowEnd_, fileSize_), overflowStart_);
+        while (directory.next()) {
+            const HogHeader& h = directory.header();
             HogEntry e;
-            e.storedName = e.name = nameFromField(reinterpret_cast<const char*>(header));
-            e.size = readInt32(header + NameFieldSize);
-            e.offset = static_cast<int32_t>(pos + HeaderSize);
+            e.storedName = e.name = h.name;
+            e.size = h.size;
+            e.offset = static_cast<int32_t>(h.dataAt);
             e.typeName = fileTypeName(e.name);
             e.typeCode = fileTypeCode(e.name);
-            if (e.size < 0)
-                break;
             found.push_back(e);
-            pos = e.offset + static_cast<int64_t>(e.size);
         }
         return found;
     } catch (const FileError& err) {
@@ -329,15 +353,15 @@ std::optional<std::vector<HogEntry>> HogArchive::overflowEntries()
 
 HogArchive::Recheck HogArchive::readAgainIfChanged()
 {
-    if (!isOpen() || lockDepth_ > 0 || !Seen.known())
+    if (!isOpen() || lockDepth_ > 0 || !seen_.known())
         return Recheck::Same;
-    const std::optional<FileIdentity> now = identityOfPath(fileName);
+    const std::optional<FileIdentity> now = identityOfPath(fileName_);
     if (!now)
         return Recheck::Busy; // being replaced, or gone: look again later
-    if (*now == Seen)
+    if (*now == seen_)
         return Recheck::Same;
     try {
-        openLocked(fileName, readOnlyAllowed_ ? File::Mode::Read : File::Mode::ReadWrite, false, false);
+        openLocked(fileName_, readOnlyAllowed_ ? File::Mode::Read : File::Mode::ReadWrite, false, false);
     } catch (const FileError& e) {
         if (e.code() == EWOULDBLOCK)
             return Recheck::Busy;
@@ -349,26 +373,26 @@ HogArchive::Recheck HogArchive::readAgainIfChanged()
 std::string HogArchive::damageText() const
 {
     // With no whole entry before it, the cut entry is the file's only one.
-    const bool noWholeEntry = wholeEnd <= 3;
-    if (cutEntry != 0)
+    const bool noWholeEntry = wholeEnd_ <= 3;
+    if (cutEntry_ != 0)
         return (noWholeEntry ? userText("hog.damage.onlyEntryCut", "its only entry, %1, is cut off: the file ends after %2 of its %3 bytes")
-                             : userText("hog.damage.lastEntryCut", "its last entry, %1, is cut off: the file ends after %2 of its %3 bytes")).arg(cutEntryName, cutEntryHave, cutEntrySize);
-    if (negativeSizeAt != 0)
-        return userText("hog.damage.negativeSize", "the entry header at offset %1 (%2) gives a negative size, so the %3 from there on cannot be read").arg(negativeSizeAt, negativeSizeName, counted(fileSize - wholeEnd, userText("hog.unit.byte", "byte").arg().c_str(), userText("hog.unit.bytes", "bytes").arg().c_str()));
-    if (fileSize - wholeEnd == 1)
-        return userText("hog.damage.lastByte", "its last byte (at offset %1) is not a whole entry").arg(wholeEnd);
-    return userText("hog.damage.lastBytes", "its last %1 bytes (from offset %2) are not a whole entry").arg(fileSize - wholeEnd, wholeEnd);
+                             : userText("hog.damage.lastEntryCut", "its last entry, %1, is cut off: the file ends after %2 of its %3 bytes")).arg(cutEntryName_, cutEntryHave_, cutEntrySize_);
+    if (negativeSizeAt_ != 0)
+        return userText("hog.damage.negativeSize", "the entry header at offset %1 (%2) gives a negative size, so the %3 from there on cannot be read").arg(negativeSizeAt_, negativeSizeName_, counted(fileSize_ - wholeEnd_, userText("hog.unit.byte", "byte").arg().c_str(), userText("hog.unit.bytes", "bytes").arg().c_str()));
+    if (fileSize_ - wholeEnd_ == 1)
+        return userText("hog.damage.lastByte", "its last byte (at offset %1) is not a whole entry").arg(wholeEnd_);
+    return userText("hog.damage.lastBytes", "its last %1 bytes (from offset %2) are not a whole entry").arg(fileSize_ - wholeEnd_, wholeEnd_);
 }
 
 std::string HogArchive::repairLossText() const
 {
-    const std::string bytes = counted(fileSize - wholeEnd, userText("hog.unit.byte", "byte").arg().c_str(), userText("hog.unit.bytes", "bytes").arg().c_str());
-    std::string lost = cutEntry != 0         ? userText("hog.repair.lostCutEntry", "the cut entry %1 (%2 with its header) is lost").arg(cutEntryName, bytes)
-                       : negativeSizeAt != 0 ? userText("hog.repair.lostAfterHeader", "those %1, with any entries they hold, are lost").arg(bytes)
-                                             : (fileSize - wholeEnd == 1 ? userText("hog.repair.lostByte", "that byte is lost").arg() : userText("hog.repair.lostBytes", "those %1 are lost").arg(bytes));
-    if (wholeEnd <= 3)
-        return userText("hog.repair.toSignature", "Repairing cuts the file back to its signature (offset %1): %2; the archive is left with no entries.").arg(wholeEnd, lost);
-    return userText("hog.repair.toLastEntry", "Repairing cuts the file back to the end of its last whole entry (offset %1): %2; every whole entry stays.").arg(wholeEnd, lost);
+    const std::string bytes = counted(fileSize_ - wholeEnd_, userText("hog.unit.byte", "byte").arg().c_str(), userText("hog.unit.bytes", "bytes").arg().c_str());
+    std::string lost = cutEntry_ != 0         ? userText("hog.repair.lostCutEntry", "the cut entry %1 (%2 with its header) is lost").arg(cutEntryName_, bytes)
+                       : negativeSizeAt_ != 0 ? userText("hog.repair.lostAfterHeader", "those %1, with any entries they hold, are lost").arg(bytes)
+                                             : (fileSize_ - wholeEnd_ == 1 ? userText("hog.repair.lostByte", "that byte is lost").arg() : userText("hog.repair.lostBytes", "those %1 are lost").arg(bytes));
+    if (wholeEnd_ <= 3)
+        return userText("hog.repair.toSignature", "Repairing cuts the file back to its signature (offset %1): %2; the archive is left with no entries.").arg(wholeEnd_, lost);
+    return userText("hog.repair.toLastEntry", "Repairing cuts the file back to the end of its last whole entry (offset %1): %2; every whole entry stays.").arg(wholeEnd_, lost);
 }
 
 bool HogArchive::repair()
@@ -384,7 +408,7 @@ bool HogArchive::repairLocked()
     if (!isDamaged())
         return true;
     try {
-        locked_->truncate(wholeEnd);
+        locked_->truncate(wholeEnd_);
         locked_->sync();
     } catch (const FileError& e) {
         feedback().error(e.what());
@@ -397,8 +421,8 @@ bool HogArchive::repairLocked()
 
 bool HogArchive::offerRepair(const std::string& refused)
 {
-    const std::string damage = userText("hog.damaged", "The HOG file %1 is damaged: %2.").arg(fileName, damageText());
-    if (offerRepairs && feedback().askYesNo(userText("hog.repair.question", "%1\n%2\n%3\nRepair it now?").arg(refused, damage, repairLossText())))
+    const std::string damage = userText("hog.damaged", "The HOG file %1 is damaged: %2.").arg(fileName_, damageText());
+    if (offerRepairs_ && feedback().askYesNo(userText("hog.repair.question", "%1\n%2\n%3\nRepair it now?").arg(refused, damage, repairLossText())))
         return repairLocked();
     feedback().error(userText("hog.repair.refused", "%1\n%2\nNothing was written. Repair the HOG file first: %3").arg(refused, damage, repairLossText()));
     return false;
@@ -406,7 +430,7 @@ bool HogArchive::offerRepair(const std::string& refused)
 
 int HogArchive::indexOf(const std::string& name) const
 {
-    for (int i = 1; i <= count; ++i)
+    for (int i = 1; i <= count_; ++i)
         if (sameName(entry(i).name, name))
             return i;
     return -1;
@@ -415,12 +439,12 @@ int HogArchive::indexOf(const std::string& name) const
 void HogArchive::addEntry(const std::string& name, int32_t size, int32_t offset)
 {
     // Slots 1..count are always in use (entries are never removed), so the first free
-    // slot is found from Count + 1.
-    for (int i = count + 1; i <= MaxEntries; ++i) {
+    // slot is found from count_ + 1.
+    for (int i = count_ + 1; i <= MaxEntries; ++i) {
         HogEntry& e = entry(i);
         if (e.offset != 0)
             continue;
-        ++count;
+        ++count_;
         e.name = name.substr(0, NameFieldSize);
         e.storedName = e.name;
         e.size = size;
@@ -433,8 +457,15 @@ void HogArchive::addEntry(const std::string& name, int32_t size, int32_t offset)
 
 bool HogArchive::analyse()
 {
+    const bool read = readDirectory();
+    announce(News::EntriesChanged);
+    return read;
+}
+
+bool HogArchive::readDirectory()
+{
     // Gallery test on the file's own name: folders often hold dots here.
-    std::string own = fileNamePart(fileName);
+    std::string own = fileNamePart(fileName_);
     size_t dot = own.find('.');
     isGallery_ = sameName(dot == std::string::npos ? own.substr(0, 4) : own.substr(dot, 4), ".TKG");
 
@@ -463,88 +494,74 @@ bool HogArchive::analyse()
     File& file = lockDepth_ > 0 ? *locked_ : *opened;
     try {
         const FileIdentity before = identityOf(file);
-        Seen = before;
-        this->fileSize = wholeEnd = before.size;
-        char signature[3] = {};
-        if (const size_t got = file.readAt(0, signature, 3); got < 3) {
+        seen_ = before;
+        this->fileSize_ = wholeEnd_ = before.size;
+        const std::string signature = readSignature(file);
+        if (signature.size() < SignatureSize) {
             // Shorter than the signature: no archive, and nothing may be written to it.
-            feedback().error(tooShortText(fileName, static_cast<int64_t>(got)));
-            Seen = FileIdentity{};
+            feedback().error(tooShortText(fileName_, static_cast<int64_t>(signature.size())));
+            seen_ = FileIdentity{};
             return false;
         }
-        if (std::memcmp(signature, "DHF", 3) != 0) {
-            std::string shown(signature, 3);
-            shown = shown.substr(0, shown.find('\0'));
-            feedback().error(userText("hog.open.notHog", "Not a HOG file. (%1 != DHF)").arg(shown));
-            Seen = FileIdentity{};
+        if (!isHogSignature(signature)) {
+            feedback().error(userText("hog.open.notHog", "Not a HOG file. (%1 != DHF)").arg(signature.substr(0, signature.find('\0'))));
+            seen_ = FileIdentity{};
             return false;
         }
         const int64_t fileSize = before.size;
         if (fileSize > MaxArchiveSize) {
-            feedback().error(userText("hog.open.tooLarge", "The file %1 is 2 GB or larger, more than a HOG file can describe.\nIt is not opened.").arg(fileName));
-            Seen = FileIdentity{};
+            feedback().error(userText("hog.open.tooLarge", "The file %1 is 2 GB or larger, more than a HOG file can describe.\nIt is not opened.").arg(fileName_));
+            seen_ = FileIdentity{};
             return false;
         }
 
-        count = 0;
+        count_ = 0;
         feedback().setGaugeMax(100);
         feedback().setGauge(0);
         feedback().showGauge(true);
         feedback().processEvents();
-        int64_t pos = 3;
-        wholeEnd = 3;
-        bool cutHeader = false;
-        while (pos < fileSize) {
-            feedback().setGauge(gaugePercent(pos, fileSize));
-            // With the header come the first bytes of the data: a level's own header, at no
-            // extra read.
-            unsigned char header[HeaderSize + LevelHeadBytes];
-            const size_t got = file.readAt(pos, header, sizeof header);
-            if (got < static_cast<size_t>(HeaderSize)) {
-                cutHeader = true;
+        HogDirectory directory(file, fileSize, SignatureSize, LevelHeadBytes);
+        wholeEnd_ = SignatureSize;
+        while (directory.position() < fileSize) {
+            feedback().setGauge(gaugePercent(directory.position(), fileSize));
+            if (!directory.next())
                 break;
-            }
-            const int32_t size = readInt32(header + NameFieldSize);
-            const std::string name = nameFromField(reinterpret_cast<const char*>(header));
-            if (size < 0) {
-                // A negative size would walk backwards; the rest of the file cannot be read.
-                negativeSizeAt = pos;
-                negativeSizeName = name;
-                break;
-            }
-            const int64_t dataOffset = pos + HeaderSize;
-            if (count < MaxEntries) {
-                addEntry(name, size, static_cast<int32_t>(dataOffset));
+            const HogHeader& h = directory.header();
+            if (count_ < MaxEntries) {
+                addEntry(h.name, h.size, static_cast<int32_t>(h.dataAt));
             } else {
-                if (overflow == 0)
-                    overflowStart = pos;
-                ++overflow;
-                overflowEnd = dataOffset + size;
+                if (overflow_ == 0)
+                    overflowStart_ = h.headerAt;
+                ++overflow_;
+                overflowEnd_ = h.dataAt + h.size;
             }
-            if (dataOffset + size > fileSize) {
+            if (h.cut) {
                 // The end of the file cuts this entry's data: what a write broken off leaves.
-                cutEntry = overflow > 0 ? -1 : count;
-                cutEntryName = name;
-                cutEntryHave = fileSize - dataOffset;
-                cutEntrySize = size;
+                cutEntry_ = overflow_ > 0 ? -1 : count_;
+                cutEntryName_ = h.name;
+                cutEntryHave_ = fileSize - h.dataAt;
+                cutEntrySize_ = h.size;
                 break;
             }
-            if (overflow == 0 && isLevelName(name))
-                setLevelHead(entry(count),
-                             std::string_view(reinterpret_cast<const char*>(header) + HeaderSize,
-                                              std::min<size_t>(got - HeaderSize, static_cast<size_t>(size))));
-            pos = dataOffset + size;
-            wholeEnd = pos;
+            if (overflow_ == 0 && isLevelName(h.name))
+                setLevelHead(entry(count_), h.head);
+            wholeEnd_ = directory.position();
+        }
+        const bool cutHeader = directory.stop() == HogDirectory::Stop::CutHeader;
+        if (directory.stop() == HogDirectory::Stop::NegativeSize) {
+            // A negative size would walk backwards; the rest of the file cannot be read.
+            negativeSizeAt_ = directory.header().headerAt;
+            negativeSizeName_ = directory.header().name;
         }
         // Writers that take no lock can still change the file under the reader.
         if (identityOf(file) != before)
-            throw FileError(userText("hog.open.changed", "The file %1 changed while it was read.\nIt was not read; open it again.").arg(fileName));
+            throw FileError(userText("hog.open.changed", "The file %1 changed while it was read.\nIt was not read; open it again.").arg(fileName_));
         feedback().showGauge(false);
         if (cutHeader)
             feedback().warning(ReaderError);
-        if (cutEntry != 0 || negativeSizeAt != 0)
-            feedback().warning((wholeEnd <= 3 ? userText("hog.open.damagedNoEntry", "The HOG file %1 is damaged: %2.\nThere is no whole entry before it. %3")
-                                              : userText("hog.open.damaged", "The HOG file %1 is damaged: %2.\nThe entries before it are whole. %3")).arg(fileName, damageText(), repairLossText()));
+        if (cutEntry_ != 0 || negativeSizeAt_ != 0)
+            feedback().warning((wholeEnd_ <= 3 ? userText("hog.open.damagedNoEntry", "The HOG file %1 is damaged: %2.\nThere is no whole entry before it. %3")
+                                              : userText("hog.open.damaged", "The HOG file %1 is damaged: %2.\nThe entries before it are whole. %3")).arg(fileName_, damageText(), repairLossText()));
         return true;
     } catch (const FileError& e) {
         feedback().showGauge(false);
@@ -565,11 +582,15 @@ bool HogArchive::openHog(const std::string& path)
     feedback().setGauge(0);
     feedback().showGauge(true);
     feedback().processEvents();
+    opening_ = true;
     clear();
-    fileName = path;
+    fileName_ = path;
     bool read = analyse();
     if (!read)
         clear();
+    opening_ = false;
+    due_ = News::None;
+    announce(read ? News::Opened : News::Closed);
     feedback().showGauge(false);
     feedback().setStatus("");
     return read;
@@ -578,7 +599,7 @@ bool HogArchive::openHog(const std::string& path)
 void HogArchive::readLevelHead(File& file, int index)
 {
     HogEntry& e = entry(index);
-    if (e.levelHead != LevelHead::Unread || index == cutEntry || !isLevelName(e.name))
+    if (e.levelHead != LevelHead::Unread || index == cutEntry_ || !isLevelName(e.name))
         return;
     char head[LevelHeadBytes];
     const size_t want = std::min<size_t>(LevelHeadBytes, static_cast<size_t>(std::max<int32_t>(e.size, 0)));
@@ -597,35 +618,21 @@ void HogArchive::setLevelHead(HogEntry& e, std::string_view head)
     e.typeName = entryTypeName(e.name, e.levelHead);
 }
 
-std::vector<DirectoryRow> HogArchive::showDirectory()
+void HogArchive::refreshTypes()
 {
-    std::vector<DirectoryRow> rows;
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; i <= count_; ++i) {
         HogEntry& e = entry(i);
         if (!e.name.empty() && e.name[0] == StaleMarker)
             continue;
         e.typeName = entryTypeName(e.name, e.levelHead);
         e.typeCode = fileTypeCode(e.name);
-        DirectoryRow row;
-        row.caption = asciiLower(e.name);
-        row.sizeText = e.size > 1024 ? std::to_string(e.size / 1024) + "KB" : std::to_string(e.size);
-        row.typeName = e.typeName;
-        // The end of the file cuts this one's data: said where the size is read.
-        if (i == cutEntry)
-            row.typeName += " (cut off: " + std::to_string(cutEntryHave) + " of " + std::to_string(cutEntrySize) +
-                            " bytes)";
-        row.imageIndex = e.typeCode;
-        row.entryIndex = i;
-        row.size = e.size;
-        rows.push_back(std::move(row));
     }
-    return rows;
 }
 
 bool HogArchive::createNew(const std::string& path)
 {
     clear();
-    fileName = path;
+    fileName_ = path;
     try {
         // A file being replaced is first had to ourselves: its writer finishes first.
         std::optional<File> old;
@@ -640,8 +647,9 @@ bool HogArchive::createNew(const std::string& path)
         }
         writeFileAtomically(path, "DHF");
         if (std::optional<FileIdentity> made = identityOfPath(path))
-            Seen = *made;
-        fileSize = wholeEnd = 3;
+            seen_ = *made;
+        fileSize_ = wholeEnd_ = 3;
+        announce(News::Opened);
         return true;
     } catch (const FileError& e) {
         clear();
@@ -708,7 +716,7 @@ bool HogArchive::appendEntry(const std::string& name, const std::function<int64_
     File& archive = lock.file();
 
     std::string entryName = fileNamePart(spacesToUnderscores(name)).substr(0, NameFieldSize - 1);
-    if (count >= MaxEntries) {
+    if (count_ >= MaxEntries) {
         feedback().error(userText("hog.add.full", "Cannot add %1: the HOG file already holds %2 files, as many as its directory can list.\nNothing was added.").arg(entryName, MaxEntries));
         return false;
     }
@@ -723,12 +731,12 @@ bool HogArchive::appendEntry(const std::string& name, const std::function<int64_
             return false;
         // Unless a repair cut it since, the lock has just found the file as it was seen, size
         // and all.
-        end = !damaged && Seen.known() ? Seen.size : archive.size();
-        const int64_t directoryEnd = overflow > 0 ? overflowEnd
-                                     : count == 0 ? 3
-                                                  : static_cast<int64_t>(entry(count).offset) + entry(count).size;
+        end = !damaged && seen_.known() ? seen_.size : archive.size();
+        const int64_t directoryEnd = overflow_ > 0 ? overflowEnd_
+                                     : count_ == 0 ? 3
+                                                  : static_cast<int64_t>(entry(count_).offset) + entry(count_).size;
         if (end != directoryEnd) {
-            feedback().error(userText("hog.add.notAtEnd", "Cannot add %1: the HOG file %2 does not end where its last entry ends (it is damaged, or it was changed since it was read).\nNothing was added. Re-write the HOG or open it again first.").arg(entryName, fileName));
+            feedback().error(userText("hog.add.notAtEnd", "Cannot add %1: the HOG file %2 does not end where its last entry ends (it is damaged, or it was changed since it was read).\nNothing was added. Re-write the HOG or open it again first.").arg(entryName, fileName_));
             return false;
         }
         const int64_t dataSize = size();
@@ -741,16 +749,16 @@ bool HogArchive::appendEntry(const std::string& name, const std::function<int64_
         const int64_t written =
             writeEntry(archive, end, nameField(entryName) + int32Bytes(static_cast<int32_t>(dataSize)), dataSize);
         if (written < 0 || written > dataSize)
-            throw FileError(userText("hog.add.shortWrite", "Stream write error in %1.\nThe entry's data did not come out at its stated size.").arg(fileName));
+            throw FileError(userText("hog.add.shortWrite", "Stream write error in %1.\nThe entry's data did not come out at its stated size.").arg(fileName_));
         if (written != dataSize) {
             // The size the header gave was the most; the data is whole now.
             archive.writeAt(end + NameFieldSize, int32Bytes(static_cast<int32_t>(written)).data(), 4);
-            entry(count).size = static_cast<int32_t>(written);
+            entry(count_).size = static_cast<int32_t>(written);
         }
         recordWrite(archive);
-        if (fileSize != end + HeaderSize + written)
-            throw FileError(userText("hog.add.shortWrite", "Stream write error in %1.\nThe entry's data did not come out at its stated size.").arg(fileName));
-        readLevelHead(archive, count);
+        if (fileSize_ != end + HeaderSize + written)
+            throw FileError(userText("hog.add.shortWrite", "Stream write error in %1.\nThe entry's data did not come out at its stated size.").arg(fileName_));
+        readLevelHead(archive, count_);
         return true;
     } catch (const FileError& e) {
         // Take back a half-written entry so the archive stays as it was.
@@ -762,8 +770,8 @@ bool HogArchive::appendEntry(const std::string& name, const std::function<int64_
             }
         }
         if (entered) {
-            entry(count) = HogEntry{};
-            --count;
+            entry(count_) = HogEntry{};
+            --count_;
         }
         feedback().error(e.what());
         return false;
@@ -783,7 +791,7 @@ bool HogArchive::addFile(const std::string& path)
 
 bool HogArchive::copyEntryTo(int index, File& target)
 {
-    if (index < 1 || index > count)
+    if (index < 1 || index > count_)
         return false;
     return copyEntryTo(entry(index), target);
 }
@@ -805,7 +813,7 @@ bool HogArchive::copyEntryTo(const HogEntry& entry, File& target)
 
 bool HogArchive::extractIndex(int index, const std::string& path, bool ask)
 {
-    if (index < 1 || index > count)
+    if (index < 1 || index > count_)
         return false;
     Extraction session(*this);
     return extractWith(session, entry(index), path, ask);
@@ -817,14 +825,14 @@ bool HogArchive::extractEntry(const HogEntry& entry, const std::string& path, bo
     return extractWith(session, entry, path, ask);
 }
 
-bool HogArchive::Extraction::Extract(int index, const std::string& path, bool ask)
+bool HogArchive::Extraction::extract(int index, const std::string& path, bool ask)
 {
-    if (index < 1 || index > hog_.count)
+    if (index < 1 || index > hog_.count_)
         return false;
     return hog_.extractWith(*this, hog_.entry(index), path, ask);
 }
 
-bool HogArchive::Extraction::Extract(const HogEntry& entry, const std::string& path, bool ask)
+bool HogArchive::Extraction::extract(const HogEntry& entry, const std::string& path, bool ask)
 {
     return hog_.extractWith(*this, entry, path, ask);
 }
@@ -843,14 +851,14 @@ File* HogArchive::prepareEntry(Extraction& session, const HogEntry& entry)
         // Still the file as it was read: another program may write into it without a lock
         // (one that puts another file at the path does not change what is read here).
         File& file = *session.archive_;
-        if ((Seen.known() && identityOf(file) != Seen) || !entryHeaderMatches(file, e)) {
+        if ((seen_.known() && identityOf(file) != seen_) || !entryHeaderMatches(file, e)) {
             session.archive_.reset();
             readAgainChanged();
             return nullptr;
         }
         const int64_t have = std::max<int64_t>(0, session.size_ - e.offset);
         if (have < e.size) {
-            feedback().error(userText("hog.entry.cutOff", "The entry %1 is cut off: the HOG file %2 ends after %3 of its %4 bytes.\nIt cannot be read.").arg(e.name, fileName, have, e.size));
+            feedback().error(userText("hog.entry.cutOff", "The entry %1 is cut off: the HOG file %2 ends after %3 of its %4 bytes.\nIt cannot be read.").arg(e.name, fileName_, have, e.size));
             return nullptr;
         }
         file.seek(e.offset);
@@ -874,9 +882,9 @@ bool HogArchive::extractWith(Extraction& session, const HogEntry& entry, const s
         bool same = false;
         struct stat followed = target;
         if (!link || ::stat(path.c_str(), &followed) == 0) {
-            if (Seen.known())
-                same = followed.st_dev == Seen.device && followed.st_ino == Seen.inode;
-            else if (::stat(fileName.c_str(), &seen) == 0)
+            if (seen_.known())
+                same = followed.st_dev == seen_.device && followed.st_ino == seen_.inode;
+            else if (::stat(fileName_.c_str(), &seen) == 0)
                 same = followed.st_dev == seen.st_dev && followed.st_ino == seen.st_ino;
         }
         if (same) {
@@ -1000,10 +1008,10 @@ bool HogArchive::writeNameField(int index, const std::string& bytes)
 std::string HogArchive::nameTakenText(int index, const std::string& newName) const
 {
     const std::string name = newName.substr(0, NameFieldSize);
-    for (int k = 1; k <= count; ++k) {
+    for (int k = 1; k <= count_; ++k) {
         const std::string& other = entry(k).name;
         if (k != index && !(!other.empty() && other[0] == StaleMarker) && sameName(other, name))
-            return userText("hog.rename.duplicate", "%1 already holds an entry named %2; two entries of one name would hide one of them. Nothing was renamed.").arg(fileName, cp1252ToUtf8(other));
+            return userText("hog.rename.duplicate", "%1 already holds an entry named %2; two entries of one name would hide one of them. Nothing was renamed.").arg(fileName_, cp1252ToUtf8(other));
     }
     return {};
 }
@@ -1012,12 +1020,12 @@ bool HogArchive::renameIndex(int index, const std::string& newName)
 {
     // A name the games would read cut short is refused (the entry's own name, written back
     // as it is, is no new name).
-    if (newName.size() > GameNameLength && index >= 1 && index <= count && newName != entry(index).storedName) {
+    if (newName.size() > GameNameLength && index >= 1 && index <= count_ && newName != entry(index).storedName) {
         feedback().error(nameTooLongText(cp1252ToUtf8(newName), newName.size()) + "\nNothing was renamed.");
         return false;
     }
     const std::string field = nameField(newName);
-    if (index < 1 || index > count)
+    if (index < 1 || index > count_)
         return false;
     WriteLock lock(*this); // kept for the level's first bytes a new name may ask for
     if (!lock || !writeNameField(index, field))
@@ -1035,7 +1043,10 @@ bool HogArchive::renameEntry(const std::string& oldName, const std::string& newN
 
 bool HogArchive::deleteIndex(int index)
 {
-    if (index < 1 || index > count || !writeNameField(index, std::string(1, StaleMarker)))
+    if (index < 1 || index > count_)
+        return false;
+    WriteLock lock(*this); // the news of the write waits until the entry is marked here too
+    if (!lock || !writeNameField(index, std::string(1, StaleMarker)))
         return false;
     HogEntry& e = entry(index);
     if (e.name.empty())
@@ -1047,7 +1058,7 @@ bool HogArchive::deleteIndex(int index)
     else
         e.storedName[0] = StaleMarker;
     // Older deleted copies of the same name get collision names, in memory only.
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; i <= count_; ++i) {
         if (i == index || !sameName(entry(i).name, e.name))
             continue;
         entry(i).name = std::string(1, StaleMarker) + "UND" + std::to_string(programRandom().next(9999)) + ".TMP";
@@ -1070,10 +1081,10 @@ bool HogArchive::replaceWithAdded(int added, int old, const std::string& name)
         return false;
     };
     if (!sameName(entry(added).name, name) && !renameIndex(added, name))
-        return takeBack(shown + " was not replaced in " + fileName + ": the new copy could not be given its name; " +
+        return takeBack(shown + " was not replaced in " + fileName_ + ": the new copy could not be given its name; " +
                         (old != -1 ? "the old " + shown + " is as it was." : "nothing else was changed."));
     if (old != -1 && !deleteIndex(old))
-        return takeBack(shown + " was not replaced in " + fileName + ": the old " + shown +
+        return takeBack(shown + " was not replaced in " + fileName_ + ": the old " + shown +
                         " could not be marked deleted and is still the one read.");
     return true;
 }
@@ -1103,7 +1114,7 @@ std::string HogArchive::staleWarning()
 std::vector<std::string> deletedEntryNames(const HogArchive& hog)
 {
     std::vector<std::string> names;
-    for (int i = 1; i <= hog.count; ++i) {
+    for (int i = 1; i <= hog.entryCount(); ++i) {
         const std::string& name = hog.entry(i).name;
         if (name.empty() || name[0] != StaleMarker)
             continue;
@@ -1117,7 +1128,7 @@ std::vector<std::string> deletedEntryNames(const HogArchive& hog)
 std::vector<DeletedEntry> deletedEntries(const HogArchive& hog)
 {
     std::vector<DeletedEntry> rows;
-    for (int i = 1; i <= hog.count; ++i) {
+    for (int i = 1; i <= hog.entryCount(); ++i) {
         const HogEntry& e = hog.entry(i);
         // The name on disk: an older copy's collision name lives only in memory.
         const std::string& stored = e.storedName.empty() ? e.name : e.storedName;

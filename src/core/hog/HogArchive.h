@@ -6,6 +6,7 @@
 #include "common/Feedback.h"
 #include "common/File.h"
 #include "hog/FileTypes.h"
+#include "hog/HogDirectory.h"
 
 #include <array>
 #include <cstdint>
@@ -18,28 +19,16 @@ namespace tarkun {
 
 constexpr char StaleMarker = '?';
 constexpr int MaxEntries = 500;
-constexpr int NameFieldSize = 13;
-constexpr int HeaderSize = 17;
 
 
 struct HogEntry {
     std::string name;     // as stored, case kept, at most 13 bytes
-    std::string typeName; // entryTypeName(Name, levelHead)
+    std::string typeName; // entryTypeName(name, levelHead)
     int32_t size = 0;     // data size from the header
     int32_t offset = 0;   // file position of the first data byte; 0 = free slot
-    int32_t typeCode = 0; // fileTypeCode(Name): icon index
-    std::string storedName; // the name field on disk (collision names live only in Name)
+    int32_t typeCode = 0; // fileTypeCode(name): icon index
+    std::string storedName; // the name field on disk (collision names live only in name)
     LevelHead levelHead = LevelHead::Unread; // read for level names only
-};
-
-// One row of the main window's file list.
-struct DirectoryRow {
-    std::string caption;  // Name in lower case
-    std::string sizeText; // "1KB" style above 1024 bytes, plain digits otherwise
-    std::string typeName;
-    int imageIndex = 0;   // type code
-    int entryIndex = 0;   // 1-based directory index the row came from
-    int64_t size = 0;     // bytes
 };
 
 // Re-write order choices, as the sort dialog offers them.
@@ -51,66 +40,89 @@ public:
     explicit HogArchive(Feedback& feedback);
     virtual ~HogArchive() = default;
 
-    std::string fileName;
-    uint16_t count = 0;
-    // Entries are 1-based: entry(1) .. entry(Count).
-    HogEntry& entry(int index) { return Entries[static_cast<size_t>(index)]; }
-    const HogEntry& entry(int index) const { return Entries[static_cast<size_t>(index)]; }
-    std::array<HogEntry, MaxEntries + 1> Entries{}; // slot 0 unused
+    // The file this object stands for ("" when none is open).
+    const std::string& fileName() const { return fileName_; }
+    // Stands for the file at path from now on, with an empty directory: analyse reads it.
+    void setFile(const std::string& path);
+    // Entries are 1-based: entry(1) .. entry(entryCount()); deleted ones included.
+    int entryCount() const { return count_; }
+    HogEntry& entry(int index) { return entries_[static_cast<size_t>(index)]; }
+    const HogEntry& entry(int index) const { return entries_[static_cast<size_t>(index)]; }
+    // Entries found in the file beyond the 500th: kept on disk, not in the directory.
+    int overflowCount() const { return overflow_; }
 
-    // Entries found in the file beyond the 500th (kept on disk, not in the directory), and
-    // the byte range they fill: a re-write carries it over unchanged after the sorted ones.
-    int overflow = 0;
-    int64_t overflowStart = 0;
-    int64_t overflowEnd = 0;
-
-    // What the last Analyse found: the file as it was (device, inode, size, modification
+    // What the last analyse found: the file as it was (device, inode, size, modification
     // time; kept up to date by this object's own writes), its size, and where its last whole
-    // entry ends. Bytes past wholeEnd are damage: a cut-off header, or the start of an entry
-    // whose data the end of the file cuts (cutEntry: its index, -1 beyond the 500th).
-    FileIdentity Seen;
-    int64_t fileSize = 0;
-    int64_t wholeEnd = 0;
-    int cutEntry = 0;
-    std::string cutEntryName;
-    int64_t cutEntryHave = 0; // data bytes the file still holds of the cut entry
-    int64_t cutEntrySize = 0; // and the size its header gives
+    // entry ends. Bytes past wholeEnd() are damage: a cut-off header, or the start of an entry
+    // whose data the end of the file cuts (cutEntryIndex(): its index, -1 beyond the 500th,
+    // 0 when none).
+    const FileIdentity& seenIdentity() const { return seen_; }
+    int64_t fileSize() const { return fileSize_; }
+    int64_t wholeEnd() const { return wholeEnd_; }
+    int cutEntryIndex() const { return cutEntry_; }
+    const std::string& cutEntryName() const { return cutEntryName_; }
+    int64_t cutEntryBytesHeld() const { return cutEntryHave_; } // data bytes the file still holds
+    int64_t cutEntrySize() const { return cutEntrySize_; }      // and the size its header gives
     // A whole entry header whose size is negative: its offset (0 when none) and name. The
     // reading stops there, so the bytes from it on, whatever entries they hold, are damage.
-    int64_t negativeSizeAt = 0;
-    std::string negativeSizeName;
-    bool isDamaged() const { return Seen.known() && wholeEnd < fileSize; }
+    int64_t negativeSizeOffset() const { return negativeSizeAt_; }
+    const std::string& negativeSizeName() const { return negativeSizeName_; }
+    bool isDamaged() const { return seen_.known() && wholeEnd_ < fileSize_; }
     // "its last entry, X, is cut off: ..." / "its last N bytes ... are no whole entry".
     std::string damageText() const;
     // What a repair removes, in words.
     std::string repairLossText() const;
-    // Set when an operation found the file changed by another program and read it again.
-    bool changedOutside = false;
     // The desktop program: when a write is refused because the archive is damaged, ask
     // whether to repair it and go on. Off for the command line, which has its own command.
-    bool offerRepairs = false;
+    void offerRepairs(bool offer) { offerRepairs_ = offer; }
+
+    // Whether the archive was found changed by another program, and read again, since the
+    // watch began: a run of operations stops there, as its indexes may no longer hold.
+    class ChangeWatch {
+    public:
+        explicit ChangeWatch(const HogArchive& hog) : hog_(hog), start_(hog.readsAgain_) {}
+        bool changedOutside() const { return hog_.readsAgain_ != start_; }
+
+    private:
+        const HogArchive& hog_;
+        uint64_t start_;
+    };
+
+    // Who is told when the archive is opened or closed and when its entries change (a write
+    // of this object's, or the directory read again); while the write lock is held the news
+    // waits until it is released. Observers outlive their registration.
+    class Observer {
+    public:
+        virtual ~Observer() = default;
+        virtual void archiveOpened(HogArchive& hog) { entriesChanged(hog); }
+        virtual void archiveClosed(HogArchive& hog) { entriesChanged(hog); }
+        virtual void entriesChanged(HogArchive& hog) = 0;
+    };
+    void addObserver(Observer& observer);
+    void removeObserver(Observer& observer);
 
     Feedback& feedback() { return *feedback_; }
     void setFeedback(Feedback& feedback) { feedback_ = &feedback; }
 
-    bool isOpen() const { return !fileName.empty(); }
+    bool isOpen() const { return !fileName_.empty(); }
     bool hasStaleEntries() const;
-    // True when the archive Analyse read last is a gallery file (".TKG").
+    // True when the archive analyse read last is a gallery file (".TKG").
     bool isGallery() const { return isGallery_; }
 
     void clear();
-    // The same, keeping fileName: before the file is read again.
+    // The same, keeping fileName(): before the file is read again.
     void clearKeepingName();
     int indexOf(const std::string& name) const;
     void addEntry(const std::string& name, int32_t size, int32_t offset);
-    // Reads fileName into the cleared directory. False when the file was rejected
+    // Reads fileName() into the cleared directory. False when the file was rejected
     // (not opened, not a HOG file); a short read keeps what was read and returns true.
     bool analyse();
-    // Opens an archive as the Open command does (status, gauge, Analyse). The caller adds
+    // Opens an archive as the Open command does (status, gauge, analyse). The caller adds
     // it to the recent files and sets the window's commands.
     bool openHog(const std::string& path);
-    // Rows of the file list; also stores typeName and typeCode back into the entries.
-    std::vector<DirectoryRow> showDirectory();
+    // Types every live entry again from its name and level head (typeName, typeCode): what
+    // the list shows after an add or a rename.
+    void refreshTypes();
 
     // The write lock: every operation that writes holds it (taking it, or joining the one
     // this object already holds). With check, the file must still be the one that was read;
@@ -129,7 +141,7 @@ public:
         HogArchive& hog_;
         bool held_ = false;
     };
-    // Takes the write lock on fileName until releaseWriteLock (for a command that reads and
+    // Takes the write lock on fileName() until releaseWriteLock (for a command that reads and
     // then writes: no other writer comes between). False after reporting why not.
     bool holdWriteLock();
     void releaseWriteLock();
@@ -147,7 +159,7 @@ public:
     // The entries beyond the 500th, read from their headers (the directory does not hold
     // them). Nothing after a reported failure.
     std::optional<std::vector<HogEntry>> overflowEntries();
-    // For a window that watches the file: when the file at fileName is no longer the one
+    // For a window that watches the file: when the file at fileName() is no longer the one
     // that was read, reads it again. Busy: another program holds it now (try later).
     enum class Recheck { Same, ReadAgain, Busy, Failed };
     Recheck readAgainIfChanged();
@@ -176,13 +188,13 @@ public:
     bool extractEntry(const HogEntry& entry, const std::string& path, bool ask);
     // Several extractions as one: the archive is opened, locked and checked once for all of
     // them (each entry's header still is), and one copier makes their copies, by the faster
-    // of the kernel's copy call and buffered copying, timed on the first of them. Extract
+    // of the kernel's copy call and buffered copying, timed on the first of them. extract
     // does what extractEntry does. The archive stays open until the object goes.
     class Extraction {
     public:
         explicit Extraction(HogArchive& hog) : hog_(hog) {}
-        bool Extract(int index, const std::string& path, bool ask);
-        bool Extract(const HogEntry& entry, const std::string& path, bool ask);
+        bool extract(int index, const std::string& path, bool ask);
+        bool extract(const HogEntry& entry, const std::string& path, bool ask);
         Copier& copier() { return copier_; }
 
     private:
@@ -223,10 +235,10 @@ public:
     static constexpr const char* ReWriteTempName = "$$TEMPAF.TKH";
 
 protected:
-    // After the file at fileName was replaced by a new one of this object's making: the
+    // After the file at fileName() was replaced by a new one of this object's making: the
     // write lock, when held, moves to it, and it becomes the file that was read.
     void adoptReplacedFile();
-    // Opens fileName (without a new lock while this object holds the write lock): reports a
+    // Opens fileName() (without a new lock while this object holds the write lock): reports a
     // missing file (nothing returned) and throws the rest; refuses what is not a regular file.
     std::optional<File> openForReading(File::Mode mode);
 
@@ -263,6 +275,36 @@ private:
     void readLevelHead(File& file, int index);
     // The same from the entry's first bytes (at most LevelHeadBytes, no more than its size).
     void setLevelHead(HogEntry& e, std::string_view head);
+    enum class News { None, EntriesChanged, Opened, Closed };
+    // Tells the observers now, or when the write lock is released.
+    void announce(News news);
+    void announceDue();
+    // analyse without the news.
+    bool readDirectory();
+    friend bool readGalleryDirectory(HogArchive& gallery, Feedback& feedback);
+
+    std::string fileName_;
+    uint16_t count_ = 0;
+    std::array<HogEntry, MaxEntries + 1> entries_{}; // slot 0 unused
+    // The entries beyond the 500th and the byte range they fill: a re-write carries it over
+    // unchanged after the sorted ones.
+    int overflow_ = 0;
+    int64_t overflowStart_ = 0;
+    int64_t overflowEnd_ = 0;
+    FileIdentity seen_;
+    int64_t fileSize_ = 0;
+    int64_t wholeEnd_ = 0;
+    int cutEntry_ = 0;
+    std::string cutEntryName_;
+    int64_t cutEntryHave_ = 0;
+    int64_t cutEntrySize_ = 0;
+    int64_t negativeSizeAt_ = 0;
+    std::string negativeSizeName_;
+    bool offerRepairs_ = false;
+    uint64_t readsAgain_ = 0; // times the file was read again after another program's change
+    std::vector<Observer*> observers_;
+    News due_ = News::None;
+    bool opening_ = false; // openHog tells once, at its end
     Feedback* feedback_;
     bool isGallery_ = false;
     int lockDepth_ = 0;
@@ -276,10 +318,7 @@ extern const char* const ChangedOutsideMessage;
 // Whether the header at the entry's offset still holds its stored name and size.
 bool entryHeaderMatches(File& file, const HogEntry& entry);
 
-// Entry header pieces: the name held in a 13-byte field (up to its first NUL), the signed
-// little-endian size after it, and the message of a header cut short.
-std::string nameFromField(const char* field);
-int32_t readInt32(const unsigned char* p);
+// The message of a header cut short.
 extern const char* const ReaderError;
 // "The file PATH is N bytes long, too short to hold the signature "DHF": it is not a HOG file."
 std::string tooShortText(const std::string& path, int64_t size);

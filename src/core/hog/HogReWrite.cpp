@@ -44,8 +44,8 @@ SortKeyBytes keyOf(const std::string& bytes)
 // Names by entry index (slot 0 unused).
 std::vector<SortKeyBytes> nameKeys(const HogArchive& hog)
 {
-    std::vector<SortKeyBytes> keys(hog.count + 1u);
-    for (int i = 1; i <= hog.count; ++i)
+    std::vector<SortKeyBytes> keys(hog.entryCount() + 1u);
+    for (int i = 1; i <= hog.entryCount(); ++i)
         keys[static_cast<size_t>(i)] = keyOf(hog.entry(i).name);
     return keys;
 }
@@ -67,9 +67,9 @@ template <class Smaller>
 std::vector<int> insertDescending(const HogArchive& hog, Feedback& feedback, Smaller smaller)
 {
     std::vector<int> list;
-    list.reserve(hog.count);
-    for (int a = 1; a <= hog.count; ++a) {
-        feedback.setGauge(gaugePercent(a, hog.count));
+    list.reserve(hog.entryCount());
+    for (int a = 1; a <= hog.entryCount(); ++a) {
+        feedback.setGauge(gaugePercent(a, hog.entryCount()));
         auto at = list.begin();
         while (at != list.end() && !smaller(*at, a))
             ++at;
@@ -95,7 +95,7 @@ std::vector<int> reWriteOrder(const HogArchive& hog, SortKey key, SortOrder orde
         upper = nameKeys(hog);
     switch (key) {
     case SortKey::None:
-        for (int i = 1; i <= hog.count; ++i)
+        for (int i = 1; i <= hog.entryCount(); ++i)
             list.push_back(i);
         return list; // directory order whichever order is chosen
     case SortKey::ByName:
@@ -156,10 +156,10 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
         fb.showGauge(false);
         fb.setStatus("");
     };
-    if (cutEntry != 0 && !offerRepair(userText("hog.rewrite.cutEntry", "Cannot re-write %1: the entry %2 cannot be read, the file ends inside it.").arg(fileName, cutEntryName)))
+    if (cutEntry_ != 0 && !offerRepair(userText("hog.rewrite.cutEntry", "Cannot re-write %1: the entry %2 cannot be read, the file ends inside it.").arg(fileName_, cutEntryName_)))
         return false;
     // The entries behind a header with a negative size cannot be found: a re-write would drop them.
-    if (negativeSizeAt != 0 && !offerRepair(userText("hog.rewrite.negativeSize", "Cannot re-write %1: the entries after offset %2 cannot be read.").arg(fileName, negativeSizeAt)))
+    if (negativeSizeAt_ != 0 && !offerRepair(userText("hog.rewrite.negativeSize", "Cannot re-write %1: the entries after offset %2 cannot be read.").arg(fileName_, negativeSizeAt_)))
         return false;
 
     fb.setStatus(userText("hog.rewrite.sorting", "Sorting..."));
@@ -172,7 +172,7 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
     fb.processEvents();
 
     // Replace the file a link points to, not the link.
-    const std::string target = resolvedPath(fileName);
+    const std::string target = resolvedPath(fileName_);
     const std::string folder = fileSystemFolder(target);
 
     // What a killed run left here goes first: it may be as large as the archive.
@@ -183,7 +183,7 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
         // A new file of our own, without a name until it is whole where the file system
         // allows, else under one no other program has or can guess; locked before it takes
         // the archive's place, so that no writer comes between.
-        replacement.emplace(folder, std::string(ReWriteTempName) + ".", "", fileName);
+        replacement.emplace(folder, std::string(ReWriteTempName) + ".", "", fileName_);
         File& out = replacement->file();
         struct stat st {};
         if (::fstat(archive.descriptor(), &st) == 0) {
@@ -254,27 +254,24 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
         for (size_t k = 0; k < list.size(); ++k) {
             const HogEntry& e = entry(list[k]);
             take(e);
-            fb.setGauge(gaugePercent(static_cast<int64_t>(k), count));
-            fb.setStatus(userText("hog.rewrite.entry", "Re-Writing %1, %2/%3").arg(e.name, k, count));
+            fb.setGauge(gaugePercent(static_cast<int64_t>(k), count_));
+            fb.setStatus(userText("hog.rewrite.entry", "Re-Writing %1, %2/%3").arg(e.name, k, count_));
             fb.processEvents();
         }
         // The entries beyond the directory's 500 follow in file order; deleted ones are
         // dropped as within.
-        if (overflow > 0) {
-            int64_t pos = overflowStart;
-            while (pos + HeaderSize <= overflowEnd) {
-                unsigned char header[HeaderSize];
-                if (archive.readAt(pos, header, HeaderSize) < static_cast<size_t>(HeaderSize))
-                    throw FileError(userText("hog.rewrite.shortRead", "Stream read error in %1").arg(fileName));
+        if (overflow_ > 0) {
+            HogDirectory directory(archive, overflowEnd_, overflowStart_);
+            while (directory.next()) {
+                const HogHeader& h = directory.header();
                 HogEntry e;
-                e.storedName = e.name = nameFromField(reinterpret_cast<const char*>(header));
-                e.size = readInt32(header + NameFieldSize);
-                e.offset = static_cast<int32_t>(pos + HeaderSize);
-                if (e.size < 0)
-                    break;
+                e.storedName = e.name = h.name;
+                e.size = h.size;
+                e.offset = static_cast<int32_t>(h.dataAt);
                 take(e);
-                pos = e.offset + static_cast<int64_t>(e.size);
             }
+            if (directory.shortRead())
+                throw FileError(userText("hog.rewrite.shortRead", "Stream read error in %1").arg(fileName_));
         }
         flush();
         // Whatever is left (headers past the entries, bytes after the last) goes while the
@@ -333,7 +330,7 @@ void HogArchive::readBackReplaced(const std::string& done)
         std::string intro_;
     };
     Feedback& fb = feedback();
-    AsWarnings warnings(fb, "The archive " + fileName + " was " + done + ", but reading it back failed:\n");
+    AsWarnings warnings(fb, "The archive " + fileName_ + " was " + done + ", but reading it back failed:\n");
     setFeedback(warnings);
     try {
         analyse();

@@ -95,7 +95,7 @@ bool describeCustomData(const std::string& name, const std::string& bytes, Custo
 
 bool describeCustomEntry(HogArchive& hog, int index, CustomDescription& out)
 {
-    if (index < 1 || index > hog.count)
+    if (index < 1 || index > hog.entryCount())
         return false;
     const HogEntry entry = hog.entry(index);
     if (!isCustomData(propertiesKindOf(entry.name)))

@@ -229,7 +229,7 @@ void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo, c
         return;
     }
     memo->clear();
-    if (index < 1 || index > hog.count)
+    if (index < 1 || index > hog.entryCount())
         return;
     const HogEntry entry = hog.entry(index);
     try {
@@ -292,7 +292,7 @@ void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo, c
 std::vector<std::string> propertiesReport(HogArchive& hog, int index, const GameData* gameData)
 {
     std::vector<std::string> lines;
-    if (index < 1 || index > hog.count)
+    if (index < 1 || index > hog.entryCount())
         return lines;
     const HogEntry& entry = hog.entry(index);
     lines.push_back(userText("properties.report.name", "Filename: %1").arg(entry.name));

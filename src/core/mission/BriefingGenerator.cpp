@@ -132,10 +132,10 @@ bool addPicture(HogArchive& hog, const BackgroundGallery& backgrounds, const Bac
             target.close();
         }
         const int old = hog.indexOf(name);
-        const int before = hog.count;
-        if (!hog.addFile(temp.path()) || hog.count != before + 1)
+        const int before = hog.entryCount();
+        if (!hog.addFile(temp.path()) || hog.entryCount() != before + 1)
             return false;
-        const int added = hog.count;
+        const int added = hog.entryCount();
         pictures.added.push_back(added);
         const std::string oldName = old != -1 ? hog.entry(old).name : std::string();
         // Named before the old one goes: a failure leaves the old picture the one read.
@@ -237,10 +237,10 @@ void takeBackPictures(HogArchive& hog, const AddedPictures& added)
     // Names back first: marking a copy deleted renames older deleted entries of its name in
     // memory only, and the replaced entries' names in memory should still be those on disk.
     for (const auto& [index, name] : added.replaced)
-        if (index >= 1 && index <= hog.count)
+        if (index >= 1 && index <= hog.entryCount())
             hog.renameIndex(index, name);
     for (int index : added.added)
-        if (index >= 1 && index <= hog.count && !hog.entry(index).name.empty() &&
+        if (index >= 1 && index <= hog.entryCount() && !hog.entry(index).name.empty() &&
             hog.entry(index).name[0] != StaleMarker)
             hog.deleteIndex(index);
 }
@@ -256,7 +256,7 @@ BriefingStore storeBriefing(HogArchive& hog, const std::string& name, const std:
                 return i;
         return -1;
     };
-    const bool asked = liveOld(hog.count + 1) != -1;
+    const bool asked = liveOld(hog.entryCount() + 1) != -1;
     if (asked && !ask.askYesNo(userText("briefing.generate.overwrite", "You already have a briefing file.\nDo you want to overwrite it?"))) {
         ask.error(userText("briefing.generate.aborted", "Auto-creation of briefing file aborted."));
         return BriefingStore::Declined;
@@ -264,7 +264,7 @@ BriefingStore storeBriefing(HogArchive& hog, const std::string& name, const std:
     std::optional<HogArchive::WriteLock> lock(std::in_place, hog);
     if (!*lock)
         return BriefingStore::Failed;
-    const std::string folder = folderPart(hog.fileName);
+    const std::string folder = folderPart(hog.fileName());
     std::string encodedPath;
     std::optional<TempFileGuard> encodedGuard;
     try {
@@ -285,19 +285,19 @@ BriefingStore storeBriefing(HogArchive& hog, const std::string& name, const std:
         return BriefingStore::Failed;
     }
 
-    const int before = hog.count;
-    const bool added = hog.addFile(encodedPath) && hog.count == before + 1;
+    const int before = hog.entryCount();
+    const bool added = hog.addFile(encodedPath) && hog.entryCount() == before + 1;
     encodedGuard.reset();
     if (!added)
         return BriefingStore::Failed;
-    const int index = hog.count;
+    const int index = hog.entryCount();
     const int old = liveOld(index);
     if (old != -1 && !asked) {
         // Another program put one there since: not overwritten unasked.
         hog.deleteIndex(index);
         lock.reset();
         ask.error(userText("briefing.generate.raced", "Auto-creation of briefing file aborted: another program added %1 to %2 meanwhile.")
-                      .arg(name, hog.fileName));
+                      .arg(name, hog.fileName()));
         return BriefingStore::Declined;
     }
     return hog.replaceWithAdded(index, old, name) ? BriefingStore::Stored : BriefingStore::Failed;

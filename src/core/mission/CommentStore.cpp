@@ -32,7 +32,7 @@ CommentStore::CommentStore(Feedback& feedback) : HogArchive(feedback)
 CommentStore::~CommentStore()
 {
     if (isOpen())
-        removeFile(fileName);
+        removeFile(fileName());
 }
 
 bool CommentStore::storeText(int level, const std::vector<std::string>& lines)
@@ -45,10 +45,10 @@ bool CommentStore::storeText(int level, const std::vector<std::string>& lines)
     if (!lock)
         return false;
     const std::string name = std::to_string(level);
-    for (int i = 1; i <= count; ++i)
+    for (int i = 1; i <= entryCount(); ++i)
         if (entry(i).name == name && !deleteIndex(i))
             return false;
-    if (count >= MaxEntries && !compact())
+    if (entryCount() >= MaxEntries && !compact())
         return false;
 
     std::string text;
@@ -61,10 +61,10 @@ bool CommentStore::storeText(int level, const std::vector<std::string>& lines)
             file.write(text);
             file.close();
         }
-        const int before = count;
-        if (!addFile(temp.path()) || count != before + 1)
+        const int before = entryCount();
+        if (!addFile(temp.path()) || entryCount() != before + 1)
             return false;
-        return renameIndex(count, name);
+        return renameIndex(entryCount(), name);
     } catch (const FileError& e) {
         feedback().error(e.what());
         return false;
@@ -77,7 +77,7 @@ bool CommentStore::loadText(int level, std::vector<std::string>& lines)
     if (level <= 0 || !isOpen())
         return false;
     const std::string name = std::to_string(level);
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; i <= entryCount(); ++i) {
         if (entry(i).name != name)
             continue;
         try {
@@ -101,7 +101,7 @@ bool CommentStore::compact()
         std::optional<File> archive = openForReading(File::Mode::ReadWrite); // under storeText's lock
         if (!archive)
             return false;
-        for (int i = 1; i <= count; ++i) {
+        for (int i = 1; i <= entryCount(); ++i) {
             const HogEntry& e = entry(i);
             if (!e.name.empty() && e.name[0] == StaleMarker)
                 continue;
@@ -120,7 +120,7 @@ bool CommentStore::compact()
             putLittleEndian32(bytes, static_cast<uint32_t>(data.size()));
             bytes += data;
         }
-        writeFileAtomically(fileName, bytes);
+        writeFileAtomically(fileName(), bytes);
     } catch (const FileError& e) {
         feedback().error(e.what());
         return false;

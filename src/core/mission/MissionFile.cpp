@@ -103,7 +103,7 @@ bool isWord(const std::string& value, const char* word)
 
 bool hasExtension(const HogArchive& hog, std::initializer_list<const char*> extensions)
 {
-    for (int i = 1; i <= hog.count; ++i) {
+    for (int i = 1; i <= hog.entryCount(); ++i) {
         std::string ext = extensionOf(hog.entry(i).name);
         for (const char* e : extensions)
             if (ext == e)
@@ -186,7 +186,7 @@ void readLevelTable(std::vector<std::string>& lines, MissionInfo& info)
 
 std::optional<MissionFileLocation> findMissionFile(HogArchive& hog)
 {
-    const std::string& path = hog.fileName;
+    const std::string& path = hog.fileName();
     const std::string folder = folderPart(path);
     std::string name = fileNamePart(path);
     if (size_t dot = name.rfind('.'); dot != std::string::npos)

@@ -39,7 +39,7 @@ PictureResult decodePicture(const std::string& name, const std::string& bytes)
 
 std::optional<std::string> readEntryBytes(HogArchive& hog, int index, std::string& error)
 {
-    if (index < 1 || index > hog.count) {
+    if (index < 1 || index > hog.entryCount()) {
         error = userText("picture.entry.none", "There is no such entry.").inCodePage();
         return std::nullopt;
     }
@@ -54,7 +54,7 @@ std::optional<std::string> readEntryBytes(HogArchive& hog, int index, std::strin
         // may hold another entry's data.
         std::optional<File> file = hog.openEntry(entry);
         if (!file) {
-            error = userText("picture.entry.unreadable", "%1 cannot be read from the archive %2.").inCodePage().arg(entry.name, hog.fileName);
+            error = userText("picture.entry.unreadable", "%1 cannot be read from the archive %2.").inCodePage().arg(entry.name, hog.fileName());
             return std::nullopt;
         }
         std::string bytes(static_cast<size_t>(entry.size), '\0');
@@ -85,7 +85,7 @@ EntryReader archiveEntryReader(HogArchive& hog)
 BriefingGame briefingGameOf(const HogArchive& hog)
 {
     bool one = false;
-    for (int i = 1; i <= hog.count; ++i) {
+    for (int i = 1; i <= hog.entryCount(); ++i) {
         const std::string ext = asciiUpper(extensionOf(hog.entry(i).name));
         if (ext == "MN2" || ext == "RL2")
             return BriefingGame::Descent2;

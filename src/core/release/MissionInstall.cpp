@@ -115,12 +115,12 @@ std::optional<InstallResult> installMission(HogArchive& hog, const std::string& 
     if (!source)
         return std::nullopt;
     const std::string folder = withSlash(missionsFolder);
-    const std::string base = hogBaseName(hog.fileName);
+    const std::string base = hogBaseName(hog.fileName());
     InstallResult result;
     try {
         makeFolders(folder);
         const std::vector<std::string> existing = installedFiles(folder, base);
-        if (const std::string conflict = installConflict(folder, fileNamePart(hog.fileName), source->info.longName);
+        if (const std::string conflict = installConflict(folder, fileNamePart(hog.fileName()), source->info.longName);
             !conflict.empty() && !force) {
             fb.error(userText("install.conflict.refused", "%1; nothing was installed. Use --force to replace it.").arg(conflict));
             return std::nullopt;
@@ -130,7 +130,7 @@ std::optional<InstallResult> installMission(HogArchive& hog, const std::string& 
         // The engine looks into the missions folder's sub-folders: one a killed install left
         // would hold a stray copy for good.
         TempFolder stage(folder, ".tarkun-install.", true);
-        stage.addFile(fileNamePart(hog.fileName));
+        stage.addFile(fileNamePart(hog.fileName()));
         stage.addFile(source->missionFileName);
         const std::optional<StagedMission> staged = stageMission(hog, *source, stage.path(), true, fb);
         if (!staged)
@@ -138,7 +138,7 @@ std::optional<InstallResult> installMission(HogArchive& hog, const std::string& 
         // Made owner-only while staged; installed as any new file of the user's.
         ::chmod(staged->missionPath.c_str(), newFileMode());
         ::chmod(staged->archivePath.c_str(), newFileMode());
-        result.archivePath = folder + fileNamePart(hog.fileName);
+        result.archivePath = folder + fileNamePart(hog.fileName());
         result.missionPath = folder + source->missionFileName;
         // Another letter case of the same names would be a second copy to the engine.
         for (const std::string& f : existing)

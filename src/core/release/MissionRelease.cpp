@@ -125,8 +125,8 @@ std::string readmeNameFor(const std::string& archiveName)
 
 std::string authorReadme(HogArchive& hog)
 {
-    const std::string folder = folderPart(hog.fileName);
-    const std::string base = hogBaseName(hog.fileName);
+    const std::string folder = folderPart(hog.fileName());
+    const std::string base = hogBaseName(hog.fileName());
     for (const std::string& name : {std::string("readme.txt"), base + ".txt"})
         for (const std::string& path : filesNamedIgnoringCase(folder.empty() ? "." : folder, name)) {
             try {
@@ -342,7 +342,7 @@ std::unique_ptr<ReleasePlan> prepareRelease(HogArchive& hog, const std::string& 
     plan->source = std::move(*source);
     try {
         plan->stage = std::make_unique<TempFolder>(tempBase, "tarkun-release.", true);
-        plan->stage->addFile(fileNamePart(hog.fileName));
+        plan->stage->addFile(fileNamePart(hog.fileName()));
         plan->stage->addFile(plan->source.missionFileName);
     } catch (const FileError& e) {
         fb.error(e.what());
@@ -353,7 +353,7 @@ std::unique_ptr<ReleasePlan> prepareRelease(HogArchive& hog, const std::string& 
         return nullptr;
     plan->staged = *staged;
     HogArchive released(fb);
-    released.fileName = staged->archivePath;
+    released.setFile(staged->archivePath);
     if (!released.analyse())
         return nullptr;
     std::optional<std::vector<Finding>> findings = checkMission(released);
@@ -361,9 +361,9 @@ std::unique_ptr<ReleasePlan> prepareRelease(HogArchive& hog, const std::string& 
         return nullptr;
     plan->findings = std::move(*findings);
     plan->facts.info = plan->source.info;
-    plan->facts.archiveName = fileNamePart(hog.fileName);
+    plan->facts.archiveName = fileNamePart(hog.fileName());
     plan->facts.missionFileName = plan->source.missionFileName;
-    for (int i = 1; i <= released.count; ++i)
+    for (int i = 1; i <= released.entryCount(); ++i)
         plan->facts.entries.push_back(released.entry(i).name);
     plan->facts.authorText = authorReadme(hog);
     plan->readme = releaseReadme(plan->facts);

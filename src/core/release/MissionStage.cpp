@@ -20,7 +20,7 @@ std::optional<MissionSource> readMissionSource(HogArchive& hog)
     Feedback& fb = hog.feedback();
     std::optional<MissionFileLocation> found = findMissionFile(hog);
     if (!found) {
-        fb.error(userText("release.noMissionFile", "No mission file was found for %1: neither beside the archive nor inside it. The Mission Wizard writes one.").arg(hog.fileName));
+        fb.error(userText("release.noMissionFile", "No mission file was found for %1: neither beside the archive nor inside it. The Mission Wizard writes one.").arg(hog.fileName()));
         return std::nullopt;
     }
     MissionSource source;
@@ -40,10 +40,10 @@ std::optional<MissionSource> readMissionSource(HogArchive& hog)
         removeFile(found->path);
     // The engine opens the archive named as the mission file with ".hog" for its extension
     // (letter case ignored), so the pair keeps the archive's base name.
-    const std::string archiveName = fileNamePart(hog.fileName);
+    const std::string archiveName = fileNamePart(hog.fileName());
     const bool upper = archiveName.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
     const bool d1 = found->version == DescentVersion::Descent1;
-    source.missionFileName = hogBaseName(hog.fileName) + (d1 ? (upper ? ".MSN" : ".msn") : (upper ? ".MN2" : ".mn2"));
+    source.missionFileName = hogBaseName(hog.fileName()) + (d1 ? (upper ? ".MSN" : ".msn") : (upper ? ".MN2" : ".mn2"));
     return source;
 }
 
@@ -156,14 +156,14 @@ std::optional<StagedMission> stageMission(HogArchive& hog, const MissionSource& 
                                           bool reWrite, Feedback& feedback)
 {
     StagedMission staged;
-    staged.archivePath = folder + "/" + fileNamePart(hog.fileName);
+    staged.archivePath = folder + "/" + fileNamePart(hog.fileName());
     staged.missionPath = folder + "/" + source.missionFileName;
     try {
-        copyArchiveLocked(hog.fileName, staged.archivePath);
+        copyArchiveLocked(hog.fileName(), staged.archivePath);
         if (reWrite) {
             // The project's re-write, on our copy: the user's archive is only read.
             HogArchive copy(feedback);
-            copy.fileName = staged.archivePath;
+            copy.setFile(staged.archivePath);
             if (!copy.analyse() || !copy.reWriteHog(SortKey::None, SortOrder::Ascending)) {
                 removeFile(staged.archivePath);
                 return std::nullopt;
@@ -189,7 +189,7 @@ std::optional<PlayFolder> stagePlay(HogArchive& hog, const MissionSource& source
         const std::string sub = "missions/tarkun-" + path.substr(path.rfind('.') + 1);
         play.missionsFolder = play.temp->addFolder("missions") + "/";
         play.missionFolder = play.temp->addFolder(sub) + "/";
-        play.temp->addFile(sub + "/" + fileNamePart(hog.fileName));
+        play.temp->addFile(sub + "/" + fileNamePart(hog.fileName()));
         play.temp->addFile(sub + "/" + source.missionFileName);
     } catch (const FileError& e) {
         feedback.error(e.what());

@@ -327,7 +327,7 @@ void BriefingWizard::reset()
     custom->setEnabled(galleries);
 
     // The name the games load: the first 8 characters of the archive's base name.
-    briefingNameBox->setText(fromCp1252(gameBriefingName(services_.hog().fileName)));
+    briefingNameBox->setText(fromCp1252(gameBriefingName(services_.hog().fileName())));
 
     levelsList->setEnabled(services_.missionSession().missionWritten);
     memo1->setEnabled(services_.missionSession().missionWritten);
@@ -351,7 +351,7 @@ void BriefingWizard::reset()
 
 bool BriefingWizard::checkBriefingName()
 {
-    const std::string entryName = briefingEntryName(toCp1252(briefingNameBox->text()), services_.hog().fileName);
+    const std::string entryName = briefingEntryName(toCp1252(briefingNameBox->text()), services_.hog().fileName());
     if (usableBriefingName(entryName))
         return true;
     services_.dialogs().warning(this, fromCp1252(unusableBriefingNameMessage(entryName)));
@@ -504,7 +504,7 @@ bool BriefingWizard::generate(const std::string& name)
     HogArchive& hog = services_.hog();
     if (!hog.isOpen())
         return false;
-    const std::string entryName = briefingEntryName(name, hog.fileName);
+    const std::string entryName = briefingEntryName(name, hog.fileName());
     if (!usableBriefingName(entryName)) {
         services_.dialogs().warning(this, fromCp1252(unusableBriefingNameMessage(entryName)));
         return false;

@@ -58,7 +58,7 @@ AddOutcome addFileAsking(const QString& path, MainServices& services)
     const std::string name = entryNameForFile(path);
     // Every live entry of that name: the first of them would hide the new one.
     std::vector<int> live;
-    for (int k = 1; k <= hog.count; ++k) {
+    for (int k = 1; k <= hog.entryCount(); ++k) {
         const HogEntry& e = hog.entry(k);
         if (!(e.name.size() > 0 && e.name[0] == StaleMarker) && sameName(e.name, name))
             live.push_back(k);

@@ -114,7 +114,7 @@ void MissionDoctorWindow::checkArchive()
         return;
     }
     // The archive's file name is a path of this system, not an entry name.
-    const QString name = QFile::decodeName(QByteArray::fromStdString(fileNamePart(hog.fileName)));
+    const QString name = QFile::decodeName(QByteArray::fromStdString(fileNamePart(hog.fileName())));
     std::optional<std::vector<Finding>> findings = checkMission(hog, Engine::Rebirth, installedGameData());
     if (!findings) {
         summaryLabel->setText(tr("%1 could not be read.").arg(name));

@@ -81,7 +81,7 @@ void handleDroppedFiles(const QStringList& paths, MainServices& services)
         const int answer = services.dialogs().choose(
             services.dialogParent(),
             QStringLiteral("%1 is a HOG file.\n\nOpen it in place of %2, or add it to %2 as an entry?")
-                .arg(paths.front(), QFile::decodeName(QByteArray::fromStdString(fileNamePart(hog.fileName)))),
+                .arg(paths.front(), QFile::decodeName(QByteArray::fromStdString(fileNamePart(hog.fileName())))),
             {QStringLiteral("&Open"), QStringLiteral("&Add as entry"), QStringLiteral("Cancel")});
         if (answer == 0)
             services.openArchivePath(path);
@@ -107,8 +107,8 @@ void handleDroppedFiles(const QStringList& paths, MainServices& services)
     fb.processEvents();
     fb.setStatus(userText("drop.addingCount", "Adding %1 files...").arg(count));
 
-    hog.changedOutside = false;
-    for (int k = 0; k < n && !hog.changedOutside; ++k) {
+    const HogArchive::ChangeWatch watch(hog);
+    for (int k = 0; k < n && !watch.changedOutside(); ++k) {
         fb.setStatus(userText("drop.addingFile", "Adding file %1 out of %2 files...").arg(k + 1, count));
         fb.setGauge(k);
         // A name already there is asked about; Cancel leaves this file and the rest out.
@@ -167,7 +167,7 @@ QMimeData* prepareDragOut(const QStringList& captions, MainServices& services,
                     continue;
                 }
                 const std::string path = folder + pathBytes(caption);
-                if (extraction.Extract(hog.indexOf(name), path, false)) {
+                if (extraction.extract(hog.indexOf(name), path, false)) {
                     urls << QUrl::fromLocalFile(QFile::decodeName(path.c_str()));
                     if (files)
                         files->push_back(path);

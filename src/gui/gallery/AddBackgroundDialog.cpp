@@ -199,12 +199,12 @@ void AddBackgroundDialog::acceptBackground()
     b.lowRes = localPath(lowRes_->text());
     b.highRes = localPath(highRes_->text());
     HogArchive& hog = services_.hog();
-    const int before = hog.count;
+    const int before = hog.entryCount();
     const bool added = addBackground(hog, b);
     if (added)
         accept();
     // Entries added before a failure stay in the archive: the list shows them too.
-    if (added || hog.count != before)
+    if (added || hog.entryCount() != before)
         services_.showDirectory();
 }
 

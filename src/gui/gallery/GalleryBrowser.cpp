@@ -130,7 +130,7 @@ void GalleryBrowser::showBackground(int n)
     const BackgroundView view = describeBackground(backgrounds_, n, services_.feedback());
     posAndNum_->setText(QString::fromStdString(view.posAndNum));
     nameLabel_->setText(fromCp1252(view.name));
-    backgroundName_->setText(fromCp1252(view.Title));
+    backgroundName_->setText(fromCp1252(view.title));
     // A preview that is not a readable bitmap shows the placeholder.
     QPixmap shown = placeholder_;
     for (const std::string& bytes : view.previews) {

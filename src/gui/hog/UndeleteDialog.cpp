@@ -105,7 +105,7 @@ void UndeleteDialog::undeleteSelected()
     const std::string refusal = hog.nameTakenText(index, newName);
     if (!refusal.empty())
         services_.feedback().warning(refusal);
-    else if (index >= 1 && index <= hog.count && hog.entry(index).storedName == name)
+    else if (index >= 1 && index <= hog.entryCount() && hog.entry(index).storedName == name)
         hog.renameIndex(index, newName);
     services_.showDirectory();
     fillList();

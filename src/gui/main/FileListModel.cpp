@@ -1,6 +1,7 @@
 #include "gui/main/FileListModel.h"
 
 #include "gui/common/TextCodec.h"
+#include "hog/NameHelpers.h"
 
 #include <QCoreApplication>
 
@@ -21,6 +22,60 @@ QString typeText(const std::string& name)
 } // namespace
 
 FileListModel::FileListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+FileListModel::~FileListModel()
+{
+    stopWatching();
+}
+
+std::vector<DirectoryRow> FileListModel::rowsOf(HogArchive& hog)
+{
+    hog.refreshTypes();
+    std::vector<DirectoryRow> rows;
+    for (int i = 1; i <= hog.entryCount(); ++i) {
+        const HogEntry& e = hog.entry(i);
+        if (!e.name.empty() && e.name[0] == StaleMarker)
+            continue;
+        DirectoryRow row;
+        row.caption = asciiLower(e.name);
+        row.sizeText = e.size > 1024 ? std::to_string(e.size / 1024) + "KB" : std::to_string(e.size);
+        row.typeName = e.typeName;
+        // The end of the file cuts this one's data: said where the size is read.
+        if (i == hog.cutEntryIndex())
+            row.typeName += " (cut off: " + std::to_string(hog.cutEntryBytesHeld()) + " of " +
+                            std::to_string(hog.cutEntrySize()) + " bytes)";
+        row.imageIndex = e.typeCode;
+        row.entryIndex = i;
+        row.size = e.size;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void FileListModel::showArchive(HogArchive& hog)
+{
+    setRows(rowsOf(hog));
+}
+
+void FileListModel::watch(HogArchive& hog)
+{
+    stopWatching();
+    watched_ = &hog;
+    hog.addObserver(archiveWatch_);
+}
+
+void FileListModel::stopWatching()
+{
+    if (watched_)
+        watched_->removeObserver(archiveWatch_);
+    watched_ = nullptr;
+}
+
+void FileListModel::ArchiveWatch::entriesChanged(HogArchive& hog)
+{
+    model_.showArchive(hog);
+    emit model_.archiveShown();
+}
 
 void FileListModel::setRows(std::vector<DirectoryRow> rows)
 {

@@ -18,9 +18,18 @@ public:
     using IconSource = std::function<QIcon(int typeCode)>;
 
     explicit FileListModel(QObject* parent = nullptr);
+    ~FileListModel() override;
 
     // Every live entry's row, in the archive's order; shown as the order and filter say.
     void setRows(std::vector<DirectoryRow> rows);
+    // The rows of hog's live entries, typed afresh, in the archive's order.
+    static std::vector<DirectoryRow> rowsOf(HogArchive& hog);
+    // setRows(rowsOf(hog)).
+    void showArchive(HogArchive& hog);
+    // Shows hog's rows whenever it says its entries changed, and says so (archiveShown)
+    // afterwards; until stopWatching or the model goes. One archive at a time.
+    void watch(HogArchive& hog);
+    void stopWatching();
     // The rows shown, top to bottom.
     const std::vector<DirectoryRow>& rows() const { return rows_; }
     const std::vector<DirectoryRow>& allRows() const { return allRows_; }
@@ -42,8 +51,20 @@ public:
 signals:
     // A confirmed in-place edit: the row's caption before the edit and the edited text.
     void renameRequested(const std::string& oldCaption, const QString& newText);
+    // The watched archive's rows were shown afresh.
+    void archiveShown();
 
 private:
+    class ArchiveWatch : public HogArchive::Observer {
+    public:
+        explicit ArchiveWatch(FileListModel& model) : model_(model) {}
+        void entriesChanged(HogArchive& hog) override;
+
+    private:
+        FileListModel& model_;
+    };
+    ArchiveWatch archiveWatch_{*this};
+    HogArchive* watched_ = nullptr;
     std::vector<DirectoryRow> allRows_;
     std::vector<DirectoryRow> rows_;
     FileListOrder order_;

@@ -10,6 +10,16 @@
 
 namespace tarkun::gui {
 
+// One row of the file list.
+struct DirectoryRow {
+    std::string caption;  // the entry's name in lower case
+    std::string sizeText; // "1KB" style above 1024 bytes, plain digits otherwise
+    std::string typeName; // with the cut-off entry's "(cut off: N of M bytes)"
+    int imageIndex = 0;   // type code
+    int entryIndex = 0;   // 1-based directory index the row came from
+    int64_t size = 0;     // bytes
+};
+
 struct FileListOrder {
     int column = -1; // 0 name, 1 size, 2 type; -1: the archive's order
     bool descending = false;

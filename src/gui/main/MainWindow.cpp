@@ -146,7 +146,7 @@ MainWindow::MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& set
     hog_.setFeedback(*feedback_);
     new LockWaitIndicator(this);
     // A write refused because the archive is damaged offers the repair here.
-    hog_.offerRepairs = true;
+    hog_.offerRepairs(true);
     watcher_ = new QFileSystemWatcher(this);
     recheck_ = new QTimer(this);
     recheck_->setSingleShot(true);
@@ -628,7 +628,7 @@ void MainWindow::setStatus(const QString& text)
 
 void MainWindow::setArchiveCommands(bool enabled)
 {
-    settings_.lastDir = hog_.isOpen() ? folderPart(hog_.fileName) : std::string();
+    settings_.lastDir = hog_.isOpen() ? folderPart(hog_.fileName()) : std::string();
     if (settings_.loaded)
         saveSettingsReported();
 
@@ -644,9 +644,9 @@ void MainWindow::setArchiveCommands(bool enabled)
     speedAction("SpeedWizard")->setEnabled(action("BriefingWizard1")->isEnabled());
 
     // The name as it is on disk: on this system demo.hog and DEMO.HOG are two files.
-    readOnly_ = enabled && hog_.isOpen() && ::access(hog_.fileName.c_str(), W_OK) != 0;
+    readOnly_ = enabled && hog_.isOpen() && ::access(hog_.fileName().c_str(), W_OK) != 0;
     if (enabled && hog_.isOpen())
-        setWindowTitle(QFileInfo(pathText(hog_.fileName)).fileName() +
+        setWindowTitle(QFileInfo(pathText(hog_.fileName())).fileName() +
                        (readOnly_ ? tr(" (read-only)") : QString()) + QLatin1Char(' ') +
                        QString::fromLatin1(AppTitle));
     else
@@ -660,7 +660,7 @@ QString MainWindow::writeRefusal()
         return {};
     return tr("%1 is read-only (its permissions or its disk): it can be read, extracted from "
               "and checked, but not changed.")
-        .arg(QFileInfo(pathText(hog_.fileName)).fileName());
+        .arg(QFileInfo(pathText(hog_.fileName())).fileName());
 }
 
 void MainWindow::applyReadOnly()
@@ -890,7 +890,7 @@ void MainWindow::startSplash()
     if (splash_ && !splashStarted_) {
         splashStarted_ = true;
         splash_->start(this, [this] {
-            LoadGalleries(programBackGrounds(), galleryFolders(ProgramFolder()), *feedback_);
+            loadGalleries(programBackGrounds(), galleryFolders(programFolder()), *feedback_);
         });
     }
 }
@@ -968,7 +968,7 @@ void MainWindow::showDirectory()
     // Rows whose entries are still there stay selected, and an in-place rename under way
     // keeps its typed text.
     const FileListView::Kept kept = mainView_->keep();
-    model_->setRows(hog_.showDirectory());
+    model_->showArchive(hog_);
     if (!mainView_->restore(kept))
         setStatus(tr("%1 was renamed or removed meanwhile; the name typed for it was \"%2\".")
                       .arg(fromCp1252(kept.editedCaption), kept.editText));
@@ -980,7 +980,7 @@ void MainWindow::showDirectory()
 void MainWindow::watchArchive()
 {
     // A re-write puts a new file at the path, which ends the watch on the old one.
-    const QString path = hog_.isOpen() ? pathText(hog_.fileName) : QString();
+    const QString path = hog_.isOpen() ? pathText(hog_.fileName()) : QString();
     const QStringList watched = watcher_->files();
     if (watched.size() == 1 && watched.front() == path)
         return;
@@ -1075,7 +1075,7 @@ bool MainWindow::openArchiveFile(const std::string& typed)
         if (!probe.openHog(path)) {
             std::string text = "Cannot open " + path + ":\n" + said.text;
             if (hog_.isOpen())
-                text += "\n\n" + fileNamePart(hog_.fileName) + " stays open.";
+                text += "\n\n" + fileNamePart(hog_.fileName()) + " stays open.";
             feedback_->error(text);
             return false;
         }
@@ -1106,7 +1106,7 @@ void MainWindow::updateSummary()
     for (const DirectoryRow& row : model_->allRows())
         bytes += row.size;
     int deleted = 0;
-    for (int i = 1; i <= hog_.count; ++i)
+    for (int i = 1; i <= hog_.entryCount(); ++i)
         deleted += !hog_.entry(i).name.empty() && hog_.entry(i).name[0] == StaleMarker ? 1 : 0;
     const int all = static_cast<int>(model_->allRows().size());
     QString text = tr("%n entries", nullptr, all);
@@ -1149,13 +1149,13 @@ void MainWindow::extractAll()
     feedback_->setGauge(0);
     feedback_->showGauge(true);
     int written = 0;
-    hog_.changedOutside = false;
+    const HogArchive::ChangeWatch watch(hog_);
     {
         HogArchive::Extraction extraction(hog_);
-        for (int i = 0; i < n && !hog_.changedOutside; ++i) {
+        for (int i = 0; i < n && !watch.changedOutside(); ++i) {
             const std::string& caption = rows[static_cast<size_t>(i)].caption;
             if (isSafeEntryFileName(caption)) {
-                if (extraction.Extract(hog_.indexOf(caption), pathBytes(base + fromCp1252(caption)), true))
+                if (extraction.extract(hog_.indexOf(caption), pathBytes(base + fromCp1252(caption)), true))
                     ++written;
             } else {
                 feedback_->warning(unsafeEntryNameMessage(caption));
@@ -1251,8 +1251,8 @@ void MainWindow::addFiles()
         std::optional<QStringList> paths =
             dialogs_.openFiles(this, tr("Add file"), pathText(settings_.lastDir), {allFilter(), hogFilter()});
         const qsizetype n = paths ? paths->size() : 0;
-        hog_.changedOutside = false;
-        for (qsizetype k = 0; k < n && !hog_.changedOutside; ++k) {
+        const HogArchive::ChangeWatch watch(hog_);
+        for (qsizetype k = 0; k < n && !watch.changedOutside(); ++k) {
             setStatus(n == 1 ? tr("Adding file...") : tr("Adding file %1 of %2...").arg(k + 1).arg(n));
             // The entry is named after the file's name in Windows-1252, as names are stored; a name
             // already there is asked about, and Cancel leaves this file and the rest out.
@@ -1285,18 +1285,18 @@ void MainWindow::extractSelected()
         const std::vector<int> selected = mainView_->selectedRows();
         const std::vector<std::string> captions = selectedCaptions();
         size_t next = 0;
-        hog_.changedOutside = false;
+        const HogArchive::ChangeWatch watch(hog_);
         // One open of the archive and one copier for all of them.
         HogArchive::Extraction extraction(hog_);
         // The gauge repaints itself when its value changes: it is set once a screen frame
         // (16 ms), not for every entry.
         QElapsedTimer tick;
         tick.start();
-        for (int i = 0; i < rows && !hog_.changedOutside; ++i) {
+        for (int i = 0; i < rows && !watch.changedOutside(); ++i) {
             if (next < selected.size() && selected[next] == i) {
                 const std::string& caption = captions[next++];
                 if (isSafeEntryFileName(caption))
-                    extraction.Extract(hog_.indexOf(caption), pathBytes(base + fromCp1252(caption)), true);
+                    extraction.extract(hog_.indexOf(caption), pathBytes(base + fromCp1252(caption)), true);
                 else
                     feedback_->warning(unsafeEntryNameMessage(caption));
             }
@@ -1317,9 +1317,9 @@ void MainWindow::renameSelected()
     if (captions.empty() || refusedReadOnly())
         return;
     // Rows of a directory another program has changed are not acted on further.
-    hog_.changedOutside = false;
+    const HogArchive::ChangeWatch watch(hog_);
     for (const std::string& caption : captions) {
-        if (hog_.changedOutside)
+        if (watch.changedOutside())
             break;
         const QString shown = fromCp1252(caption);
         QString proposal = shown;
@@ -1379,11 +1379,11 @@ void MainWindow::deleteSelected()
         return;
     int k = rows.front();
     const std::vector<std::string> captions = selectedCaptions();
-    hog_.changedOutside = false;
-    for (auto it = captions.rbegin(); it != captions.rend() && !hog_.changedOutside; ++it)
+    const HogArchive::ChangeWatch watch(hog_);
+    for (auto it = captions.rbegin(); it != captions.rend() && !watch.changedOutside(); ++it)
         hog_.deleteEntry(*it);
     showDirectory();
-    if (hog_.changedOutside)
+    if (watch.changedOutside())
         return;
     // The row that now stands where the first deleted one stood, or the last row when the
     // deleted ones were at the end: never one far away, which a second Del would delete.
@@ -1413,7 +1413,7 @@ void MainWindow::reWriteHog()
 {
     if (!sortPic_ || !hog_.isOpen() || refusedReadOnly())
         return;
-    const QFileInfo archive(pathText(hog_.fileName));
+    const QFileInfo archive(pathText(hog_.fileName()));
     sortPic_->setArchiveName(archive.fileName());
     if (dialogs_.exec(*sortPic_) != QDialog::Accepted)
         return;

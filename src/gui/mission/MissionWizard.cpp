@@ -427,9 +427,9 @@ void MissionWizard::prepareToShow()
     useBriefWizBox->setEnabled(true);
     useBriefWizBox->setChecked(true);
 
-    info_.longName = hogBaseName(hog.fileName) + " mission";
+    info_.longName = hogBaseName(hog.fileName()) + " mission";
 
-    for (int i = 1; i <= hog.count; ++i) {
+    for (int i = 1; i <= hog.entryCount(); ++i) {
         const std::string& name = hog.entry(i).name;
         if (name.empty() || name[0] == StaleMarker)
             continue;
@@ -761,7 +761,7 @@ void MissionWizard::finishWizard()
     controlsToInfo();
     HogArchive& hog = services_.hog();
     const std::string ext = info_.version == DescentVersion::Descent1 ? ".MSN" : ".MN2";
-    std::string path = missionFilePathFor(hog.fileName, ext);
+    std::string path = missionFilePathFor(hog.fileName(), ext);
 
     bool outcome = false;
     do {
@@ -790,18 +790,18 @@ void MissionWizard::finishWizard()
             }
             // Add first, then name it and retire the old copy: a failure on the way leaves
             // the archive's copy the one read.
-            const int before = hog.count;
-            added = hog.addFile(path) && hog.count == before + 1;
+            const int before = hog.entryCount();
+            added = hog.addFile(path) && hog.entryCount() == before + 1;
             const int old = added ? hog.indexOf(entry) : -1;
-            if (added && old > 0 && old < hog.count) {
+            if (added && old > 0 && old < hog.entryCount()) {
                 if (!asked) {
                     // Another program put one there since: not overwritten unasked.
-                    hog.deleteIndex(hog.count);
+                    hog.deleteIndex(hog.entryCount());
                     services_.feedback().error("The mission file was not added: another program added " + entry +
-                                               " to " + hog.fileName + " meanwhile.");
+                                               " to " + hog.fileName() + " meanwhile.");
                     added = false;
                 } else
-                    added = hog.replaceWithAdded(hog.count, old, entry);
+                    added = hog.replaceWithAdded(hog.entryCount(), old, entry);
             }
         }
         services_.showDirectory();
@@ -816,12 +816,12 @@ void MissionWizard::finishWizard()
         // Where everything went, and what the Sort options box that follows does.
         const std::string& briefing = services_.missionSession().briefing.name;
         QString where = tr("The mission file is %1; a copy of it is in %2 as %3.")
-                            .arg(QString::fromLocal8Bit(path.c_str()), fromCp1252(hog.fileName), fromCp1252(entry));
+                            .arg(QString::fromLocal8Bit(path.c_str()), fromCp1252(hog.fileName()), fromCp1252(entry));
         if (makeBriefingBox->isChecked() && !briefing.empty() && hog.indexOf(briefing) > 0)
-            where += tr("\nThe briefing is in %1 as %2.").arg(fromCp1252(hog.fileName), fromCp1252(briefing));
+            where += tr("\nThe briefing is in %1 as %2.").arg(fromCp1252(hog.fileName()), fromCp1252(briefing));
         where += tr("\nNext, Sort options: OK there re-writes %1 (deleted copies are dropped); Cancel leaves it as it "
                     "is.")
-                     .arg(fromCp1252(hog.fileName));
+                     .arg(fromCp1252(hog.fileName()));
         services_.dialogs().message(this, where);
         services_.reWriteHog();
     } while (false);

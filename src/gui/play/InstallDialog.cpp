@@ -33,7 +33,7 @@ InstallDialog::InstallDialog(MainServices& services, const QString& folder, QWid
 {
     setObjectName(QStringLiteral("InstallDialog"));
     setWindowTitle(tr("Install into the game"));
-    const std::string& archive = services_.hog().fileName;
+    const std::string& archive = services_.hog().fileName();
     textLabel = new QLabel(tr("%1 is re-written compactly (the archive itself is only read) and put with its "
                               "mission file into this missions folder:")
                                .arg(QString::fromStdString(fileNamePart(archive))),
@@ -77,7 +77,7 @@ void InstallDialog::install()
     if (!source)
         return;
     bool force = false;
-    if (const std::string conflict = installConflict(folder, fileNamePart(hog.fileName), source->info.longName);
+    if (const std::string conflict = installConflict(folder, fileNamePart(hog.fileName()), source->info.longName);
         !conflict.empty()) {
         if (!services_.dialogs().yesNo(this, fromCp1252(conflict) + tr(". Replace it?")))
             return;
@@ -97,7 +97,7 @@ void InstallDialog::install()
 void InstallDialog::uninstall()
 {
     const std::string folder = folderEdit->text().toStdString();
-    const auto removed = uninstallMission(fileNamePart(services_.hog().fileName), folder, services_.feedback());
+    const auto removed = uninstallMission(fileNamePart(services_.hog().fileName()), folder, services_.feedback());
     if (!removed)
         return;
     QStringList names;

@@ -68,7 +68,7 @@ void PlayCommands::releaseMission()
                                                .arg(lines.join(QLatin1Char('\n'))));
         return;
     }
-    const std::string zip = folderPart(hog.fileName) + hogBaseName(hog.fileName) + ".zip";
+    const std::string zip = folderPart(hog.fileName()) + hogBaseName(hog.fileName()) + ".zip";
     ReleaseDialog dialog(services_, std::move(plan), QString::fromStdString(zip), window_);
     services_.dialogs().exec(dialog);
 }

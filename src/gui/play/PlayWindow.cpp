@@ -222,15 +222,15 @@ void PlayWindow::play()
     for (const std::string& a : engineArguments(missions_, options))
         args << QString::fromStdString(a);
 
-    parser_ = std::make_unique<EngineOutputParser>(fileNamePart(hog.fileName));
+    parser_ = std::make_unique<EngineOutputParser>(fileNamePart(hog.fileName()));
     findingList->clear();
-    const std::string name = source->info.longName.empty() ? hogBaseName(hog.fileName) : source->info.longName;
+    const std::string name = source->info.longName.empty() ? hogBaseName(hog.fileName()) : source->info.longName;
     pickLabel->setText(tr("Pick \"%1\" in the game's mission list (New Game).").arg(fromCp1252(name)));
     QString status = tr("The game is running. The archive stays free to edit; the game plays the copy made now.");
     const char* home = std::getenv(engineHomeVariable(game_).c_str());
     const std::string own = engineMissionsFolder(game_, home && *home ? std::optional<std::string>(home) : std::nullopt,
                                                  QDir::homePath().toStdString());
-    if (!filesNamedIgnoringCase(own, hogBaseName(hog.fileName) + ".hog").empty())
+    if (!filesNamedIgnoringCase(own, hogBaseName(hog.fileName()) + ".hog").empty())
         status += QLatin1Char(' ') + tr("%1 holds an installed copy too: the game lists both under the same name. "
                                         "Uninstall it to be sure of playing the copy made now.")
                                          .arg(QString::fromStdString(own));

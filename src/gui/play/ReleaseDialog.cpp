@@ -86,7 +86,7 @@ void ReleaseDialog::writeZip()
     const QString path = zipEdit->text();
     if (path.isEmpty())
         return;
-    if (resolvedPath(QFile::encodeName(path).toStdString()) == resolvedPath(services_.hog().fileName)) {
+    if (resolvedPath(QFile::encodeName(path).toStdString()) == resolvedPath(services_.hog().fileName())) {
         services_.dialogs().error(this, tr("%1 is the archive itself: the zip is not written over it.").arg(path));
         return;
     }

@@ -90,7 +90,7 @@ bool EntryPreview::showSongEntry(HogArchive& hog, int index)
     }
     shown_ = name;
     description->setText(tr("HMP song"));
-    song->showSong(name, *bytes, hog.fileName);
+    song->showSong(name, *bytes, hog.fileName());
     pages->setCurrentWidget(song);
     return true;
 }
@@ -107,7 +107,7 @@ void EntryPreview::showMessage(const QString& text)
 
 bool EntryPreview::showEntry(HogArchive& hog, int index)
 {
-    if (index < 1 || index > hog.count) {
+    if (index < 1 || index > hog.entryCount()) {
         showMessage(QString());
         return false;
     }

@@ -210,7 +210,7 @@ std::string BriefingEditor::storedText() const
 int BriefingEditor::editEntry(HogArchive& hog, int index)
 {
     setDefaultText();
-    if (index < 1 || index > hog.count)
+    if (index < 1 || index > hog.entryCount())
         return QDialog::Rejected;
     Feedback& feedback = services_.feedback();
     feedback.setGauge(0);

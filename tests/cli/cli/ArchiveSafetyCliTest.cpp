@@ -50,7 +50,7 @@ Content contentOf(const std::string& path)
     if (!hog.openHog(path))
         return c;
     const std::string bytes = readFile(path);
-    for (int i = 1; i <= hog.count; ++i) {
+    for (int i = 1; i <= hog.entryCount(); ++i) {
         const HogEntry& e = hog.entry(i);
         if (!e.name.empty() && e.name[0] == StaleMarker)
             ++c.deleted;

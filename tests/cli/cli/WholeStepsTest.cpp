@@ -30,7 +30,7 @@ Outcome outcomeOf(const std::string& path, const std::string& name)
     HogArchive hog(quiet);
     EXPECT_TRUE(hog.openHog(path));
     const std::string bytes = readFile(path);
-    for (int i = 1; i <= hog.count; ++i) {
+    for (int i = 1; i <= hog.entryCount(); ++i) {
         const HogEntry& e = hog.entry(i);
         if (e.name.empty() || e.name[0] == StaleMarker)
             continue;

@@ -123,7 +123,7 @@ TEST(NewBriefingName, ArchiveBaseNameThenUnnamedN)
 {
     test::RecordingFeedback feedback;
     HogArchive hog(feedback);
-    hog.fileName = "/somewhere/MYMSN.HOG";
+    hog.setFile("/somewhere/MYMSN.HOG");
     EXPECT_EQ(newBriefingName(hog), "MYMSN.txb");
     hog.addEntry("mymsn.TXB", 1, 20);
     EXPECT_EQ(newBriefingName(hog), "Unnamed1.txb");
@@ -134,9 +134,9 @@ TEST(NewBriefingName, ArchiveBaseNameThenUnnamedN)
     // A long base name gives the name the games load: its first 8 characters and ".txb",
     // never a 13-character name the games' reader would cut.
     hog.clear();
-    hog.fileName = "/somewhere/MYLONGMISSION.HOG";
+    hog.setFile("/somewhere/MYLONGMISSION.HOG");
     EXPECT_EQ(newBriefingName(hog), "MYLONGMI.txb");
-    hog.fileName = "/somewhere/NINECHARS.HOG";
+    hog.setFile("/somewhere/NINECHARS.HOG");
     EXPECT_EQ(newBriefingName(hog), "NINECHAR.txb");
     hog.addEntry("NINECHAR.TXB", 1, 20);
     for (int n = 1; n <= 9; ++n)

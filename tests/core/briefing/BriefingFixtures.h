@@ -58,7 +58,7 @@ struct ArchiveFixture {
     {
         writeFile(path, hogBytes(entries));
         hog.clear();
-        hog.fileName = path;
+        hog.setFile(path);
         hog.analyse();
         feedback = RecordingFeedback();
     }
@@ -67,7 +67,7 @@ struct ArchiveFixture {
     {
         std::filesystem::resize_file(path, std::filesystem::file_size(path) - bytes);
         hog.clear();
-        hog.fileName = path;
+        hog.setFile(path);
         hog.analyse();
         feedback = RecordingFeedback();
     }
@@ -75,7 +75,7 @@ struct ArchiveFixture {
     std::unique_ptr<HogArchive> reread()
     {
         auto fresh = std::make_unique<HogArchive>(feedback);
-        fresh->fileName = path;
+        fresh->setFile(path);
         fresh->analyse();
         return fresh;
     }

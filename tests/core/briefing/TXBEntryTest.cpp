@@ -57,7 +57,7 @@ TEST(StoreTXBText, AddsANewBriefingUnderItsName)
     ASSERT_TRUE(storeTXBText(a.hog, "mymiss.txb", "$S1\r\nHello\r\n"));
     EXPECT_EQ(temp.fileCount(), 0u);
     auto disk = a.reread();
-    ASSERT_EQ(disk->count, 2);
+    ASSERT_EQ(disk->entryCount(), 2);
     EXPECT_EQ(disk->entry(2).name, "mymiss.txb");
     EXPECT_EQ(test::readFile(a.path).substr(static_cast<size_t>(disk->entry(2).offset)), Encoded("$S1\nHello\n"));
     EXPECT_EQ(readTXBEntryText(*disk, 2), "$S1\r\nHello\r\n");
@@ -75,7 +75,7 @@ TEST(StoreTXBText, ReplacesTheExistingEntryByAddDeleteRename)
 
     const auto disk = a.reread();
     for (HogArchive* hog : {&a.hog, disk.get()}) {
-        ASSERT_EQ(hog->count, 3);
+        ASSERT_EQ(hog->entryCount(), 3);
         EXPECT_EQ(hog->entry(1).name, "?RIEF.TXB"); // the replaced copy stays until a re-write
         EXPECT_EQ(hog->entry(3).name, "BRIEF.TXB");
         EXPECT_EQ(hog->indexOf("brief.txb"), 3);

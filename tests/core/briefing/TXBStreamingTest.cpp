@@ -56,7 +56,7 @@ TEST(StoreTXBFile, StoresTheEncodedFileAsStoreTXBTextDoes)
     EXPECT_EQ(test::readFile(path), text);
 
     const auto disk = fromFile.reread();
-    ASSERT_EQ(disk->count, 3);
+    ASSERT_EQ(disk->entryCount(), 3);
     EXPECT_EQ(disk->entry(1).name, "?RIEF.TXB");
     EXPECT_EQ(disk->entry(3).name, "BRIEF.TXB");
     EXPECT_EQ(test::readFile(fromFile.path).substr(static_cast<size_t>(disk->entry(3).offset)), encodeTXB(text));
@@ -73,7 +73,7 @@ TEST(StoreTXBFile, TheInterimNameIsOneTheArchiveDoesNotHold)
     ArchiveFixture a({{"TKM1.TMP", "mine"}, {"TKM2.TMP", "mine too"}});
     ASSERT_TRUE(storeTXBText(a.hog, "B.TXB", "hello\r\n"));
     const auto disk = a.reread();
-    ASSERT_EQ(disk->count, 3);
+    ASSERT_EQ(disk->entryCount(), 3);
     EXPECT_EQ(disk->entry(1).name, "TKM1.TMP");
     EXPECT_EQ(disk->entry(2).name, "TKM2.TMP");
     EXPECT_EQ(disk->entry(3).name, "B.TXB");
@@ -119,8 +119,8 @@ TEST(StoreTXBFile, AKilledEncodeLeavesACutOffEntryThatRepairRemoves)
         ASSERT_TRUE(WIFSIGNALED(status)) << at;
         const auto disk = a.reread();
         EXPECT_TRUE(disk->isDamaged()) << at;
-        EXPECT_EQ(disk->cutEntryName, "TKM1.TMP") << at;
-        EXPECT_EQ(disk->count, 3) << at; // the cut-off entry is listed
+        EXPECT_EQ(disk->cutEntryName(), "TKM1.TMP") << at;
+        EXPECT_EQ(disk->entryCount(), 3) << at; // the cut-off entry is listed
         ASSERT_TRUE(disk->repair()) << at;
         EXPECT_EQ(test::readFile(a.path), before) << at;
     }
@@ -134,7 +134,7 @@ TEST(StoreTXBFile, AFailureLeavesTheArchiveAsItWas)
     removeFile(a.path);
     EXPECT_FALSE(storeTXBFile(a.hog, "BRIEF.TXB", File(path, File::Mode::Read)));
     EXPECT_EQ(a.feedback.messages.size(), 1u);
-    EXPECT_EQ(a.hog.count, 1);
+    EXPECT_EQ(a.hog.entryCount(), 1);
     EXPECT_EQ(a.hog.entry(1).name, "BRIEF.TXB");
 }
 

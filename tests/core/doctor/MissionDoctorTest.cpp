@@ -875,7 +875,7 @@ TEST(MissionDoctor, FixesTheSafeFaultsAndSaysSo)
     std::optional<std::vector<Finding>> after = checkMission(hog);
     ASSERT_TRUE(after);
     EXPECT_TRUE(after->empty()) << describe(*after);
-    EXPECT_EQ(hog.count, 7);
+    EXPECT_EQ(hog.entryCount(), 7);
 
     // Nothing left to fix: nothing is done.
     EXPECT_TRUE(fixMission(hog, ok).empty());

@@ -62,18 +62,18 @@ TEST_F(GalleryAdd, StoresDescriptorAndPicturesUnderTheBackgroundsNames)
     b.creator = "Bo";
     b.preview = loose("moon.bmp", "BMP");
     ASSERT_TRUE(addBackground(hog, b));
-    EXPECT_EQ(hog.count, 7);
+    EXPECT_EQ(hog.entryCount(), 7);
     EXPECT_EQ(hog.entry(4).name, "MOON.GDX");
     EXPECT_EQ(hog.entry(5).name, "MOON.BMP");
     EXPECT_TRUE(feedback.messages.empty());
 
     // The scan of the next start sees both, with their names and pictures.
     BackgroundGallery backgrounds;
-    LoadGalleries(backgrounds, {dir.path().string()}, feedback);
+    loadGalleries(backgrounds, {dir.path().string()}, feedback);
     ASSERT_EQ(backgrounds.backgroundCount, 2);
     BackgroundView moon = describeBackground(backgrounds, 2, feedback);
     EXPECT_EQ(moon.name, " Bo");
-    EXPECT_EQ(moon.Title, " Red Sky");
+    EXPECT_EQ(moon.title, " Red Sky");
     EXPECT_EQ(moon.previews, std::vector<std::string>{"BMP"});
     EXPECT_EQ(backgrounds.readEntry(*backgrounds.findBackFile(1, BackHighRes)), "HIGH");
 }
@@ -84,7 +84,7 @@ TEST_F(GalleryAdd, TheEntryJustAddedIsTheOneRenamed)
     // longer than an entry name still ends up as the background's picture.
     writeFile(path, hogBytes({{"low.pcx", "OLD"}}));
     hog.clear();
-    hog.fileName = path;
+    hog.setFile(path);
     ASSERT_TRUE(hog.analyse());
     NewBackground b{"J", "L", "SKY", loose("my preview picture.bmp", "P"), loose("low.pcx", "NEW"),
                      loose("very long high name.pcx", "H")};
@@ -107,7 +107,7 @@ TEST_F(GalleryAdd, AMissingPictureChangesNothing)
         ASSERT_EQ(feedback.messages.size(), 1u) << preview;
         EXPECT_NE(feedback.messages[0].find(preview), std::string::npos);
         EXPECT_EQ(readFile(path), before);
-        EXPECT_EQ(hog.count, 0);
+        EXPECT_EQ(hog.entryCount(), 0);
         EXPECT_TRUE(tempFolderEmpty());
     }
 }
@@ -119,7 +119,7 @@ TEST_F(GalleryAdd, AFailureAtAnyWriteLeavesNoHalfBackground)
         SCOPED_TRACE(failAt);
         writeFile(path, "DHF");
         hog.clear();
-        hog.fileName = path;
+        hog.setFile(path);
         ASSERT_TRUE(hog.analyse());
         NewBackground b{"J", "L", "SKY", loose("p.bmp", "P"), loose("low.pcx", "L"), loose("h.pcx", "H")};
         int writes = 0;
@@ -130,7 +130,7 @@ TEST_F(GalleryAdd, AFailureAtAnyWriteLeavesNoHalfBackground)
         HogArchive reread(quiet);
         ASSERT_TRUE(reread.openHog(path));
         int live = 0;
-        for (int i = 1; i <= reread.count; ++i)
+        for (int i = 1; i <= reread.entryCount(); ++i)
             live += reread.entry(i).name[0] != StaleMarker;
         EXPECT_EQ(live, added ? 4 : 0);
         if (writes < failAt)

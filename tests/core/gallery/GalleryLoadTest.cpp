@@ -83,7 +83,7 @@ protected:
         writeFile(path, hogBytes(entries));
         return path;
     }
-    void load() { LoadGalleries(backgrounds, {dir.path().string()}, feedback); }
+    void load() { loadGalleries(backgrounds, {dir.path().string()}, feedback); }
 
     TempDir dir;
     RecordingFeedback feedback;
@@ -142,19 +142,19 @@ TEST_F(GalleryLoad, GalleriesAreReadInNameOrderAndNumberedPerFile)
     EXPECT_EQ(backgrounds.galleryCount, 2);
     EXPECT_EQ(backgrounds.fileCount, 10);
     EXPECT_EQ(backgrounds.backgroundCount, 3);
-    EXPECT_EQ(backgrounds.gallery(1).fileName, dir.file("A.tkg"));
-    EXPECT_EQ(backgrounds.gallery(2).fileName, dir.file("b.TKG"));
+    EXPECT_EQ(backgrounds.gallery(1).fileName(), dir.file("A.tkg"));
+    EXPECT_EQ(backgrounds.gallery(2).fileName(), dir.file("b.TKG"));
 
     // Records in reading order: gallery 1's entries, then gallery 2's.
     const BackgroundRecord& first = backgrounds.file(1);
-    EXPECT_EQ(first.Number, 1);
+    EXPECT_EQ(first.number, 1);
     EXPECT_EQ(first.galleryNo, 1);
     EXPECT_EQ(first.entryNo, 1);
     EXPECT_EQ(first.kind, BackHighRes);
     EXPECT_EQ(first.shortName, "MARS");
     EXPECT_EQ(first.backgroundNo, 2); // MARS.GDX is the second descriptor of its file
     const BackgroundRecord& notes = backgrounds.file(10);
-    EXPECT_EQ(notes.Number, 10);
+    EXPECT_EQ(notes.number, 10);
     EXPECT_EQ(notes.galleryNo, 2);
     EXPECT_EQ(notes.entryNo, 5);
     EXPECT_EQ(notes.kind, BackOther);
@@ -184,13 +184,13 @@ TEST_F(GalleryLoad, BackgroundsShowNamesPreviewsOrNA)
     BackgroundView none = describeBackground(backgrounds, 0, feedback);
     EXPECT_EQ(none.posAndNum, "0/2");
     EXPECT_EQ(none.name, "N/A");
-    EXPECT_EQ(none.Title, "N/A");
+    EXPECT_EQ(none.title, "N/A");
     EXPECT_TRUE(none.previews.empty());
 
     BackgroundView one = describeBackground(backgrounds, 1, feedback);
     EXPECT_EQ(one.posAndNum, "1/2");
     EXPECT_EQ(one.name, " Jane"); // the blank after "=" is kept
-    EXPECT_EQ(one.Title, " Red Sky");
+    EXPECT_EQ(one.title, " Red Sky");
     EXPECT_EQ(one.previews, std::vector<std::string>{"bmp of ONE"});
 
     BackgroundView two = describeBackground(backgrounds, 2, feedback);
@@ -220,7 +220,7 @@ TEST_F(GalleryLoad, DuplicateDescriptorsAndDeletedSets)
     BackgroundView later = describeBackground(backgrounds, 2, feedback);
     EXPECT_EQ(later.name, " b"); // both descriptors are read, the later lines win
     EXPECT_EQ(later.previews.size(), 2u);
-    EXPECT_EQ(describeBackground(backgrounds, 3, feedback).Title, " deleted");
+    EXPECT_EQ(describeBackground(backgrounds, 3, feedback).title, " deleted");
     EXPECT_EQ(backgrounds.readEntry(*backgrounds.findBackFile(2, BackLowRes)), "low SAME");
 }
 
@@ -236,7 +236,7 @@ TEST_F(GalleryLoad, DamagedFilesAreReportedAndContributeNothing)
     EXPECT_EQ(feedback.messages[0], "Not a HOG file. (XYZ != DHF)");
     EXPECT_EQ(backgrounds.galleryCount, 3);
     EXPECT_EQ(backgrounds.backgroundCount, 2);
-    EXPECT_EQ(backgrounds.gallery(2).count, 0);
+    EXPECT_EQ(backgrounds.gallery(2).entryCount(), 0);
 
     const BackgroundRecord* high = backgrounds.findBackFile(2, BackHighRes);
     ASSERT_NE(high, nullptr);
@@ -275,12 +275,12 @@ TEST_F(GalleryLoad, RecordsRunOutAtAHundred)
         for (size_t g = 0; g < c.sizes.size(); ++g)
             writeFile(here.file("g" + std::to_string(g) + ".tkg"),
                       hogBytes(Entries("G" + std::to_string(g) + "_", c.sizes[g], 2)));
-        LoadGalleries(backgrounds, {here.path().string()}, feedback);
+        loadGalleries(backgrounds, {here.path().string()}, feedback);
         EXPECT_EQ(backgrounds.galleryCount, c.galleries);
         EXPECT_EQ(backgrounds.fileCount, c.files);
         EXPECT_EQ(backgrounds.backgroundCount, c.backgrounds);
         for (int n = c.files + 1; n <= MaxBackFiles; ++n)
-            EXPECT_EQ(backgrounds.file(n).Number, 0);
+            EXPECT_EQ(backgrounds.file(n).number, 0);
     }
 }
 
@@ -297,12 +297,12 @@ TEST_F(GalleryLoad, FoldersAreScannedInOrderAndReadOnlyFilesLoad)
     int result = runUnprivileged([&] {
         RecordingFeedback fb;
         BackgroundGallery b;
-        LoadGalleries(b, folders, fb);
+        loadGalleries(b, folders, fb);
         if (!fb.messages.empty()) {
             std::fprintf(stderr, "message: %s\n", fb.messages[0].c_str());
             return 1;
         }
-        if (b.backgroundCount != 2 || describeBackground(b, 2, fb).Title != " second")
+        if (b.backgroundCount != 2 || describeBackground(b, 2, fb).title != " second")
             return 2;
         return fb.messages.empty() ? 0 : 3;
     });
@@ -334,7 +334,7 @@ TEST(GalleryFolders, ProgramFolderThenItsDataFolderThenTheXdgFolders)
                                         "/opt/share/tarkun/"}));
     env["XDG_DATA_HOME"] = "not/absolute";
     EXPECT_EQ(galleryFolders("", getEnv).front(), "/home/ann/.local/share/tarkun/");
-    EXPECT_FALSE(ProgramFolder().empty());
+    EXPECT_FALSE(programFolder().empty());
 }
 
 TEST(GalleryCursor, NextAndBackFollowTheButtons)

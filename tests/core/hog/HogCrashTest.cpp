@@ -59,7 +59,7 @@ int killedReWrite(const std::string& path, rlim_t sizeLimit, int killAt, bool un
         }
         KillingFeedback fb(killAt);
         HogArchive hog(fb);
-        hog.fileName = path;
+        hog.setFile(path);
         hog.analyse();
         hog.reWriteHog(SortKey::ByName, SortOrder::Descending);
         ::_exit(0);
@@ -79,7 +79,7 @@ protected:
         writeFile(path, oldBytes);
         SilentFeedback fb;
         HogArchive hog(fb);
-        hog.fileName = path;
+        hog.setFile(path);
         hog.analyse();
         ASSERT_TRUE(hog.reWriteHog(SortKey::ByName, SortOrder::Descending));
         newBytes = readFile(path);
@@ -93,7 +93,7 @@ protected:
         EXPECT_TRUE(now == oldBytes || now == newBytes) << what << ": " << now.size() << " bytes";
         RecordingFeedback fb;
         HogArchive hog(fb);
-        hog.fileName = path;
+        hog.setFile(path);
         EXPECT_TRUE(hog.analyse()) << what;
         EXPECT_TRUE(fb.messages.empty()) << what;
     }
@@ -149,7 +149,7 @@ TEST_F(HogCrash, KilledBetweenAnySteps)
     writeFile(path, oldBytes);
     SilentFeedback fb;
     HogArchive hog(fb);
-    hog.fileName = path;
+    hog.setFile(path);
     hog.analyse();
     EXPECT_TRUE(hog.reWriteHog(SortKey::ByName, SortOrder::Descending));
     EXPECT_EQ(readFile(path), newBytes);
@@ -182,7 +182,7 @@ TEST_F(HogCrash, TheNextWriteRemovesWhatAKilledRunLeftAndNothingLive)
 
     SilentFeedback fb;
     HogArchive hog(fb);
-    hog.fileName = path;
+    hog.setFile(path);
     ASSERT_TRUE(hog.analyse());
     ASSERT_TRUE(hog.reWriteHog(SortKey::ByName, SortOrder::Descending));
     EXPECT_EQ(readFile(path), newBytes);

@@ -16,10 +16,10 @@ std::vector<std::string> namesOnDisk(const std::string& path)
 {
     RecordingFeedback fb;
     HogArchive hog(fb);
-    hog.fileName = path;
+    hog.setFile(path);
     hog.analyse();
     std::vector<std::string> out;
-    for (int i = 1; i <= hog.count; ++i)
+    for (int i = 1; i <= hog.entryCount(); ++i)
         out.push_back(hog.entry(i).name);
     return out;
 }
@@ -31,8 +31,8 @@ TEST(HogEdit, CreateNewWritesAnEmptyArchive)
     writeFile(path, "old content that goes");
     EXPECT_TRUE(f.hog.createNew(path));
     EXPECT_EQ(readFile(path), "DHF");
-    EXPECT_EQ(f.hog.fileName, path);
-    EXPECT_EQ(f.hog.count, 0);
+    EXPECT_EQ(f.hog.fileName(), path);
+    EXPECT_EQ(f.hog.entryCount(), 0);
 
     EXPECT_FALSE(f.hog.createNew(f.dir.file("no/such/folder/x.hog")));
     ASSERT_EQ(f.feedback.messages.size(), 1u);
@@ -60,7 +60,7 @@ TEST(HogEdit, AddFileNamesTheEntryFromThePath)
         std::string source = f.dir.file(c.file);
         writeFile(source, std::string("data of ") + c.file);
         EXPECT_TRUE(f.hog.addFile(source)) << c.file;
-        EXPECT_EQ(f.hog.entry(f.hog.count).name, c.stored);
+        EXPECT_EQ(f.hog.entry(f.hog.entryCount()).name, c.stored);
         expected.push_back({c.stored, std::string("data of ") + c.file});
     }
     EXPECT_TRUE(f.feedback.messages.empty());
@@ -116,7 +116,7 @@ TEST(HogEdit, AddFailuresWriteNothing)
     writeFile(source, "x");
     EXPECT_FALSE(f.hog.addFile(source));
     EXPECT_EQ(f.feedback.messages.back(), "File " + path + " does not exist.\nTHogFile.Open");
-    EXPECT_EQ(f.hog.count, 1);
+    EXPECT_EQ(f.hog.entryCount(), 1);
     writeFile(path, before);
 
     // A full directory refuses the add instead of writing bytes no one can list.
@@ -131,7 +131,7 @@ TEST(HogEdit, AddFailuresWriteNothing)
     EXPECT_NE(f.feedback.messages[0].find("500"), std::string::npos);
     EXPECT_NE(f.feedback.messages[0].find("Nothing was added"), std::string::npos);
     EXPECT_EQ(readFile(path), fullBytes);
-    EXPECT_EQ(f.hog.count, 500);
+    EXPECT_EQ(f.hog.entryCount(), 500);
 }
 
 TEST(HogEdit, AddIsRefusedWhenTheFileDoesNotEndWithItsLastEntry)
@@ -150,9 +150,9 @@ TEST(HogEdit, AddIsRefusedWhenTheFileDoesNotEndWithItsLastEntry)
         HogFixture f;
         std::string path = f.dir.file("t.hog");
         writeFile(path, c.Bytes);
-        f.hog.fileName = path;
+        f.hog.setFile(path);
         f.hog.analyse();
-        const int count = f.hog.count;
+        const int count = f.hog.entryCount();
         std::string source = f.dir.file("x.txt");
         writeFile(source, "x");
         f.feedback.messages.clear();
@@ -165,13 +165,13 @@ TEST(HogEdit, AddIsRefusedWhenTheFileDoesNotEndWithItsLastEntry)
                      shown.find("Repair the HOG file first") != std::string::npos))
             << shown;
         EXPECT_EQ(readFile(path), c.Bytes) << c.what;
-        EXPECT_EQ(f.hog.count, count);
+        EXPECT_EQ(f.hog.entryCount(), count);
     }
     // Once re-written, adding works again.
     HogFixture f;
     std::string path = f.dir.file("t.hog");
     writeFile(path, good + "PARTIAL");
-    f.hog.fileName = path;
+    f.hog.setFile(path);
     f.hog.analyse();
     ASSERT_TRUE(f.hog.reWriteHog(SortKey::None, SortOrder::Ascending));
     std::string source = f.dir.file("x.txt");
@@ -195,7 +195,7 @@ TEST(HogEdit, AddPastTwoGigabytesIsRefused)
     ASSERT_EQ(f.feedback.messages.size(), 1u);
     EXPECT_NE(f.feedback.messages[0].find("2 GB"), std::string::npos);
     EXPECT_EQ(readFile(path), before);
-    EXPECT_EQ(f.hog.count, 1);
+    EXPECT_EQ(f.hog.entryCount(), 1);
 }
 
 TEST(HogEdit, ArchiveOfTwoGigabytesIsNotOpened)
@@ -229,10 +229,10 @@ TEST(HogEdit, AddThatRunsOutOfSpaceLeavesTheArchiveAsItWas)
         ::setrlimit(RLIMIT_FSIZE, &lim);
         RecordingFeedback fb;
         HogArchive hog(fb);
-        hog.fileName = path;
+        hog.setFile(path);
         hog.analyse();
         bool added = hog.addFile(source);
-        ::_exit(!added && hog.count == 1 && fb.messages.size() == 1 ? 0 : 1);
+        ::_exit(!added && hog.entryCount() == 1 && fb.messages.size() == 1 ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -268,11 +268,11 @@ TEST(HogEdit, ExtractWritesTheEntrysBytes)
     EXPECT_EQ(f.feedback.questions.size(), 2u);
 
     // Never over the archive itself, whatever the answer.
-    const std::string archive = readFile(f.hog.fileName);
+    const std::string archive = readFile(f.hog.fileName());
     f.feedback.answers = {true};
-    EXPECT_FALSE(f.hog.extractFile("A.TXB", f.hog.fileName, true));
-    EXPECT_FALSE(f.hog.extractFile("A.TXB", f.hog.fileName, false));
-    EXPECT_EQ(readFile(f.hog.fileName), archive);
+    EXPECT_FALSE(f.hog.extractFile("A.TXB", f.hog.fileName(), true));
+    EXPECT_FALSE(f.hog.extractFile("A.TXB", f.hog.fileName(), false));
+    EXPECT_EQ(readFile(f.hog.fileName()), archive);
     ASSERT_EQ(f.feedback.messages.size(), 2u);
     EXPECT_NE(f.feedback.messages[0].find("is the HOG file itself"), std::string::npos);
     f.feedback.messages.clear();
@@ -289,9 +289,9 @@ TEST(HogEdit, ExtractErrors)
     std::string hog = f.dir.file("t.hog");
     writeFile(hog, hogBytes({{"A.TXB", "alpha"}}) + std::string("CUT.TXT\0\0\0\0\0\0", 13) +
                        std::string("\x10\0\0\0", 4) + "short");
-    f.hog.fileName = hog;
+    f.hog.setFile(hog);
     f.hog.analyse();
-    ASSERT_EQ(f.hog.count, 2);
+    ASSERT_EQ(f.hog.entryCount(), 2);
 
     // Size past the end: refused, and no partial file is left.
     std::string out = f.dir.file("cut.txt");
@@ -347,7 +347,7 @@ TEST(HogEdit, RenameWritesTheNameField)
     // A name starting with the marker makes the entry a deleted one.
     ASSERT_TRUE(f.hog.renameEntry("A.TXB", "?hidden"));
     EXPECT_EQ(deletedEntryNames(f.hog), (std::vector<std::string>{"?hidden"}));
-    EXPECT_EQ(f.hog.showDirectory().size(), 1u);
+    EXPECT_EQ(f.live().size(), 1u);
 }
 
 TEST(HogEdit, DeleteMarksTheFirstByteAndGivesOlderCopiesCollisionNames)
@@ -371,7 +371,7 @@ TEST(HogEdit, DeleteMarksTheFirstByteAndGivesOlderCopiesCollisionNames)
 
     // Read again: both deleted copies are offered, and undeleting renames the first.
     f.hog.clear();
-    f.hog.fileName = path;
+    f.hog.setFile(path);
     f.hog.analyse();
     EXPECT_EQ(deletedEntryNames(f.hog), (std::vector<std::string>{"?.TXB", "?.TXB"}));
     ASSERT_TRUE(f.hog.renameEntry("?.TXB", "A.TXB"));

@@ -21,9 +21,9 @@ TEST(HogExtraction, OneSessionExtractsEveryEntryAsASingleExtractionDoes)
     f.feedback.answers = {true};
     {
         HogArchive::Extraction session(f.hog);
-        for (int i = 1; i <= f.hog.count; ++i)
-            EXPECT_TRUE(session.Extract(i, f.dir.file(asciiLower(f.hog.entry(i).name)), true)) << i;
-        EXPECT_FALSE(session.Extract(9, f.dir.file("nine"), true));
+        for (int i = 1; i <= f.hog.entryCount(); ++i)
+            EXPECT_TRUE(session.extract(i, f.dir.file(asciiLower(f.hog.entry(i).name)), true)) << i;
+        EXPECT_FALSE(session.extract(9, f.dir.file("nine"), true));
     }
     EXPECT_EQ(readFile(f.dir.file("a.txt")), "aaa");
     EXPECT_EQ(readFile(f.dir.file("big.bin")), big);
@@ -41,20 +41,20 @@ TEST(HogExtraction, AnArchiveWrittenToMidwayIsReadAgainAndNothingMoreIsWritten)
     HogFixture f;
     const std::string path = f.make({{"A.TXT", "aaa"}, {"B.TXT", "bbb"}});
     HogArchive::Extraction session(f.hog);
-    ASSERT_TRUE(session.Extract(1, f.dir.file("a.txt"), false));
+    ASSERT_TRUE(session.extract(1, f.dir.file("a.txt"), false));
     // Another program appends an entry without taking the lock.
     {
         File file(path, File::Mode::ReadWrite);
         file.seekEnd();
         file.write(hogBytes({{"C.TXT", "ccc"}}).substr(3));
     }
-    EXPECT_FALSE(session.Extract(2, f.dir.file("b.txt"), false));
+    EXPECT_FALSE(session.extract(2, f.dir.file("b.txt"), false));
     EXPECT_FALSE(fileExists(f.dir.file("b.txt")));
     ASSERT_FALSE(f.feedback.messages.empty());
     EXPECT_EQ(f.feedback.messages.back(), ChangedOutsideMessage);
     EXPECT_EQ(f.names(), (std::vector<std::string>{"A.TXT", "B.TXT", "C.TXT"}));
     // The session goes on with the file as it is now.
-    EXPECT_TRUE(session.Extract(3, f.dir.file("c.txt"), false));
+    EXPECT_TRUE(session.extract(3, f.dir.file("c.txt"), false));
     EXPECT_EQ(readFile(f.dir.file("c.txt")), "ccc");
 }
 
@@ -68,8 +68,8 @@ TEST(HogExtraction, AReadErrorMidwayLeavesNoFileNamedOrUnnamed)
         return file == path && offset + static_cast<int64_t>(length) > bData + 100000 ? EIO : 0;
     });
     HogArchive::Extraction session(f.hog);
-    EXPECT_TRUE(session.Extract(1, f.dir.file("out/a.txt"), false));
-    EXPECT_FALSE(session.Extract(2, f.dir.file("out/b.bin"), false));
+    EXPECT_TRUE(session.extract(1, f.dir.file("out/a.txt"), false));
+    EXPECT_FALSE(session.extract(2, f.dir.file("out/b.bin"), false));
     setReadFault(nullptr);
     std::vector<std::string> left;
     for (const auto& e : std::filesystem::directory_iterator(f.dir.file("out")))

@@ -69,8 +69,8 @@ TEST(HogReWrite, WritesLiveEntriesInOrderAndReadsTheResult)
     ASSERT_TRUE(f.hog.reWriteHog(SortKey::ByName, SortOrder::Ascending));
     // Equal names keep directory order in the descending list, so ascending reverses them.
     EXPECT_EQ(readFile(path), hogBytes({{"A.TXB", "second"}, {"A.TXB", "a"}, {"B.TXB", "bee"}}));
-    EXPECT_EQ(f.hog.count, 3);
-    EXPECT_EQ(f.hog.fileName, path);
+    EXPECT_EQ(f.hog.entryCount(), 3);
+    EXPECT_EQ(f.hog.fileName(), path);
     EXPECT_TRUE(deletedEntryNames(f.hog).empty());
     EXPECT_TRUE(f.feedback.messages.empty());
     EXPECT_FALSE(fileExists(f.dir.file("$$TEMPAF.TKH")));
@@ -97,14 +97,14 @@ TEST(HogReWrite, UnchangedArchiveWithoutOrderIsIdenticalButForTrailingBytes)
     const std::string bytes = hogBytes({{"Z.TXT", "zz"}, {"ABCDEFGHIJKLM", "13"}, {"", "noname"}});
     std::string path = f.dir.file("t.hog");
     writeFile(path, bytes + "cut hdr");
-    f.hog.fileName = path;
+    f.hog.setFile(path);
     f.hog.analyse();
     ASSERT_TRUE(f.hog.reWriteHog(SortKey::None, SortOrder::Descending));
     EXPECT_EQ(readFile(path), bytes);
 
     f.make({});
     ASSERT_TRUE(f.hog.reWriteHog(SortKey::ByType, SortOrder::Ascending));
-    EXPECT_EQ(readFile(f.hog.fileName), "DHF");
+    EXPECT_EQ(readFile(f.hog.fileName()), "DHF");
 }
 
 TEST(HogReWrite, EntriesBeyondTheDirectoryAreCarriedOverWithoutTheDeletedOnes)
@@ -115,7 +115,7 @@ TEST(HogReWrite, EntriesBeyondTheDirectoryAreCarriedOverWithoutTheDeletedOnes)
     entries[510].name = "?DELETED.TXT"; // dropped, as a deleted entry within the 500 is
     HogFixture f;
     std::string path = f.make(entries);
-    ASSERT_EQ(f.hog.overflow, 20);
+    ASSERT_EQ(f.hog.overflowCount(), 20);
     ASSERT_TRUE(f.hog.reWriteHog(SortKey::ByName, SortOrder::Ascending));
     const std::string out = readFile(path);
     std::vector<EntrySpec> tail(entries.begin() + 500, entries.end());
@@ -124,7 +124,7 @@ TEST(HogReWrite, EntriesBeyondTheDirectoryAreCarriedOverWithoutTheDeletedOnes)
     ASSERT_GE(out.size(), tailBytes.size());
     EXPECT_EQ(out.substr(out.size() - tailBytes.size()), tailBytes);
     EXPECT_EQ(out.size(), hogBytes(entries).size() - HeaderSize - 7);
-    EXPECT_EQ(f.hog.overflow, 19);
+    EXPECT_EQ(f.hog.overflowCount(), 19);
 }
 
 TEST(HogReWrite, FailureLeavesTheArchiveAndRemovesTheTemporaryFile)
@@ -134,7 +134,7 @@ TEST(HogReWrite, FailureLeavesTheArchiveAndRemovesTheTemporaryFile)
     const std::string bytes = hogBytes({{"A.TXB", "alpha"}}) + std::string("CUT.TXT\0\0\0\0\0\0", 13) +
                               std::string("\x10\0\0\0", 4) + "short";
     writeFile(path, bytes);
-    f.hog.fileName = path;
+    f.hog.setFile(path);
     f.hog.analyse();
     f.feedback.messages.clear(); // reading names the damage
     EXPECT_FALSE(f.hog.reWriteHog(SortKey::None, SortOrder::Ascending));
@@ -144,7 +144,7 @@ TEST(HogReWrite, FailureLeavesTheArchiveAndRemovesTheTemporaryFile)
         << f.feedback.messages[0];
     EXPECT_EQ(readFile(path), bytes);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.dir.path()), {}), 1);
-    EXPECT_EQ(f.hog.count, 2);
+    EXPECT_EQ(f.hog.entryCount(), 2);
     EXPECT_TRUE(f.feedback.statuses.empty()); // refused before it began
 }
 
@@ -160,7 +160,7 @@ TEST(HogReWrite, LinksAreNeitherFollowedAtTheTemporaryNameNorReplaced)
     std::string link = f.dir.file("link.hog");
     std::filesystem::create_symlink(real, link);
     f.hog.clear();
-    f.hog.fileName = link;
+    f.hog.setFile(link);
     f.hog.analyse();
     ASSERT_TRUE(f.hog.reWriteHog(SortKey::None, SortOrder::Ascending));
     EXPECT_EQ(readFile(victim), "keep me");
@@ -194,7 +194,7 @@ TEST(HogReWrite, ReadOnlyFolderReportsAndKeepsTheArchive)
     int result = runUnprivileged([&] {
         RecordingFeedback fb;
         HogArchive hog(fb);
-        hog.fileName = path;
+        hog.setFile(path);
         hog.analyse();
         if (hog.reWriteHog(SortKey::None, SortOrder::Ascending) || fb.messages.size() != 1)
             return 1;
@@ -202,7 +202,7 @@ TEST(HogReWrite, ReadOnlyFolderReportsAndKeepsTheArchive)
             std::fprintf(stderr, "message: %s\n", fb.messages[0].c_str());
             return 2;
         }
-        return hog.count == 2 ? 0 : 3;
+        return hog.entryCount() == 2 ? 0 : 3;
     });
     ::chmod((f.dir.path() / "ro").c_str(), 0755);
     EXPECT_EQ(result, 0);
@@ -246,7 +246,7 @@ TEST(HogReWrite, AFailedReadBackIsAWarningNamingTheArchive)
         writeFile(path, hogBytes({{"B.TXB", "bb"}, {"?A.TXB", "a"}}) + (repair ? "CUT" : ""));
         ReadBackFeedback fb;
         HogArchive hog(fb);
-        hog.fileName = path;
+        hog.setFile(path);
         ASSERT_TRUE(hog.analyse());
         fb.messages.clear();
         // The re-write's read-back comes after its status says so; the repair's once the file

@@ -22,7 +22,7 @@ TEST(HogRead, EntriesAreReadFromTheHeaders)
 {
     HogFixture f;
     f.make({{"LEVEL01.RL2", "abcdef"}, {"ABCDEFGHIJKLM", "x"}, {"", ""}, {"?ELETED.TXB", "zz"}});
-    ASSERT_EQ(f.hog.count, 4);
+    ASSERT_EQ(f.hog.entryCount(), 4);
     EXPECT_EQ(f.names(), (std::vector<std::string>{"LEVEL01.RL2", "ABCDEFGHIJKLM", "", "?ELETED.TXB"}));
     EXPECT_EQ(f.hog.entry(1).offset, 20);
     EXPECT_EQ(f.hog.entry(1).size, 6);
@@ -44,7 +44,7 @@ TEST(HogRead, DamagedFilesKeepWhatWasReadAndReportIt)
         std::string Bytes;
         int count;
         std::vector<std::string> messages;
-        const char* lastType = nullptr; // the list's type text of the last row, when checked
+        const char* lastType = nullptr; // the type of the last live entry, when checked
     };
     const Case cases[] = {
         {"only the signature", "DHF", 0, {}},
@@ -60,7 +60,7 @@ TEST(HogRead, DamagedFilesKeepWhatWasReadAndReportIt)
         {"size past the end", twoEntries + std::string("C.TXB\0\0\0\0\0\0\0\0", 13) + le32(1000) + "data", 3,
          {"is damaged: its last entry, C.TXB, is cut off: the file ends after 4 of its 1000 bytes.\nThe entries before it are whole. "
           "Repairing cuts the file back to the end of its last whole entry (offset 41)"},
-         "Briefing file (cut off: 4 of 1000 bytes)"},
+         "Briefing file"},
         // Cut inside the first entry: there is no whole entry to speak of.
         {"first entry cut", std::string("DHF") + std::string("C.TXB\0\0\0\0\0\0\0\0", 13) + le32(1000) + "data", 1,
          {"is damaged: its only entry, C.TXB, is cut off: the file ends after 4 of its 1000 bytes.\nThere is no "
@@ -75,17 +75,17 @@ TEST(HogRead, DamagedFilesKeepWhatWasReadAndReportIt)
         HogFixture f;
         std::string path = f.dir.file("t.hog");
         writeFile(path, c.Bytes);
-        f.hog.fileName = path;
+        f.hog.setFile(path);
         f.hog.analyse();
-        EXPECT_EQ(f.hog.count, c.count) << c.what;
+        EXPECT_EQ(f.hog.entryCount(), c.count) << c.what;
         ASSERT_EQ(f.feedback.messages.size(), c.messages.size()) << c.what;
         for (size_t i = 0; i < c.messages.size(); ++i)
             EXPECT_NE(f.feedback.messages[i].find(c.messages[i]), std::string::npos) << f.feedback.messages[i];
         if (c.lastType) {
-            const auto rows = f.hog.showDirectory();
+            const auto rows = f.live();
             ASSERT_FALSE(rows.empty()) << c.what;
             EXPECT_EQ(rows.back().typeName, c.lastType) << c.what;
-            EXPECT_EQ(rows.back().sizeText, rows.size() == 3 ? "1000" : "0") << c.what;
+            EXPECT_EQ(rows.back().size, rows.size() == 3 ? 1000 : 0) << c.what;
         }
     }
 }
@@ -94,14 +94,14 @@ TEST(HogRead, OpenHogRejectsAndReportsFailures)
 {
     HogFixture f;
     std::string good = f.make({{"A.TXB", "1"}});
-    ASSERT_EQ(f.hog.count, 1);
+    ASSERT_EQ(f.hog.entryCount(), 1);
 
     // A missing path leaves the open archive as it was.
     std::string missing = f.dir.file("none.hog");
     EXPECT_FALSE(f.hog.openHog(missing));
     EXPECT_EQ(f.feedback.messages.back(), "Hog file " + missing + " does not exist.");
-    EXPECT_EQ(f.hog.fileName, good);
-    EXPECT_EQ(f.hog.count, 1);
+    EXPECT_EQ(f.hog.fileName(), good);
+    EXPECT_EQ(f.hog.entryCount(), 1);
 
     // Not a HOG file: nothing stays open.
     std::string other = f.dir.file("other.hog");
@@ -109,13 +109,13 @@ TEST(HogRead, OpenHogRejectsAndReportsFailures)
     EXPECT_FALSE(f.hog.openHog(other));
     EXPECT_EQ(f.feedback.messages.back(), "Not a HOG file. (PK\3 != DHF)");
     EXPECT_FALSE(f.hog.isOpen());
-    EXPECT_EQ(f.hog.count, 0);
+    EXPECT_EQ(f.hog.entryCount(), 0);
 
     // Good archive: status and gauge come and go.
     f.feedback.statuses.clear();
     EXPECT_TRUE(f.hog.openHog(good));
     EXPECT_EQ(f.feedback.statuses, (std::vector<std::string>{"Opening " + good + "...", ""}));
-    EXPECT_EQ(f.hog.count, 1);
+    EXPECT_EQ(f.hog.entryCount(), 1);
 }
 
 TEST(HogRead, ReadOnlyArchiveIsRefusedWithAClearMessage)
@@ -150,7 +150,7 @@ TEST(HogRead, AReaderThatAllowsItOpensAReadOnlyArchiveAndOnlyWritesAreRefused)
         RecordingFeedback fb;
         HogArchive hog(fb);
         hog.allowReadOnly(true);
-        if (!hog.openHog(path) || hog.count != 2 || !fb.messages.empty())
+        if (!hog.openHog(path) || hog.entryCount() != 2 || !fb.messages.empty())
             return 1;
         const std::string out = f.dir.file("b.txt");
         if (!hog.extractFile("B.TXT", out, false) || readFile(out) != "two")
@@ -171,7 +171,7 @@ TEST(HogRead, DisappearedFileIsReportedByOpen)
     std::string path = f.make({{"A.TXB", "1"}});
     std::remove(path.c_str());
     f.hog.clear();
-    f.hog.fileName = path;
+    f.hog.setFile(path);
     EXPECT_FALSE(f.hog.analyse());
     EXPECT_EQ(f.feedback.messages,
               (std::vector<std::string>{"File " + path + " does not exist.\nTHogFile.Open",
@@ -185,14 +185,14 @@ TEST(HogRead, DirectoryHoldsFiveHundredEntriesAndNotesTheRest)
         entries.push_back({"F" + std::to_string(i) + ".TXT", std::string(static_cast<size_t>(i % 7), 'x')});
     HogFixture f;
     f.make(entries);
-    EXPECT_EQ(f.hog.count, 500);
+    EXPECT_EQ(f.hog.entryCount(), 500);
     EXPECT_EQ(f.hog.entry(500).name, "F499.TXT");
-    EXPECT_EQ(f.hog.overflow, 100);
+    EXPECT_EQ(f.hog.overflowCount(), 100);
     EXPECT_TRUE(f.feedback.messages.empty());
     EXPECT_EQ(f.hog.indexOf("F500.TXT"), -1);
 }
 
-TEST(HogRead, IndexOfAndRows)
+TEST(HogRead, IndexOfAndLiveEntries)
 {
     HogFixture f;
     f.make({{"A.TXB", std::string(1024, 'a')},
@@ -205,25 +205,24 @@ TEST(HogRead, IndexOfAndRows)
     EXPECT_EQ(f.hog.indexOf("?old.txb"), 3);
     EXPECT_EQ(f.hog.indexOf("none"), -1);
 
-    auto rows = f.hog.showDirectory();
+    // The list's own texts for these rows are the list model's (FileListModelTest).
+    auto rows = f.live();
     ASSERT_EQ(rows.size(), 4u);
     struct Want {
-        const char* caption;
-        const char* size;
+        const char* name;
         const char* type;
         int image;
-        int entry;
+        int32_t size;
     };
-    const Want want[] = {{"a.txb", "1024", "Briefing file", 2, 1},
-                         {"a.txb", "1KB", "Briefing file", 2, 2},
-                         {"big.rl2", "2KB", "Not a level", 0, 4},
-                         {"small.ham", "1KB", "HAM file", 8, 5}};
+    const Want want[] = {{"A.TXB", "Briefing file", 2, 1024},
+                         {"a.txb", "Briefing file", 2, 1025},
+                         {"BIG.RL2", "Not a level", 0, 2048},
+                         {"SMALL.HAM", "HAM file", 8, 2047}};
     for (size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].caption, want[i].caption);
-        EXPECT_EQ(rows[i].sizeText, want[i].size);
+        EXPECT_EQ(rows[i].name, want[i].name);
         EXPECT_EQ(rows[i].typeName, want[i].type);
-        EXPECT_EQ(rows[i].imageIndex, want[i].image);
-        EXPECT_EQ(rows[i].entryIndex, want[i].entry);
+        EXPECT_EQ(rows[i].typeCode, want[i].image);
+        EXPECT_EQ(rows[i].size, want[i].size);
     }
 }
 
@@ -266,14 +265,14 @@ TEST(HogRead, LevelRowsSayWhatTheLevelsHeaderIs)
         entries.push_back({c.name, c.bytes});
     HogFixture f;
     f.make(entries);
-    ASSERT_EQ(f.hog.count, static_cast<int>(std::size(cases)));
-    const std::vector<DirectoryRow> rows = f.hog.showDirectory();
+    ASSERT_EQ(f.hog.entryCount(), static_cast<int>(std::size(cases)));
+    const std::vector<HogEntry> rows = f.live();
     ASSERT_EQ(rows.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         EXPECT_EQ(rows[i].typeName, c.type) << c.what;
         EXPECT_EQ(f.hog.entry(static_cast<int>(i) + 1).typeName, c.type) << c.what; // what list prints
-        EXPECT_EQ(rows[i].imageIndex, fileTypeCode(c.name)) << c.what;
+        EXPECT_EQ(rows[i].typeCode, fileTypeCode(c.name)) << c.what;
         // A row is marked exactly when the whole level cannot be read either.
         if (isLevelName(c.name)) {
             EXPECT_EQ(static_cast<bool>(readLevel(c.bytes)), c.type == fileTypeName(c.name))
@@ -288,9 +287,9 @@ TEST(HogRead, LevelRowsSayWhatTheLevelsHeaderIs)
     writeFile(f.dir.file("notes.txt"), "LVLP");
     ASSERT_TRUE(f.hog.addFile(f.dir.file("junk.rl2")));
     ASSERT_TRUE(f.hog.addFile(f.dir.file("notes.txt")));
-    EXPECT_EQ(f.hog.showDirectory().back().typeName, "Text file");
+    EXPECT_EQ(f.live().back().typeName, "Text file");
     ASSERT_TRUE(f.hog.renameEntry("notes.txt", "notes.rl2"));
-    const std::vector<DirectoryRow> after = f.hog.showDirectory();
+    const std::vector<HogEntry> after = f.live();
     EXPECT_EQ(after[after.size() - 2].typeName, "Not a level");
     EXPECT_EQ(after.back().typeName, "Descent II level (damaged)");
 
@@ -298,13 +297,15 @@ TEST(HogRead, LevelRowsSayWhatTheLevelsHeaderIs)
     const std::string path = cut.make({{"A.RL2", "junk"}, {"B.RL2", sound}});
     std::filesystem::resize_file(path, std::filesystem::file_size(path) - 10);
     cut.hog.clear();
-    cut.hog.fileName = path;
+    cut.hog.setFile(path);
     cut.hog.analyse();
-    const std::vector<DirectoryRow> cutRows = cut.hog.showDirectory();
+    const std::vector<HogEntry> cutRows = cut.live();
     ASSERT_EQ(cutRows.size(), 2u);
     EXPECT_EQ(cutRows[0].typeName, "Not a level");
-    EXPECT_EQ(cutRows[1].typeName, "Descent II level (cut off: " + std::to_string(sound.size() - 10) + " of " +
-                                       std::to_string(sound.size()) + " bytes)");
+    EXPECT_EQ(cutRows[1].typeName, "Descent II level");
+    EXPECT_EQ(cut.hog.cutEntryIndex(), 2);
+    EXPECT_EQ(cut.hog.cutEntryBytesHeld(), static_cast<int64_t>(sound.size()) - 10);
+    EXPECT_EQ(cut.hog.cutEntrySize(), static_cast<int64_t>(sound.size()));
 }
 
 TEST(HogRead, GalleryTestLooksAtTheFilesOwnName)
@@ -326,7 +327,7 @@ TEST(HogRead, GalleryTestLooksAtTheFilesOwnName)
     RecordingFeedback fb;
     HogArchive hog(fb); // one object: its flag goes from case to case
     for (const auto& c : cases) {
-        hog.fileName = c.path; // the file is missing; the flag is set first
+        hog.setFile(c.path); // the file is missing; the flag is set first
         hog.analyse();
         EXPECT_EQ(hog.isGallery(), c.gallery) << c.path;
     }

@@ -78,18 +78,18 @@ TEST(HogSafety, NothingIsWrittenFromAStaleDirectory)
         c.outside(path, f.dir);
         const std::string before = readFile(path);
         f.feedback.messages.clear();
-        f.hog.changedOutside = false;
+        const HogArchive::ChangeWatch watch(f.hog);
         EXPECT_FALSE(c.write(f.hog, source)) << c.what;
         EXPECT_EQ(readFile(path), before) << c.what;
         EXPECT_FALSE(fileExists(source + ".out")) << c.what;
         ASSERT_EQ(f.feedback.messages.size(), 1u) << c.what;
         EXPECT_EQ(f.feedback.messages[0], ChangedOutsideMessage) << c.what;
-        EXPECT_TRUE(f.hog.changedOutside) << c.what;
+        EXPECT_TRUE(watch.changedOutside()) << c.what;
         // The directory now is the file's: the next write goes where it should.
         HogArchive fresh(f.feedback);
         ASSERT_TRUE(fresh.openHog(path));
-        ASSERT_EQ(f.hog.count, fresh.count) << c.what;
-        for (int i = 1; i <= fresh.count; ++i) {
+        ASSERT_EQ(f.hog.entryCount(), fresh.entryCount()) << c.what;
+        for (int i = 1; i <= fresh.entryCount(); ++i) {
             EXPECT_EQ(f.hog.entry(i).name, fresh.entry(i).name) << c.what;
             EXPECT_EQ(f.hog.entry(i).offset, fresh.entry(i).offset) << c.what;
         }
@@ -145,6 +145,7 @@ TEST(HogSafety, TheChangedMessageKeepsNoOtherProgramWaiting)
         }
         c.outside(probe.path);
         probe.messages.clear();
+        const HogArchive::ChangeWatch watch(hog);
         EXPECT_FALSE(hog.deleteIndex(2)) << c.what;
         if (c.heldAround) {
             EXPECT_TRUE(probe.lockFree.empty()) << c.what << ": no message while the caller holds the lock";
@@ -153,7 +154,7 @@ TEST(HogSafety, TheChangedMessageKeepsNoOtherProgramWaiting)
         ASSERT_EQ(probe.messages, std::vector<std::string>{ChangedOutsideMessage}) << c.what;
         ASSERT_EQ(probe.lockFree.size(), 1u) << c.what;
         EXPECT_TRUE(probe.lockFree[0]) << c.what << ": the archive was still locked while the message was up";
-        EXPECT_TRUE(hog.changedOutside) << c.what;
+        EXPECT_TRUE(watch.changedOutside()) << c.what;
         EXPECT_TRUE(hog.deleteIndex(2)) << c.what;
     }
 }
@@ -198,7 +199,7 @@ TEST(HogSafety, AReadErrorFailsTheOperationAndWritesNothing)
     EXPECT_FALSE(check.sound());
     ASSERT_EQ(check.problems.size(), 1u);
     EXPECT_EQ(check.problems[0].rfind("The entry E6.TXT", 0), 0u) << check.problems[0];
-    EXPECT_EQ(check.Entries, 7);
+    EXPECT_EQ(check.entries, 7);
 }
 
 TEST(HogSafety, WhatIsNotARegularFileIsNeitherReadNorWritten)
@@ -206,7 +207,7 @@ TEST(HogSafety, WhatIsNotARegularFileIsNeitherReadNorWritten)
     HogFixture f;
     const std::string fifo = f.dir.file("pipe.hog");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    f.hog.fileName = fifo;
+    f.hog.setFile(fifo);
     EXPECT_FALSE(f.hog.analyse());
     EXPECT_FALSE(f.hog.reWriteHog(SortKey::None, SortOrder::Ascending));
     for (const std::string& m : f.feedback.messages)
@@ -279,11 +280,11 @@ TEST(HogSafety, ACutEntryIsNamedRefusedForAddingAndRepaired)
     const std::string whole = hogBytes(Three);
     const std::string path = f.dir.file("cut.hog");
     writeFile(path, whole + std::string("D.TXT\0\0\0\0\0\0\0\0", 13) + std::string("\x64\0\0\0", 4) + "only some");
-    f.hog.fileName = path;
+    f.hog.setFile(path);
     ASSERT_TRUE(f.hog.analyse());
-    EXPECT_EQ(f.hog.count, 4);
-    EXPECT_EQ(f.hog.cutEntry, 4);
-    EXPECT_EQ(f.hog.cutEntryHave, 9);
+    EXPECT_EQ(f.hog.entryCount(), 4);
+    EXPECT_EQ(f.hog.cutEntryIndex(), 4);
+    EXPECT_EQ(f.hog.cutEntryBytesHeld(), 9);
     ASSERT_EQ(f.feedback.messages.size(), 1u);
     EXPECT_NE(f.feedback.messages[0].find("its last entry, D.TXT, is cut off: the file ends after 9 of its 100 bytes"),
               std::string::npos);
@@ -298,7 +299,7 @@ TEST(HogSafety, ACutEntryIsNamedRefusedForAddingAndRepaired)
     EXPECT_NE(f.feedback.messages[0].find("Repair the HOG file first"), std::string::npos);
 
     // The desktop program offers the repair: answered No, nothing changes; Yes repairs and adds.
-    f.hog.offerRepairs = true;
+    f.hog.offerRepairs(true);
     f.feedback.answers = {false};
     const std::string before = readFile(path);
     EXPECT_FALSE(f.hog.addFile(f.dir.file("x.txt")));

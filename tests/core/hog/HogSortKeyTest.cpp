@@ -48,7 +48,7 @@ std::vector<int> reference(const HogArchive& hog, SortKey key)
 {
     std::vector<int> list;
     auto insert = [&](auto smaller) {
-        for (int a = 1; a <= hog.count; ++a) {
+        for (int a = 1; a <= hog.entryCount(); ++a) {
             auto at = list.begin();
             while (at != list.end() && !smaller(*at, a))
                 ++at;

@@ -20,14 +20,24 @@ struct HogFixture {
         std::string path = dir.file(name);
         writeFile(path, hogBytes(entries));
         hog.clear();
-        hog.fileName = path;
+        hog.setFile(path);
         hog.analyse();
         return path;
+    }
+    // The live entries, typed afresh (what the file list shows), in the archive's order.
+    std::vector<HogEntry> live()
+    {
+        hog.refreshTypes();
+        std::vector<HogEntry> out;
+        for (int i = 1; i <= hog.entryCount(); ++i)
+            if (hog.entry(i).name.empty() || hog.entry(i).name[0] != StaleMarker)
+                out.push_back(hog.entry(i));
+        return out;
     }
     std::vector<std::string> names() const
     {
         std::vector<std::string> out;
-        for (int i = 1; i <= hog.count; ++i)
+        for (int i = 1; i <= hog.entryCount(); ++i)
             out.push_back(hog.entry(i).name);
         return out;
     }

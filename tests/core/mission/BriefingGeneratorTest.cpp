@@ -32,7 +32,7 @@ std::string entryBytes(HogArchive& hog, const std::string& name)
     const int i = hog.indexOf(name);
     if (i < 1)
         return "<missing>";
-    return readFile(hog.fileName).substr(static_cast<size_t>(hog.entry(i).offset),
+    return readFile(hog.fileName()).substr(static_cast<size_t>(hog.entry(i).offset),
                                          static_cast<size_t>(hog.entry(i).size));
 }
 
@@ -45,7 +45,7 @@ TEST(TextManTest, StoresLoadsAndReplacesCommentsByLevelNumber)
     {
         CommentStore store(feedback);
         ASSERT_TRUE(store.isOpen());
-        path = store.fileName;
+        path = store.fileName();
         EXPECT_EQ(readFile(path), "DHF");
 
         ASSERT_TRUE(store.storeText(1, {"first", "", "third"}));
@@ -68,9 +68,9 @@ TEST(TextManTest, StoresLoadsAndReplacesCommentsByLevelNumber)
         EXPECT_EQ(store.currentLevel, 0);
 
         // Level 0 stores nothing; an empty comment is kept as an empty entry.
-        const int count = store.count;
+        const int count = store.entryCount();
         EXPECT_TRUE(store.storeText(0, {"nowhere"}));
-        EXPECT_EQ(store.count, count);
+        EXPECT_EQ(store.entryCount(), count);
         ASSERT_TRUE(store.storeText(12, {}));
         lines = {"x"};
         EXPECT_TRUE(store.loadText(12, lines));
@@ -89,7 +89,7 @@ TEST(TextManTest, KeepsStoringWhenTheDirectoryWouldFillWithReplacedComments)
         ASSERT_TRUE(store.storeText(2, {"two " + std::to_string(round)}));
     }
     EXPECT_TRUE(feedback.messages.empty());
-    EXPECT_LT(store.count, MaxEntries + 1);
+    EXPECT_LT(store.entryCount(), MaxEntries + 1);
     Lines lines;
     ASSERT_TRUE(store.loadText(1, lines));
     EXPECT_EQ(lines, Lines{"one 299"});
@@ -98,7 +98,7 @@ TEST(TextManTest, KeepsStoringWhenTheDirectoryWouldFillWithReplacedComments)
 
     // The file on disk still reads back as the same store.
     HogArchive reread(feedback);
-    reread.fileName = store.fileName;
+    reread.setFile(store.fileName());
     ASSERT_TRUE(reread.analyse());
     EXPECT_EQ(entryBytes(reread, "2"), "two 299\r\n");
 }
@@ -274,7 +274,7 @@ protected:
     std::vector<std::string> names()
     {
         std::vector<std::string> names;
-        for (int i = 1; i <= hog.count; ++i)
+        for (int i = 1; i <= hog.entryCount(); ++i)
             names.push_back(hog.entry(i).name);
         return names;
     }
@@ -313,7 +313,7 @@ TEST_F(StoreBriefingTest, ExistingBriefingIsReplacedOnlyOnYes)
 
     // What is on disk reads back the same way.
     HogArchive reread(feedback);
-    ASSERT_TRUE(reread.openHog(hog.fileName));
+    ASSERT_TRUE(reread.openHog(hog.fileName()));
     EXPECT_EQ(decodeTXB(entryBytes(reread, "mymsn.txb")), "new\r\n");
 }
 
@@ -333,12 +333,12 @@ TEST_F(StoreBriefingTest, TheQuestionIsAskedWithoutTheLock)
             return RecordingFeedback::askYesNo(text);
         }
     } ask;
-    ask.path = hog.fileName;
-    const std::string before = readFile(hog.fileName);
+    ask.path = hog.fileName();
+    const std::string before = readFile(hog.fileName());
     ask.answers = {false};
     EXPECT_EQ(storeBriefing(hog, "mymsn.txb", "new\r\n", ask), BriefingStore::Declined);
     EXPECT_TRUE(ask.lockFree);
-    EXPECT_EQ(readFile(hog.fileName), before);
+    EXPECT_EQ(readFile(hog.fileName()), before);
     EXPECT_EQ(ask.kindOf("Auto-creation of briefing file aborted."), "error");
 }
 
@@ -367,7 +367,7 @@ TEST(GalleryBackgroundTest, CopiesBothPicturesUnderTheShortName)
     writeFile(dir.file("test.tkg"), hogBytes({{"BRIEF01.GDX", "d"}, {"BRIEF01.PCX", "low"}, {"BRIEF01B.PCX", "high"},
                                               {"ONLY.GDX", "d"}, {"ONLY.PCX", "low only"}}));
     BackgroundGallery backgrounds;
-    LoadGalleries(backgrounds, {dir.path().string()}, feedback);
+    loadGalleries(backgrounds, {dir.path().string()}, feedback);
     ASSERT_EQ(backgrounds.backgroundCount, 2);
 
     writeFile(dir.file("MYMSN.HOG"), hogBytes({{"BRIEF01.pcx", "stale copy"}}));
@@ -379,10 +379,10 @@ TEST(GalleryBackgroundTest, CopiesBothPicturesUnderTheShortName)
     EXPECT_EQ(hog.entry(1).name, "?RIEF01.pcx");
     EXPECT_TRUE(feedback.messages.empty());
 
-    const int count = hog.count;
+    const int count = hog.entryCount();
     EXPECT_EQ(addGalleryBackground(hog, backgrounds, 2, feedback), std::nullopt);
     EXPECT_EQ(feedback.messages, (std::vector<std::string>{"The chosen background lacks its high-resolution picture."}));
-    EXPECT_EQ(hog.count, count);
+    EXPECT_EQ(hog.entryCount(), count);
 }
 
 } // namespace

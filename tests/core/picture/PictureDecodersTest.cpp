@@ -372,16 +372,17 @@ TEST(PictureFile, ReadsOnlyFromTheArchiveThatWasRead)
     test::writeFile(path, test::hogBytes({{"A.256", "aaaa"}, {"B.256", "bbbb"}}));
     test::RecordingFeedback feedback;
     HogArchive hog(feedback);
-    hog.fileName = path;
+    hog.setFile(path);
     ASSERT_TRUE(hog.analyse());
     std::string error;
     EXPECT_EQ(readEntryBytes(hog, 1, error), std::optional<std::string>("aaaa")) << error;
 
+    const HogArchive::ChangeWatch watch(hog);
     test::writeFile(path, test::hogBytes({{"B.256", "bbbb"}, {"A.256", "aaaa"}}));
     const std::optional<std::string> bytes = readEntryBytes(hog, 1, error);
     EXPECT_FALSE(bytes) << *bytes;
     EXPECT_NE(error.find("A.256"), std::string::npos) << error;
-    EXPECT_TRUE(hog.changedOutside);
+    EXPECT_TRUE(watch.changedOutside());
     // The directory is the file's again, and reads go where they should.
     ASSERT_EQ(hog.entry(1).name, "B.256");
     EXPECT_EQ(readEntryBytes(hog, 1, error), std::optional<std::string>("bbbb")) << error;

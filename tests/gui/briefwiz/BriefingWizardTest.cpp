@@ -228,7 +228,7 @@ TEST_F(BriefingWizardTest, ContentPresetsAndBackgroundChoice)
     wiz->hide();
 
     writeFile(dir.file("test.tkg"), hogBytes({{"BRIEF01.GDX", "d"}, {"BRIEF01.PCX", "low"}, {"BRIEF01B.PCX", "high"}}));
-    LoadGalleries(backgrounds, {dir.path().string()}, svc.recorder);
+    loadGalleries(backgrounds, {dir.path().string()}, svc.recorder);
     wiz->reset();
     EXPECT_TRUE(wiz->custom->isEnabled());
     QTest::mouseClick(wiz->customImg, Qt::LeftButton);
@@ -311,7 +311,7 @@ TEST_F(BriefingWizardTest, CustomBackgroundFromTheGallery)
 {
     writeFile(dir.file("test.tkg"),
               hogBytes({{"BRIEF01.GDX", "d"}, {"BRIEF01.PCX", "low"}, {"BRIEF01B.PCX", "high"}}));
-    LoadGalleries(backgrounds, {dir.path().string()}, svc.recorder);
+    loadGalleries(backgrounds, {dir.path().string()}, svc.recorder);
     openArchiveFile({{"level01.rl2", "L1"}});
 
     svc.scripted.execHandlers[QStringLiteral("GalleryForm")] = [](QDialog&) { return QDialog::Accepted; };
@@ -340,19 +340,19 @@ TEST_F(BriefingWizardTest, CustomBackgroundFromTheGallery)
     // gives the pictures they replaced their names back.
     svc.scripted.execHandlers[QStringLiteral("GalleryForm")] = [](QDialog&) { return QDialog::Accepted; };
     svc.recorder.answers = {false};
-    const int before = svc.archive.count;
+    const int before = svc.archive.entryCount();
     Run([](BriefingWizard& w) {
         w.chooseCustomBackground();
         w.finishWizard();
     });
     std::vector<std::string> added;
-    for (int i = before + 1; i <= svc.archive.count; ++i)
+    for (int i = before + 1; i <= svc.archive.entryCount(); ++i)
         added.push_back(svc.archive.entry(i).name.substr(0, 1));
     EXPECT_EQ(added, (std::vector<std::string>{"?", "?"})); // the two pictures; the briefing was never added
     ASSERT_GT(svc.archive.indexOf("BRIEF01.pcx"), 0);
     ASSERT_GT(svc.archive.indexOf("BRIEF01b.pcx"), 0);
     EXPECT_LE(svc.archive.indexOf("BRIEF01b.pcx"), before);
-    const std::string archive = svc.archive.fileName;
+    const std::string archive = svc.archive.fileName();
     ASSERT_TRUE(svc.archive.openHog(archive)); // the same on disk
     EXPECT_LE(svc.archive.indexOf("BRIEF01.pcx"), before);
     EXPECT_LE(svc.archive.indexOf("BRIEF01b.pcx"), before);

@@ -1,6 +1,7 @@
 #include "gui/eyecandy/DragDropController.h"
 #include "gui/common/EntryAdding.h"
 #include "gui/common/TextCodec.h"
+#include "gui/main/FileListModel.h"
 
 #include "TestApp.h"
 #include "hog/NameHelpers.h"
@@ -50,7 +51,7 @@ const auto* const environment = ::testing::AddGlobalTestEnvironment(new TempFold
 std::vector<std::string> entryNames(const HogArchive& hog)
 {
     std::vector<std::string> names;
-    for (int i = 1; i <= hog.count; ++i)
+    for (int i = 1; i <= hog.entryCount(); ++i)
         names.push_back(hog.entry(i).name);
     return names;
 }
@@ -77,7 +78,7 @@ protected:
     {
         test::RecordingFeedback fb;
         HogArchive reread(fb);
-        reread.fileName = hogPath;
+        reread.setFile(hogPath);
         EXPECT_TRUE(reread.analyse());
         EXPECT_TRUE(fb.messages.empty());
         return entryNames(reread);
@@ -188,7 +189,7 @@ TEST_F(DragDropTest, ADroppedArchiveIsOpenedOrAddedAsAnswered)
         handleDroppedFiles({QString::fromStdString(c.path)}, services);
         EXPECT_EQ(services.scripted.questions.size(), c.asked ? 1u : 0u) << c.path << " " << c.answer;
         EXPECT_EQ(services.openedPaths.size(), c.opened ? 1u : 0u) << c.path << " " << c.answer;
-        EXPECT_EQ(static_cast<size_t>(services.archive.count), c.entries) << c.path << " " << c.answer;
+        EXPECT_EQ(static_cast<size_t>(services.archive.entryCount()), c.entries) << c.path << " " << c.answer;
     }
 
     // With no archive open, a dropped archive is simply opened.
@@ -225,7 +226,6 @@ TEST_F(DragDropTest, DropWithAFolderAmongTheFilesAddsTheRest)
 TEST_F(DragDropTest, DropWithNoArchiveOpenOnlySaysSo)
 {
     services.archive.clear();
-    services.archive.fileName.clear();
     const auto before = readFile(hogPath);
     handleDroppedFiles({QString::fromStdString(loose("a.txt", "aaa"))}, services);
     const auto& fb = services.recorder;
@@ -272,7 +272,7 @@ TEST_F(DragDropTest, DroppedNamesAreStoredInWindows1252)
         EXPECT_TRUE(services.scripted.questions.last().contains(fromCp1252(c.entry))) << c.file;
         const auto names = namesOnDisk();
         EXPECT_EQ(std::count(names.begin(), names.end(), c.entry), 1) << c.file;
-        EXPECT_EQ(services.archive.showDirectory().size(), names.size()) << c.file; // none looks deleted
+        EXPECT_EQ(gui::FileListModel::rowsOf(services.archive).size(), names.size()) << c.file; // none looks deleted
     }
 }
 

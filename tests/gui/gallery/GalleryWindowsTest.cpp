@@ -59,7 +59,7 @@ protected:
         for (const auto& b : backgroundsPerFile)
             all.insert(all.end(), b.begin(), b.end());
         writeFile(dir.file("test.tkg"), hogBytes(all));
-        LoadGalleries(backgrounds, {dir.path().string()}, services.recorder);
+        loadGalleries(backgrounds, {dir.path().string()}, services.recorder);
     }
     // Runs the browser; inside, body sees the opened window and returns the result.
     std::optional<int> browse(gui::GalleryBrowser& form, const std::function<int()>& body)

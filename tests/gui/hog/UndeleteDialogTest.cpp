@@ -32,7 +32,7 @@ protected:
     {
         path = dir.file("u.hog");
         writeFile(path, hogBytes(entries));
-        services.archive.fileName = path;
+        services.archive.setFile(path);
         services.archive.analyse();
     }
     bool app = (App(), true); // before the stand-in window's widget

@@ -57,7 +57,7 @@ TEST_F(MainWindowTest, RecentFilesKeepTheirPlaces)
     std::filesystem::remove(paths[3]);
     form->openRecentFile(3);
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Hog file %1 does not exist.").arg(QString::fromStdString(paths[3]))});
-    EXPECT_EQ(hog.fileName, upper);
+    EXPECT_EQ(hog.fileName(), upper);
     EXPECT_EQ(captions(), std::vector<std::string>{"file0.txt"});
     EXPECT_EQ(s.last3, paths[3]);
 }
@@ -71,7 +71,7 @@ TEST_F(MainWindowTest, RelativeArchivePathsAreStoredAbsoluteAndListedOnce)
     start({QStringLiteral("../sub/../rel.hog")});
     QDir::setCurrent(before);
     Settings& s = form->settings();
-    EXPECT_EQ(hog.fileName, path);
+    EXPECT_EQ(hog.fileName(), path);
     EXPECT_EQ(s.last1, path);
     EXPECT_EQ(s.lastDir, dir.path().string() + "/");
     EXPECT_TRUE(iniHas("Last1", path));
@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, OpenStartsInTheLastFolderAndAFailedOpenKeepsTheOpenArchiv
     EXPECT_EQ(dialogs.messages[0], QString::fromStdString("Cannot open " + bad +
                                                           ":\nNot a HOG file. (XYZ != DHF)\n\ngood.hog stays open."));
     EXPECT_EQ(dialogs.kindOf(dialogs.messages[0]), QStringLiteral("error"));
-    EXPECT_EQ(hog.fileName, good);
+    EXPECT_EQ(hog.fileName(), good);
     EXPECT_EQ(captions().size(), 3u);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("good.hog Tarkun"));
     EXPECT_TRUE(enabled("AddFile1"));
@@ -145,7 +145,7 @@ TEST_F(MainWindowTest, LeavingAnArchiveWithDeletedEntriesCanBeRefused)
     form->openRecentFile(1);
     EXPECT_EQ(dialogs.questions.size(), 3);
     EXPECT_EQ(dialogs.openAnswers.size(), 1u); // the open dialog was never shown
-    EXPECT_EQ(hog.fileName, stale);
+    EXPECT_EQ(hog.fileName(), stale);
     EXPECT_EQ(captions(), std::vector<std::string>{"a.txt"});
 }
 
@@ -166,7 +166,7 @@ TEST_F(MainWindowTest, NewMakesAnEmptyArchive)
         dialogs.saveAnswers.push_back(gui::SaveChoice{QString::fromStdString(c.chosen), c.filter});
         form->newArchive();
         EXPECT_EQ(readFile(c.made), "DHF");
-        EXPECT_EQ(hog.fileName, c.made);
+        EXPECT_EQ(hog.fileName(), c.made);
         EXPECT_EQ(hog.isGallery(), c.gallery);
         EXPECT_EQ(form->settings().last1, c.made);
         EXPECT_TRUE(enabled("AddFile1"));
@@ -180,7 +180,7 @@ TEST_F(MainWindowTest, NewMakesAnEmptyArchive)
     dialogs.answers = {false};
     form->newArchive();
     EXPECT_EQ(readFile(old), hogBytes({{"FILE0.TXT", "a"}, {"FILE1.TXT", "b"}}));
-    EXPECT_EQ(hog.fileName, dir.file("raw.bin"));
+    EXPECT_EQ(hog.fileName(), dir.file("raw.bin"));
 }
 
 TEST_F(MainWindowTest, AddFileAsksAboutANameAlreadyThereAndRefillsAfterCancel)
@@ -474,9 +474,9 @@ TEST_F(MainWindowTest, DeleteSelectsTheRowThatTookThePlace)
         EXPECT_EQ(captions(), c.left);
         EXPECT_EQ(form->mainView()->selectedRows(), c.selectedAfter);
         hog.analyse(); // the file agrees
-        EXPECT_EQ(static_cast<size_t>(hog.count), 5u);
+        EXPECT_EQ(static_cast<size_t>(hog.entryCount()), 5u);
         int stale = 0;
-        for (int i = 1; i <= hog.count; ++i)
+        for (int i = 1; i <= hog.entryCount(); ++i)
             stale += hog.entry(i).name[0] == '?';
         EXPECT_EQ(stale, static_cast<int>(c.selected.size()));
         form.reset();

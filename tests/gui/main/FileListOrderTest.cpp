@@ -12,26 +12,26 @@
 namespace tarkun::test {
 namespace {
 
-DirectoryRow row(const std::string& caption, int64_t size, const std::string& type)
+gui::DirectoryRow row(const std::string& caption, int64_t size, const std::string& type)
 {
-    DirectoryRow r;
+    gui::DirectoryRow r;
     r.caption = caption;
     r.size = size;
     r.typeName = type;
     return r;
 }
 
-std::vector<std::string> names(const std::vector<DirectoryRow>& rows)
+std::vector<std::string> names(const std::vector<gui::DirectoryRow>& rows)
 {
     std::vector<std::string> out;
-    for (const DirectoryRow& r : rows)
+    for (const gui::DirectoryRow& r : rows)
         out.push_back(r.caption);
     return out;
 }
 
 TEST(FileListOrder, OrdersAndFiltersTheRowsShown)
 {
-    const std::vector<DirectoryRow> rows = {row("level2.rl2", 900, "Descent II level"), row("b.txb", 20, "Briefing"),
+    const std::vector<gui::DirectoryRow> rows = {row("level2.rl2", 900, "Descent II level"), row("b.txb", 20, "Briefing"),
                                             row("Level1.rl2", 50, "Descent II level"), row("a.pcx", 20, "Picture")};
     struct Case {
         int column;

@@ -106,7 +106,7 @@ protected:
     std::vector<std::string> captions() const
     {
         std::vector<std::string> out;
-        for (const DirectoryRow& r : form->listModel()->rows())
+        for (const gui::DirectoryRow& r : form->listModel()->rows())
             out.push_back(r.caption);
         return out;
     }

@@ -31,11 +31,11 @@ TEST_F(ToolCommands, EditAndAddBriefingOpenTheEditorOnTheArchive)
     form->action("EditTXB1")->trigger();
     ASSERT_EQ(typed.size(), 1);
 
-    const int before = hog.count;
+    const int before = hog.entryCount();
     form->action("AddTXB1")->trigger();
     EXPECT_EQ(typed.size(), 2);
     EXPECT_FALSE(typed.back().isEmpty()); // a new briefing starts from the default text
-    EXPECT_GE(hog.count, before);
+    EXPECT_GE(hog.entryCount(), before);
 }
 
 TEST_F(ToolCommands, AddBackgroundRunsTheGalleryDialogOnlyForGalleries)

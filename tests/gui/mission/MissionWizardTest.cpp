@@ -459,7 +459,7 @@ TEST_F(MissionWizardTest, OverwriteQuestionGuardsTheArchivesCopy)
         std::string out = folder.file("copy.out");
         ASSERT_TRUE(svc.archive.extractFile("MYMSN.MN2", out, false));
         EXPECT_EQ(readFile(out), yes ? written : "name = old\r\ntype = normal\r\n");
-        EXPECT_EQ(svc.archive.count, yes ? 2 : 1);
+        EXPECT_EQ(svc.archive.entryCount(), yes ? 2 : 1);
         if (yes) {
             EXPECT_EQ(svc.archive.entry(1).name[0], StaleMarker);
         }
@@ -551,7 +551,7 @@ TEST_F(MissionWizardTest, UnwritableMissionFileIsReported)
     });
     ASSERT_EQ(svc.scripted.messages.size(), 1);
     EXPECT_TRUE(svc.scripted.messages[0].contains("MYMSN.MN2"));
-    EXPECT_EQ(svc.archive.count, 0);
+    EXPECT_EQ(svc.archive.entryCount(), 0);
     EXPECT_EQ(svc.reWrites, 0);
     EXPECT_FALSE(svc.session.missionWritten);
 }

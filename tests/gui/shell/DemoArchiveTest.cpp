@@ -44,7 +44,7 @@ TEST(DemoArchive, HoldsTheSampleFilesInTheirGameForms)
     HogArchive hog(feedback);
     ASSERT_TRUE(hog.openHog(DemoHog));
     EXPECT_TRUE(feedback.messages.empty());
-    ASSERT_EQ(hog.count, 7);
+    ASSERT_EQ(hog.entryCount(), 7);
 
     struct Want {
         const char* name;

@@ -229,7 +229,7 @@ TEST_F(BriefingEditorTest, NothingIsStoredThatTheUserDidNotChange)
     EXPECT_EQ(titleAfterSave, QStringLiteral("clean"));
     EXPECT_EQ(entryText("mymsn.txb"), "x" + text);
     int stale = 0;
-    for (int i = 1; i <= services.archive.count; ++i)
+    for (int i = 1; i <= services.archive.entryCount(); ++i)
         stale += services.archive.entry(i).name[0] == '?' ? 1 : 0;
     EXPECT_EQ(stale, 1); // one store, one replaced copy
 }
@@ -354,7 +354,7 @@ TEST_F(BriefingEditorTest, NewBriefingsAreNamedAfterTheArchiveThenUnnamedN)
         EXPECT_EQ(services.archive.entry(index).name, c.name);
         EXPECT_EQ(entryText(c.name), DefaultText);
         EXPECT_EQ(shownText, DefaultText);
-        EXPECT_EQ(services.archive.count, c.entries.size() + 1);
+        EXPECT_EQ(services.archive.entryCount(), c.entries.size() + 1);
     }
 }
 

@@ -50,12 +50,12 @@ protected:
     {
         RecordingFeedback fb;
         HogArchive hog(fb);
-        hog.fileName = path;
+        hog.setFile(path);
         EXPECT_TRUE(hog.analyse());
         EXPECT_TRUE(fb.messages.empty());
         ArchiveContents out;
         TempDir dir;
-        for (int i = 1; i <= hog.count; ++i) {
+        for (int i = 1; i <= hog.entryCount(); ++i) {
             if (hog.entry(i).name[0] == StaleMarker)
                 continue;
             std::string file = dir.file("x");
