@@ -22,8 +22,10 @@ mapfile -t classes < <(grep -rhoE '^(class|struct) [A-Za-z_][A-Za-z0-9_]*' src/g
 sed -i 's|<name>tarkun::gui::\([A-Za-z0-9_]*\)</name>|<name>\1</name>|' "${files[@]}"
 # Its warnings about the same namespaces are left out ("Qualifying with unknown namespace",
 # and "Ignoring definition of undeclared qualified class" for a nested class defined there).
+# No source locations in the files: they would change with every edit of the sources and make
+# every merge of a catalogue conflict.
 # The core's texts (userText in src/core/common/UserText.h) have their id as their context.
-"$lupdate" -silent -locations relative -tr-function-alias QT_TRANSLATE_NOOP+=userText,QT_TRANSLATE_NOOP+=userTextMark \
+"$lupdate" -silent -locations none -tr-function-alias QT_TRANSLATE_NOOP+=userText,QT_TRANSLATE_NOOP+=userTextMark \
   src/gui src/app src/core -ts "${files[@]}" 2>&1 |
   { grep -v -e 'Qualifying with unknown namespace/class' -e 'Ignoring definition of undeclared qualified class' || true; } >&2
 for class in "${classes[@]}"; do

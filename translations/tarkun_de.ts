@@ -4,52 +4,42 @@
 <context>
     <name>tarkun::gui::AboutDialog</name>
     <message>
-        <location filename="../src/gui/shell/AboutDialog.cpp" line="+165"/>
         <source>About Tarkun</source>
         <translation>Über Tarkun</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Tarkun</source>
         <translation>Tarkun</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Version </source>
         <translation>Version </translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>HOG archive tool for level designers</source>
         <translation>HOG-Archivwerkzeug für Level-Designer</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Not that one: drag the spare OK buttons onto the recycling bin.</source>
         <translation>Der nicht: Ziehen Sie die überzähligen OK-Knöpfe auf den Wertstoffeimer.</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+67"/>
         <source>This box has too many OK buttons. Drag the spare ones onto the recycling bin.</source>
         <translation>Dieses Fenster hat zu viele OK-Knöpfe. Ziehen Sie die überzähligen auf den Wertstoffeimer.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>One spare OK button to go.</source>
         <translation>Noch ein überzähliger OK-Knopf.</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>%1 spare OK buttons to go.</source>
         <translation>Noch %1 überzählige OK-Knöpfe.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>All tidy: one OK button is plenty. Thank you for recycling!</source>
         <translation>Aufgeräumt: Ein OK-Knopf genügt. Danke fürs Wiederverwerten!</translation>
     </message>
@@ -57,27 +47,22 @@
 <context>
     <name>tarkun::gui::AddBackgroundDialog</name>
     <message>
-        <location filename="../src/gui/gallery/AddBackgroundDialog.cpp" line="+24"/>
         <source>Select file</source>
         <translation>Datei auswählen</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Preview pic (*.bmp *.BMP)</source>
         <translation>Vorschaubild (*.bmp *.BMP)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Low-Res pic (*.pcx *.PCX)</source>
         <translation>Bild in niedriger Auflösung (*.pcx *.PCX)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>High-Res pic (*b.pcx *B.PCX *b.PCX *B.pcx)</source>
         <translation>Bild in hoher Auflösung (*b.pcx *B.PCX *b.PCX *B.pcx)</translation>
     </message>
@@ -86,62 +71,50 @@
         <translation type="vanished">Zu einer Galerie-Datei hinzufügen</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Add a background</source>
         <translation>Hintergrund hinzufügen</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Background information</source>
         <translation>Angaben zum Hintergrund</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Browse...</source>
         <translation>Durchsuchen...</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Creator name:</source>
         <translation>Name des Erstellers:</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Background long name:</source>
         <translation>Langer Name des Hintergrunds:</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Short name (7 chars):</source>
         <translation>Kurzname (7 Zeichen):</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Preview pic filename:</source>
         <translation>Dateiname des Vorschaubilds:</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Low-Res pic filename:</source>
         <translation>Dateiname des Bilds in niedriger Auflösung:</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>High-Res pic filename</source>
         <translation>Dateiname des Bilds in hoher Auflösung</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Help...</source>
         <translation>&amp;Hilfe...</translation>
     </message>
@@ -149,12 +122,10 @@
 <context>
     <name>tarkun::gui::BriefingChecker</name>
     <message>
-        <location filename="../src/gui/briefing/BriefingChecker.cpp" line="+27"/>
         <source>TXBCheck</source>
         <translation>TXB-Prüfung</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>&amp;Preview...</source>
         <translation>&amp;Vorschau...</translation>
     </message>
@@ -166,118 +137,94 @@
         <translation type="vanished">TXB-Editor</translation>
     </message>
     <message>
-        <location filename="../src/gui/txbedit/BriefingEditor.cpp" line="+77"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Redo</source>
         <translation>Wieder&amp;holen</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cu&amp;t</source>
         <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Paste</source>
         <translation>&amp;Einfügen</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Find...</source>
         <translation>&amp;Suchen...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Find &amp;next</source>
         <translation>&amp;Weitersuchen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>R&amp;eplace...</source>
         <translation>Erse&amp;tzen...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Go to line...</source>
         <translation>&amp;Gehe zu Zeile...</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Palettes</source>
         <translation>Paletten</translation>
     </message>
     <message>
-        <location line="+172"/>
         <source>Stored %1.</source>
         <translation>%1 gespeichert.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Briefing</source>
         <translation>Briefing</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Briefing editor</source>
         <translation>Briefing-Editor</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Find</source>
         <translation>Suchen</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Find:</source>
         <translation>Suchen nach:</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>&quot;%1&quot; is not in the text.</source>
         <translation>„%1“ kommt im Text nicht vor.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+6"/>
         <source>Replace</source>
         <translation>Ersetzen</translation>
     </message>
     <message>
-        <location line="-6"/>
         <source>Replace:</source>
         <translation>Ersetzen:</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Replace &quot;%1&quot; with:</source>
         <translation>„%1“ ersetzen durch:</translation>
     </message>
     <message numerus="yes">
-        <location line="+12"/>
         <source>%n replaced.</source>
         <translation>
             <numerusform>%n Stelle ersetzt.</numerusform>
@@ -285,17 +232,14 @@
         </translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Go to line</source>
         <translation>Gehe zu Zeile</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Line (1 to %1):</source>
         <translation>Zeile (1 bis %1):</translation>
     </message>
     <message>
-        <location line="+52"/>
         <source>The briefing has been changed.
 Do you want to save the changes?</source>
         <translation>Das Briefing wurde geändert.
@@ -305,17 +249,14 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>tarkun::gui::BriefingNavigator</name>
     <message>
-        <location filename="../src/gui/txbedit/BriefingNavigator.cpp" line="+34"/>
         <source>Navigator</source>
         <translation>Navigator</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Section:</source>
         <translation>Abschnitt:</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Page:</source>
         <translation>Seite:</translation>
     </message>
@@ -323,22 +264,18 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>tarkun::gui::BriefingObjectsPalette</name>
     <message>
-        <location filename="../src/gui/txbedit/BriefingObjectsPalette.cpp" line="+24"/>
         <source>Objects</source>
         <translation>Objekte</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Click here for a list of options</source>
         <translation>Hier klicken für eine Liste der Möglichkeiten</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Insert object:</source>
         <translation>Objekt einfügen:</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Value:</source>
         <translation>Wert:</translation>
     </message>
@@ -346,17 +283,14 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>tarkun::gui::BriefingPreview</name>
     <message>
-        <location filename="../src/gui/preview/BriefingPreview.cpp" line="+29"/>
         <source>Briefing preview</source>
         <translation>Briefing-Vorschau</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Descent II</source>
         <translation>Descent II</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Descent I</source>
         <translation>Descent I</translation>
     </message>
@@ -365,103 +299,82 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation type="vanished">Welche Darstellung: Descent II und Vertigo folgen den Codes des Briefings, Descent I zeigt jeden Abschnitt auf einem eigenen Bildschirm</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Descent I in Descent II</source>
         <translation>Descent I in Descent II</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Whose layout: Descent II and Vertigo follow the briefing&apos;s codes, Descent I shows each section over a screen of its own; Descent II plays a Descent I mission over those screens with its own codes</source>
         <translation>Welche Darstellung: Descent II und Vertigo folgen den Codes des Briefings, Descent I zeigt jeden Abschnitt auf einem eigenen Bildschirm; Descent II spielt eine Descent-I-Mission auf diesen Bildschirmen mit seinen eigenen Codes</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>320 x 200</source>
         <translation>320 x 200</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>640 x 480</source>
         <translation>640 x 480</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The game&apos;s screen: at 640 x 480 it draws the high-resolution font and pictures and scales the boxes of $D</source>
         <translation>Der Bildschirm des Spiels: Bei 640 x 480 zeichnet es die hochauflösende Schrift und Bilder und skaliert die Felder von $D</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>&lt; &amp;Previous</source>
         <translation>&lt; &amp;Zurück</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Next &gt;</source>
         <translation>&amp;Weiter &gt;</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Show text &amp;box</source>
         <translation>Text&amp;feld zeigen</translation>
     </message>
     <message>
-        <location line="+20"/>
         <source>Section:</source>
         <translation>Abschnitt:</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <location line="+30"/>
         <source>Briefing preview - </source>
         <translation>Briefing-Vorschau - </translation>
     </message>
     <message>
-        <location line="-18"/>
         <source>%1 cannot be read from the archive.</source>
         <translation>%1 kann nicht aus dem Archiv gelesen werden.</translation>
     </message>
     <message>
-        <location line="+90"/>
         <source>%1 (line %2)</source>
         <translation>%1 (Zeile %2)</translation>
     </message>
     <message>
-        <location line="+49"/>
         <source>no pages</source>
         <translation>keine Seiten</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The briefing holds no section: a section starts with $S and its number.</source>
         <translation>Das Briefing enthält keinen Abschnitt: Ein Abschnitt beginnt mit $S und seiner Nummer.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Descent I has no screen for section %1 and never shows it.</source>
         <translation>Descent I hat für Abschnitt %1 keinen Bildschirm und zeigt ihn nie.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Background: %1%2.</source>
         <translation>Hintergrund: %1%2.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source> (no $Z before the text: the game&apos;s default)</source>
         <translation> (kein $Z vor dem Text: die Vorgabe des Spiels)</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Not the game&apos;s own font: where the game breaks the lines cannot be known exactly.</source>
         <translation>Nicht die Schrift des Spiels: Wo das Spiel die Zeilen umbricht, lässt sich nicht genau sagen.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>The text runs past the bottom of its box on this page (drawn in red where the game writes it).</source>
         <translation>Der Text reicht auf dieser Seite über den unteren Rand seines Felds hinaus (rot gezeichnet, wo das Spiel ihn schreibt).</translation>
     </message>
@@ -469,7 +382,6 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>tarkun::gui::BriefingToolsPalette</name>
     <message>
-        <location filename="../src/gui/txbedit/BriefingToolsPalette.cpp" line="+24"/>
         <source>Smart tools</source>
         <translation>Schlaue Werkzeuge</translation>
     </message>
@@ -477,144 +389,114 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>tarkun::gui::BriefingWizard</name>
     <message>
-        <location filename="../src/gui/briefwiz/BriefingWizard.cpp" line="+66"/>
         <source>Briefing Wizard!</source>
         <translation>Briefing-Assistent!</translation>
     </message>
     <message>
-        <location line="+39"/>
         <source>Notes on the use of the Briefing Wizard, and on  briefing files in general:</source>
         <translation>Hinweise zum Briefing-Assistenten und zu Briefing-Dateien im Allgemeinen:</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>Pick a background:</source>
         <translation>Wählen Sie einen Hintergrund:</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Descent</source>
         <translation>Descent</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>end01</source>
         <translation>end01</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>stars</source>
         <translation>Sterne</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>custom</source>
         <translation>Eigenes</translation>
     </message>
     <message>
-        <location line="+52"/>
         <source>Timing</source>
         <translation>Zeitpunkt</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Show before level 1</source>
         <translation>Vor Level 1 zeigen</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Show after the last level</source>
         <translation>Nach dem letzten Level zeigen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Content</source>
         <translation>Inhalt</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Basic</source>
         <translation>Einfach</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Normal</source>
         <translation>Normal</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Extended</source>
         <translation>Erweitert</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Mission Name</source>
         <translation>Missionsname</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Creator Name</source>
         <translation>Name des Erstellers</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Homepage</source>
         <translation>Homepage</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+16"/>
         <source>Comments</source>
         <translation>Kommentare</translation>
     </message>
     <message>
-        <location line="-15"/>
         <source>Creation Date</source>
         <translation>Erstellungsdatum</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Mission Compatibility</source>
         <translation>Kompatibilität der Mission</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Revision</source>
         <translation>Revision</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>E-Mail</source>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location line="+104"/>
         <source>Enter your comments here:</source>
         <translation>Geben Sie hier Ihre Kommentare ein:</translation>
     </message>
     <message>
-        <location line="-92"/>
         <source>Level:</source>
         <translation>Level:</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Here you can add comments for each of your levels.</source>
         <translation>Hier können Sie zu jedem Ihrer Level Kommentare schreiben.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Comments need the levels of a mission: finish the Mission Wizard first (Tools, Mission Wizard...).</source>
         <translation>Kommentare brauchen die Level einer Mission: Schließen Sie zuerst den Missions-Assistenten ab (Extras, Missions-Assistent...).</translation>
     </message>
     <message>
-        <location line="+231"/>
         <source>Using default background.</source>
         <translation>Der Standard-Hintergrund wird verwendet.</translation>
     </message>
@@ -622,74 +504,60 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>tarkun::gui::EntryPreview</name>
     <message>
-        <location filename="../src/gui/preview/EntryPreview.cpp" line="+51"/>
         <source>&amp;Briefing preview...</source>
         <translation>&amp;Briefing-Vorschau...</translation>
     </message>
     <message>
-        <location line="+30"/>
         <source>Song list</source>
         <translation>Liederliste</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>HMP song</source>
         <translation>HMP-Musikstück</translation>
     </message>
     <message>
-        <location line="+29"/>
         <source>No preview for %1.
 Hex view (Ctrl+H) shows its bytes.</source>
         <translation>Keine Vorschau für %1.
 Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>%1 cannot be read.</source>
         <translation>%1 kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Briefing without sections</source>
         <translation>Briefing ohne Abschnitte</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Briefing, %1 section(s), %2 page(s); section %3, page 1:</source>
         <translation>Briefing, %1 Abschnitt(e), %2 Seite(n); Abschnitt %3, Seite 1:</translation>
     </message>
     <message>
-        <location line="+20"/>
         <source>%1 is a damaged level: %2.</source>
         <translation>%1 ist ein beschädigter Level: %2.</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>%1 is not a level: %2.</source>
         <translation>%1 ist kein Level: %2.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>%1 level, %2 segment(s), %3 robot(s), %4 exit(s)</source>
         <translation>%1-Level, Segmente: %2, Roboter: %3, Ausgänge: %4</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>Text, its first megabyte</source>
         <translation>Text, sein erstes Megabyte</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Text, %1 line(s)</source>
         <translation>Text, %1 Zeile(n)</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>%1 is not a readable bitmap.</source>
         <translation>%1 ist keine lesbare Bitmap.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Bitmap, %1 x %2</source>
         <translation>Bitmap, %1 x %2</translation>
     </message>
@@ -697,12 +565,10 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
 <context>
     <name>tarkun::gui::EyeCandyStrip</name>
     <message>
-        <location filename="../src/gui/eyecandy/EyeCandyStrip.cpp" line="+53"/>
         <source>Oh no! It&apos;s snowing!</source>
         <translation>Oh nein! Es schneit!</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Ack! Bouncing balls!</source>
         <translation>Hilfe! Hüpfende Bälle!</translation>
     </message>
@@ -710,17 +576,14 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
 <context>
     <name>tarkun::gui::FileListModel</name>
     <message>
-        <location filename="../src/gui/main/FileListModel.cpp" line="+93"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
@@ -728,42 +591,34 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
 <context>
     <name>tarkun::gui::GalleryBrowser</name>
     <message>
-        <location filename="../src/gui/gallery/GalleryBrowser.cpp" line="+31"/>
         <source>Gallery</source>
         <translation>Galerie</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Choose a background:</source>
         <translation>Wählen Sie einen Hintergrund:</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Title:</source>
         <translation>Titel:</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Name:</source>
         <translation>Name:</translation>
     </message>
     <message>
-        <location line="+27"/>
         <source>&amp;Back</source>
         <translation>&amp;Zurück</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Next</source>
         <translation>&amp;Weiter</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
@@ -771,27 +626,22 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
 <context>
     <name>tarkun::gui::HelpViewer</name>
     <message>
-        <location filename="../src/gui/shell/HelpViewer.cpp" line="+134"/>
         <source>Tarkun Help</source>
         <translation>Tarkun-Hilfe</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>&amp;Contents</source>
         <translation>&amp;Inhalt</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Back</source>
         <translation>&amp;Zurück</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Forward</source>
         <translation>&amp;Vor</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>&amp;Type a word to find a topic:</source>
         <translation>&amp;Geben Sie ein Wort ein, um ein Thema zu finden:</translation>
     </message>
@@ -799,7 +649,6 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
 <context>
     <name>tarkun::gui::HexViewDialog</name>
     <message>
-        <location filename="../src/gui/shell/HexViewDialog.cpp" line="+12"/>
         <source>Hex View</source>
         <translation>Hex-Ansicht</translation>
     </message>
@@ -807,62 +656,50 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
 <context>
     <name>tarkun::gui::InstallDialog</name>
     <message>
-        <location filename="../src/gui/play/InstallDialog.cpp" line="+35"/>
         <source>Install into the game</source>
         <translation>Im Spiel installieren</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>%1 is re-written compactly (the archive itself is only read) and put with its mission file into this missions folder:</source>
         <translation>%1 wird kompakt neu geschrieben (das Archiv selbst wird nur gelesen) und mit seiner Missionsdatei in diesen Missionsordner gelegt:</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>&amp;Browse...</source>
         <translation>&amp;Durchsuchen...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Install</source>
         <translation>&amp;Installieren</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Uninstall</source>
         <translation>De&amp;installieren</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Missions folder</source>
         <translation>Missionsordner</translation>
     </message>
     <message>
-        <location line="+18"/>
         <source>. Replace it?</source>
         <translation>. Ersetzen?</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>%1 %2 and %3 in %4.</source>
         <translation>%2 und %3 in %4 %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Replaced</source>
         <translation>ersetzt</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Installed</source>
         <translation>installiert</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Removed %1 from %2.</source>
         <translation>%1 aus %2 entfernt.</translation>
     </message>
@@ -870,57 +707,46 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
 <context>
     <name>tarkun::gui::LevelMapPanel</name>
     <message>
-        <location filename="../src/gui/preview/LevelMapPanel.cpp" line="+25"/>
         <source>Top</source>
         <translation>Oben</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Look down from above</source>
         <translation>Von oben herabsehen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Front</source>
         <translation>Vorne</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Look from the front</source>
         <translation>Von vorne ansehen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Side</source>
         <translation>Seite</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Look from the side</source>
         <translation>Von der Seite ansehen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>3-D</source>
         <translation>3D</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Look at an angle; drag to turn</source>
         <translation>Schräg ansehen; zum Drehen ziehen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Fit</source>
         <translation>Einpassen</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>The whole level in view (F)</source>
         <translation>Den ganzen Level zeigen (F)</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>segment edge</source>
         <translation>Segmentkante</translation>
     </message>
@@ -928,7 +754,6 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
 <context>
     <name>tarkun::gui::LevelMapView</name>
     <message>
-        <location filename="../src/gui/preview/LevelMapView.cpp" line="+26"/>
         <source>Drag to turn the map, right-drag to move it, wheel to zoom, F to fit</source>
         <translation>Ziehen dreht die Karte, Ziehen mit der rechten Maustaste verschiebt sie, das Mausrad zoomt, F passt sie ein</translation>
     </message>
@@ -936,17 +761,14 @@ Die Hex-Ansicht (Strg+H) zeigt seine Bytes.</translation>
 <context>
     <name>tarkun::gui::LockWaitIndicator</name>
     <message>
-        <location filename="../src/gui/main/LockWaitIndicator.cpp" line="+61"/>
         <source>Waiting</source>
         <translation>Bitte warten</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Another program is changing %1.
 Waiting until it has finished...</source>
         <translation>Ein anderes Programm ändert gerade %1.
@@ -956,357 +778,286 @@ Es wird gewartet, bis es fertig ist...</translation>
 <context>
     <name>tarkun::gui::MainWindow</name>
     <message>
-        <location filename="../src/gui/main/MainWindow.cpp" line="+157"/>
         <source>Filter names and types (Ctrl+F; * and ? as wildcards)</source>
         <translation>Namen und Typen filtern (Strg+F; * und ? als Platzhalter)</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>Initializing...</source>
         <translation>Wird gestartet...</translation>
     </message>
     <message>
-        <location line="+98"/>
         <source>Read-only</source>
         <translation>Schreibgeschützt</translation>
     </message>
     <message>
-        <location line="+33"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;New...</source>
         <translation>&amp;Neu...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>New HOG</source>
         <translation>Neue HOG-Datei</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Open...</source>
         <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Open a HOG</source>
         <translation>Eine HOG-Datei öffnen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Re-Write Hogfile...</source>
         <translation>HOG-Datei neu &amp;schreiben...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Re-Write the HOG</source>
         <translation>Die HOG-Datei neu schreiben</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>&amp;Close</source>
         <translation>S&amp;chließen</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Close the archive</source>
         <translation>Das Archiv schließen</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>&amp;Play in game</source>
         <translation>Im Spiel s&amp;pielen</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Play the mission in the game</source>
         <translation>Die Mission im Spiel spielen</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Install into the game...</source>
         <translation>Im Spiel &amp;installieren...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Install the mission into the game&apos;s missions folder</source>
         <translation>Die Mission in den Missionsordner des Spiels installieren</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Re&amp;lease mission...</source>
         <translation>Mission &amp;veröffentlichen...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Pack the mission into a zip for players</source>
         <translation>Die Mission für Spieler in eine ZIP-Datei packen</translation>
     </message>
     <message>
-        <location line="+18"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Quits program</source>
         <translation>Beendet das Programm</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Extract to...</source>
         <translation>&amp;Entpacken nach...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Extract a file</source>
         <translation>Eine Datei entpacken</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Add file...</source>
         <translation>Datei &amp;hinzufügen...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Add a file</source>
         <translation>Eine Datei hinzufügen</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Rename...</source>
         <translation>&amp;Umbenennen...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Rename a file</source>
         <translation>Eine Datei umbenennen</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Delete a file</source>
         <translation>Eine Datei löschen</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Undelete...</source>
         <translation>&amp;Wiederherstellen...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Undelete deleted files</source>
         <translation>Gelöschte Dateien wiederherstellen</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Properties...</source>
         <translation>Ei&amp;genschaften...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Show file properties</source>
         <translation>Die Eigenschaften der Datei zeigen</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Extract a&amp;ll...</source>
         <translation>Alle e&amp;ntpacken...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Extract every entry</source>
         <translation>Alle Einträge entpacken</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Select all</source>
         <translation>&amp;Alle auswählen</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Select every entry shown</source>
         <translation>Alle angezeigten Einträge auswählen</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Filter...</source>
         <translation>&amp;Filtern...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Show only the entries whose name or type matches</source>
         <translation>Nur die Einträge zeigen, deren Name oder Typ passt</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>View</source>
         <translation>Ansicht</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Eye candy</source>
         <translation>Augenschmaus</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Mission Wizard...</source>
         <translation>&amp;Missions-Assistent...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Mission Wizard!</source>
         <translation>Missions-Assistent!</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Briefing Wizard!...</source>
         <translation>&amp;Briefing-Assistent!...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Briefing Wizard!</source>
         <translation>Briefing-Assistent!</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Check briefing file...</source>
         <translation>Briefing-Datei &amp;prüfen...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Check briefing file for valid backgrounds</source>
         <translation>Die Briefing-Datei auf gültige Hintergründe prüfen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Check m&amp;ission...</source>
         <translation>M&amp;ission prüfen...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Check the mission for what the games will trip over</source>
         <translation>Die Mission auf das prüfen, woran die Spiele scheitern</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Add TXB or briefing file...</source>
         <translation>TXB- oder Briefing-Datei hinzufügen...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Add a pre-formatted briefing file</source>
         <translation>Eine fertig formatierte Briefing-Datei hinzufügen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Edit &amp;TXB or briefing file...</source>
         <translation>&amp;TXB- oder Briefing-Datei bearbeiten...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Edit a briefing or TXB file</source>
         <translation>Ein Briefing oder eine TXB-Datei bearbeiten</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Hex view...</source>
         <translation>Hex-Ansicht...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Views the file as HEX</source>
         <translation>Zeigt die Datei hexadezimal</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Add a background to gallery file...</source>
         <translation>Hintergrund zu einer Galerie-Datei hinzufügen...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Add file sets to an open gallery file</source>
         <translation>Dateisätze zu einer geöffneten Galerie-Datei hinzufügen</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Contents...</source>
         <translation>&amp;Inhalt...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Locate help by browsing</source>
         <translation>Hilfe durch Blättern finden</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Index...</source>
         <translation>In&amp;dex...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Locate help by index</source>
         <translation>Hilfe über den Index finden</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;About...</source>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>About Tarkun</source>
         <translation>Über Tarkun</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>Tool bar</source>
         <translation>Werkzeugleiste</translation>
     </message>
     <message>
-        <location line="+94"/>
         <source> (read-only)</source>
         <translation> (schreibgeschützt)</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>%1 is read-only (its permissions or its disk): it can be read, extracted from and checked, but not changed.</source>
         <translation>%1 ist schreibgeschützt (durch die Zugriffsrechte oder den Datenträger): Sie können es lesen, daraus entpacken und prüfen, aber nicht ändern.</translation>
     </message>
     <message>
-        <location line="+137"/>
         <source>Open </source>
         <translation>Öffnen: </translation>
     </message>
     <message>
-        <location line="+154"/>
         <source>%1 was renamed or removed meanwhile; the name typed for it was &quot;%2&quot;.</source>
         <translation>%1 wurde inzwischen umbenannt oder entfernt; der dafür eingegebene Name war „%2“.</translation>
     </message>
     <message numerus="yes">
-        <location line="+139"/>
         <source>%n entries</source>
         <translation>
             <numerusform>%n Eintrag</numerusform>
@@ -1314,17 +1065,14 @@ Es wird gewartet, bis es fertig ist...</translation>
         </translation>
     </message>
     <message>
-        <location line="+2"/>
         <source> (%1 shown)</source>
         <translation> (%1 angezeigt)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>, %1 bytes</source>
         <translation>, %1 Bytes</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
         <source>, %n deleted</source>
         <translation>
             <numerusform>, %n gelöscht</numerusform>
@@ -1332,7 +1080,6 @@ Es wird gewartet, bis es fertig ist...</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
         <source>, %n selected</source>
         <translation>
             <numerusform>, %n ausgewählt</numerusform>
@@ -1340,42 +1087,34 @@ Es wird gewartet, bis es fertig ist...</translation>
         </translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>Extract all to directory...</source>
         <translation>Alle in Ordner entpacken...</translation>
     </message>
     <message>
-        <location line="+28"/>
         <source>%1 of %2 entries extracted to %3.</source>
         <translation>%1 von %2 Einträgen nach %3 entpackt.</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>Descent HOG File (*.hog *.HOG)</source>
         <translation>Descent-HOG-Datei (*.hog *.HOG)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Tarkun Gallery file (*.tkg *.TKG)</source>
         <translation>Tarkun-Galerie-Datei (*.tkg *.TKG)</translation>
     </message>
     <message>
-        <location line="+185"/>
         <source>Select the entries to delete first.</source>
         <translation>Wählen Sie zuerst die zu löschenden Einträge aus.</translation>
     </message>
     <message>
-        <location line="+103"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>&amp;Re-Write now</source>
         <translation>&amp;Jetzt neu schreiben</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -1384,108 +1123,91 @@ Es wird gewartet, bis es fertig ist...</translation>
         <translation type="vanished">Tarkun-Galerie-Datei (*.tkg *.TKG)</translation>
     </message>
     <message>
-        <location line="-286"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source> already exists.
 Do you want to replace it?</source>
         <translation> ist schon vorhanden.
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location line="+32"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
     <message>
-        <location line="+19"/>
         <source>Add file</source>
         <translation>Datei hinzufügen</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Adding file...</source>
         <translation>Datei wird hinzugefügt...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Adding file %1 of %2...</source>
         <translation>Datei %1 von %2 wird hinzugefügt...</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Select the entries to extract first (Extract all takes every one).</source>
         <translation>Wählen Sie zuerst die zu entpackenden Einträge aus („Alle entpacken“ nimmt alle).</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Open an archive first.</source>
         <translation>Öffnen Sie zuerst ein Archiv.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Extract to directory...</source>
         <translation>In Ordner entpacken...</translation>
     </message>
     <message>
-        <location line="+37"/>
         <source>Select the entry to rename first.</source>
         <translation>Wählen Sie zuerst den umzubenennenden Eintrag aus.</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Rename </source>
         <translation>Umbenennen: </translation>
     </message>
     <message>
-        <location line="+0"/>
         <source> to:</source>
         <translation> in:</translation>
+    </message>
+    <message>
+        <source>Re-write finished: the archive is %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>tarkun::gui::MidiPlayer</name>
     <message>
-        <location filename="../src/gui/preview/MidiPlayer.cpp" line="+83"/>
         <source>No General MIDI sound font is installed (the package fluid-soundfont-gm has one).</source>
         <translation>Es ist kein General-MIDI-Soundfont installiert (das Paket fluid-soundfont-gm enthält einen).</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The sound font %1 is not there.</source>
         <translation>Der Soundfont %1 ist nicht vorhanden.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+11"/>
         <source>The synthesiser cannot start.</source>
         <translation>Der Synthesizer kann nicht starten.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The sound font %1 cannot be read.</source>
         <translation>Der Soundfont %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>The synthesiser does not take this song.</source>
         <translation>Der Synthesizer nimmt dieses Musikstück nicht an.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>No sound device can be opened: nothing can be played here. Export as MIDI still works.</source>
         <translation>Es lässt sich kein Tongerät öffnen: Hier kann nichts abgespielt werden. Als MIDI exportieren funktioniert trotzdem.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The synthesiser does not play this song.</source>
         <translation>Der Synthesizer spielt dieses Musikstück nicht ab.</translation>
     </message>
@@ -1493,82 +1215,66 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>tarkun::gui::MissionDoctorWindow</name>
     <message>
-        <location filename="../src/gui/doctor/MissionDoctorWindow.cpp" line="+45"/>
         <source>Check mission</source>
         <translation>Mission prüfen</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Severity</source>
         <translation>Schwere</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Where</source>
         <translation>Wo</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Problem</source>
         <translation>Problem</translation>
     </message>
     <message>
-        <location line="+17"/>
         <source>Check &amp;again</source>
         <translation>&amp;Erneut prüfen</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+38"/>
         <source>No archive is open.</source>
         <translation>Es ist kein Archiv geöffnet.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>%1 could not be read.</source>
         <translation>%1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Nothing found in %1: the games should play the mission as it is.</source>
         <translation>In %1 nichts gefunden: Die Spiele sollten die Mission so spielen, wie sie ist.</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>%1 and %2 in %3. Choose one to see what to do.</source>
         <translation>%1 und %2 in %3. Wählen Sie einen Eintrag, um zu sehen, was zu tun ist.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>%1, %2 and %3 in %4. Choose one to see what to do.</source>
         <translation>%1, %2 und %3 in %4. Wählen Sie einen Eintrag, um zu sehen, was zu tun ist.</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Note</source>
         <translation>Hinweis</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>
 What to do: </source>
         <translation>
@@ -1578,37 +1284,30 @@ Was zu tun ist: </translation>
 <context>
     <name>tarkun::gui::MissionWizard</name>
     <message>
-        <location filename="../src/gui/mission/MissionWizard.cpp" line="+107"/>
         <source>Mission Wizard!</source>
         <translation>Missions-Assistent!</translation>
     </message>
     <message>
-        <location line="+34"/>
         <source>Pick a Descent version:</source>
         <translation>Wählen Sie eine Descent-Version:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Descent I</source>
         <translation>Descent I</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Descent II</source>
         <translation>Descent II</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Vertigo</source>
         <translation>Vertigo</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Mission type:</source>
         <translation>Art der Mission:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Multi &amp;&amp; Single player</source>
         <translation>Mehr- &amp;&amp; Einzelspieler</translation>
     </message>
@@ -1617,137 +1316,110 @@ Was zu tun ist: </translation>
         <translation type="vanished">Nur Mehrspieler</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Multiple player only</source>
         <translation>Nur Mehrspieler</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Descriptive mission name:</source>
         <translation>Beschreibender Missionsname:</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>Make selected level a secret level</source>
         <translation>Gewählten Level zum geheimen Level machen</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Oops! Not a secret</source>
         <translation>Hoppla! Doch nicht geheim</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+43"/>
         <source>Normal levels:</source>
         <translation>Normale Level:</translation>
     </message>
     <message>
-        <location line="-42"/>
         <source>Secret levels</source>
         <translation>Geheime Level</translation>
     </message>
     <message>
-        <location line="+43"/>
         <source>Secret levels:</source>
         <translation>Geheime Level:</translation>
     </message>
     <message>
-        <location line="+32"/>
         <source>Multi Author</source>
         <translation>Mehrere Autoren</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>RFC</source>
         <translation>RFC</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Request For Comments</source>
         <translation>Bitte um Rückmeldung</translation>
     </message>
     <message>
-        <location line="+26"/>
         <source>Revision:</source>
         <translation>Revision:</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>General Mission Comments:</source>
         <translation>Allgemeine Kommentare zur Mission:</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Will work with:</source>
         <translation>Läuft mit:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Co-Op</source>
         <translation>Koop</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Flag/Hoard/Team Hoard</source>
         <translation>Flagge/Hoard/Team-Hoard</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Intended for:</source>
         <translation>Gedacht für:</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>Auto-generate a briefing</source>
         <translation>Ein Briefing selbst erzeugen</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Employ the Briefing Wizard</source>
         <translation>Den Briefing-Assistenten verwenden</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Auto-save mission file</source>
         <translation>Missionsdatei selbst speichern</translation>
     </message>
     <message>
-        <location line="+373"/>
         <source>Descent mission file (*.msn *.MSN)</source>
         <translation>Descent-Missionsdatei (*.msn *.MSN)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Descent II mission file (*.mn2 *.MN2)</source>
         <translation>Descent-II-Missionsdatei (*.mn2 *.MN2)</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Save As</source>
         <translation>Speichern unter</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source> already exists.
 Do you want to replace it?</source>
         <translation> ist schon vorhanden.
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <location line="+66"/>
         <source>The mission file is %1; a copy of it is in %2 as %3.</source>
         <translation>Die Missionsdatei ist %1; eine Kopie davon liegt in %2 als %3.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>
 The briefing is in %1 as %2.</source>
         <translation>
 Das Briefing liegt in %1 als %2.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>
 Next, Sort options: OK there re-writes %1 (deleted copies are dropped); Cancel leaves it as it is.</source>
         <translation>
@@ -1757,7 +1429,6 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>tarkun::gui::PlayCommands</name>
     <message>
-        <location filename="../src/gui/play/PlayCommands.cpp" line="+67"/>
         <source>The mission doctor found errors; no zip is written:
 %1</source>
         <translation>Der Missions-Doktor hat Fehler gefunden; es wird keine ZIP-Datei geschrieben:
@@ -1767,102 +1438,82 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>tarkun::gui::PlayWindow</name>
     <message>
-        <location filename="../src/gui/play/PlayWindow.cpp" line="+30"/>
         <source>Play in game</source>
         <translation>Im Spiel spielen</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Severity</source>
         <translation>Schwere</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Problem</source>
         <translation>Problem</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>What to do</source>
         <translation>Was zu tun ist</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>In a &amp;window (-window)</source>
         <translation>In einem &amp;Fenster (-window)</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;No title screens (-notitles)</source>
         <translation>&amp;Keine Titelbilder (-notitles)</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>the game asks</source>
         <translation>das Spiel fragt</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Engine...</source>
         <translation>&amp;Engine...</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>&amp;Pilot (-pilot):</source>
         <translation>Pi&amp;lot (-pilot):</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Engine:</source>
         <translation>Engine:</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Play again</source>
         <translation>&amp;Noch einmal spielen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Stop the game</source>
         <translation>Spiel &amp;beenden</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+20"/>
         <source>The game could not be started: %1</source>
         <translation>Das Spiel konnte nicht gestartet werden: %1</translation>
     </message>
     <message>
-        <location line="+56"/>
         <source>The game engine %1 (from TARKUN_ENGINE) is no program that can be run.</source>
         <translation>Die Spiel-Engine %1 (aus TARKUN_ENGINE) ist kein ausführbares Programm.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>The game engine %1 was not found on PATH. Choose the program to run; it is remembered.</source>
         <translation>Die Spiel-Engine %1 wurde im PATH nicht gefunden. Wählen Sie das Programm, das gestartet werden soll; die Wahl wird gespeichert.</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Game engine (%1)</source>
         <translation>Spiel-Engine (%1)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>%1 is no program that can be run.</source>
         <translation>%1 ist kein ausführbares Programm.</translation>
     </message>
     <message numerus="yes">
-        <location line="+28"/>
         <source>The mission doctor found %n error(s) in the mission (Tools &gt; Check mission lists them). Play it all the same?</source>
         <translation>
             <numerusform>Der Missions-Doktor hat %n Fehler in der Mission gefunden (Extras &gt; Mission prüfen listet ihn auf). Trotzdem spielen?</numerusform>
@@ -1870,42 +1521,34 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
         </translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>Pick &quot;%1&quot; in the game&apos;s mission list (New Game).</source>
         <translation>Wählen Sie „%1“ in der Missionsliste des Spiels (New Game).</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The game is running. The archive stays free to edit; the game plays the copy made now.</source>
         <translation>Das Spiel läuft. Das Archiv kann weiter bearbeitet werden; das Spiel spielt die eben angelegte Kopie.</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>%1 holds an installed copy too: the game lists both under the same name. Uninstall it to be sure of playing the copy made now.</source>
         <translation>In %1 ist auch eine installierte Kopie: Das Spiel führt beide unter demselben Namen. Deinstallieren Sie sie, um sicher die eben angelegte Kopie zu spielen.</translation>
     </message>
     <message>
-        <location line="+25"/>
         <source>The game ended.</source>
         <translation>Das Spiel ist beendet.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The game ended with status %1.</source>
         <translation>Das Spiel endete mit Status %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The game was stopped or crashed.</source>
         <translation>Das Spiel wurde beendet oder ist abgestürzt.</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>It reported no errors in the mission.</source>
         <translation>Es hat keine Fehler in der Mission gemeldet.</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
         <source>It reported %n error(s) in the mission.</source>
         <translation>
             <numerusform>Es hat %n Fehler in der Mission gemeldet.</numerusform>
@@ -1913,7 +1556,6 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
         </translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Its temporary folder holds files the game left and was kept.</source>
         <translation>Sein temporärer Ordner enthält Dateien, die das Spiel hinterlassen hat, und wurde behalten.</translation>
     </message>
@@ -1921,52 +1563,42 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>tarkun::gui::PropertiesDialog</name>
     <message>
-        <location filename="../src/gui/inspect/PropertiesDialog.cpp" line="+45"/>
         <source>File Properties</source>
         <translation>Dateieigenschaften</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Filename:</source>
         <translation>Dateiname:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Type:</source>
         <translation>Typ:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Size:</source>
         <translation>Größe:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>HOG Position:</source>
         <translation>Position in der HOG-Datei:</translation>
     </message>
     <message>
-        <location line="+23"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>File comments:</source>
         <translation>Anmerkungen zur Datei:</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Properties</source>
         <translation>Eigenschaften</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
@@ -1974,7 +1606,6 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>tarkun::gui::RecycleBin</name>
     <message>
-        <location filename="../src/gui/shell/AboutDialog.cpp" line="-194"/>
         <source>Recycling bin</source>
         <translation>Wertstoffeimer</translation>
     </message>
@@ -1982,28 +1613,22 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>tarkun::gui::ReleaseDialog</name>
     <message>
-        <location filename="../src/gui/play/ReleaseDialog.cpp" line="+24"/>
-        <location line="+51"/>
         <source>Release mission</source>
         <translation>Mission veröffentlichen</translation>
     </message>
     <message>
-        <location line="-44"/>
         <source>%1 (%2 bytes)</source>
         <translation>%1 (%2 Bytes)</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The zip holds, for players to unzip into the game&apos;s missions folder: %1. The archive is re-written compactly; the one you edit is left as it is.</source>
         <translation>Die ZIP-Datei enthält, zum Entpacken in den Missionsordner des Spiels durch die Spieler: %1. Das Archiv wird kompakt neu geschrieben; das Archiv, das Sie bearbeiten, bleibt, wie es ist.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The mission doctor found nothing to warn about.</source>
         <translation>Der Missions-Doktor hat nichts gefunden, wovor er warnen müsste.</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
         <source>The mission doctor has %n warning(s) (Tools &gt; Check mission lists them).</source>
         <translation>
             <numerusform>Der Missions-Doktor hat %n Warnung (Extras &gt; Mission prüfen listet sie auf).</numerusform>
@@ -2011,47 +1636,38 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
         </translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>&amp;Browse...</source>
         <translation>&amp;Durchsuchen...</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>&amp;Write zip</source>
         <translation>ZIP-Datei &amp;schreiben</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Zip:</source>
         <translation>ZIP-Datei:</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Readme (%1 in the zip; edit it as you like):</source>
         <translation>Liesmich (%1 in der ZIP-Datei; nach Belieben bearbeiten):</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>Zip files (*.zip *.ZIP)</source>
         <translation>ZIP-Dateien (*.zip *.ZIP)</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>%1 is the archive itself: the zip is not written over it.</source>
         <translation>%1 ist das Archiv selbst: Die ZIP-Datei wird nicht darüber geschrieben.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>%1 exists. Replace it?</source>
         <translation>%1 ist schon vorhanden. Ersetzen?</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Wrote %1.</source>
         <translation>%1 geschrieben.</translation>
     </message>
@@ -2059,49 +1675,38 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>tarkun::gui::SongPanel</name>
     <message>
-        <location filename="../src/gui/preview/SongPanel.cpp" line="+26"/>
-        <location line="+22"/>
         <source>&amp;Play</source>
         <translation>&amp;Abspielen</translation>
     </message>
     <message>
-        <location line="-20"/>
         <source>Export as &amp;MIDI...</source>
         <translation>Als &amp;MIDI exportieren...</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+102"/>
         <source>Playing...</source>
         <translation>Wird abgespielt...</translation>
     </message>
     <message>
-        <location line="-74"/>
         <source>No General MIDI sound font is installed: the song cannot be played here.</source>
         <translation>Es ist kein General-MIDI-Soundfont installiert: Das Musikstück kann hier nicht abgespielt werden.</translation>
     </message>
     <message>
-        <location line="+22"/>
         <source>%1 is the archive itself: the song is not written over it.</source>
         <translation>%1 ist das Archiv selbst: Das Musikstück wird nicht darüber geschrieben.</translation>
     </message>
     <message>
-        <location line="+16"/>
         <source>Written to %1.</source>
         <translation>In %1 geschrieben.</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>Export as MIDI</source>
         <translation>Als MIDI exportieren</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>MIDI files (*.mid *.MID)</source>
         <translation>MIDI-Dateien (*.mid *.MID)</translation>
     </message>
     <message>
-        <location line="+20"/>
         <source>&amp;Stop</source>
         <translation>Ano&amp;halten</translation>
     </message>
@@ -2109,65 +1714,61 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>tarkun::gui::SortDialog</name>
     <message>
-        <location filename="../src/gui/hog/SortDialog.cpp" line="+38"/>
         <source>Sort options</source>
         <translation>Sortierung</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>How do you want it sorted?</source>
         <translation>Wie soll sortiert werden?</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>By Name</source>
         <translation>Nach Name</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>By Type</source>
         <translation>Nach Typ</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>By Size</source>
         <translation>Nach Größe</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>I don&apos;t</source>
         <translation>Gar nicht</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>In what order?</source>
         <translation>In welcher Reihenfolge?</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Ascending</source>
         <translation>Aufsteigend</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Descending</source>
         <translation>Absteigend</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK re-writes %1 in this order, without its deleted entries. Cancel leaves it as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the archive</source>
+        <translation type="unfinished">das Archiv</translation>
     </message>
 </context>
 <context>
     <name>tarkun::gui::SplashScreen</name>
     <message>
-        <location filename="../src/gui/shell/SplashScreen.cpp" line="+22"/>
         <source>Version </source>
         <translation>Version </translation>
     </message>
@@ -2175,12 +1776,10 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>TAboutBox</name>
     <message>
-        <location filename="../src/gui/shell/AboutDialog.cpp" line="-61"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>A spare OK button: drag it onto the recycling bin</source>
         <translation>Ein überzähliger OK-Knopf: Ziehen Sie ihn auf den Wertstoffeimer</translation>
     </message>
@@ -2188,12 +1787,10 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>TDialogs</name>
     <message>
-        <location filename="../src/gui/common/Dialogs.cpp" line="+122"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Discard</source>
         <translation>&amp;Verwerfen</translation>
     </message>
@@ -2201,12 +1798,10 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../src/gui/main/MainWindow.cpp" line="-1153"/>
         <source>Descent HOG files (*.hog *.HOG)</source>
         <translation>Descent-HOG-Dateien (*.hog *.HOG)</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>All Files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
@@ -2214,46 +1809,34 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>TMissionDoctor</name>
     <message>
-        <location filename="../src/gui/doctor/MissionDoctorWindow.cpp" line="-156"/>
         <source>, line %1</source>
         <translation>, Zeile %1</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>the archive</source>
         <translation>das Archiv</translation>
     </message>
     <message>
-        <location line="+104"/>
-        <location line="+3"/>
         <source>error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location line="+3"/>
         <source>errors</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location line="+3"/>
         <source>warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location line="-3"/>
-        <location line="+3"/>
         <source>warnings</source>
         <translation>Warnungen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>note</source>
         <translation>Hinweis</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>notes</source>
         <translation>Hinweise</translation>
     </message>
@@ -2261,47 +1844,38 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>tarkun::gui::UndeleteDialog</name>
     <message>
-        <location filename="../src/gui/hog/UndeleteDialog.cpp" line="+26"/>
         <source>Undelete</source>
         <translation>Wiederherstellen</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>The following files are deleted:</source>
         <translation>Diese Dateien sind gelöscht:</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>&amp;Undelete</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Done</source>
         <translation>&amp;Fertig</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>1 byte</source>
         <translation>1 Byte</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>%1 bytes</source>
         <translation>%1 Bytes</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>%1  (%2, entry %3)</source>
         <translation>%1  (%2, Eintrag %3)</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>%1: %2 bytes at offset %3, entry %4 of the directory</source>
         <translation>%1: %2 Bytes bei Offset %3, Eintrag %4 des Verzeichnisses</translation>
     </message>
     <message>
-        <location line="+21"/>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
@@ -2321,32 +1895,26 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
         <translation type="vanished">Weiter &gt;</translation>
     </message>
     <message>
-        <location filename="../src/gui/common/WizardFrame.cpp" line="+50"/>
         <source>&amp;Help...</source>
         <translation>&amp;Hilfe...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&lt; &amp;Back</source>
         <translation>&lt; &amp;Zurück</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Next &gt;</source>
         <translation>&amp;Weiter &gt;</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Finish...</source>
         <translation>&amp;Fertigstellen...</translation>
     </message>
     <message>
-        <location line="+81"/>
         <source>Leave the wizard? What you typed in it is lost.</source>
         <translation>Den Assistenten verlassen? Ihre Eingaben darin gehen verloren.</translation>
     </message>
@@ -2358,7 +1926,6 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>briefing.add.failed</name>
     <message>
-        <location filename="../src/core/briefing/TXBEntry.cpp" line="+114"/>
         <source>The briefing could not be added to %1.</source>
         <translation>Das Briefing konnte nicht zu %1 hinzugefügt werden.</translation>
     </message>
@@ -2366,7 +1933,6 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>briefing.check.analyzing</name>
     <message>
-        <location filename="../src/core/briefing/BriefingCheck.cpp" line="+139"/>
         <source>Analyzing sections...</source>
         <translation>Abschnitte werden untersucht...</translation>
     </message>
@@ -2374,7 +1940,6 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>briefing.check.errorPrefix</name>
     <message>
-        <location line="-61"/>
         <source>Error:</source>
         <translation>Fehler:</translation>
     </message>
@@ -2382,7 +1947,6 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>briefing.check.highFound</name>
     <message>
-        <location line="+33"/>
         <source>High-Res background found.</source>
         <translation>Hochauflösender Hintergrund gefunden.</translation>
     </message>
@@ -2390,7 +1954,6 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>briefing.check.highMissing</name>
     <message>
-        <location line="+2"/>
         <source>Error: High-Res background %1 not found in hogfile.</source>
         <translation>Fehler: Der hochauflösende Hintergrund %1 ist nicht in der HOG-Datei.</translation>
     </message>
@@ -2398,7 +1961,6 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>briefing.check.internalBackground</name>
     <message>
-        <location line="-10"/>
         <source>Internal Descent background used.</source>
         <translation>Ein eingebauter Hintergrund von Descent wird verwendet.</translation>
     </message>
@@ -2406,7 +1968,6 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>briefing.check.lowFound</name>
     <message>
-        <location line="+3"/>
         <source>Low-Res background found.</source>
         <translation>Niedrig aufgelöster Hintergrund gefunden.</translation>
     </message>
@@ -2414,7 +1975,6 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>briefing.check.lowMissing</name>
     <message>
-        <location line="+2"/>
         <source>Error: Low-Res background %1 not found in hogfile.</source>
         <translation>Fehler: Der niedrig aufgelöste Hintergrund %1 ist nicht in der HOG-Datei.</translation>
     </message>
@@ -2422,7 +1982,6 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>briefing.check.opened</name>
     <message>
-        <location line="+30"/>
         <source>TXB file opened.</source>
         <translation>TXB-Datei geöffnet.</translation>
     </message>
@@ -2430,7 +1989,6 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>briefing.check.opening</name>
     <message>
-        <location line="-6"/>
         <source>Opening TXB file...</source>
         <translation>TXB-Datei wird geöffnet...</translation>
     </message>
@@ -2438,7 +1996,6 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>briefing.check.pages</name>
     <message>
-        <location line="-14"/>
         <source>Total number of pages: %1</source>
         <translation>Seiten insgesamt: %1</translation>
     </message>
@@ -2446,7 +2003,6 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>briefing.check.section</name>
     <message>
-        <location line="-25"/>
         <source>Section %1 found.</source>
         <translation>Abschnitt %1 gefunden.</translation>
     </message>
@@ -2454,7 +2010,6 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>briefing.check.sectionNumber</name>
     <message>
-        <location line="+2"/>
         <source>Error: Section found, but section number unattainable.</source>
         <translation>Fehler: Abschnitt gefunden, aber seine Nummer wird nie erreicht.</translation>
     </message>
@@ -2462,7 +2017,6 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>briefing.check.sections</name>
     <message>
-        <location line="+22"/>
         <source>Number of sections: %1</source>
         <translation>Anzahl der Abschnitte: %1</translation>
     </message>
@@ -2470,7 +2024,6 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>briefing.check.unreadable</name>
     <message>
-        <location line="+18"/>
         <source>Error: TXB file could not be read.</source>
         <translation>Fehler: Die TXB-Datei konnte nicht gelesen werden.</translation>
     </message>
@@ -2478,7 +2031,6 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
 <context>
     <name>briefing.comments.nowhere</name>
     <message>
-        <location filename="../src/core/inspect/EntryDescription.cpp" line="+209"/>
         <source>Sorry, but you need a place to put comments for
 comments to be put there (Nil pointer)</source>
         <translation>Leider braucht es einen Ort für Kommentare,
@@ -2488,8 +2040,6 @@ damit Kommentare dort abgelegt werden können (Nil pointer)</translation>
 <context>
     <name>briefing.font.fromArchive</name>
     <message>
-        <location filename="../src/core/picture/PictureFile.cpp" line="+143"/>
-        <location line="+30"/>
         <source>Font: %1 from the archive</source>
         <translation>Schrift: %1 aus dem Archiv</translation>
     </message>
@@ -2497,8 +2047,6 @@ damit Kommentare dort abgelegt werden können (Nil pointer)</translation>
 <context>
     <name>briefing.font.fromGame</name>
     <message>
-        <location line="-31"/>
-        <location line="+30"/>
         <source>Font: %1 from the game&apos;s data</source>
         <translation>Schrift: %1 aus den Daten des Spiels</translation>
     </message>
@@ -2506,7 +2054,6 @@ damit Kommentare dort abgelegt werden können (Nil pointer)</translation>
 <context>
     <name>briefing.font.high.builtinStandsIn</name>
     <message>
-        <location line="+12"/>
         <source>Font: the high-resolution FONT3-1H.FNT is %1; the built-in font drawn twice as large stands in, so the lines may break elsewhere in the game</source>
         <translation>Schrift: Die hochauflösende FONT3-1H.FNT ist %1; stattdessen wird die eingebaute Schrift doppelt so groß gezeichnet, daher können die Zeilen im Spiel an anderer Stelle umbrechen</translation>
     </message>
@@ -2514,7 +2061,6 @@ damit Kommentare dort abgelegt werden können (Nil pointer)</translation>
 <context>
     <name>briefing.font.high.lowStandsIn</name>
     <message>
-        <location line="-2"/>
         <source>Font: the high-resolution FONT3-1H.FNT is %1; FONT3-1.FNT drawn twice as large stands in, so the lines may break elsewhere in the game</source>
         <translation>Schrift: Die hochauflösende FONT3-1H.FNT ist %1; stattdessen wird FONT3-1.FNT doppelt so groß gezeichnet, daher können die Zeilen im Spiel an anderer Stelle umbrechen</translation>
     </message>
@@ -2522,7 +2068,6 @@ damit Kommentare dort abgelegt werden können (Nil pointer)</translation>
 <context>
     <name>briefing.font.high.notInArchive</name>
     <message>
-        <location line="-22"/>
         <source>not in the archive (and the game&apos;s data was not found)</source>
         <translation>nicht im Archiv (und die Daten des Spiels wurden nicht gefunden)</translation>
     </message>
@@ -2530,7 +2075,6 @@ damit Kommentare dort abgelegt werden können (Nil pointer)</translation>
 <context>
     <name>briefing.font.high.nowhere</name>
     <message>
-        <location line="-1"/>
         <source>in neither the archive nor the game&apos;s data</source>
         <translation>weder im Archiv noch in den Daten des Spiels</translation>
     </message>
@@ -2538,7 +2082,6 @@ damit Kommentare dort abgelegt werden können (Nil pointer)</translation>
 <context>
     <name>briefing.font.high.unreadable</name>
     <message>
-        <location line="+19"/>
         <source>unreadable (%1)</source>
         <translation>unlesbar (%1)</translation>
     </message>
@@ -2546,7 +2089,6 @@ damit Kommentare dort abgelegt werden können (Nil pointer)</translation>
 <context>
     <name>briefing.font.notInArchive</name>
     <message>
-        <location line="-28"/>
         <source>Font: built-in (the archive holds no %1, and the game&apos;s data was not found)</source>
         <translation>Schrift: eingebaut (das Archiv enthält keine %1, und die Daten des Spiels wurden nicht gefunden)</translation>
     </message>
@@ -2554,7 +2096,6 @@ damit Kommentare dort abgelegt werden können (Nil pointer)</translation>
 <context>
     <name>briefing.font.nowhere</name>
     <message>
-        <location line="-1"/>
         <source>Font: built-in (neither the archive nor the game&apos;s data holds %1)</source>
         <translation>Schrift: eingebaut (weder das Archiv noch die Daten des Spiels enthalten %1)</translation>
     </message>
@@ -2562,7 +2103,6 @@ damit Kommentare dort abgelegt werden können (Nil pointer)</translation>
 <context>
     <name>briefing.font.unreadable</name>
     <message>
-        <location line="-3"/>
         <source>Font: built-in (%1: %2)</source>
         <translation>Schrift: eingebaut (%1: %2)</translation>
     </message>
@@ -2570,7 +2110,6 @@ damit Kommentare dort abgelegt werden können (Nil pointer)</translation>
 <context>
     <name>briefing.game.d1InD2</name>
     <message>
-        <location line="-23"/>
         <source>Descent II (playing a Descent I mission)</source>
         <translation>Descent II (mit einer Mission für Descent I)</translation>
     </message>
@@ -2578,7 +2117,6 @@ damit Kommentare dort abgelegt werden können (Nil pointer)</translation>
 <context>
     <name>briefing.generate.aborted</name>
     <message>
-        <location filename="../src/core/mission/BriefingGenerator.cpp" line="+261"/>
         <source>Auto-creation of briefing file aborted.</source>
         <translation>Das selbsttätige Anlegen der Briefing-Datei wurde abgebrochen.</translation>
     </message>
@@ -2586,7 +2124,6 @@ damit Kommentare dort abgelegt werden können (Nil pointer)</translation>
 <context>
     <name>briefing.generate.noHighRes</name>
     <message>
-        <location line="-41"/>
         <source>The chosen background lacks its high-resolution picture.</source>
         <translation>Dem gewählten Hintergrund fehlt sein Bild in hoher Auflösung.</translation>
     </message>
@@ -2594,7 +2131,6 @@ damit Kommentare dort abgelegt werden können (Nil pointer)</translation>
 <context>
     <name>briefing.generate.noLowRes</name>
     <message>
-        <location line="+1"/>
         <source>The chosen background lacks its low-resolution picture.</source>
         <translation>Dem gewählten Hintergrund fehlt sein Bild in niedriger Auflösung.</translation>
     </message>
@@ -2602,7 +2138,6 @@ damit Kommentare dort abgelegt werden können (Nil pointer)</translation>
 <context>
     <name>briefing.generate.overwrite</name>
     <message>
-        <location line="+39"/>
         <source>You already have a briefing file.
 Do you want to overwrite it?</source>
         <translation>Es gibt schon eine Briefing-Datei.
@@ -2612,7 +2147,6 @@ Möchten Sie sie überschreiben?</translation>
 <context>
     <name>briefing.generate.raced</name>
     <message>
-        <location line="+39"/>
         <source>Auto-creation of briefing file aborted: another program added %1 to %2 meanwhile.</source>
         <translation>Das selbsttätige Anlegen der Briefing-Datei wurde abgebrochen: Ein anderes Programm hat inzwischen %1 zu %2 hinzugefügt.</translation>
     </message>
@@ -2620,8 +2154,6 @@ Möchten Sie sie überschreiben?</translation>
 <context>
     <name>briefing.load.status</name>
     <message>
-        <location filename="../src/gui/txbedit/BriefingEditor.cpp" line="-220"/>
-        <location filename="../src/core/inspect/EntryDescription.cpp" line="-66"/>
         <source>Loading TXB file...</source>
         <translation>TXB-Datei wird geladen...</translation>
     </message>
@@ -2629,197 +2161,158 @@ Möchten Sie sie überschreiben?</translation>
 <context>
     <name>briefing.object</name>
     <message>
-        <location filename="../src/core/briefing/ObjectCodes.cpp" line="+7"/>
         <source>Animation of exit door opening</source>
         <translation>Animation: Ausgangstür öffnet sich</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Change text colour to black</source>
         <translation>Textfarbe auf Schwarz setzen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Change text colour to green</source>
         <translation>Textfarbe auf Grün setzen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Change text colour to white</source>
         <translation>Textfarbe auf Weiß setzen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Change text colour to blue</source>
         <translation>Textfarbe auf Blau setzen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Change text colour to black with green shadow</source>
         <translation>Textfarbe auf Schwarz mit grünem Schatten setzen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Change text colour to purple with grey shadow</source>
         <translation>Textfarbe auf Lila mit grauem Schatten setzen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Change text colour to black with blue shadow</source>
         <translation>Textfarbe auf Schwarz mit blauem Schatten setzen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Change text colour to black with purple shadow</source>
         <translation>Textfarbe auf Schwarz mit lila Schatten setzen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Change text colour to (value)</source>
         <translation>Textfarbe auf (Wert) setzen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Insert a new section (value - level to view the following section with)</source>
         <translation>Neuen Abschnitt einfügen (Wert: Level, mit dem der folgende Abschnitt gezeigt wird)</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Animation of energy sparks</source>
         <translation>Animation: Energiefunken</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>New page</source>
         <translation>Neue Seite</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Indent to (value - Number of pixels)</source>
         <translation>Einrücken auf (Wert: Anzahl Pixel)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Turn cursor on</source>
         <translation>Schreibmarke einschalten</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Descent II robots:</source>
         <translation>Roboter aus Descent II:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Guide Bot</source>
         <translation>Guide Bot</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>PEST</source>
         <translation>PEST</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Internal Tactical Droid (Little blue guy)</source>
         <translation>Internal Tactical Droid (kleiner Blauer)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>PIG (Red pig)</source>
         <translation>PIG (rotes Schwein)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Thiefbot</source>
         <translation>Thiefbot</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Smelter</source>
         <translation>Smelter</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Diamond-tipped claw bot</source>
         <translation>Diamond-tipped claw bot</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Sidearm (Big guy with flash)</source>
         <translation>Sidearm (Großer mit Blitz)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Sidearm module (little guy with flash)</source>
         <translation>Sidearm module (Kleiner mit Blitz)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>LOU Guard (Green guy with homers)</source>
         <translation>LOU Guard (Grüner mit Suchraketen)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>ITSC Bot (Blue with lasers and concussion)</source>
         <translation>ITSC Bot (Blauer mit Lasern und Concussion-Raketen)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Fox Attack Bot</source>
         <translation>Fox Attack Bot</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Roving Attack Bot (Mercury missiles)</source>
         <translation>Roving Attack Bot (Mercury-Raketen)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Red Hornet</source>
         <translation>Red Hornet</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>TRN Racer</source>
         <translation>TRN Racer</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Omega Defense Spawn (Suicide bot)</source>
         <translation>Omega Defense Spawn (Selbstmord-Roboter)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>E-Bandit (Energy sucker)</source>
         <translation>E-Bandit (saugt Energie ab)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Bulk Destroyer (Gauss bot)</source>
         <translation>Bulk Destroyer (Gauss-Roboter)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>ICESPIDE (Helix)</source>
         <translation>ICESPIDE (Helix)</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>BPER Bot</source>
         <translation>BPER Bot</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Boarshead</source>
         <translation>Boarshead</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Spider</source>
         <translation>Spider</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Spider Spawn</source>
         <translation>Spider Spawn</translation>
     </message>
@@ -2827,7 +2320,6 @@ Möchten Sie sie überschreiben?</translation>
 <context>
     <name>briefing.read.entryShort</name>
     <message>
-        <location filename="../src/core/briefing/TXBEntry.cpp" line="-66"/>
         <source>Stream read error in %1.
 The entry %2 ended before all its bytes were read.</source>
         <translation>Lesefehler in %1.
@@ -2837,7 +2329,6 @@ Der Eintrag %2 endete, bevor alle seine Bytes gelesen waren.</translation>
 <context>
     <name>doctor.changed</name>
     <message>
-        <location filename="../src/core/doctor/MissionDoctor.cpp" line="+1380"/>
         <source>The file %1 was changed by another program since it was read.
 Nothing was checked: check it again.</source>
         <translation>Die Datei %1 wurde seit dem Lesen von einem anderen Programm geändert.
@@ -2847,7 +2338,6 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
 <context>
     <name>drag.failed</name>
     <message>
-        <location filename="../src/gui/eyecandy/DragDropController.cpp" line="+287"/>
         <source>Something bad happened</source>
         <translation>Etwas ist schiefgegangen</translation>
     </message>
@@ -2855,7 +2345,6 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
 <context>
     <name>drag.outOfMemory</name>
     <message>
-        <location line="-2"/>
         <source>Out of memory</source>
         <translation>Kein Speicher mehr frei</translation>
     </message>
@@ -2863,7 +2352,6 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
 <context>
     <name>drop.adding</name>
     <message>
-        <location line="-182"/>
         <source>Adding files...</source>
         <translation>Dateien werden hinzugefügt...</translation>
     </message>
@@ -2871,7 +2359,6 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
 <context>
     <name>drop.addingCount</name>
     <message>
-        <location line="+5"/>
         <source>Adding %1 files...</source>
         <translation>%1 Dateien werden hinzugefügt...</translation>
     </message>
@@ -2879,7 +2366,6 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
 <context>
     <name>drop.addingFile</name>
     <message>
-        <location line="+4"/>
         <source>Adding file %1 out of %2 files...</source>
         <translation>Datei %1 von %2 wird hinzugefügt...</translation>
     </message>
@@ -2894,7 +2380,6 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
 <context>
     <name>drop.folderFailed</name>
     <message>
-        <location line="+46"/>
         <source>Cannot create a folder in %1: %2</source>
         <translation>In %1 kann kein Ordner angelegt werden: %2</translation>
     </message>
@@ -2902,7 +2387,6 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
 <context>
     <name>drop.noArchive</name>
     <message>
-        <location line="-66"/>
         <source>You don&apos;t have an open HOG to put that in.</source>
         <translation>Es ist keine HOG-Datei geöffnet, in die das gelegt werden könnte.</translation>
     </message>
@@ -2910,7 +2394,6 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
 <context>
     <name>engine.fatal.hint</name>
     <message>
-        <location filename="../src/core/release/EngineOutput.cpp" line="+91"/>
         <source>The game could not go on; the message names what it needed.</source>
         <translation>Das Spiel konnte nicht weiterlaufen; die Meldung nennt, was ihm fehlte.</translation>
     </message>
@@ -2918,7 +2401,6 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
 <context>
     <name>engine.level.hint</name>
     <message>
-        <location line="-9"/>
         <source>The game mended the level only for this run: correct it in the level editor.</source>
         <translation>Das Spiel hat den Level nur für diesen Lauf repariert: Korrigieren Sie ihn im Level-Editor.</translation>
     </message>
@@ -2926,7 +2408,6 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
 <context>
     <name>engine.mission.lineHint</name>
     <message>
-        <location line="+17"/>
         <source>Correct the mission file&apos;s line the message names.</source>
         <translation>Korrigieren Sie die Zeile der Missionsdatei, die die Meldung nennt.</translation>
     </message>
@@ -2934,7 +2415,6 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
 <context>
     <name>engine.mission.openHint</name>
     <message>
-        <location line="-13"/>
         <source>Check the mission file&apos;s name and that it sits beside the archive.</source>
         <translation>Prüfen Sie den Namen der Missionsdatei und ob sie neben dem Archiv liegt.</translation>
     </message>
@@ -2942,9 +2422,6 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
 <context>
     <name>engine.reports</name>
     <message>
-        <location line="-5"/>
-        <location line="+4"/>
-        <location line="+13"/>
         <source>The game reports: %1</source>
         <translation>Das Spiel meldet: %1</translation>
     </message>
@@ -2952,7 +2429,6 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
 <context>
     <name>engine.stopped</name>
     <message>
-        <location line="-8"/>
         <source>The game stopped: %1</source>
         <translation>Das Spiel wurde beendet: %1</translation>
     </message>
@@ -2960,7 +2436,6 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
 <context>
     <name>entry.adding</name>
     <message>
-        <location filename="../src/gui/common/EntryAdding.cpp" line="+40"/>
         <source>The archive already holds an entry named %1.
 
 Replace it with %2? The old copy is kept as a deleted entry until the archive is re-written.
@@ -2973,17 +2448,14 @@ Durch %2 ersetzen? Die alte Kopie bleibt als gelöschter Eintrag erhalten, bis d
 „Beide behalten“ fügt einen zweiten Eintrag dieses Namens hinzu; die Spiele lesen nur den ersten.</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>&amp;Replace</source>
         <translation>&amp;Ersetzen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Keep both</source>
         <translation>&amp;Beide behalten</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -2991,7 +2463,6 @@ Durch %2 ersetzen? Die alte Kopie bleibt als gelöschter Eintrag erhalten, bis d
 <context>
     <name>file.busy</name>
     <message>
-        <location filename="../src/core/common/File.cpp" line="+485"/>
         <source>The file %1 is being changed by another program.
 Nothing was done: try again when it has finished.</source>
         <translation>Die Datei %1 wird gerade von einem anderen Programm geändert.
@@ -3001,12 +2472,6 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
 <context>
     <name>file.create.failed</name>
     <message>
-        <location line="+105"/>
-        <location line="+8"/>
-        <location line="+17"/>
-        <location filename="../src/core/hog/HogArchive.cpp" line="+921"/>
-        <location line="+16"/>
-        <location line="+23"/>
         <source>Cannot create file %1.
 %2</source>
         <translation>Die Datei %1 kann nicht angelegt werden.
@@ -3016,7 +2481,6 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
 <context>
     <name>file.create.named</name>
     <message>
-        <location line="-511"/>
         <source>Cannot create file %1</source>
         <translation>Die Datei %1 kann nicht angelegt werden</translation>
     </message>
@@ -3024,8 +2488,6 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
 <context>
     <name>file.folder.failed</name>
     <message>
-        <location filename="../src/core/release/MissionInstall.cpp" line="+45"/>
-        <location filename="../src/core/release/MissionStage.cpp" line="+126"/>
         <source>Cannot create the folder %1.
 %2</source>
         <translation>Der Ordner %1 kann nicht angelegt werden.
@@ -3035,8 +2497,6 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
 <context>
     <name>file.lock.failed</name>
     <message>
-        <location filename="../src/core/common/File.cpp" line="+388"/>
-        <location line="+34"/>
         <source>Cannot lock file %1.
 %2</source>
         <translation>Die Datei %1 kann nicht gesperrt werden.
@@ -3046,8 +2506,6 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
 <context>
     <name>file.open.failed</name>
     <message>
-        <location line="+18"/>
-        <location filename="../src/core/gallery/GalleryAdd.cpp" line="+68"/>
         <source>Cannot open file %1.
 %2</source>
         <translation>Die Datei %1 kann nicht geöffnet werden.
@@ -3057,8 +2515,6 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
 <context>
     <name>file.open.named</name>
     <message>
-        <location line="-440"/>
-        <location line="+35"/>
         <source>Cannot open file %1</source>
         <translation>Die Datei %1 kann nicht geöffnet werden</translation>
     </message>
@@ -3066,7 +2522,6 @@ Es wurde nichts getan: Versuchen Sie es noch einmal, wenn es fertig ist.</transl
 <context>
     <name>file.read.endedEarly</name>
     <message>
-        <location line="-109"/>
         <source>Stream read error in %1.
 It ended before all its bytes were read (it was cut short, or changed while it was read).</source>
         <translation>Lesefehler in %1.
@@ -3076,13 +2531,6 @@ Die Datei endete, bevor alle ihre Bytes gelesen waren (sie wurde gekürzt oder w
 <context>
     <name>file.read.error</name>
     <message>
-        <location line="+199"/>
-        <location line="+7"/>
-        <location line="+8"/>
-        <location line="+8"/>
-        <location line="+59"/>
-        <location line="+42"/>
-        <location filename="../src/core/hog/ArchiveCheck.cpp" line="+83"/>
         <source>Stream read error in %1</source>
         <translation>Lesefehler in %1</translation>
     </message>
@@ -3090,9 +2538,6 @@ Die Datei endete, bevor alle ihre Bytes gelesen waren (sie wurde gekürzt oder w
 <context>
     <name>file.read.failed</name>
     <message>
-        <location line="-237"/>
-        <location line="+84"/>
-        <location line="+204"/>
         <source>Cannot read file %1</source>
         <translation>Die Datei %1 kann nicht gelesen werden</translation>
     </message>
@@ -3100,7 +2545,6 @@ Die Datei endete, bevor alle ihre Bytes gelesen waren (sie wurde gekürzt oder w
 <context>
     <name>file.read.failedWhy</name>
     <message>
-        <location line="+33"/>
         <source>Cannot read file %1.
 %2</source>
         <translation>Die Datei %1 kann nicht gelesen werden.
@@ -3110,8 +2554,6 @@ Die Datei endete, bevor alle ihre Bytes gelesen waren (sie wurde gekürzt oder w
 <context>
     <name>file.read.short</name>
     <message>
-        <location filename="../src/core/briefing/TXBCodec.cpp" line="+422"/>
-        <location filename="../src/core/briefing/TXBEntry.cpp" line="-1"/>
         <source>Stream read error</source>
         <translation>Lesefehler</translation>
     </message>
@@ -3119,7 +2561,6 @@ Die Datei endete, bevor alle ihre Bytes gelesen waren (sie wurde gekürzt oder w
 <context>
     <name>file.remove.failed</name>
     <message>
-        <location filename="../src/core/release/MissionInstall.cpp" line="+130"/>
         <source>Cannot remove %1.
 %2</source>
         <translation>%1 kann nicht entfernt werden.
@@ -3129,8 +2570,6 @@ Die Datei endete, bevor alle ihre Bytes gelesen waren (sie wurde gekürzt oder w
 <context>
     <name>file.rename.failed</name>
     <message>
-        <location filename="../src/core/common/ReplacementFile.cpp" line="+169"/>
-        <location filename="../src/core/release/MissionInstall.cpp" line="-24"/>
         <source>Cannot rename file %1 to %2.
 %3</source>
         <translation>Die Datei %1 kann nicht in %2 umbenannt werden.
@@ -3140,7 +2579,6 @@ Die Datei endete, bevor alle ihre Bytes gelesen waren (sie wurde gekürzt oder w
 <context>
     <name>file.replace.notRegular</name>
     <message>
-        <location filename="../src/core/common/File.cpp" line="+147"/>
         <source>The file %1 is not a regular file (it is a folder, a FIFO or a device).
 It was not replaced.</source>
         <translation>Die Datei %1 ist keine gewöhnliche Datei (sondern ein Ordner, ein FIFO oder ein Gerät).
@@ -3150,9 +2588,6 @@ Sie wurde nicht ersetzt.</translation>
 <context>
     <name>file.seek.error</name>
     <message>
-        <location line="-376"/>
-        <location line="+7"/>
-        <location line="+6"/>
         <source>Stream seek error in %1</source>
         <translation>Positionierfehler in %1</translation>
     </message>
@@ -3160,7 +2595,6 @@ Sie wurde nicht ersetzt.</translation>
 <context>
     <name>file.sync.folder</name>
     <message>
-        <location line="+437"/>
         <source>Stream write error in %1 (its folder could not be written to the disk).
 %2</source>
         <translation>Schreibfehler in %1 (sein Ordner konnte nicht auf die Platte geschrieben werden).
@@ -3170,7 +2604,6 @@ Sie wurde nicht ersetzt.</translation>
 <context>
     <name>file.tempFolder.failed</name>
     <message>
-        <location filename="../src/core/release/MissionStage.cpp" line="-15"/>
         <source>Cannot create a temporary folder in %1.
 %2</source>
         <translation>In %1 kann kein temporärer Ordner angelegt werden.
@@ -3180,112 +2613,93 @@ Sie wurde nicht ersetzt.</translation>
 <context>
     <name>file.type</name>
     <message>
-        <location filename="../src/core/hog/FileTypes.cpp" line="+20"/>
         <source>Midi file</source>
         <translation>MIDI-Datei</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Text file</source>
         <translation>Textdatei</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Briefing file</source>
         <translation>Briefing-Datei</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Gallery data file</source>
         <translation>Galerie-Datendatei</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Font file</source>
         <translation>Schriftdatei</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Picture file</source>
         <translation>Bilddatei</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>BMP picture file</source>
         <translation>BMP-Bilddatei</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Descent I mission file</source>
         <translation>Descent-I-Missionsdatei</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Descent II mission file</source>
         <translation>Descent-II-Missionsdatei</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Item file</source>
         <translation>Objektdatei</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Texture file</source>
         <translation>Texturdatei</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Descent I level</source>
         <translation>Descent-I-Level</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Descent II level</source>
         <translation>Descent-II-Level</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Colour palette</source>
         <translation>Farbpalette</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>HMP song</source>
         <translation>HMP-Musikstück</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Song list</source>
         <translation>Liederliste</translation>
     </message>
     <message>
-        <location line="+77"/>
         <source>Not a level</source>
         <translation>Kein Level</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Descent I level (damaged)</source>
         <translation>Descent-I-Level (beschädigt)</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Descent II level (damaged)</source>
         <translation>Descent-II-Level (beschädigt)</translation>
+    </message>
+    <message>
+        <source>Descent I texture replacements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descent I robot replacements</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>file.write.error</name>
     <message>
-        <location filename="../src/core/common/File.cpp" line="-380"/>
-        <location line="+8"/>
-        <location line="+24"/>
-        <location line="+15"/>
-        <location line="+27"/>
-        <location line="+31"/>
-        <location line="+12"/>
-        <location line="+19"/>
         <source>Stream write error in %1</source>
         <translation>Schreibfehler in %1</translation>
     </message>
@@ -3293,7 +2707,6 @@ Sie wurde nicht ersetzt.</translation>
 <context>
     <name>gallery.add.partlyUndone</name>
     <message>
-        <location filename="../src/core/gallery/GalleryAdd.cpp" line="+32"/>
         <source>The background %1 was not added to %2: some parts already added could not be marked deleted again.</source>
         <translation>Der Hintergrund %1 wurde nicht zu %2 hinzugefügt: Einige bereits hinzugefügte Teile konnten nicht wieder als gelöscht markiert werden.</translation>
     </message>
@@ -3301,7 +2714,6 @@ Sie wurde nicht ersetzt.</translation>
 <context>
     <name>gallery.add.undone</name>
     <message>
-        <location line="-2"/>
         <source>The background %1 was not added to %2: the parts already added are marked deleted again.</source>
         <translation>Der Hintergrund %1 wurde nicht zu %2 hinzugefügt: Die bereits hinzugefügten Teile sind wieder als gelöscht markiert.</translation>
     </message>
@@ -3309,7 +2721,6 @@ Sie wurde nicht ersetzt.</translation>
 <context>
     <name>gallery.changed</name>
     <message>
-        <location filename="../src/core/gallery/BackgroundGallery.cpp" line="+74"/>
         <source>The gallery file %1 was changed by another program and no longer holds %2.
 Nothing was copied from it.</source>
         <translation>Die Galeriedatei %1 wurde von einem anderen Programm geändert und enthält %2 nicht mehr.
@@ -3319,7 +2730,6 @@ Es wurde nichts daraus kopiert.</translation>
 <context>
     <name>gallery.notRegular</name>
     <message>
-        <location filename="../src/core/gallery/LoadGalleries.cpp" line="+105"/>
         <source>The file %1 is not a regular file.
 It is not read as a gallery.</source>
         <translation>Die Datei %1 ist keine gewöhnliche Datei.
@@ -3329,7 +2739,6 @@ Sie wird nicht als Galerie gelesen.</translation>
 <context>
     <name>gallery.read.cut</name>
     <message>
-        <location filename="../src/core/gallery/BackgroundGallery.cpp" line="-9"/>
         <source>Stream read error: %1 ends inside %2.</source>
         <translation>Lesefehler: %1 endet mitten in %2.</translation>
     </message>
@@ -3337,7 +2746,6 @@ Sie wird nicht als Galerie gelesen.</translation>
 <context>
     <name>gamedata.found</name>
     <message>
-        <location filename="../src/core/gamedata/GameData.cpp" line="+255"/>
         <source>%1 data: %2 (%3 files)</source>
         <translation>Daten von %1: %2 (%3 Dateien)</translation>
     </message>
@@ -3345,7 +2753,6 @@ Sie wird nicht als Galerie gelesen.</translation>
 <context>
     <name>gamedata.notFound</name>
     <message>
-        <location line="+7"/>
         <source>%1 data: not found (looked in %2)</source>
         <translation>Daten von %1: nicht gefunden (gesucht in %2)</translation>
     </message>
@@ -3353,7 +2760,6 @@ Sie wird nicht als Galerie gelesen.</translation>
 <context>
     <name>gamedata.notFoundNowhere</name>
     <message>
-        <location line="-1"/>
         <source>%1 data: not found (looked in no folder)</source>
         <translation>Daten von %1: nicht gefunden (in keinem Ordner gesucht)</translation>
     </message>
@@ -3361,7 +2767,6 @@ Sie wird nicht als Galerie gelesen.</translation>
 <context>
     <name>gamedata.notHog</name>
     <message>
-        <location line="-74"/>
         <source>not a HOG archive</source>
         <translation>kein HOG-Archiv</translation>
     </message>
@@ -3369,7 +2774,6 @@ Sie wird nicht als Galerie gelesen.</translation>
 <context>
     <name>gamedata.presence.absent</name>
     <message>
-        <location line="+86"/>
         <source>not in your game&apos;s data</source>
         <translation>nicht in den Daten Ihres Spiels</translation>
     </message>
@@ -3377,7 +2781,6 @@ Sie wird nicht als Galerie gelesen.</translation>
 <context>
     <name>gamedata.presence.present</name>
     <message>
-        <location line="-1"/>
         <source>present in the game&apos;s own data</source>
         <translation>in den eigenen Daten des Spiels vorhanden</translation>
     </message>
@@ -3385,7 +2788,6 @@ Sie wird nicht als Galerie gelesen.</translation>
 <context>
     <name>gamedata.presence.unknown</name>
     <message>
-        <location line="-1"/>
         <source>the game&apos;s data was not found, so whether the game has it is not known</source>
         <translation>die Daten des Spiels wurden nicht gefunden, daher ist unbekannt, ob das Spiel sie hat</translation>
     </message>
@@ -3393,7 +2795,6 @@ Sie wird nicht als Galerie gelesen.</translation>
 <context>
     <name>hog.add.full</name>
     <message>
-        <location filename="../src/core/hog/HogArchive.cpp" line="-248"/>
         <source>Cannot add %1: the HOG file already holds %2 files, as many as its directory can list.
 Nothing was added.</source>
         <translation>%1 kann nicht hinzugefügt werden: Die HOG-Datei enthält schon %2 Dateien, so viele, wie ihr Verzeichnis aufführen kann.
@@ -3403,7 +2804,6 @@ Es wurde nichts hinzugefügt.</translation>
 <context>
     <name>hog.add.notAtEnd</name>
     <message>
-        <location line="+19"/>
         <source>Cannot add %1: the HOG file %2 does not end where its last entry ends (it is damaged, or it was changed since it was read).
 Nothing was added. Re-write the HOG or open it again first.</source>
         <translation>%1 kann nicht hinzugefügt werden: Die HOG-Datei %2 endet nicht dort, wo ihr letzter Eintrag endet (sie ist beschädigt oder wurde seit dem Lesen geändert).
@@ -3413,7 +2813,6 @@ Es wurde nichts hinzugefügt. Schreiben Sie die HOG-Datei zuerst neu oder öffne
 <context>
     <name>hog.add.notRegular</name>
     <message>
-        <location line="-72"/>
         <source>The file %1 is not a regular file.
 It cannot be added.</source>
         <translation>Die Datei %1 ist keine gewöhnliche Datei.
@@ -3423,7 +2822,6 @@ Sie kann nicht hinzugefügt werden.</translation>
 <context>
     <name>hog.add.refused</name>
     <message>
-        <location line="+63"/>
         <source>Cannot add %1.</source>
         <translation>%1 kann nicht hinzugefügt werden.</translation>
     </message>
@@ -3431,8 +2829,6 @@ Sie kann nicht hinzugefügt werden.</translation>
 <context>
     <name>hog.add.shortWrite</name>
     <message>
-        <location line="+22"/>
-        <location line="+8"/>
         <source>Stream write error in %1.
 The entry&apos;s data did not come out at its stated size.</source>
         <translation>Schreibfehler in %1.
@@ -3442,7 +2838,6 @@ Die Daten des Eintrags haben nicht die angegebene Größe ergeben.</translation>
 <context>
     <name>hog.add.tooLarge</name>
     <message>
-        <location line="-16"/>
         <source>Cannot add %1: the HOG file would grow to 2 GB or more, more than a HOG file can describe.
 Nothing was added.</source>
         <translation>%1 kann nicht hinzugefügt werden: Die HOG-Datei würde auf 2 GB oder mehr anwachsen, mehr, als eine HOG-Datei beschreiben kann.
@@ -3452,7 +2847,6 @@ Es wurde nichts hinzugefügt.</translation>
 <context>
     <name>hog.damage.lastByte</name>
     <message>
-        <location line="-377"/>
         <source>its last byte (at offset %1) is not a whole entry</source>
         <translation>ihr letztes Byte (bei Offset %1) ist kein vollständiger Eintrag</translation>
     </message>
@@ -3460,7 +2854,6 @@ Es wurde nichts hinzugefügt.</translation>
 <context>
     <name>hog.damage.lastBytes</name>
     <message>
-        <location line="+1"/>
         <source>its last %1 bytes (from offset %2) are not a whole entry</source>
         <translation>ihre letzten %1 Bytes (ab Offset %2) sind kein vollständiger Eintrag</translation>
     </message>
@@ -3468,7 +2861,6 @@ Es wurde nichts hinzugefügt.</translation>
 <context>
     <name>hog.damage.lastEntryCut</name>
     <message>
-        <location line="-5"/>
         <source>its last entry, %1, is cut off: the file ends after %2 of its %3 bytes</source>
         <translation>ihr letzter Eintrag, %1, ist abgeschnitten: Die Datei endet nach %2 seiner %3 Bytes</translation>
     </message>
@@ -3476,7 +2868,6 @@ Es wurde nichts hinzugefügt.</translation>
 <context>
     <name>hog.damage.negativeSize</name>
     <message>
-        <location line="+2"/>
         <source>the entry header at offset %1 (%2) gives a negative size, so the %3 from there on cannot be read</source>
         <translation>der Eintragskopf bei Offset %1 (%2) gibt eine negative Größe an, daher können die %3 ab dort nicht gelesen werden</translation>
     </message>
@@ -3484,7 +2875,6 @@ Es wurde nichts hinzugefügt.</translation>
 <context>
     <name>hog.damage.onlyEntryCut</name>
     <message>
-        <location line="-3"/>
         <source>its only entry, %1, is cut off: the file ends after %2 of its %3 bytes</source>
         <translation>ihr einziger Eintrag, %1, ist abgeschnitten: Die Datei endet nach %2 seiner %3 Bytes</translation>
     </message>
@@ -3492,7 +2882,6 @@ Es wurde nichts hinzugefügt.</translation>
 <context>
     <name>hog.damaged</name>
     <message>
-        <location line="+46"/>
         <source>The HOG file %1 is damaged: %2.</source>
         <translation>Die HOG-Datei %1 ist beschädigt: %2.</translation>
     </message>
@@ -3500,8 +2889,6 @@ Es wurde nichts hinzugefügt.</translation>
 <context>
     <name>hog.entry.cutOff</name>
     <message>
-        <location line="-119"/>
-        <location line="+572"/>
         <source>The entry %1 is cut off: the HOG file %2 ends after %3 of its %4 bytes.
 It cannot be read.</source>
         <translation>Der Eintrag %1 ist abgeschnitten: Die HOG-Datei %2 endet nach %3 seiner %4 Bytes.
@@ -3511,7 +2898,6 @@ Er kann nicht gelesen werden.</translation>
 <context>
     <name>hog.extract.notRegular</name>
     <message>
-        <location line="+36"/>
         <source>The file %1 is not a regular file (it is a folder, a FIFO or a device).
 The entry %2 was not extracted to it.</source>
         <translation>Die Datei %1 ist keine gewöhnliche Datei (sondern ein Ordner, ein FIFO oder ein Gerät).
@@ -3521,7 +2907,6 @@ Der Eintrag %2 wurde nicht dorthin entpackt.</translation>
 <context>
     <name>hog.extract.ontoArchive</name>
     <message>
-        <location line="-6"/>
         <source>The file %1 is the HOG file itself.
 An entry cannot be extracted over it.</source>
         <translation>Die Datei %1 ist die HOG-Datei selbst.
@@ -3531,7 +2916,6 @@ Ein Eintrag kann nicht über sie entpackt werden.</translation>
 <context>
     <name>hog.extract.overwrite</name>
     <message>
-        <location line="+12"/>
         <source>The file %1 already exists.  Do you want to overwrite it?</source>
         <translation>Die Datei %1 ist schon vorhanden. Möchten Sie sie überschreiben?</translation>
     </message>
@@ -3539,7 +2923,6 @@ Ein Eintrag kann nicht über sie entpackt werden.</translation>
 <context>
     <name>hog.open.changed</name>
     <message>
-        <location line="-354"/>
         <source>The file %1 changed while it was read.
 It was not read; open it again.</source>
         <translation>Die Datei %1 hat sich beim Lesen geändert.
@@ -3549,7 +2932,6 @@ Sie wurde nicht gelesen; öffnen Sie sie noch einmal.</translation>
 <context>
     <name>hog.open.damaged</name>
     <message>
-        <location line="+6"/>
         <source>The HOG file %1 is damaged: %2.
 The entries before it are whole. %3</source>
         <translation>Die HOG-Datei %1 ist beschädigt: %2.
@@ -3559,7 +2941,6 @@ Die Einträge davor sind vollständig. %3</translation>
 <context>
     <name>hog.open.damagedNoEntry</name>
     <message>
-        <location line="-1"/>
         <source>The HOG file %1 is damaged: %2.
 There is no whole entry before it. %3</source>
         <translation>Die HOG-Datei %1 ist beschädigt: %2.
@@ -3569,7 +2950,6 @@ Davor liegt kein vollständiger Eintrag. %3</translation>
 <context>
     <name>hog.open.failed</name>
     <message>
-        <location line="-86"/>
         <source>Error during THogFile.Analyse calling THogFile.Open</source>
         <translation>Fehler in THogFile.Analyse beim Aufruf von THogFile.Open</translation>
     </message>
@@ -3577,8 +2957,6 @@ Davor liegt kein vollständiger Eintrag. %3</translation>
 <context>
     <name>hog.open.missing</name>
     <message>
-        <location line="-323"/>
-        <location line="+17"/>
         <source>File %1 does not exist.
 THogFile.Open</source>
         <translation>Die Datei %1 ist nicht vorhanden.
@@ -3588,8 +2966,6 @@ THogFile.Open</translation>
 <context>
     <name>hog.open.notFound</name>
     <message>
-        <location filename="../src/gui/main/MainWindow.cpp" line="+887"/>
-        <location filename="../src/core/hog/HogArchive.cpp" line="+406"/>
         <source>Hog file %1 does not exist.</source>
         <translation>Die HOG-Datei %1 ist nicht vorhanden.</translation>
     </message>
@@ -3597,8 +2973,6 @@ THogFile.Open</translation>
 <context>
     <name>hog.open.notHog</name>
     <message>
-        <location filename="../src/core/gallery/LoadGalleries.cpp" line="+11"/>
-        <location filename="../src/core/hog/HogArchive.cpp" line="-82"/>
         <source>Not a HOG file. (%1 != DHF)</source>
         <translation>Keine HOG-Datei. (%1 != DHF)</translation>
     </message>
@@ -3606,7 +2980,6 @@ THogFile.Open</translation>
 <context>
     <name>hog.open.notRegular</name>
     <message>
-        <location filename="../src/core/hog/HogArchive.cpp" line="-350"/>
         <source>The file %1 is not a regular file (it is a folder, a FIFO or a device).
 It is not used as a HOG file.</source>
         <translation>Die Datei %1 ist keine gewöhnliche Datei (sondern ein Ordner, ein FIFO oder ein Gerät).
@@ -3616,7 +2989,6 @@ Sie wird nicht als HOG-Datei verwendet.</translation>
 <context>
     <name>hog.open.readOnly</name>
     <message>
-        <location line="-8"/>
         <source>%1
 HOG files are opened for reading and writing, so a read-only file cannot be opened. Make it writable, or work on a copy.</source>
         <translation>%1
@@ -3626,7 +2998,6 @@ HOG-Dateien werden zum Lesen und Schreiben geöffnet, daher kann eine schreibges
 <context>
     <name>hog.open.status</name>
     <message>
-        <location line="+443"/>
         <source>Opening %1...</source>
         <translation>%1 wird geöffnet...</translation>
     </message>
@@ -3634,7 +3005,6 @@ HOG-Dateien werden zum Lesen und Schreiben geöffnet, daher kann eine schreibges
 <context>
     <name>hog.open.tooLarge</name>
     <message>
-        <location line="-79"/>
         <source>The file %1 is 2 GB or larger, more than a HOG file can describe.
 It is not opened.</source>
         <translation>Die Datei %1 ist 2 GB groß oder größer, mehr, als eine HOG-Datei beschreiben kann.
@@ -3644,7 +3014,6 @@ Sie wird nicht geöffnet.</translation>
 <context>
     <name>hog.rename.duplicate</name>
     <message>
-        <location line="+522"/>
         <source>%1 already holds an entry named %2; two entries of one name would hide one of them. Nothing was renamed.</source>
         <translation>%1 enthält schon einen Eintrag namens %2; von zwei Einträgen gleichen Namens würde einer den anderen verdecken. Es wurde nichts umbenannt.</translation>
     </message>
@@ -3652,7 +3021,6 @@ Sie wird nicht geöffnet.</translation>
 <context>
     <name>hog.repair.lostAfterHeader</name>
     <message>
-        <location line="-639"/>
         <source>those %1, with any entries they hold, are lost</source>
         <translation>diese %1 gehen mit allen Einträgen darin verloren</translation>
     </message>
@@ -3660,7 +3028,6 @@ Sie wird nicht geöffnet.</translation>
 <context>
     <name>hog.repair.lostByte</name>
     <message>
-        <location line="+1"/>
         <source>that byte is lost</source>
         <translation>dieses Byte geht verloren</translation>
     </message>
@@ -3668,7 +3035,6 @@ Sie wird nicht geöffnet.</translation>
 <context>
     <name>hog.repair.lostBytes</name>
     <message>
-        <location line="+0"/>
         <source>those %1 are lost</source>
         <translation>diese %1 gehen verloren</translation>
     </message>
@@ -3676,7 +3042,6 @@ Sie wird nicht geöffnet.</translation>
 <context>
     <name>hog.repair.lostCutEntry</name>
     <message>
-        <location line="-2"/>
         <source>the cut entry %1 (%2 with its header) is lost</source>
         <translation>der abgeschnittene Eintrag %1 (%2 mit seinem Kopf) geht verloren</translation>
     </message>
@@ -3684,7 +3049,6 @@ Sie wird nicht geöffnet.</translation>
 <context>
     <name>hog.repair.question</name>
     <message>
-        <location line="+35"/>
         <source>%1
 %2
 %3
@@ -3698,7 +3062,6 @@ Jetzt reparieren?</translation>
 <context>
     <name>hog.repair.refused</name>
     <message>
-        <location line="+2"/>
         <source>%1
 %2
 Nothing was written. Repair the HOG file first: %3</source>
@@ -3710,7 +3073,6 @@ Es wurde nichts geschrieben. Reparieren Sie zuerst die HOG-Datei: %3</translatio
 <context>
     <name>hog.repair.toLastEntry</name>
     <message>
-        <location line="-32"/>
         <source>Repairing cuts the file back to the end of its last whole entry (offset %1): %2; every whole entry stays.</source>
         <translation>Beim Reparieren wird die Datei bis zum Ende ihres letzten vollständigen Eintrags gekürzt (Offset %1): %2; alle vollständigen Einträge bleiben erhalten.</translation>
     </message>
@@ -3718,7 +3080,6 @@ Es wurde nichts geschrieben. Reparieren Sie zuerst die HOG-Datei: %3</translatio
 <context>
     <name>hog.repair.toSignature</name>
     <message>
-        <location line="-1"/>
         <source>Repairing cuts the file back to its signature (offset %1): %2; the archive is left with no entries.</source>
         <translation>Beim Reparieren wird die Datei bis auf ihre Signatur gekürzt (Offset %1): %2; das Archiv hat danach keine Einträge mehr.</translation>
     </message>
@@ -3726,7 +3087,6 @@ Es wurde nichts geschrieben. Reparieren Sie zuerst die HOG-Datei: %3</translatio
 <context>
     <name>hog.rewrite.cutEntry</name>
     <message>
-        <location filename="../src/core/hog/HogReWrite.cpp" line="+159"/>
         <source>Cannot re-write %1: the entry %2 cannot be read, the file ends inside it.</source>
         <translation>%1 kann nicht neu geschrieben werden: Der Eintrag %2 kann nicht gelesen werden, die Datei endet mitten in ihm.</translation>
     </message>
@@ -3734,7 +3094,6 @@ Es wurde nichts geschrieben. Reparieren Sie zuerst die HOG-Datei: %3</translatio
 <context>
     <name>hog.rewrite.entry</name>
     <message>
-        <location line="+99"/>
         <source>Re-Writing %1, %2/%3</source>
         <translation>%1 wird neu geschrieben, %2/%3</translation>
     </message>
@@ -3742,7 +3101,6 @@ Es wurde nichts geschrieben. Reparieren Sie zuerst die HOG-Datei: %3</translatio
 <context>
     <name>hog.rewrite.negativeSize</name>
     <message>
-        <location line="-96"/>
         <source>Cannot re-write %1: the entries after offset %2 cannot be read.</source>
         <translation>%1 kann nicht neu geschrieben werden: Die Einträge nach Offset %2 können nicht gelesen werden.</translation>
     </message>
@@ -3750,7 +3108,6 @@ Es wurde nichts geschrieben. Reparieren Sie zuerst die HOG-Datei: %3</translatio
 <context>
     <name>hog.rewrite.reading</name>
     <message>
-        <location line="+140"/>
         <source>Re-Assessing HOG file...</source>
         <translation>HOG-Datei wird neu eingelesen...</translation>
     </message>
@@ -3758,7 +3115,6 @@ Es wurde nichts geschrieben. Reparieren Sie zuerst die HOG-Datei: %3</translatio
 <context>
     <name>hog.rewrite.shortRead</name>
     <message>
-        <location line="-34"/>
         <source>Stream read error in %1</source>
         <translation>Lesefehler in %1</translation>
     </message>
@@ -3766,7 +3122,6 @@ Es wurde nichts geschrieben. Reparieren Sie zuerst die HOG-Datei: %3</translatio
 <context>
     <name>hog.rewrite.sorting</name>
     <message>
-        <location line="-103"/>
         <source>Sorting...</source>
         <translation>Wird sortiert...</translation>
     </message>
@@ -3774,7 +3129,6 @@ Es wurde nichts geschrieben. Reparieren Sie zuerst die HOG-Datei: %3</translatio
 <context>
     <name>hog.rewrite.status</name>
     <message>
-        <location line="+6"/>
         <source>Re-Writing...</source>
         <translation>Wird neu geschrieben...</translation>
     </message>
@@ -3782,7 +3136,6 @@ Es wurde nichts geschrieben. Reparieren Sie zuerst die HOG-Datei: %3</translatio
 <context>
     <name>hog.stale.question</name>
     <message>
-        <location filename="../src/core/hog/HogArchive.cpp" line="+725"/>
         <source>Warning!  There are stale files in this HOG.
 This may be because you deleted files, or because Tarkun has created temporary files
 as a result of some action or feature you used.  The HOG must be re-written before you use it in Descent.
@@ -3796,8 +3149,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>hog.unit.byte</name>
     <message>
-        <location line="-738"/>
-        <location line="+8"/>
         <source>byte</source>
         <translation>Byte</translation>
     </message>
@@ -3805,8 +3156,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>hog.unit.bytes</name>
     <message>
-        <location line="-8"/>
-        <location line="+8"/>
         <source>bytes</source>
         <translation>Bytes</translation>
     </message>
@@ -3814,7 +3163,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>install.conflict.refused</name>
     <message>
-        <location filename="../src/core/release/MissionInstall.cpp" line="-26"/>
         <source>%1; nothing was installed. Use --force to replace it.</source>
         <translation>%1; es wurde nichts installiert. Mit --force wird sie ersetzt.</translation>
     </message>
@@ -3822,7 +3170,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>install.notInstalled</name>
     <message>
-        <location line="+43"/>
         <source>No mission named %1 is installed in %2.</source>
         <translation>In %2 ist keine Mission namens %1 installiert.</translation>
     </message>
@@ -3830,7 +3177,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>mission.type.unknown</name>
     <message>
-        <location filename="../src/core/mission/MissionFile.cpp" line="+260"/>
         <source>%1 not recognized as a valid level type.</source>
         <translation>%1 ist kein gültiger Level-Typ.</translation>
     </message>
@@ -3838,8 +3184,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.data.early</name>
     <message>
-        <location filename="../src/core/picture/IffPicture.cpp" line="+51"/>
-        <location filename="../src/core/picture/PcxPicture.cpp" line="+49"/>
         <source>The picture data ends early: %1 of %2 bytes are there.</source>
         <translation>Die Bilddaten enden zu früh: %1 von %2 Bytes sind vorhanden.</translation>
     </message>
@@ -3847,7 +3191,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.data.inLiterals</name>
     <message>
-        <location line="+7"/>
         <source>The picture data ends inside a run of literal bytes.</source>
         <translation>Die Bilddaten enden mitten in einer Folge unkomprimierter Bytes.</translation>
     </message>
@@ -3855,8 +3198,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.data.inRun</name>
     <message>
-        <location line="+8"/>
-        <location filename="../src/core/picture/PcxPicture.cpp" line="+8"/>
         <source>The picture data ends inside a run.</source>
         <translation>Die Bilddaten enden mitten in einer Wiederholung.</translation>
     </message>
@@ -3864,7 +3205,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.data.tooMuch</name>
     <message>
-        <location filename="../src/core/picture/PcxPicture.cpp" line="-18"/>
         <source>The picture data is damaged: its header claims %1 bytes of picture, more than its %2 bytes of data can hold.</source>
         <translation>Die Bilddaten sind beschädigt: Der Kopf gibt %1 Bytes Bild an, mehr als die %2 Bytes Daten fassen können.</translation>
     </message>
@@ -3872,7 +3212,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.entry.cut</name>
     <message>
-        <location filename="../src/core/picture/PictureFile.cpp" line="-40"/>
         <source>%1 is cut short: the archive ends after %2 of its %3 bytes.</source>
         <translation>%1 ist abgeschnitten: Das Archiv endet nach %2 seiner %3 Bytes.</translation>
     </message>
@@ -3880,7 +3219,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.entry.none</name>
     <message>
-        <location line="-20"/>
         <source>There is no such entry.</source>
         <translation>Diesen Eintrag gibt es nicht.</translation>
     </message>
@@ -3888,7 +3226,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.entry.tooLarge</name>
     <message>
-        <location line="+6"/>
         <source>%1 is too large to preview.</source>
         <translation>%1 ist zu groß für die Vorschau.</translation>
     </message>
@@ -3896,7 +3233,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.entry.unreadable</name>
     <message>
-        <location line="+8"/>
         <source>%1 cannot be read from the archive %2.</source>
         <translation>%1 kann nicht aus dem Archiv %2 gelesen werden.</translation>
     </message>
@@ -3904,7 +3240,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.font.colourDescription</name>
     <message>
-        <location line="-27"/>
         <source>Font, characters %1 to %2, %3 pixels high, in colour</source>
         <translation>Schrift, Zeichen %1 bis %2, %3 Pixel hoch, farbig</translation>
     </message>
@@ -3912,7 +3247,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.font.dataSize</name>
     <message>
-        <location filename="../src/core/picture/GameFont.cpp" line="+179"/>
         <source>The font file is damaged: it claims %1 bytes of font data, the file holds %2.</source>
         <translation>Die Schriftdatei ist beschädigt: Sie gibt %1 Bytes Schriftdaten an, die Datei enthält %2.</translation>
     </message>
@@ -3920,7 +3254,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.font.description</name>
     <message>
-        <location filename="../src/core/picture/PictureFile.cpp" line="+1"/>
         <source>Font, characters %1 to %2, %3 pixels high</source>
         <translation>Schrift, Zeichen %1 bis %2, %3 Pixel hoch</translation>
     </message>
@@ -3928,7 +3261,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.font.glyph</name>
     <message>
-        <location filename="../src/core/picture/GameFont.cpp" line="+46"/>
         <source>The font file is damaged: the glyph of character %1 lies outside the font data.</source>
         <translation>Die Schriftdatei ist beschädigt: Die Glyphe des Zeichens %1 liegt außerhalb der Schriftdaten.</translation>
     </message>
@@ -3936,7 +3268,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.font.header</name>
     <message>
-        <location line="-30"/>
         <source>The font header is damaged: characters %1 to %2 of %3 x %4 pixels.</source>
         <translation>Der Kopf der Schrift ist beschädigt: Zeichen %1 bis %2 mit %3 x %4 Pixeln.</translation>
     </message>
@@ -3944,7 +3275,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.font.kerningCut</name>
     <message>
-        <location line="+52"/>
         <source>The font file is damaged: its kerning table is cut short.</source>
         <translation>Die Schriftdatei ist beschädigt: Ihre Unterschneidungstabelle ist abgeschnitten.</translation>
     </message>
@@ -3952,7 +3282,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.font.kerningEnd</name>
     <message>
-        <location line="-6"/>
         <source>The font file is damaged: its kerning table does not end inside the font data.</source>
         <translation>Die Schriftdatei ist beschädigt: Ihre Unterschneidungstabelle endet nicht innerhalb der Schriftdaten.</translation>
     </message>
@@ -3960,7 +3289,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.font.noPalette</name>
     <message>
-        <location line="+16"/>
         <source>The colour font&apos;s palette is missing from the end of the file.</source>
         <translation>Die Palette der farbigen Schrift fehlt am Ende der Datei.</translation>
     </message>
@@ -3968,7 +3296,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.font.notFont</name>
     <message>
-        <location line="-83"/>
         <source>Not a font of the games: it does not start with PSFN and a font header.</source>
         <translation>Keine Schrift der Spiele: Die Datei beginnt nicht mit PSFN und einem Schriftkopf.</translation>
     </message>
@@ -3976,7 +3303,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.font.width</name>
     <message>
-        <location line="+36"/>
         <source>The font file is damaged: character %1 is %2 pixels wide.</source>
         <translation>Die Schriftdatei ist beschädigt: Das Zeichen %1 ist %2 Pixel breit.</translation>
     </message>
@@ -3984,7 +3310,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.font.widths</name>
     <message>
-        <location line="-6"/>
         <source>The font file is damaged: its width table lies outside the font data.</source>
         <translation>Die Schriftdatei ist beschädigt: Ihre Breitentabelle liegt außerhalb der Schriftdaten.</translation>
     </message>
@@ -3992,7 +3317,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.iff.bmhdSize</name>
     <message>
-        <location filename="../src/core/picture/IffPicture.cpp" line="+55"/>
         <source>The IFF file is damaged: its BMHD header is %1 bytes, not 20.</source>
         <translation>Die IFF-Datei ist beschädigt: Ihr BMHD-Kopf ist %1 Bytes lang, nicht 20.</translation>
     </message>
@@ -4000,7 +3324,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.iff.chunkPastEnd</name>
     <message>
-        <location line="-3"/>
         <source>The IFF file is damaged: its %1 chunk runs past the end of the file.</source>
         <translation>Die IFF-Datei ist beschädigt: Ihr %1-Block reicht über das Dateiende hinaus.</translation>
     </message>
@@ -4008,7 +3331,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.iff.compression</name>
     <message>
-        <location line="+33"/>
         <source>Unknown IFF compression %1.</source>
         <translation>Unbekannte IFF-Kompression %1.</translation>
     </message>
@@ -4016,7 +3338,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.iff.formType</name>
     <message>
-        <location line="-46"/>
         <source>Not an IFF picture: the FORM holds %1, not ILBM or PBM.</source>
         <translation>Kein IFF-Bild: Die FORM enthält %1, nicht ILBM oder PBM.</translation>
     </message>
@@ -4024,7 +3345,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.iff.ham</name>
     <message>
-        <location line="+48"/>
         <source>HAM pictures are not supported.</source>
         <translation>HAM-Bilder werden nicht unterstützt.</translation>
     </message>
@@ -4032,7 +3352,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.iff.mask</name>
     <message>
-        <location line="+94"/>
         <source>, with a mask</source>
         <translation>, mit Maske</translation>
     </message>
@@ -4040,7 +3359,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.iff.noBmhd</name>
     <message>
-        <location line="-102"/>
         <source>The IFF file is damaged: it has no BMHD header.</source>
         <translation>Die IFF-Datei ist beschädigt: Sie hat keinen BMHD-Kopf.</translation>
     </message>
@@ -4048,7 +3366,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.iff.noBody</name>
     <message>
-        <location line="+2"/>
         <source>The IFF file is damaged: it has no BODY with the picture.</source>
         <translation>Die IFF-Datei ist beschädigt: Sie hat keinen BODY mit dem Bild.</translation>
     </message>
@@ -4056,7 +3373,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.iff.noForm</name>
     <message>
-        <location line="-46"/>
         <source>Not an IFF picture: it does not start with FORM.</source>
         <translation>Kein IFF-Bild: Die Datei beginnt nicht mit FORM.</translation>
     </message>
@@ -4064,7 +3380,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.iff.palette</name>
     <message>
-        <location line="-10"/>
         <source>IFF palette, %1 colours (no picture)</source>
         <translation>IFF-Palette, %1 Farben (kein Bild)</translation>
     </message>
@@ -4072,7 +3387,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.iff.paletteOne</name>
     <message>
-        <location line="-1"/>
         <source>IFF palette, %1 colour (no picture)</source>
         <translation>IFF-Palette, %1 Farbe (kein Bild)</translation>
     </message>
@@ -4080,7 +3394,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.iff.paletted</name>
     <message>
-        <location line="+154"/>
         <source>IFF %1, %2 x %3, %4 colours</source>
         <translation>IFF %1, %2 x %3, %4 Farben</translation>
     </message>
@@ -4088,7 +3401,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.iff.planes</name>
     <message>
-        <location line="-89"/>
         <source>Unsupported IFF picture: %1 planes.</source>
         <translation>Nicht unterstütztes IFF-Bild: %1 Ebenen.</translation>
     </message>
@@ -4096,7 +3408,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.iff.size</name>
     <message>
-        <location line="-6"/>
         <source>The IFF header is damaged: the picture would be %1 x %2 pixels.</source>
         <translation>Der IFF-Kopf ist beschädigt: Das Bild wäre %1 x %2 Pixel groß.</translation>
     </message>
@@ -4104,7 +3415,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.iff.tooMuch</name>
     <message>
-        <location line="+17"/>
         <source>The IFF picture data is damaged: its header claims %1 bytes of picture, more than its %2 bytes of data can hold.</source>
         <translation>Die IFF-Bilddaten sind beschädigt: Der Kopf gibt %1 Bytes Bild an, mehr als die %2 Bytes Daten fassen können.</translation>
     </message>
@@ -4112,7 +3422,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.iff.transparent</name>
     <message>
-        <location line="+83"/>
         <source>, colour %1 transparent</source>
         <translation>, Farbe %1 durchsichtig</translation>
     </message>
@@ -4120,7 +3429,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.iff.trueColour</name>
     <message>
-        <location line="-4"/>
         <source>IFF %1, %2 x %3, true colour</source>
         <translation>IFF %1, %2 x %3, Echtfarben</translation>
     </message>
@@ -4128,7 +3436,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.notPicture</name>
     <message>
-        <location filename="../src/core/picture/PictureFile.cpp" line="+5"/>
         <source>%1 is not a picture, a palette or a font.</source>
         <translation>%1 ist weder ein Bild noch eine Palette oder eine Schrift.</translation>
     </message>
@@ -4136,7 +3443,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.palette.description</name>
     <message>
-        <location filename="../src/core/picture/VgaPalette.cpp" line="+40"/>
         <source>VGA palette, 256 colours</source>
         <translation>VGA-Palette, 256 Farben</translation>
     </message>
@@ -4144,7 +3450,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.palette.fades</name>
     <message>
-        <location line="+2"/>
         <source>, with 34 fade tables</source>
         <translation>, mit 34 Überblendtabellen</translation>
     </message>
@@ -4152,7 +3457,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.palette.more</name>
     <message>
-        <location line="+2"/>
         <source>, followed by %1 more bytes</source>
         <translation>, gefolgt von %1 weiteren Bytes</translation>
     </message>
@@ -4160,7 +3464,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.palette.size</name>
     <message>
-        <location line="-18"/>
         <source>Not a palette: the file is %1 bytes long, a palette needs 768.</source>
         <translation>Keine Palette: Die Datei ist %1 Bytes lang, eine Palette braucht 768.</translation>
     </message>
@@ -4168,7 +3471,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.palette.value</name>
     <message>
-        <location line="+7"/>
         <source>Not a VGA palette: colour %1 holds the value %2, above 63.</source>
         <translation>Keine VGA-Palette: Die Farbe %1 hat den Wert %2, über 63.</translation>
     </message>
@@ -4176,7 +3478,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.pcx.compression</name>
     <message>
-        <location filename="../src/core/picture/PcxPicture.cpp" line="+44"/>
         <source>Unknown PCX compression %1.</source>
         <translation>Unbekannte PCX-Kompression %1.</translation>
     </message>
@@ -4184,7 +3485,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.pcx.kind</name>
     <message>
-        <location line="+11"/>
         <source>Unsupported PCX kind: %1 bits per pixel in %2 planes.</source>
         <translation>Nicht unterstützte PCX-Art: %1 Bit je Pixel in %2 Ebenen.</translation>
     </message>
@@ -4192,7 +3492,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.pcx.lines</name>
     <message>
-        <location line="+3"/>
         <source>The PCX header is damaged: lines of %1 bytes cannot hold %2 pixels.</source>
         <translation>Der PCX-Kopf ist beschädigt: Zeilen von %1 Bytes können keine %2 Pixel fassen.</translation>
     </message>
@@ -4200,7 +3499,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.pcx.noMark</name>
     <message>
-        <location line="-19"/>
         <source>Not a PCX picture: it does not start with the PCX mark (byte 10).</source>
         <translation>Kein PCX-Bild: Die Datei beginnt nicht mit der PCX-Kennung (Byte 10).</translation>
     </message>
@@ -4208,7 +3506,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.pcx.noPalette</name>
     <message>
-        <location line="+52"/>
         <source>The 256-colour palette is missing from the end of the PCX file.</source>
         <translation>Die Palette mit 256 Farben fehlt am Ende der PCX-Datei.</translation>
     </message>
@@ -4216,7 +3513,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.pcx.paletted</name>
     <message>
-        <location line="+50"/>
         <source>PCX, %1 x %2, %3 colours</source>
         <translation>PCX, %1 x %2, %3 Farben</translation>
     </message>
@@ -4224,7 +3520,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.pcx.short</name>
     <message>
-        <location line="-104"/>
         <source>Not a PCX picture: the file is %1 bytes long, shorter than the 128-byte header.</source>
         <translation>Kein PCX-Bild: Die Datei ist %1 Bytes lang, kürzer als der 128 Bytes lange Kopf.</translation>
     </message>
@@ -4232,7 +3527,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.pcx.size</name>
     <message>
-        <location line="+12"/>
         <source>The PCX header is damaged: the picture would be %1 x %2 pixels.</source>
         <translation>Der PCX-Kopf ist beschädigt: Das Bild wäre %1 x %2 Pixel groß.</translation>
     </message>
@@ -4240,7 +3534,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.pcx.trueColour</name>
     <message>
-        <location line="+63"/>
         <source>PCX, %1 x %2, true colour</source>
         <translation>PCX, %1 x %2, Echtfarben</translation>
     </message>
@@ -4248,7 +3541,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.pog.damaged</name>
     <message>
-        <location filename="../src/core/picture/TexturePack.cpp" line="+84"/>
         <source>The texture pack is damaged: %1.</source>
         <translation>Das Texturpaket ist beschädigt: %1.</translation>
     </message>
@@ -4256,7 +3548,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.pog.empty</name>
     <message>
-        <location line="-1"/>
         <source>The texture pack replaces no texture.</source>
         <translation>Das Texturpaket ersetzt keine Textur.</translation>
     </message>
@@ -4264,7 +3555,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.pog.greys</name>
     <message>
-        <location line="-13"/>
         <source>in greys: the archive holds no %1 (the palette its level is drawn in)</source>
         <translation>in Grautönen: Das Archiv enthält keine %1 (die Palette, in der sein Level gezeichnet wird)</translation>
     </message>
@@ -4272,7 +3562,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.pog.greysNowhere</name>
     <message>
-        <location line="-2"/>
         <source>in greys: neither the archive nor the game&apos;s data holds %1 (the palette its level is drawn in)</source>
         <translation>in Grautönen: Weder das Archiv noch die Daten des Spiels enthalten %1 (die Palette, in der sein Level gezeichnet wird)</translation>
     </message>
@@ -4280,7 +3569,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.pog.many</name>
     <message>
-        <location line="+60"/>
         <source>Texture pack, %1 textures replaced</source>
         <translation>Texturpaket, %1 Texturen ersetzt</translation>
     </message>
@@ -4288,7 +3576,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.pog.one</name>
     <message>
-        <location line="-1"/>
         <source>Texture pack, %1 texture replaced</source>
         <translation>Texturpaket, %1 Textur ersetzt</translation>
     </message>
@@ -4296,15 +3583,17 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.pog.palette</name>
     <message>
-        <location line="-64"/>
         <source>in the palette %1</source>
         <translation>in der Palette %1</translation>
+    </message>
+    <message>
+        <source>A texture pack is drawn in its level&apos;s palette: decodeEntryPicture draws it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>picture.pog.paletteFromGame</name>
     <message>
-        <location line="-1"/>
         <source>in the palette %1 from the game&apos;s data</source>
         <translation>in der Palette %1 aus den Daten des Spiels</translation>
     </message>
@@ -4312,7 +3601,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.pog.refused</name>
     <message>
-        <location line="+18"/>
         <source>Not a texture pack the game takes: it starts with &quot;%1&quot; version %2, not DPOG version 1.</source>
         <translation>Kein Texturpaket, das das Spiel annimmt: Es beginnt mit „%1“ Version %2, nicht DPOG Version 1.</translation>
     </message>
@@ -4320,7 +3608,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.pog.shown</name>
     <message>
-        <location line="+52"/>
         <source> (the first %1 shown)</source>
         <translation> (die ersten %1 gezeigt)</translation>
     </message>
@@ -4328,7 +3615,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>picture.pog.unreadable</name>
     <message>
-        <location line="+3"/>
         <source>, %1 of them unreadable (red)</source>
         <translation>, %1 davon unlesbar (rot)</translation>
     </message>
@@ -4336,8 +3622,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>play.start.failed</name>
     <message>
-        <location filename="../src/core/release/GameEngine.cpp" line="+115"/>
-        <location line="+29"/>
         <source>Cannot start %1.
 %2</source>
         <translation>%1 kann nicht gestartet werden.
@@ -4345,9 +3629,442 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
     </message>
 </context>
 <context>
+    <name>properties.bytes</name>
+    <message>
+        <source>%1 bytes</source>
+        <translation type="unfinished">%1 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>properties.custom.added</name>
+    <message>
+        <source>Numbers added</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.custom.count</name>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.custom.format</name>
+    <message>
+        <source>&quot;%1&quot; version %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.custom.heading</name>
+    <message>
+        <source>%1 (%2):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.custom.missionrobots</name>
+    <message>
+        <source>Mission robots</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.custom.more</name>
+    <message>
+        <source>, ... (%1 more)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.custom.name</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+</context>
+<context>
+    <name>properties.custom.nosignature</name>
+    <message>
+        <source>no signature, as an xname mission&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.custom.notdpog</name>
+    <message>
+        <source>not DPOG version 1: the game ignores this file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.custom.problem</name>
+    <message>
+        <source>Problem: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.custom.replaced</name>
+    <message>
+        <source>Numbers replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.custom.robots</name>
+    <message>
+        <source>Robot replacements</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.custom.row.bitmaps</name>
+    <message>
+        <source>Object bitmaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.custom.row.joints</name>
+    <message>
+        <source>Joints</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.custom.row.models</name>
+    <message>
+        <source>Models</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.custom.row.pointers</name>
+    <message>
+        <source>Object bitmap pointers</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.custom.row.robots</name>
+    <message>
+        <source>Robots</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.custom.row.textures</name>
+    <message>
+        <source>Textures</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.custom.size</name>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished">Größe</translation>
+    </message>
+</context>
+<context>
+    <name>properties.custom.texture</name>
+    <message>
+        <source>Texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.custom.textures</name>
+    <message>
+        <source>Texture replacements</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.custom.what</name>
+    <message>
+        <source>What</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.entry.unreadable</name>
+    <message>
+        <source>It cannot be read from the archive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.figure.pixels</name>
+    <message>
+        <source>%1 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.figure.unknown</name>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.font.characters</name>
+    <message>
+        <source>Number of characters: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.font.height</name>
+    <message>
+        <source>Character height: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.font.line1</name>
+    <message>
+        <source>This is a font file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.font.line2</name>
+    <message>
+        <source>Symbols, letters, numbers, and icons are all stored</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.font.line3</name>
+    <message>
+        <source>in a font file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.font.widest</name>
+    <message>
+        <source>Widest character: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.level.cubes</name>
+    <message>
+        <source>Number of cubes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.level.damaged</name>
+    <message>
+        <source>This level is damaged: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.level.heading1</name>
+    <message>
+        <source>Descent I Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.level.heading2</name>
+    <message>
+        <source>Descent II Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.level.notlevel</name>
+    <message>
+        <source>This is not a level: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.level.unreadable</name>
+    <message>
+        <source>The level cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.level.version</name>
+    <message>
+        <source>Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.level.vertices</name>
+    <message>
+        <source>Number of vertices: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.midi.line1</name>
+    <message>
+        <source>MIDI File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.midi.line2</name>
+    <message>
+        <source>Midi files are not normally required for Descent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.midi.line3</name>
+    <message>
+        <source>levels, but they may be required for D2 for Win 95.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.midi.line4</name>
+    <message>
+        <source>They appear to have been placed in the original D2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.midi.line5</name>
+    <message>
+        <source>HOG file as an extra.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.picture.undecodable</name>
+    <message>
+        <source>It cannot be decoded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.picture.unreadable</name>
+    <message>
+        <source>It cannot be read from the archive: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.replaces</name>
+    <message>
+        <source>This file replaces the game&apos;s %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.report.comments</name>
+    <message>
+        <source>File comments:</source>
+        <translation type="unfinished">Anmerkungen zur Datei:</translation>
+    </message>
+</context>
+<context>
+    <name>properties.report.name</name>
+    <message>
+        <source>Filename: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.report.position</name>
+    <message>
+        <source>HOG Position: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.report.size</name>
+    <message>
+        <source>Size: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.report.type</name>
+    <message>
+        <source>Type: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.song.heading</name>
+    <message>
+        <source>HMP song:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.songlist.elsewhere</name>
+    <message>
+        <source>Line %1: %2 (%3) - not in this archive, %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.songlist.heading</name>
+    <message>
+        <source>Song list:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.songlist.here</name>
+    <message>
+        <source>Line %1: %2 (%3) - in this archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.songlist.skipped</name>
+    <message>
+        <source>Line %1: %2 - skipped by the games: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.typeonly</name>
+    <message>
+        <source>Its contents are not described here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.unknown.line1</name>
+    <message>
+        <source>File %1 is not recognized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.unknown.line2</name>
+    <message>
+        <source>If you know what kind of file this is, please e-mail tarkun@example.org the</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>properties.unknown.line3</name>
+    <message>
+        <source>file specs so that I can add a properties definition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>release.noMissionFile</name>
     <message>
-        <location filename="../src/core/release/MissionStage.cpp" line="-88"/>
         <source>No mission file was found for %1: neither beside the archive nor inside it. The Mission Wizard writes one.</source>
         <translation>Für %1 wurde keine Missionsdatei gefunden, weder neben dem Archiv noch darin. Der Missions-Assistent schreibt eine.</translation>
     </message>
@@ -4355,16 +4072,20 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>release.zip.folderMember</name>
     <message>
-        <location filename="../src/core/release/MissionRelease.cpp" line="+274"/>
         <source>The zip %1 holds a member in a folder: %2</source>
         <translation>Die ZIP-Datei %1 enthält eine Datei in einem Ordner: %2</translation>
     </message>
 </context>
 <context>
+    <name>release.zip.noLibrary</name>
+    <message>
+        <source>The zip library %1 cannot be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>release.zip.readFailed</name>
     <message>
-        <location line="-23"/>
-        <location line="+6"/>
         <source>Cannot read the zip %1.
 %2</source>
         <translation>Die ZIP-Datei %1 kann nicht gelesen werden.
@@ -4374,7 +4095,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>release.zip.writeFailed</name>
     <message>
-        <location line="-202"/>
         <source>Cannot write the zip %1.
 %2</source>
         <translation>Die ZIP-Datei %1 kann nicht geschrieben werden.
@@ -4384,7 +4104,6 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
 <context>
     <name>settings.write.failed</name>
     <message>
-        <location filename="../src/core/settings/Settings.cpp" line="+259"/>
         <source>Unable to write to %1</source>
         <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
