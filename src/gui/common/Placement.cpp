@@ -1,6 +1,7 @@
 #include "gui/common/Placement.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -248,6 +249,15 @@ QList<QRect> screenAreas()
         if (s != QGuiApplication::primaryScreen())
             areas << s->availableGeometry();
     return areas;
+}
+
+int titleFitWidth(const QWidget& window)
+{
+    QFont bold = window.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int bar = metrics.height() + 6;
+    return metrics.horizontalAdvance(window.windowTitle()) + 5 * bar + 12;
 }
 
 QMargins frameMargins(const QWidget& window)

@@ -52,6 +52,11 @@ bool palettesLeaveRoom(const QRect& outer, const QList<QRect>& palettes, const Q
 // The available areas of the screens, primary first.
 QList<QRect> screenAreas();
 
+// The client width at which the window manager has room for the window's title: the title in
+// a bold face beside the window's icon and up to three buttons, each about as wide as the title
+// bar is high. A narrow tool window otherwise shows its title as "...".
+int titleFitWidth(const QWidget& window);
+
 // The window's frame margins: its own once it is framed, else the last ones seen this run
 // on a window of its kind (tool window or not), else none.
 QMargins frameMargins(const QWidget& window);

@@ -66,6 +66,10 @@ BriefingEditor::BriefingEditor(MainServices& services, Settings& settings, std::
     objects = new BriefingObjectsPalette(*this, this);
     nav = new BriefingNavigator(objects, this);
     tools = new BriefingToolsPalette(*this, this);
+    // One column: the navigator and the tools as wide as the wider of their titles needs.
+    const int column = std::max(nav->width(), tools->width());
+    nav->setFixedWidth(column);
+    tools->setFixedWidth(column);
 
     setObjectName(QStringLiteral("TXBEditor"));
     updateTitle();

@@ -32,7 +32,8 @@ BriefingNavigator::BriefingNavigator(QWidget* objectsPalette, QWidget* parent)
 {
     setObjectName(QStringLiteral("TXBEdNav"));
     setWindowTitle(tr("Navigator"));
-    setFixedSize(121, 70);
+    // The designed size, wider where the title needs it.
+    setFixedSize(QSize(121, 70).expandedTo(QSize(titleFitWidth(*this), 0)));
     section = numberBox("Section", this);
     page = numberBox("Page", this);
     auto* layout = new QGridLayout(this);

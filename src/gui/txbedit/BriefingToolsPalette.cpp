@@ -2,6 +2,7 @@
 
 #include "briefedit/BriefingEdit.h"
 #include "gui/common/MainServices.h"
+#include "gui/common/Placement.h"
 #include "gui/txbedit/BriefingNavigator.h"
 #include "gui/txbedit/BriefingObjectsPalette.h"
 #include "gui/txbedit/BriefingTextEdit.h"
@@ -39,7 +40,8 @@ BriefingToolsPalette::BriefingToolsPalette(BriefingEditor& editor, QWidget* pare
     button1 = button("Button1", "Insert a section", &BriefingToolsPalette::insertSection);
     button2 = button("Button2", "Insert a page", &BriefingToolsPalette::insertPage);
     button5 = button("Button5", "Help...", &BriefingToolsPalette::showHelp);
-    int widest = 105;
+    // As wide as the title needs, the buttons filling the width.
+    int widest = std::max(105, titleFitWidth(*this) - 16);
     for (QPushButton* b : {button1, button2, button3, button4, button5})
         widest = std::max(widest, b->width());
     for (QPushButton* b : {button1, button2, button3, button4, button5})

@@ -140,16 +140,23 @@ TEST_F(BriefingEditorTest, WindowsAsDesignedAndTheDefaultText)
     EXPECT_EQ(objects.valueBox->text(), "1");
 
     EXPECT_EQ(editor->nav->windowTitle(), "Navigator");
-    EXPECT_EQ(editor->nav->size(), QSize(121, 70));
+    // The designed sizes, wider where the window manager needs room for the title (else it
+    // shows "..."); the navigator and the tools one column.
+    EXPECT_EQ(editor->nav->height(), 70);
+    EXPECT_GE(editor->nav->width(), std::max(121, titleFitWidth(*editor->nav)));
+    EXPECT_EQ(editor->nav->width(), editor->tools->width());
     EXPECT_TRUE(editor->nav->section->isReadOnly());
     EXPECT_EQ(editor->nav->page->value(), 0);
 
     EXPECT_EQ(editor->tools->windowTitle(), "Smart tools");
-    EXPECT_EQ(editor->tools->size(), QSize(121, 167));
+    EXPECT_EQ(editor->tools->height(), 167);
+    EXPECT_GE(editor->tools->width(), std::max(121, titleFitWidth(*editor->tools)));
     QStringList buttons;
     for (QPushButton* b : editor->tools->findChildren<QPushButton*>()) {
         buttons << b->objectName() + "=" + b->text();
-        EXPECT_EQ(b->size(), QSize(105, 25));
+        EXPECT_EQ(b->height(), 25);
+        EXPECT_GE(b->width(), 105);
+        EXPECT_LE(b->width(), editor->tools->width());
     }
     EXPECT_EQ(buttons, (QStringList{"Button3=Save TXB", "Button4=Cancel changes", "Button1=Insert a section",
                                     "Button2=Insert a page", "Button5=Help..."}));
