@@ -89,7 +89,11 @@ std::string bashCompletionData(const CommandTable& table)
                 group->second += " " + sub;
         }
         std::string names;
-        for (const CliOption& o : c.options) {
+        // The command's own options, then the program's (--wait, --no-wait), taken before any
+        // command's.
+        std::vector<CliOption> offered(c.options.begin(), c.options.end());
+        offered.insert(offered.end(), programOptions().begin(), programOptions().end());
+        for (const CliOption& o : offered) {
             for (const std::string& name : {o.shortName ? std::string("-") + o.shortName : std::string(),
                                             o.longName.empty() ? std::string() : "--" + o.longName}) {
                 if (name.empty())

@@ -114,7 +114,7 @@ std::vector<std::string> words(const std::string& text)
 }
 
 // Each command's help names every option of its table, within 80 columns; the completion
-// built from the table offers exactly those options.
+// built from the table offers exactly those options and the program's own (--wait).
 TEST(OptionTable, HelpAndCompletionFollowTheTable)
 {
     const std::string completion = std::string(TARKUN_BIN_DIR) + "/../completion/tarkun-cli";
@@ -150,6 +150,8 @@ TEST(OptionTable, HelpAndCompletionFollowTheTable)
                 EXPECT_NE(help.out.find("--" + o.longName), std::string::npos) << c.name;
             }
         }
+        for (const cli::CliOption& o : cli::programOptions())
+            options.insert("--" + o.longName);
         expected.push_back(options);
         script += "complete_words tarkun-cli " + c.name + " x.hog -\n";
     }
