@@ -156,11 +156,6 @@ GameFont makeBuiltin()
 
 } // namespace
 
-int GameFont::glyphWidth(uint8_t c) const
-{
-    return contains(c) ? widths[static_cast<size_t>(c - minChar)] : 0;
-}
-
 int GameFont::advance(uint8_t c) const
 {
     if (!contains(c))

@@ -40,7 +40,6 @@ struct GameFont {
     std::array<uint8_t, 768> Palette{};       // 8-bit values; colour fonts only
 
     bool contains(uint8_t c) const { return c >= minChar && c <= maxChar; }
-    int glyphWidth(uint8_t c) const;
     // How far one character moves the pen when drawn on its own (as the briefing screen
     // draws): its width, or for a character the font lacks half the widest width in a
     // proportional font and the whole width in a fixed one.
