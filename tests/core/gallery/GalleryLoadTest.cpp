@@ -27,7 +27,7 @@ TEST(GalleryNames, SplitGivesShortNameSuffixAndKind)
         {"spaceb.pcx", "space", "b.pcx", 4}, {"CLUB.GDX", "CLU", "B.GDX", 0},
         {"CLUB.BMP", "CLU", "B.BMP", 0},    {"A.TXT", "A", ".TXT", 0},
         {"README", "", "README", 0},        {"?PACE.GDX", "?PACE", ".GDX", 1},
-        {"B.PCX", "", "B.PCX", 4},          {"X.Y.PCX", "X", ".Y.PCX", 0},
+        {"B.PCX", "", "B.PCX", 4},          {"X.y.PCX", "X", ".y.PCX", 0},
     };
     for (const Case& c : cases) {
         const EntrySplit s = splitEntryName(c.name);
