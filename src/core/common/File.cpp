@@ -215,12 +215,6 @@ void File::seek(int64_t position)
         fail(userText("file.seek.error", "Stream seek error in %1").arg(path_), errno);
 }
 
-void File::seekEnd()
-{
-    if (::lseek(fd_, 0, SEEK_END) < 0)
-        fail(userText("file.seek.error", "Stream seek error in %1").arg(path_), errno);
-}
-
 size_t File::readSome(void* buffer, size_t n)
 {
     if (readFault()) {

@@ -65,7 +65,6 @@ public:
     int64_t sizeAtOpen() const { return sizeAtOpen_; }
     int64_t position() const;
     void seek(int64_t position);
-    void seekEnd();
 
     // Reads up to n bytes; returns how many were read (0 at the end).
     size_t readSome(void* buffer, size_t n);

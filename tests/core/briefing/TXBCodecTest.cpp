@@ -189,7 +189,7 @@ protected:
         const std::string path = dir.file("dest");
         test::writeFile(path, existing);
         File f(path, File::Mode::ReadWrite);
-        f.seekEnd();
+        f.seek(f.size());
         return f;
     }
     std::string destBytes() { return test::readFile(dir.file("dest")); }
@@ -243,7 +243,6 @@ TEST_F(TXBStreamTest, EncodeProgressIsTheSourcePositionOverItsEnd)
 TEST_F(TXBStreamTest, ShortSourceKeepsWhatWasThereFailsAndHidesTheGauge)
 {
     File source = this->source("");
-    source.seekEnd();
     source.seek(source.size() - 4); // "TAIL" is all that is left
     File dest = this->dest();
     test::RecordingFeedback feedback;
