@@ -368,9 +368,9 @@ TEST(GalleryCursor, NextAndBackFollowTheButtons)
         for (const Step& s : c.steps) {
             const bool moved = s.button == 'N' ? cursor.next(c.count) : cursor.back();
             EXPECT_EQ(moved, s.moved) << "count " << c.count << " step " << i;
-            EXPECT_EQ(cursor.currentBackground, s.current) << "count " << c.count << " step " << i;
-            EXPECT_EQ(cursor.backEnabled, s.back) << "count " << c.count << " step " << i;
-            EXPECT_EQ(cursor.nextEnabled, s.next) << "count " << c.count << " step " << i;
+            EXPECT_EQ(cursor.currentBackground(), s.current) << "count " << c.count << " step " << i;
+            EXPECT_EQ(cursor.backEnabled(), s.back) << "count " << c.count << " step " << i;
+            EXPECT_EQ(cursor.nextEnabled(), s.next) << "count " << c.count << " step " << i;
             ++i;
         }
     }
