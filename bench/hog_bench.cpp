@@ -81,9 +81,9 @@ int makePcx(const std::string& path, int width, int height)
     image.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (int i = 0; i < 256; ++i) {
         const int k = i % 64 * 4;
-        image.Palette[static_cast<size_t>(i * 3)] = static_cast<uint8_t>(i < 64 ? k / 4 : i < 128 ? k : k / 2);
-        image.Palette[static_cast<size_t>(i * 3 + 1)] = static_cast<uint8_t>(i < 64 ? k / 3 : i < 128 ? k * 3 / 4 : k);
-        image.Palette[static_cast<size_t>(i * 3 + 2)] = static_cast<uint8_t>(i < 64 ? k / 2 : i < 128 ? k / 2 : 255 - k);
+        image.palette[static_cast<size_t>(i * 3)] = static_cast<uint8_t>(i < 64 ? k / 4 : i < 128 ? k : k / 2);
+        image.palette[static_cast<size_t>(i * 3 + 1)] = static_cast<uint8_t>(i < 64 ? k / 3 : i < 128 ? k * 3 / 4 : k);
+        image.palette[static_cast<size_t>(i * 3 + 2)] = static_cast<uint8_t>(i < 64 ? k / 2 : i < 128 ? k / 2 : 255 - k);
     }
     uint32_t x = 2463534242u;
     const auto next = [&x] {

@@ -36,7 +36,7 @@ struct PrivateFolder {
 
 } // namespace
 
-const std::string& Folder()
+const std::string& scratchFolder()
 {
     static PrivateFolder folder;
     return folder.path;
@@ -44,7 +44,7 @@ const std::string& Folder()
 
 std::string writeInput(const std::string& name, const uint8_t* data, size_t size)
 {
-    std::string path = Folder() + name;
+    std::string path = scratchFolder() + name;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     if (!out)
@@ -60,7 +60,7 @@ std::string writeInput(const std::string& name, const std::string& bytes)
 void clearFolder()
 {
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(Folder(), ec))
+    for (const auto& entry : fs::directory_iterator(scratchFolder(), ec))
         fs::remove_all(entry.path(), ec);
 }
 

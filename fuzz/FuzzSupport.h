@@ -11,13 +11,13 @@ namespace tarkun::fuzz {
 
 // The process's private folder, ending with "/"; made on first use, removed at exit.
 // TMPDIR points into it, so the core's temporary files land there too.
-const std::string& Folder();
+const std::string& scratchFolder();
 
-// Writes the bytes to Folder() + name, replacing what was there; returns the path.
+// Writes the bytes to scratchFolder() + name, replacing what was there; returns the path.
 std::string writeInput(const std::string& name, const uint8_t* data, size_t size);
 std::string writeInput(const std::string& name, const std::string& bytes);
 
-// Removes everything in Folder() but the folder itself.
+// Removes everything in scratchFolder() but the folder itself.
 void clearFolder();
 
 } // namespace tarkun::fuzz

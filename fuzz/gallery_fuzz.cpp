@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::writeInput("FUZZ.TKG", bytes);
     SilentFeedback feedback;
     BackgroundGallery backgrounds;
-    loadGalleries(backgrounds, {fuzz::Folder()}, feedback);
+    loadGalleries(backgrounds, {fuzz::scratchFolder()}, feedback);
     for (int n = 0; n <= backgrounds.backgroundCount; ++n) {
         BackgroundView view = describeBackground(backgrounds, n, feedback);
         for (const std::string& preview : view.previews)

@@ -20,7 +20,7 @@ using namespace tarkun;
 
 namespace {
 
-[[noreturn]] void Fail(const char* what)
+[[noreturn]] void fail(const char* what)
 {
     std::fprintf(stderr, "%s\n", what);
     std::abort();
@@ -40,33 +40,33 @@ std::pair<int64_t, int> walkDirectory(const std::string& path, const std::string
     while (directory.next()) {
         const HogHeader& h = directory.header();
         if (h.headerAt != expect || h.dataAt != expect + HeaderSize || h.dataAt > end || h.size < 0)
-            Fail("a header out of place");
+            fail("a header out of place");
         if (h.name != nameFromField(bytes.data() + expect) || h.name.size() > static_cast<size_t>(NameFieldSize))
-            Fail("a name other than its field's");
+            fail("a name other than its field's");
         if (h.cut != (h.dataAt + h.size > end))
-            Fail("an entry cut or whole against its size");
+            fail("an entry cut or whole against its size");
         if (h.head.size() > headBytes || h.head.size() > static_cast<size_t>(h.size) ||
             h.head != std::string_view(bytes).substr(static_cast<size_t>(h.dataAt), h.head.size()))
-            Fail("the head is not the entry's first bytes");
+            fail("the head is not the entry's first bytes");
         ++taken;
         if (h.cut) {
             if (directory.next() || directory.stop() != HogDirectory::Stop::CutData)
-                Fail("the walk went on after a cut entry");
+                fail("the walk went on after a cut entry");
             break;
         }
         expect = h.dataAt + h.size;
         if (directory.position() != expect)
-            Fail("the walk skipped bytes");
+            fail("the walk skipped bytes");
     }
     using Stop = HogDirectory::Stop;
     const int64_t left = end - directory.position();
     const bool headerRead = directory.stop() == Stop::CutData || directory.stop() == Stop::NegativeSize;
     if (directory.stop() == Stop::None || (directory.stop() == Stop::End && left > 0) ||
         (directory.stop() == Stop::CutHeader && (left <= 0 || left >= HeaderSize)) || (headerRead && left < HeaderSize))
-        Fail("the walk stopped for the wrong reason");
+        fail("the walk stopped for the wrong reason");
     if (directory.stop() == Stop::NegativeSize &&
         readInt32(reinterpret_cast<const unsigned char*>(bytes.data()) + directory.position() + NameFieldSize) >= 0)
-        Fail("a size taken as negative");
+        fail("a size taken as negative");
     return {directory.position(), taken};
 }
 
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // The whole file, a part short of its end, and the rest from where that part stopped.
         const auto [whole, entries] = walkDirectory(path, bytes, SignatureSize, static_cast<int64_t>(size), LevelHeadBytes);
         if (read && (whole != hog.wholeEnd() || entries != hog.entryCount() + hog.overflowCount()))
-            Fail("the walk and the reader disagree");
+            fail("the walk and the reader disagree");
         const auto part = static_cast<int64_t>(size) - static_cast<int64_t>(data[0] % 32);
         const auto [at, n] = walkDirectory(path, bytes, SignatureSize, std::max<int64_t>(part, SignatureSize), 0);
         if (n > 0)
@@ -96,9 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The whole-file check and the reader agree on where the last whole entry ends.
     const ArchiveCheck check = checkArchive(path);
     if (check.read && check.wholeEnd != hog.wholeEnd())
-        Fail("test and the reader disagree on the last whole entry");
+        fail("test and the reader disagree on the last whole entry");
     hog.refreshTypes();
-    const std::string out = fuzz::Folder() + "out.bin";
+    const std::string out = fuzz::scratchFolder() + "out.bin";
     for (int i = 1; i <= hog.entryCount(); ++i) {
         hog.extractIndex(i, out, false);
         std::vector<std::string> memo;
@@ -129,33 +129,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto order = static_cast<SortOrder>((size / 4) % 2);
     const int count = hog.entryCount();
     const bool rewritten = hog.reWriteHog(key, order);
-    for (const auto& entry : std::filesystem::directory_iterator(fuzz::Folder()))
+    for (const auto& entry : std::filesystem::directory_iterator(fuzz::scratchFolder()))
         if (entry.path().filename().string().rfind(HogArchive::ReWriteTempName, 0) == 0)
-            Fail("the re-write left its temporary file");
+            fail("the re-write left its temporary file");
     const std::string after = readWholeFile(path);
     if (!rewritten) {
         if (after != before)
-            Fail("a failed re-write changed the archive");
+            fail("a failed re-write changed the archive");
         // A damaged archive (a re-write refuses one whose end cuts an entry) is repaired to
         // exactly its whole entries, and is sound then.
         if (hog.isDamaged()) {
             const int64_t whole = hog.wholeEnd();
             if (!hog.repair() || hog.isDamaged())
-                Fail("a damaged archive was not repaired");
+                fail("a damaged archive was not repaired");
             if (readWholeFile(path) != before.substr(0, static_cast<size_t>(whole)) || !checkArchive(path).sound())
-                Fail("the repair kept other bytes than the whole entries");
+                fail("the repair kept other bytes than the whole entries");
         }
         return 0;
     }
     hog.refreshTypes();
     if (hog.entryCount() + hog.overflowCount() != count - stale + overflow)
-        Fail("the re-write changed the number of entries");
+        fail("the re-write changed the number of entries");
     std::multiset<std::pair<std::string, std::string>> now;
     for (int i = 1; i <= hog.entryCount() && i <= count - stale; ++i) {
         const HogEntry& e = hog.entry(i);
         now.insert({e.name, after.substr(static_cast<size_t>(e.offset), static_cast<size_t>(e.size))});
     }
     if (hog.overflowCount() == overflow && now != live)
-        Fail("the re-write changed an entry");
+        fail("the re-write changed an entry");
     return 0;
 }

@@ -56,7 +56,7 @@ IndexedImage draw(int w, int h, const std::array<uint8_t, 768>& palette,
     IndexedImage image;
     image.width = w;
     image.height = h;
-    image.Palette = palette;
+    image.palette = palette;
     image.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -116,7 +116,7 @@ int main(int argc, char** argv)
             const char* Short;
             const char* longName;
             bool preview;
-            std::array<uint8_t, 768> Palette;
+            std::array<uint8_t, 768> palette;
             std::function<double(double, double, int)> shade;
         };
         const Sample samples[] = {
@@ -136,13 +136,13 @@ int main(int argc, char** argv)
         for (const Sample& s : samples) {
             const std::string base = work + s.Short;
             writeFileAtomically(base + ".pcx",
-                                encodePcx(draw(320, 200, s.Palette, [&](double x, double y) { return s.shade(x, y, 1); })));
+                                encodePcx(draw(320, 200, s.palette, [&](double x, double y) { return s.shade(x, y, 1); })));
             writeFileAtomically(base + "b.pcx",
-                                encodePcx(draw(640, 480, s.Palette, [&](double x, double y) { return s.shade(x, y, 2); })));
+                                encodePcx(draw(640, 480, s.palette, [&](double x, double y) { return s.shade(x, y, 2); })));
             NewBackground b{"Tarkun", s.longName, s.Short, "", base + ".pcx", base + "b.pcx"};
             if (s.preview) {
                 writeFileAtomically(base + ".bmp",
-                                    encodeBmp(draw(100, 75, s.Palette, [&](double x, double y) { return s.shade(x, y, 1); })));
+                                    encodeBmp(draw(100, 75, s.palette, [&](double x, double y) { return s.shade(x, y, 1); })));
                 b.preview = base + ".bmp";
             }
             if (!addBackground(hog, b) || feedback.failed) {

@@ -104,8 +104,8 @@ std::string encodePng(const IndexedImage& image)
         colours = std::max(colours, p + 1);
     png_color palette[256]{};
     for (int i = 0; i < colours; ++i)
-        palette[i] = {image.Palette[static_cast<size_t>(i * 3)], image.Palette[static_cast<size_t>(i * 3 + 1)],
-                      image.Palette[static_cast<size_t>(i * 3 + 2)]};
+        palette[i] = {image.palette[static_cast<size_t>(i * 3)], image.palette[static_cast<size_t>(i * 3 + 1)],
+                      image.palette[static_cast<size_t>(i * 3 + 2)]};
     Writer w;
     w.bytes_.reserve(image.pixels.size() / 2 + 1024);
     return finish(w, writeRows(w, image.width, image.height, PNG_COLOR_TYPE_PALETTE, palette, colours, nullptr, 0,
@@ -118,7 +118,7 @@ bool samePixels(const IndexedImage& indexed, const RgbaImage& image)
         indexed.pixels.size() * 4 != image.pixels.size())
         return false;
     for (size_t i = 0; i < indexed.pixels.size(); ++i) {
-        const uint8_t* c = indexed.Palette.data() + static_cast<size_t>(indexed.pixels[i]) * 3;
+        const uint8_t* c = indexed.palette.data() + static_cast<size_t>(indexed.pixels[i]) * 3;
         const uint8_t* p = image.pixels.data() + i * 4;
         if (p[0] != c[0] || p[1] != c[1] || p[2] != c[2] || p[3] != 255)
             return false;

@@ -66,7 +66,7 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
                : g == "1in2" ? BriefingGame::Descent1InDescent2
                              : BriefingGame::Descent2;
     }
-    const BriefingLayout layout = layOutBriefing(*text, font.Font, game, resolution);
+    const BriefingLayout layout = layOutBriefing(*text, font.font, game, resolution);
     if (layout.sections.empty())
         throw std::runtime_error(name + " holds no section ($S)");
     const BriefingSection* section = &layout.sections.front();
@@ -75,9 +75,9 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
         section = nullptr;
         std::string numbers;
         for (const BriefingSection& s : layout.sections) {
-            if (!section && s.Number == wanted)
+            if (!section && s.number == wanted)
                 section = &s;
-            numbers += (numbers.empty() ? "" : ", ") + std::to_string(s.Number);
+            numbers += (numbers.empty() ? "" : ", ") + std::to_string(s.number);
         }
         if (!section)
             throw std::runtime_error("no section " + std::to_string(wanted) + " in " + name + "; its sections are " +
@@ -85,26 +85,26 @@ RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
     }
     const int page = numberOption(a, "--page", 1);
     if (page < 1 || page > static_cast<int>(section->pages.size()))
-        throw std::runtime_error("section " + std::to_string(section->Number) + " of " + name + " has " +
+        throw std::runtime_error("section " + std::to_string(section->number) + " of " + name + " has " +
                                  std::to_string(section->pages.size()) + " page(s), not " + std::to_string(page));
     const BriefingPage& p = section->pages[static_cast<size_t>(page - 1)];
-    const BriefingBackground background = resolveBriefingBackground(p.Background, read, resolution, gameRead);
+    const BriefingBackground background = resolveBriefingBackground(p.background, read, resolution, gameRead);
     std::cerr << "tarkun-cli: Laid out as " << briefingGameName(game) << " does.\n"
               << "tarkun-cli: Screen: " << briefingResolutionName(resolution) << ".\n"
-              << "tarkun-cli: Section " << section->Number << ", page " << page << " of " << section->pages.size()
+              << "tarkun-cli: Section " << section->number << ", page " << page << " of " << section->pages.size()
               << ".\n"
               << "tarkun-cli: Background: " << cp1252ToUtf8(background.note)
               << (p.defaultBackground ? " (no $Z: the game's default)" : "") << ".\n"
               << "tarkun-cli: " << cp1252ToUtf8(font.note) << ".\n";
     if (!font.exact)
         std::cerr << "tarkun-cli: Not the game's own font: where the lines break cannot be known exactly.\n";
-    if (!section->Shown)
-        std::cerr << "tarkun-cli: Descent I has no screen for section " << section->Number << " and never shows it.\n";
+    if (!section->shown)
+        std::cerr << "tarkun-cli: Descent I has no screen for section " << section->number << " and never shows it.\n";
     if (p.overflow)
         std::cerr << "tarkun-cli: The text runs past the bottom of its box on this page.\n";
     BriefingRenderOptions options;
     options.showBox = a.has("--box");
-    return renderBriefingPage(p, background, font.Font, options);
+    return renderBriefingPage(p, background, font.font, options);
 }
 
 // "WxH", each side 16 to 8192 pixels.

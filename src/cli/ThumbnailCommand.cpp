@@ -54,10 +54,10 @@ std::optional<RgbaImage> briefingBackground(HogArchive& hog)
     if (!text)
         return std::nullopt;
     const EntryReader read = archiveEntryReader(hog);
-    const BriefingLayout layout = layOutBriefing(*text, briefingFontOf(read).Font, briefingGameOf(hog));
+    const BriefingLayout layout = layOutBriefing(*text, briefingFontOf(read).font, briefingGameOf(hog));
     for (const BriefingSection& section : layout.sections)
         for (const BriefingPage& page : section.pages) {
-            BriefingBackground background = resolveBriefingBackground(page.Background, read);
+            BriefingBackground background = resolveBriefingBackground(page.background, read);
             if (background.image)
                 return std::move(*background.image);
         }

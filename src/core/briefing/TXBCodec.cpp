@@ -440,7 +440,7 @@ void encodeStream(File& source, int64_t count, const ChunkSink& write, const Per
 {
     if (count <= 0)
         return;
-    encodeStream(source.Position(), count, [&](uint8_t* p, size_t n) { return readUpTo(source, p, n); }, write,
+    encodeStream(source.position(), count, [&](uint8_t* p, size_t n) { return readUpTo(source, p, n); }, write,
                  report);
 }
 

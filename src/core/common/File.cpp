@@ -19,7 +19,7 @@ namespace tarkun {
 
 namespace {
 
-std::string Reason(int err)
+std::string reasonText(int err)
 {
     return std::strerror(err);
 }
@@ -101,7 +101,7 @@ File::File(const std::string& path, Mode mode) : path_(path)
     }
     fd_ = ::open(path.c_str(), flags, perms);
     if (fd_ < 0)
-        Fail((creating ? userText("file.create.named", "Cannot create file %1") : userText("file.open.named", "Cannot open file %1"))
+        fail((creating ? userText("file.create.named", "Cannot create file %1") : userText("file.open.named", "Cannot open file %1"))
                  .arg(path),
              errno);
     if (flags & O_NONBLOCK) {
@@ -113,7 +113,7 @@ File::File(const std::string& path, Mode mode) : path_(path)
             const int err = errno;
             ::close(fd_);
             fd_ = -1;
-            Fail(userText("file.read.failed", "Cannot read file %1").arg(path_), err);
+            fail(userText("file.read.failed", "Cannot read file %1").arg(path_), err);
         }
         type_ = st.st_mode & S_IFMT;
         sizeAtOpen_ = st.st_size;
@@ -136,7 +136,7 @@ File File::openStream(const std::string& path)
             return file;
         }
         if (errno != EINTR)
-            file.Fail(userText("file.open.named", "Cannot open file %1").arg(path), errno);
+            file.fail(userText("file.open.named", "Cannot open file %1").arg(path), errno);
     }
 }
 
@@ -188,37 +188,31 @@ File& File::operator=(File&& other) noexcept
     return *this;
 }
 
-void File::Fail(const std::string& what, int err) const
+void File::fail(const std::string& what, int err) const
 {
-    throw FileError(what + ".\n" + Reason(err), err);
+    throw FileError(what + ".\n" + reasonText(err), err);
 }
 
 int64_t File::size() const
 {
     struct stat st {};
     if (::fstat(fd_, &st) != 0)
-        Fail(userText("file.read.failed", "Cannot read file %1").arg(path_), errno);
+        fail(userText("file.read.failed", "Cannot read file %1").arg(path_), errno);
     return st.st_size;
 }
 
-int64_t File::Position() const
+int64_t File::position() const
 {
     off_t pos = ::lseek(fd_, 0, SEEK_CUR);
     if (pos < 0)
-        Fail(userText("file.seek.error", "Stream seek error in %1").arg(path_), errno);
+        fail(userText("file.seek.error", "Stream seek error in %1").arg(path_), errno);
     return pos;
 }
 
 void File::seek(int64_t position)
 {
     if (::lseek(fd_, position, SEEK_SET) < 0)
-        Fail(userText("file.seek.error", "Stream seek error in %1").arg(path_), errno);
-}
-
-void File::seekEnd()
-{
-    if (::lseek(fd_, 0, SEEK_END) < 0)
-        Fail(userText("file.seek.error", "Stream seek error in %1").arg(path_), errno);
+        fail(userText("file.seek.error", "Stream seek error in %1").arg(path_), errno);
 }
 
 size_t File::readSome(void* buffer, size_t n)
@@ -226,14 +220,14 @@ size_t File::readSome(void* buffer, size_t n)
     if (readFault()) {
         const off_t at = ::lseek(fd_, 0, SEEK_CUR);
         if (int err = readFault()(path_, at, n))
-            Fail(userText("file.read.error", "Stream read error in %1").arg(path_), err);
+            fail(userText("file.read.error", "Stream read error in %1").arg(path_), err);
     }
     for (;;) {
         ssize_t got = ::read(fd_, buffer, n);
         if (got >= 0)
             return static_cast<size_t>(got);
         if (errno != EINTR)
-            Fail(userText("file.read.error", "Stream read error in %1").arg(path_), errno);
+            fail(userText("file.read.error", "Stream read error in %1").arg(path_), errno);
     }
 }
 
@@ -241,7 +235,7 @@ size_t File::readAt(int64_t offset, void* buffer, size_t n)
 {
     if (readFault())
         if (int err = readFault()(path_, offset, n))
-            Fail(userText("file.read.error", "Stream read error in %1").arg(path_), err);
+            fail(userText("file.read.error", "Stream read error in %1").arg(path_), err);
     auto* p = static_cast<char*>(buffer);
     size_t done = 0;
     while (done < n) {
@@ -249,7 +243,7 @@ size_t File::readAt(int64_t offset, void* buffer, size_t n)
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            Fail(userText("file.read.error", "Stream read error in %1").arg(path_), errno);
+            fail(userText("file.read.error", "Stream read error in %1").arg(path_), errno);
         }
         if (got == 0)
             break;
@@ -275,7 +269,7 @@ void File::write(const void* buffer, size_t n)
     if (writeFault()) {
         const off_t at = ::lseek(fd_, 0, SEEK_CUR);
         if (int err = writeFault()(path_, at, n))
-            Fail(userText("file.write.error", "Stream write error in %1").arg(path_), err);
+            fail(userText("file.write.error", "Stream write error in %1").arg(path_), err);
     }
     const auto* p = static_cast<const char*>(buffer);
     while (n > 0) {
@@ -283,7 +277,7 @@ void File::write(const void* buffer, size_t n)
         if (put < 0) {
             if (errno == EINTR)
                 continue;
-            Fail(userText("file.write.error", "Stream write error in %1").arg(path_), errno);
+            fail(userText("file.write.error", "Stream write error in %1").arg(path_), errno);
         }
         p += put;
         n -= static_cast<size_t>(put);
@@ -307,8 +301,8 @@ void File::copyFrom(File& source, int64_t n)
         if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
             break;
         if (errno == ENOSPC || errno == EFBIG || errno == EDQUOT)
-            Fail(userText("file.write.error", "Stream write error in %1").arg(path_), errno);
-        Fail(userText("file.read.error", "Stream read error in %1").arg(source.path_), errno);
+            fail(userText("file.write.error", "Stream write error in %1").arg(path_), errno);
+        fail(userText("file.read.error", "Stream read error in %1").arg(source.path_), errno);
     }
     std::vector<char> buffer(static_cast<size_t>(std::min<int64_t>(std::max<int64_t>(n, 1), 1 << 20)));
     copyBuffered(source, n, buffer.data(), buffer.size());
@@ -322,7 +316,7 @@ void File::writeAt(int64_t offset, const void* buffer, size_t n)
         if (put < 0) {
             if (errno == EINTR)
                 continue;
-            Fail(userText("file.write.error", "Stream write error in %1").arg(path_), errno);
+            fail(userText("file.write.error", "Stream write error in %1").arg(path_), errno);
         }
         p += put;
         offset += put;
@@ -349,8 +343,8 @@ void File::copyRangeFrom(File& source, int64_t from, int64_t to, int64_t n)
         if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
             break;
         if (errno == ENOSPC || errno == EFBIG || errno == EDQUOT)
-            Fail(userText("file.write.error", "Stream write error in %1").arg(path_), errno);
-        Fail(userText("file.read.error", "Stream read error in %1").arg(source.path_), errno);
+            fail(userText("file.write.error", "Stream write error in %1").arg(path_), errno);
+        fail(userText("file.read.error", "Stream read error in %1").arg(source.path_), errno);
     }
     std::vector<char> buffer(static_cast<size_t>(std::min<int64_t>(std::max<int64_t>(n, 1), 1 << 20)));
     while (n > 0) {
@@ -380,7 +374,7 @@ void File::copyBuffered(File& source, int64_t n, char* buffer, size_t size)
 void File::sync()
 {
     if (::fsync(fd_) != 0)
-        Fail(userText("file.write.error", "Stream write error in %1").arg(path_), errno);
+        fail(userText("file.write.error", "Stream write error in %1").arg(path_), errno);
 }
 
 void File::startWriteback(int64_t offset, int64_t length)
@@ -392,7 +386,7 @@ void File::startWriteback(int64_t offset, int64_t length)
 void File::truncate(int64_t length)
 {
     if (::ftruncate(fd_, length) != 0)
-        Fail(userText("file.write.error", "Stream write error in %1").arg(path_), errno);
+        fail(userText("file.write.error", "Stream write error in %1").arg(path_), errno);
 }
 
 bool File::isRegular() const
@@ -401,7 +395,7 @@ bool File::isRegular() const
         return S_ISREG(type_);
     struct stat st {};
     if (::fstat(fd_, &st) != 0)
-        Fail(userText("file.read.failed", "Cannot read file %1").arg(path_), errno);
+        fail(userText("file.read.failed", "Cannot read file %1").arg(path_), errno);
     return S_ISREG(st.st_mode);
 }
 
@@ -411,7 +405,7 @@ void File::close()
         int fd = fd_;
         fd_ = -1;
         if (::close(fd) != 0 && errno != EINTR)
-            Fail(userText("file.write.error", "Stream write error in %1").arg(path_), errno);
+            fail(userText("file.write.error", "Stream write error in %1").arg(path_), errno);
     }
 }
 
@@ -434,7 +428,7 @@ FileIdentity identityOf(const File& file)
     struct stat st {};
     if (::fstat(file.descriptor(), &st) != 0) {
         const int err = errno;
-        throw FileError(userText("file.read.failedWhy", "Cannot read file %1.\n%2").arg(file.path(), Reason(err)), err);
+        throw FileError(userText("file.read.failedWhy", "Cannot read file %1.\n%2").arg(file.path(), reasonText(err)), err);
     }
     return identityFromStat(st);
 }
@@ -489,7 +483,7 @@ void lockOpenFile(File& file, bool exclusive)
 {
     if (::flock(file.descriptor(), (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
         const int err = errno;
-        throw FileError(userText("file.lock.failed", "Cannot lock file %1.\n%2").arg(file.path(), Reason(err)), err);
+        throw FileError(userText("file.lock.failed", "Cannot lock file %1.\n%2").arg(file.path(), reasonText(err)), err);
     }
 }
 
@@ -523,7 +517,7 @@ File openLocked(const std::string& path, File::Mode mode, bool exclusive, bool w
                 // A file system without locks: go on unlocked rather than refuse all work.
                 if (err == ENOLCK || err == EOPNOTSUPP || err == ENOSYS)
                     return file;
-                throw FileError(userText("file.lock.failed", "Cannot lock file %1.\n%2").arg(path, Reason(err)), err);
+                throw FileError(userText("file.lock.failed", "Cannot lock file %1.\n%2").arg(path, reasonText(err)), err);
             }
             const auto now = std::chrono::steady_clock::now();
             if (now >= deadline)
@@ -541,7 +535,7 @@ File openLocked(const std::string& path, File::Mode mode, bool exclusive, bool w
         if (locked && now && now->sameFile(identityOf(file)))
             return file;
         if (!now)
-            throw FileError(userText("file.open.failed", "Cannot open file %1.\n%2").arg(path, Reason(ENOENT)), ENOENT);
+            throw FileError(userText("file.open.failed", "Cannot open file %1.\n%2").arg(path, reasonText(ENOENT)), ENOENT);
         if (std::chrono::steady_clock::now() >= deadline)
             throw FileError(busyMessage(path), EWOULDBLOCK);
     }
@@ -587,7 +581,7 @@ void writeFileAtomically(const std::string& given, const std::function<void(File
     // A file that could not be written in place is not replaced either.
     if (exists && ::access(path.c_str(), W_OK) != 0) {
         const int err = errno;
-        throw FileError(userText("file.create.failed", "Cannot create file %1.\n%2").arg(given, Reason(err)), err);
+        throw FileError(userText("file.create.failed", "Cannot create file %1.\n%2").arg(given, reasonText(err)), err);
     }
     const std::string folder = fileSystemFolder(path);
     removeStaleTemporaries(folder);
@@ -595,7 +589,7 @@ void writeFileAtomically(const std::string& given, const std::function<void(File
     try {
         replacement.emplace(folder, "." + path.substr(folder.size()) + ".", ".tmp", given);
     } catch (const FileError& e) {
-        throw FileError(userText("file.create.failed", "Cannot create file %1.\n%2").arg(given, Reason(e.code())), e.code());
+        throw FileError(userText("file.create.failed", "Cannot create file %1.\n%2").arg(given, reasonText(e.code())), e.code());
     }
     File& out = replacement->file();
     if (exists) {
@@ -612,7 +606,7 @@ void writeFileAtomically(const std::string& given, const std::function<void(File
     } catch (const FileError& e) {
         if (replacement->committed())
             throw;
-        throw FileError(userText("file.create.failed", "Cannot create file %1.\n%2").arg(given, Reason(e.code())), e.code());
+        throw FileError(userText("file.create.failed", "Cannot create file %1.\n%2").arg(given, reasonText(e.code())), e.code());
     }
     // A failed close can mean bytes that never reached the file.
     out.close();
@@ -656,7 +650,7 @@ void syncFolderChecked(const std::string& folder, const std::string& shownPath)
     ::close(fd);
     if (rc != 0 && err != EINVAL && err != EROFS && err != ENOTSUP)
         throw FileError(userText("file.sync.folder", "Stream write error in %1 (its folder could not be written to the disk).\n%2")
-                            .arg(shownPath, Reason(err)),
+                            .arg(shownPath, reasonText(err)),
                         err);
 }
 

@@ -63,9 +63,8 @@ public:
     // The size when a file opened by path for reading (Read, ReadWrite) was opened; -1 for
     // other files.
     int64_t sizeAtOpen() const { return sizeAtOpen_; }
-    int64_t Position() const;
+    int64_t position() const;
     void seek(int64_t position);
-    void seekEnd();
 
     // Reads up to n bytes; returns how many were read (0 at the end).
     size_t readSome(void* buffer, size_t n);
@@ -98,7 +97,7 @@ public:
     void close();
 
 private:
-    [[noreturn]] void Fail(const std::string& what, int err) const;
+    [[noreturn]] void fail(const std::string& what, int err) const;
     int fd_ = -1;
     std::string path_;
     mode_t type_ = 0; // S_IFMT bits, known for files opened by path for reading

@@ -16,11 +16,6 @@ int Random::next(int range)
     return static_cast<int>((static_cast<uint64_t>(step()) * static_cast<uint32_t>(range)) >> 32);
 }
 
-double Random::nextDouble()
-{
-    return static_cast<double>(step()) / 4294967296.0;
-}
-
 Random& programRandom()
 {
     static Random generator;

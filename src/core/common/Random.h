@@ -14,8 +14,6 @@ public:
 
     // A whole number from 0 to range - 1 (0 when range <= 0).
     int next(int range);
-    // A number in [0, 1).
-    double nextDouble();
 
 private:
     uint32_t step();

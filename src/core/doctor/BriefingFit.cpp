@@ -57,9 +57,9 @@ void diagnoseBriefingFit(const DoctorFile& briefing, const BriefingFitInput& fit
         // Without the game's own font where the lines break is a guess: no finding on a guess.
         if (!font.exact)
             continue;
-        const BriefingLayout layout = layOutBriefing(briefing.Bytes, font.Font, game, resolution);
+        const BriefingLayout layout = layOutBriefing(briefing.Bytes, font.font, game, resolution);
         for (const BriefingSection& section : layout.sections) {
-            if (!section.Shown)
+            if (!section.shown)
                 continue;
             for (const BriefingPage& page : section.pages) {
                 // Only text the game writes over the top of the page: a line break past the
@@ -71,7 +71,7 @@ void diagnoseBriefingFit(const DoctorFile& briefing, const BriefingFitInput& fit
                     continue;
                 out.push_back({Severity::Warning, "briefing.overflow", briefing.name, briefing.name,
                                page.firstLine + 1,
-                               "Page " + std::to_string(page.Number) + " of section " + std::to_string(section.Number) +
+                               "Page " + std::to_string(page.number) + " of section " + std::to_string(section.number) +
                                    " runs past the bottom of its text box at " + briefingResolutionName(resolution) +
                                    (fit.descent1 ? " in " + briefingGameName(game) : std::string()) +
                                    ": the game writes the rest over the top of the page.",

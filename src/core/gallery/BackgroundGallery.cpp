@@ -11,9 +11,9 @@ namespace tarkun {
 void BackgroundGallery::clear()
 {
     galleryCount = fileCount = backgroundCount = 0;
-    for (auto& f : files)
+    for (auto& f : files_)
         f = BackgroundRecord{};
-    for (auto& g : galleries)
+    for (auto& g : galleries_)
         g.reset();
 }
 
@@ -86,7 +86,7 @@ std::string BackgroundGallery::readEntry(const BackgroundRecord& file) const
 {
     SilentFeedback quiet;
     HogEntry e;
-    std::optional<File> source = openRecord(*galleries[static_cast<size_t>(file.galleryNo)], file, e, quiet, true);
+    std::optional<File> source = openRecord(*galleries_[static_cast<size_t>(file.galleryNo)], file, e, quiet, true);
     std::string bytes(static_cast<size_t>(e.size), '\0');
     if (!bytes.empty())
         source->readExact(bytes.data(), bytes.size());
@@ -98,7 +98,7 @@ bool BackgroundGallery::copyEntryTo(const BackgroundRecord& file, File& target, 
     try {
         HogEntry e;
         std::optional<File> source =
-            openRecord(*galleries[static_cast<size_t>(file.galleryNo)], file, e, feedback, false);
+            openRecord(*galleries_[static_cast<size_t>(file.galleryNo)], file, e, feedback, false);
         if (!source)
             return false;
         target.copyFrom(*source, e.size);

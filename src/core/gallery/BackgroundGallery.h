@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarkun {
@@ -21,17 +22,16 @@ constexpr int MaxGalleries = 100;
 class BackgroundGallery {
 public:
     int32_t galleryCount = 0;    // gallery files read completely
-    int32_t fileCount = 0;       // records in Files
+    int32_t fileCount = 0;       // records held: file(1) .. file(fileCount)
     int32_t backgroundCount = 0; // descriptor entries in those files
 
     // 1-based: file(1) .. file(fileCount), gallery(1) .. gallery(galleryCount).
-    BackgroundRecord& file(int n) { return files[static_cast<size_t>(n)]; }
-    const BackgroundRecord& file(int n) const { return files[static_cast<size_t>(n)]; }
-    HogArchive& gallery(int g) { return *galleries[static_cast<size_t>(g)]; }
-    const HogArchive& gallery(int g) const { return *galleries[static_cast<size_t>(g)]; }
-
-    std::array<BackgroundRecord, MaxBackFiles + 1> files{};                   // slot 0 unused
-    std::array<std::unique_ptr<HogArchive>, MaxGalleries + 1> galleries{}; // slot 0 unused
+    BackgroundRecord& file(int n) { return files_[static_cast<size_t>(n)]; }
+    const BackgroundRecord& file(int n) const { return files_[static_cast<size_t>(n)]; }
+    HogArchive& gallery(int g) { return *galleries_[static_cast<size_t>(g)]; }
+    const HogArchive& gallery(int g) const { return *galleries_[static_cast<size_t>(g)]; }
+    // Puts an opened gallery file in slot g (1 .. MaxGalleries).
+    void setGallery(int g, std::unique_ptr<HogArchive> gallery) { galleries_[static_cast<size_t>(g)] = std::move(gallery); }
 
     void clear();
     // The last record of the kind that belongs to the background; nullptr when none.
@@ -47,6 +47,10 @@ public:
     bool copyEntryTo(const BackgroundRecord& file, File& target, Feedback& feedback) const;
     // Writes a record's entry to a new file at path (replacing one that is there).
     bool extractEntry(const BackgroundRecord& file, const std::string& path, Feedback& feedback) const;
+
+private:
+    std::array<BackgroundRecord, MaxBackFiles + 1> files_{};                   // slot 0 unused
+    std::array<std::unique_ptr<HogArchive>, MaxGalleries + 1> galleries_{}; // slot 0 unused
 };
 
 // The collection the whole program shares: filled by loadGalleries at start-up, read by

@@ -15,7 +15,7 @@ namespace tarkun {
 namespace {
 
 // A file, or a link to one: a folder is no picture.
-bool IsFile(const std::string& path)
+bool isFile(const std::string& path)
 {
     std::error_code ec;
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
@@ -26,7 +26,7 @@ bool IsFile(const std::string& path)
 bool backgroundComplete(const NewBackground& background)
 {
     return !background.creator.empty() && !background.longName.empty() && !background.shortName.empty() &&
-           IsFile(background.lowRes) && IsFile(background.highRes);
+           isFile(background.lowRes) && isFile(background.highRes);
 }
 
 namespace {
@@ -64,7 +64,7 @@ bool addBackground(HogArchive& hog, const NewBackground& background)
             if (path->empty())
                 continue;
             File(*path, File::Mode::Read).close();
-            if (!IsFile(*path))
+            if (!isFile(*path))
                 throw FileError(userText("file.open.failed", "Cannot open file %1.\n%2").arg(*path, std::strerror(EISDIR)), EISDIR);
         }
     } catch (const FileError& e) {

@@ -33,33 +33,33 @@ BackgroundView describeBackground(const BackgroundGallery& backgrounds, int n, F
 
 void GalleryCursor::reset()
 {
-    currentBackground = 0;
-    backEnabled = false;
-    nextEnabled = true;
+    current_ = 0;
+    backEnabled_ = false;
+    nextEnabled_ = true;
 }
 
 bool GalleryCursor::next(int backgroundCount)
 {
-    if (currentBackground >= backgroundCount)
+    if (current_ >= backgroundCount)
         return false;
-    ++currentBackground;
-    if (currentBackground >= 2)
-        backEnabled = true;
-    if (currentBackground == backgroundCount) {
-        nextEnabled = false;
-        backEnabled = currentBackground > 1;
+    ++current_;
+    if (current_ >= 2)
+        backEnabled_ = true;
+    if (current_ == backgroundCount) {
+        nextEnabled_ = false;
+        backEnabled_ = current_ > 1;
     }
     return true;
 }
 
 bool GalleryCursor::back()
 {
-    if (currentBackground < 2)
+    if (current_ < 2)
         return false;
-    --currentBackground;
-    nextEnabled = true;
-    if (currentBackground == 1)
-        backEnabled = false;
+    --current_;
+    nextEnabled_ = true;
+    if (current_ == 1)
+        backEnabled_ = false;
     return true;
 }
 

@@ -25,9 +25,9 @@ BackgroundView describeBackground(const BackgroundGallery& backgrounds, int n, F
 // The browser's position and the states of its Back and Next buttons.
 class GalleryCursor {
 public:
-    int currentBackground = 0;
-    bool backEnabled = false;
-    bool nextEnabled = true;
+    int currentBackground() const { return current_; }
+    bool backEnabled() const { return backEnabled_; }
+    bool nextEnabled() const { return nextEnabled_; }
 
     // Opening: before the first background, Back off, Next on.
     void reset();
@@ -35,6 +35,11 @@ public:
     bool next(int backgroundCount);
     // True when it moved (the current background was 2 or more).
     bool back();
+
+private:
+    int current_ = 0;
+    bool backEnabled_ = false;
+    bool nextEnabled_ = true;
 };
 
 } // namespace tarkun

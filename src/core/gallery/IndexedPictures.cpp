@@ -39,9 +39,9 @@ std::string encodeBmp(const IndexedImage& image)
     put32(out, 42, 2835);
     put32(out, 46, 256);
     for (size_t i = 0; i < 256; ++i) {
-        out[54 + i * 4] = static_cast<char>(image.Palette[i * 3 + 2]);
-        out[54 + i * 4 + 1] = static_cast<char>(image.Palette[i * 3 + 1]);
-        out[54 + i * 4 + 2] = static_cast<char>(image.Palette[i * 3]);
+        out[54 + i * 4] = static_cast<char>(image.palette[i * 3 + 2]);
+        out[54 + i * 4 + 1] = static_cast<char>(image.palette[i * 3 + 1]);
+        out[54 + i * 4 + 2] = static_cast<char>(image.palette[i * 3]);
     }
     for (int y = 0; y < image.height; ++y) {
         const size_t row = headers + rowSize * static_cast<size_t>(image.height - 1 - y);

@@ -179,7 +179,7 @@ bool loadGallery(BackgroundGallery& backgrounds, const std::string& path, Feedba
         if (split.kind == BackDescriptor)
             ++backgrounds.backgroundCount;
     }
-    backgrounds.galleries[static_cast<size_t>(g)] = std::move(gallery);
+    backgrounds.setGallery(g, std::move(gallery));
     backgrounds.galleryCount = g;
     return true;
 }

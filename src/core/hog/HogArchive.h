@@ -63,10 +63,9 @@ public:
     const std::string& cutEntryName() const { return cutEntryName_; }
     int64_t cutEntryBytesHeld() const { return cutEntryHave_; } // data bytes the file still holds
     int64_t cutEntrySize() const { return cutEntrySize_; }      // and the size its header gives
-    // A whole entry header whose size is negative: its offset (0 when none) and name. The
+    // A whole entry header whose size is negative: its offset (0 when none). The
     // reading stops there, so the bytes from it on, whatever entries they hold, are damage.
     int64_t negativeSizeOffset() const { return negativeSizeAt_; }
-    const std::string& negativeSizeName() const { return negativeSizeName_; }
     bool isDamaged() const { return seen_.known() && wholeEnd_ < fileSize_; }
     // "its last entry, X, is cut off: ..." / "its last N bytes ... are no whole entry".
     std::string damageText() const;

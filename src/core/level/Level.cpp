@@ -546,12 +546,6 @@ const char* triggerKindName(TriggerKind kind)
     return "other";
 }
 
-const char* wallTypeName(uint8_t type)
-{
-    static const char* const names[] = {"normal", "blastable", "door", "illusion", "open", "closed", "overlay", "cloaked"};
-    return type < 8 ? names[type] : "unknown";
-}
-
 LevelFigures levelFigures(const Level& level)
 {
     LevelFigures f;

@@ -152,7 +152,6 @@ LevelResult readLevel(std::string_view bytes);
 
 // Names for what a level holds, as the figures and the doctor show them.
 const char* triggerKindName(TriggerKind kind);
-const char* wallTypeName(uint8_t type);
 
 // The figures a designer looks at.
 struct LevelFigures {

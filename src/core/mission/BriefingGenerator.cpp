@@ -12,7 +12,7 @@ namespace tarkun {
 
 namespace {
 
-// Lines that name this program and its makers.
+// lines that name this program and its makers.
 constexpr const char* HomePage = "https://tarkun.example.org/";
 constexpr const char* RightsLine = "Tarkun is (C) the Tarkun developers.";
 constexpr const char* ProductCredit = "Briefing made with Tarkun, (C) the Tarkun developers.";
@@ -21,8 +21,8 @@ constexpr const char* MakerEMail = "tarkun@example.org";
 
 class LineWriter {
 public:
-    std::vector<std::string> Lines;
-    void operator()(std::string line) { Lines.push_back(std::move(line)); }
+    std::vector<std::string> lines;
+    void operator()(std::string line) { lines.push_back(std::move(line)); }
 };
 
 std::string orPlaceholder(const std::string& value, const char* placeholder)
@@ -108,7 +108,7 @@ void levelComments(LineWriter& out, const BriefingInput& in, bool firstOnNewPage
         if (i > 1 && descent1 && i > Descent1LastBriefedLevel)
             continue;
         if (i > 1)
-            sectionStart(out, descent1 ? descent1SectionsFor(i).front() : i, in.Background, descent1);
+            sectionStart(out, descent1 ? descent1SectionsFor(i).front() : i, in.background, descent1);
         else if (firstOnNewPage)
             out("$P");
         out("$C1");
@@ -163,13 +163,13 @@ std::vector<std::string> briefingLines(const BriefingInput& in)
 {
     LineWriter out;
     const int levels = std::max(0, in.missionLevels);
-    sectionStart(out, 1, in.Background, in.info.version == DescentVersion::Descent1);
+    sectionStart(out, 1, in.background, in.info.version == DescentVersion::Descent1);
     if (in.options.timing == BriefingTiming::BeforeFirstLevel) {
         missionFacts(out, in);
         levelComments(out, in, true);
     } else {
         levelComments(out, in, false);
-        sectionStart(out, levels + 1, in.Background);
+        sectionStart(out, levels + 1, in.background);
         missionFacts(out, in);
     }
     out("");
@@ -178,7 +178,7 @@ std::vector<std::string> briefingLines(const BriefingInput& in)
     out(MakerHomePage);
     out(MakerEMail);
     out("");
-    return std::move(out.Lines);
+    return std::move(out.lines);
 }
 
 std::string joinCrLf(const std::vector<std::string>& lines)

@@ -45,7 +45,7 @@ struct BriefingInput {
     MissionInfo info;
     int missionLevels = 0; // rows of the Mission Wizard's level list
     int commentLevels = 0; // rows of the wizard's own level list
-    std::string Background = DefaultBackground;
+    std::string background = DefaultBackground;
     std::string today;     // the user's short date format
     CommentLoader comments;
 };

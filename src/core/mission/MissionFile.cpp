@@ -86,14 +86,14 @@ std::optional<std::string> takeKey(std::vector<std::string>& lines, const std::s
 }
 
 // The value with a ";" remark cut off.
-std::string Cut(const std::string& value)
+std::string trimmed(const std::string& value)
 {
     return trimBlanks(beforeSemicolon(value));
 }
 
 std::string takeValue(std::vector<std::string>& lines, const std::string& key)
 {
-    return Cut(takeKey(lines, key).value_or(std::string()));
+    return trimmed(takeKey(lines, key).value_or(std::string()));
 }
 
 bool isWord(const std::string& value, const char* word)
@@ -118,7 +118,7 @@ std::optional<int> countOn(const std::string& line, const char* key)
     const size_t eq = line.find('=');
     if (eq == std::string::npos || asciiLower(trimBlanks(line.substr(0, eq))) != key)
         return std::nullopt;
-    const std::string value = Cut(line.substr(eq + 1));
+    const std::string value = trimmed(line.substr(eq + 1));
     if (value.empty() || value.size() > 4 || value.find_first_not_of("0123456789") != std::string::npos)
         return 0;
     return std::stoi(value);
@@ -136,13 +136,13 @@ void readLevelTable(std::vector<std::string>& lines, MissionInfo& info)
         if (std::optional<int> n = countOn(lines[i], "num_levels"); n && levels.empty()) {
             for (int k = 0; k < *n && i + 1 < lines.size() && lines[i + 1].find('=') == std::string::npos; ++k) {
                 taken[++i] = true;
-                if (std::string name = Cut(lines[i]); !name.empty())
+                if (std::string name = trimmed(lines[i]); !name.empty())
                     levels.push_back(trimBlanks(name.substr(0, MaxLevelNameSize)));
             }
         } else if (std::optional<int> m = countOn(lines[i], "num_secrets"); m && secrets.empty()) {
             for (int k = 0; k < *m && i + 1 < lines.size() && lines[i + 1].find('=') == std::string::npos; ++k) {
                 taken[++i] = true;
-                const std::string entry = Cut(lines[i]);
+                const std::string entry = trimmed(lines[i]);
                 const size_t comma = entry.find(',');
                 const std::string name = trimBlanks(trimBlanks(entry.substr(0, comma)).substr(0, MaxLevelNameSize));
                 int from = 0;
@@ -246,7 +246,7 @@ void readMissionFile(const std::string& path, DescentVersion version, MissionInf
     for (const char* key : {"name", "zname", "xname"}) {
         std::string raw = takeKey(lines, key).value_or(std::string());
         if (!raw.empty()) {
-            info.longName = Cut(raw);
+            info.longName = trimmed(raw);
             break;
         }
     }

@@ -67,7 +67,7 @@ struct MissionInfo {
 void resetMissionInfo(MissionInfo& info);
 
 // The Mission Wizard's hand-off to the Briefing Wizard (MainServices::runBriefingWizard):
-// while Active, the Briefing Wizard is reset with Name in its name box, shown when showWizard
+// while active, the Briefing Wizard is reset with name in its name box, shown when showWizard
 // (and reset again after Cancel), and the briefing is then generated in every case.
 struct BriefingRequest {
     bool active = false; // set only for the duration of the hand-off call

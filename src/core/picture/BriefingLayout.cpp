@@ -115,7 +115,7 @@ public:
         screens_[0] = StandardBriefingBox;
     }
 
-    BriefingLayout Run()
+    BriefingLayout run()
     {
         BriefingLayout layout;
         // Sections are found as the game finds the one of a level: every "$S" in the text.
@@ -128,7 +128,7 @@ public:
                 continue;
             BriefingSection section;
             section.line = lineOf(i - 2);
-            section.Number = messageNumber(i);
+            section.number = messageNumber(i);
             layout.sections.push_back(std::move(section));
             starts_.push_back(i);
         }
@@ -201,8 +201,8 @@ private:
     void reloadScreen()
     {
         box_ = rescaled(storedBox_);
-        x_ = box_.X;
-        y_ = box_.Y;
+        x_ = box_.x;
+        y_ = box_.y;
     }
     bool high() const { return resolution_ == BriefingResolution::High; }
     // A box given in 320 x 200 as the game scales it to the screen.
@@ -210,7 +210,7 @@ private:
     {
         if (!high())
             return b;
-        return {b.X * 640 / 320, b.Y * 480 / 200, b.width * 640 / 320, b.height * 480 / 200};
+        return {b.x * 640 / 320, b.y * 480 / 200, b.width * 640 / 320, b.height * 480 / 200};
     }
 
     void newPage(BriefingSection& section, size_t pos, bool first)
@@ -218,14 +218,14 @@ private:
         BriefingPage page;
         page.game = game_;
         page.resolution = resolution_;
-        page.Number = static_cast<int>(section.pages.size()) + 1;
-        page.Background = background_;
+        page.number = static_cast<int>(section.pages.size()) + 1;
+        page.background = background_;
         page.defaultBackground = defaultBackground_;
         page.box = box_;
         page.firstLine = lineOf(pos);
         section.pages.push_back(std::move(page));
-        x_ = box_.X;
-        y_ = first && !descent1Screens() ? box_.Y - (high() ? 16 : 8) : box_.Y;
+        x_ = box_.x;
+        y_ = first && !descent1Screens() ? box_.y - (high() ? 16 : 8) : box_.y;
         overflowing_ = false;
         characters_ = 0;
     }
@@ -239,7 +239,7 @@ private:
         gotBackground_ = true;
         defaultBackground_ = true;
         background_ = "end01.pcx";
-        page(section).Background = background_;
+        page(section).background = background_;
         page(section).defaultBackground = true;
     }
 
@@ -249,13 +249,13 @@ private:
         if (characters_ >= BriefingPageCharacters)
             return;
         ++characters_;
-        if (!page.runs.empty() && runEnd_ == x_ && page.runs.back().Y == y_ && page.runs.back().colour == colour_ &&
+        if (!page.runs.empty() && runEnd_ == x_ && page.runs.back().y == y_ && page.runs.back().colour == colour_ &&
             page.runs.back().overflow == overflowing_) {
             page.runs.back().text += static_cast<char>(c);
         } else {
             GlyphRun run;
-            run.X = x_;
-            run.Y = y_;
+            run.x = x_;
+            run.y = y_;
             run.colour = colour_;
             run.overflow = overflowing_;
             run.text = std::string(1, static_cast<char>(c));
@@ -278,11 +278,11 @@ private:
         if (descent1Screens()) {
             // The screen of its table, or, for a number it has none for, the standard box
             // over no picture: the game never shows such a section.
-            const Descent1Screen* screen = descent1Screen(section.Number);
-            section.Shown = screen != nullptr;
+            const Descent1Screen* screen = descent1Screen(section.number);
+            section.shown = screen != nullptr;
             storedBox_ = screen ? screen->box : StandardBriefingBox;
             box_ = rescaled(storedBox_);
-            background_ = screen ? screen->Background : "";
+            background_ = screen ? screen->background : "";
             gotBackground_ = true;
         }
         newPage(section, pos, true);
@@ -303,8 +303,8 @@ private:
                 }
                 this->code(section, code, pos);
             } else if (c == '\t') {
-                if (x_ - box_.X < tab_ * tabUnit_)
-                    x_ = box_.X + tab_ * tabUnit_;
+                if (x_ - box_.x < tab_ * tabUnit_)
+                    x_ = box_.x + tab_ * tabUnit_;
             } else if (c == ';' && prev_ == '\n') {
                 skipLine(pos);
                 prev_ = '\n';
@@ -317,11 +317,11 @@ private:
                         --skipNextLineStep_;
                     else
                         y_ += lineStep_;
-                    x_ = box_.X;
-                    if (y_ > box_.Y + box_.height) {
+                    x_ = box_.x;
+                    if (y_ > box_.y + box_.height) {
                         // The game redraws the background and writes over the page from the top.
-                        x_ = box_.X;
-                        y_ = box_.Y;
+                        x_ = box_.x;
+                        y_ = box_.y;
                         if (descent1InDescent2())
                             reloadScreen();
                         overflowing_ = true;
@@ -336,11 +336,11 @@ private:
                 prev_ = c;
             }
             // The pen after each character.
-            if (x_ > box_.X + box_.width) {
-                x_ = box_.X;
-                y_ += box_.Y;
+            if (x_ > box_.x + box_.width) {
+                x_ = box_.x;
+                y_ += box_.y;
             }
-            if (y_ > box_.Y + box_.height) {
+            if (y_ > box_.y + box_.height) {
                 page(section).overflow = true;
                 newPage(section, pos, false);
             }
@@ -366,24 +366,24 @@ private:
             newMessageNumber(pos); // level
             newMessageNumber(pos); // message
             BriefingBox b;
-            b.X = newMessageNumber(pos);
-            b.Y = newMessageNumber(pos);
+            b.x = newMessageNumber(pos);
+            b.y = newMessageNumber(pos);
             b.width = newMessageNumber(pos);
             b.height = messageNumber(pos);
             b = rescaled(b);
             screens_[n] = b;
             storedBox_ = b;
             box_ = b;
-            x_ = b.X;
-            y_ = b.Y;
+            x_ = b.x;
+            y_ = b.y;
             prev_ = '\n';
             break;
         }
         case 'U':
             box_ = screens_[messageNumber(pos)];
             storedBox_ = box_;
-            x_ = box_.X;
-            y_ = box_.Y;
+            x_ = box_.x;
+            y_ = box_.y;
             prev_ = '\n';
             break;
         case 'C':
@@ -418,7 +418,7 @@ private:
             defaultBackground_ = false;
             background_ = name;
             skipNextLineStep_ = 1;
-            page(section).Background = name;
+            page(section).background = name;
             page(section).defaultBackground = false;
             if (descent1InDescent2())
                 reloadScreen();
@@ -470,7 +470,7 @@ std::pair<int, int> BriefingLayout::pageAt(int line) const
         at = {static_cast<int>(s) + 1, 1};
         for (const BriefingPage& p : sections[s].pages)
             if (p.firstLine <= line)
-                at.second = p.Number;
+                at.second = p.number;
     }
     return at;
 }
@@ -494,7 +494,7 @@ bool isDescent1Background(const std::string& name)
     for (char c : name)
         lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
     for (const Descent1Screen& s : Descent1Screens)
-        if (lower == s.Background)
+        if (lower == s.background)
             return true;
     return false;
 }
@@ -502,7 +502,7 @@ bool isDescent1Background(const std::string& name)
 BriefingLayout layOutBriefing(const std::string& text, const GameFont& font, BriefingGame game,
                                BriefingResolution resolution)
 {
-    return Layouter(text, font, game, resolution).Run();
+    return Layouter(text, font, game, resolution).run();
 }
 
 int briefingScreenWidth(BriefingResolution resolution)

@@ -27,8 +27,8 @@ std::optional<BriefingResolution> parseBriefingResolution(const std::string& tex
 
 // A text box in the screen's pixels (320 x 200 or 640 x 480).
 struct BriefingBox {
-    int X = 0;
-    int Y = 0;
+    int x = 0;
+    int y = 0;
     int width = 0;
     int height = 0;
     bool operator==(const BriefingBox&) const = default;
@@ -37,8 +37,8 @@ struct BriefingBox {
 // Characters drawn one after the other on one line in one colour. The first is drawn at X,
 // each next one further by the font's Advance of the one before.
 struct GlyphRun {
-    int X = 0;
-    int Y = 0;       // top of the characters
+    int x = 0;
+    int y = 0;       // top of the characters
     int colour = 0;  // 0..6, index into BriefingTextColours
     std::string text;
     bool overflow = false; // drawn where the game puts text that ran past the box
@@ -47,8 +47,8 @@ struct GlyphRun {
 struct BriefingPage {
     BriefingGame game = BriefingGame::Descent2;
     BriefingResolution resolution = BriefingResolution::Low;
-    int Number = 1;          // 1-based within its section
-    std::string Background;  // as the text names it; empty when none was named
+    int number = 1;          // 1-based within its section
+    std::string background;  // as the text names it; empty when none was named
     bool defaultBackground = false; // no $Z before text or a page break: the game loads END01.PCX
     BriefingBox box;        // the box in force when the page ends
     std::vector<GlyphRun> runs;
@@ -57,9 +57,9 @@ struct BriefingPage {
 };
 
 struct BriefingSection {
-    int Number = 0;   // as written after $S
+    int number = 0;   // as written after $S
     int line = 0;     // 0-based line of the $S code
-    bool Shown = true; // false: Descent I has no screen for this number and never shows it
+    bool shown = true; // false: Descent I has no screen for this number and never shows it
     std::vector<BriefingPage> pages;
 };
 
@@ -78,7 +78,7 @@ const std::array<std::array<uint8_t, 3>, 7>& briefingTextColoursOf(BriefingGame 
 // One of Descent I's own briefing screens: the section number it shows, its picture and box.
 struct Descent1Screen {
     int section;
-    const char* Background;
+    const char* background;
     BriefingBox box;
 };
 // The screen Descent I shows a section number with (the first of its table); nothing for a

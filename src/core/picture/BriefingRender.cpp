@@ -12,7 +12,7 @@ namespace {
 
 constexpr uint32_t OverflowColour = 0xFF4040FF;
 
-uint32_t Rgba(uint8_t r, uint8_t g, uint8_t b)
+uint32_t rgbaOf(uint8_t r, uint8_t g, uint8_t b)
 {
     return static_cast<uint32_t>(r) << 24 | static_cast<uint32_t>(g) << 16 | static_cast<uint32_t>(b) << 8 | 0xFF;
 }
@@ -21,7 +21,7 @@ uint32_t Rgba(uint8_t r, uint8_t g, uint8_t b)
 uint32_t nearestColour(const std::optional<std::array<uint8_t, 768>>& palette, const std::array<uint8_t, 3>& vga)
 {
     if (!palette)
-        return Rgba(vga6To8(vga[0]), vga6To8(vga[1]), vga6To8(vga[2]));
+        return rgbaOf(vga6To8(vga[0]), vga6To8(vga[1]), vga6To8(vga[2]));
     int best = 0;
     int bestDistance = 1 << 30;
     for (int i = 0; i < 256; ++i) {
@@ -36,7 +36,7 @@ uint32_t nearestColour(const std::optional<std::array<uint8_t, 768>>& palette, c
         }
     }
     const size_t b = static_cast<size_t>(best) * 3;
-    return Rgba((*palette)[b], (*palette)[b + 1], (*palette)[b + 2]);
+    return rgbaOf((*palette)[b], (*palette)[b + 1], (*palette)[b + 2]);
 }
 
 void drawGlyph(RgbaImage& image, const GameFont& font, int x, int y, uint8_t c, uint32_t rgba)
@@ -53,7 +53,7 @@ void drawGlyph(RgbaImage& image, const GameFont& font, int x, int y, uint8_t c, 
             if (colour) {
                 if (v != 255) {
                     const size_t p = static_cast<size_t>(v) * 3;
-                    image.set(x + gx, y + gy, Rgba(font.Palette[p], font.Palette[p + 1], font.Palette[p + 2]));
+                    image.set(x + gx, y + gy, rgbaOf(font.palette[p], font.palette[p + 1], font.palette[p + 2]));
                 }
             } else if (v) {
                 image.set(x + gx, y + gy, rgba);
@@ -151,7 +151,7 @@ BriefingBackground resolveBriefingBackground(const std::string& name, const Entr
         return bg;
     }
     if (picture.indexed)
-        bg.Palette = picture.indexed->Palette;
+        bg.palette = picture.indexed->palette;
     if (picture.image->width == ScreenWidth && picture.image->height == ScreenHeight)
         bg.image = std::move(picture.image);
     else
@@ -206,17 +206,17 @@ RgbaImage renderBriefingPage(const BriefingPage& page, const BriefingBackground&
     // covers no character's top row, kept inside the screen, and under the text.
     if (options.showBox) {
         const BriefingBox& box = page.box;
-        outline(image, std::clamp(box.X, 0, ScreenWidth - 1), std::clamp(box.Y - 1, 0, ScreenHeight - 1),
-                std::clamp(box.X + box.width, 0, ScreenWidth - 1), std::clamp(box.Y + box.height, 0, ScreenHeight - 1),
+        outline(image, std::clamp(box.x, 0, ScreenWidth - 1), std::clamp(box.y - 1, 0, ScreenHeight - 1),
+                std::clamp(box.x + box.width, 0, ScreenWidth - 1), std::clamp(box.y + box.height, 0, ScreenHeight - 1),
                 page.overflow ? OverflowColour : 0xFFFF60FF);
     }
     std::array<uint32_t, 7> colours{};
     for (size_t i = 0; i < colours.size(); ++i)
-        colours[i] = nearestColour(background.Palette, briefingTextColoursOf(page.game)[i]);
+        colours[i] = nearestColour(background.palette, briefingTextColoursOf(page.game)[i]);
     for (const GlyphRun& run : page.runs) {
         const uint32_t rgba = run.overflow ? OverflowColour : colours[static_cast<size_t>(run.colour)];
         // The game draws each character one pixel right of the pen.
-        drawFontText(image, font, run.X + 1, run.Y, run.text, rgba);
+        drawFontText(image, font, run.x + 1, run.y, run.text, rgba);
     }
     return image;
 }

@@ -18,7 +18,7 @@ using EntryReader = std::function<std::optional<std::string>(const std::string& 
 struct BriefingBackground {
     std::string name;                  // as the briefing names it
     std::optional<RgbaImage> image;   // the screen's size; nothing for the placeholder
-    std::optional<std::array<uint8_t, 768>> Palette;
+    std::optional<std::array<uint8_t, 768>> palette;
     std::string note;                  // what was used, or why nothing was
 };
 

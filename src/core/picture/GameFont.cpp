@@ -156,11 +156,6 @@ GameFont makeBuiltin()
 
 } // namespace
 
-int GameFont::glyphWidth(uint8_t c) const
-{
-    return contains(c) ? widths[static_cast<size_t>(c - minChar)] : 0;
-}
-
 int GameFont::advance(uint8_t c) const
 {
     if (!contains(c))
@@ -258,7 +253,7 @@ std::optional<GameFont> parseGameFont(const std::string& bytes, std::string& err
             return std::nullopt;
         }
         for (size_t i = 0; i < 768; ++i)
-            f.Palette[i] = vga6To8(static_cast<uint8_t>(bytes[at + i] & 63));
+            f.palette[i] = vga6To8(static_cast<uint8_t>(bytes[at + i] & 63));
     }
     return f;
 }

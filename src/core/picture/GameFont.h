@@ -34,13 +34,12 @@ struct GameFont {
     int minChar = 0;
     int maxChar = -1;
     std::vector<int> widths;                  // per character minChar..maxChar
-    std::vector<std::vector<uint8_t>> glyphs; // Widths[i] * Height values, rows top first:
+    std::vector<std::vector<uint8_t>> glyphs; // widths[i] * height values, rows top first:
                                               // 0/1 for monochrome, palette indexes for colour
     std::vector<std::array<uint8_t, 3>> kerning;
-    std::array<uint8_t, 768> Palette{};       // 8-bit values; colour fonts only
+    std::array<uint8_t, 768> palette{};       // 8-bit values; colour fonts only
 
     bool contains(uint8_t c) const { return c >= minChar && c <= maxChar; }
-    int glyphWidth(uint8_t c) const;
     // How far one character moves the pen when drawn on its own (as the briefing screen
     // draws): its width, or for a character the font lacks half the widest width in a
     // proportional font and the whole width in a fixed one.

@@ -16,7 +16,7 @@ int signed16(const std::string& b, size_t at)
     return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8));
 }
 
-std::string Num(int n)
+std::string decimal(int n)
 {
     return std::to_string(n);
 }
@@ -35,10 +35,10 @@ std::optional<std::string> gamePcxRefusal(const std::string& bytes, bool origina
     const int height = signed16(bytes, 10) - signed16(bytes, 6) + 1;
     const std::string kind = bits == 8 && planes == 3   ? "true colour (24 bits a pixel)"
                              : bits == 8 && planes == 4 ? "true colour with alpha (32 bits a pixel)"
-                             : bits * planes < 8        ? Num(1 << (bits * planes)) + " colours (" + Num(bits) +
-                                                       " bit" + (bits == 1 ? "" : "s") + " in " + Num(planes) +
+                             : bits * planes < 8        ? decimal(1 << (bits * planes)) + " colours (" + decimal(bits) +
+                                                       " bit" + (bits == 1 ? "" : "s") + " in " + decimal(planes) +
                                                        (planes == 1 ? " plane)" : " planes)")
-                                                        : Num(bits) + " bits in " + Num(planes) + " planes";
+                                                        : decimal(bits) + " bits in " + decimal(planes) + " planes";
     if (originalGames) {
         if (bytes[0] != 10)
             return std::string("it does not start with the PCX mark (byte 10)");
@@ -47,7 +47,7 @@ std::optional<std::string> gamePcxRefusal(const std::string& bytes, bool origina
         if (encoding != 1)
             return std::string("it is uncompressed, where the original games take only run-length compressed pictures");
         if (version != 5)
-            return "it is PCX version " + Num(version) + ", where the original games take only version 5";
+            return "it is PCX version " + decimal(version) + ", where the original games take only version 5";
     } else {
         const bool readable = (bits == 1 && planes >= 1 && planes <= 4) || (bits == 8 && (planes == 1 || planes == 3));
         if (!readable)
@@ -55,9 +55,9 @@ std::optional<std::string> gamePcxRefusal(const std::string& bytes, bool origina
         if (bits != 8 || planes != 1)
             return kind + ", where the game takes only 256 colours (8 bits in one plane)";
         if (width < 1 || height < 1)
-            return "its header gives a size of " + Num(width) + " x " + Num(height) + " pixels";
+            return "its header gives a size of " + decimal(width) + " x " + decimal(height) + " pixels";
         if (width > 3840 || height > 2400)
-            return "it is " + Num(width) + " x " + Num(height) + " pixels, more than the game's 3840 x 2400";
+            return "it is " + decimal(width) + " x " + decimal(height) + " pixels, more than the game's 3840 x 2400";
     }
     // The picture data itself, as far as the header lets it be read (our reader wants the
     // PCX mark, which current engines do not look at).

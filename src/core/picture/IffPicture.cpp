@@ -81,11 +81,11 @@ PictureResult iffPaletteSwatches(const std::vector<uint8_t>& cmap)
     IndexedImage indexed;
     indexed.width = 16;
     indexed.height = rows;
-    std::copy(cmap.begin(), cmap.begin() + colours * 3, indexed.Palette.begin());
+    std::copy(cmap.begin(), cmap.begin() + colours * 3, indexed.palette.begin());
     for (int i = 0; i < 16 * rows; ++i)
         indexed.pixels.push_back(static_cast<uint8_t>(std::min(i, colours - 1)));
     PictureResult result;
-    result.image = paletteSwatches(indexed.Palette, Cell, colours);
+    result.image = paletteSwatches(indexed.palette, Cell, colours);
     result.indexed = std::move(indexed);
     result.description = (colours == 1 ? userText("picture.iff.paletteOne", "IFF palette, %1 colour (no picture)").inCodePage()
                                        : userText("picture.iff.palette", "IFF palette, %1 colours (no picture)").inCodePage())
@@ -183,14 +183,14 @@ PictureResult readIff(const std::string& bytes)
         if (cmap.empty()) {
             for (size_t i = 0; i < colours; ++i)
                 for (size_t c = 0; c < 3; ++c)
-                    indexed.Palette[i * 3 + c] = static_cast<uint8_t>(i * 255 / (colours - 1 ? colours - 1 : 1));
+                    indexed.palette[i * 3 + c] = static_cast<uint8_t>(i * 255 / (colours - 1 ? colours - 1 : 1));
         } else {
-            std::copy(cmap.begin(), cmap.begin() + static_cast<ptrdiff_t>(cmap.size() / 3 * 3), indexed.Palette.begin());
+            std::copy(cmap.begin(), cmap.begin() + static_cast<ptrdiff_t>(cmap.size() / 3 * 3), indexed.palette.begin());
         }
         if ((camg & CamgHalfBright) && planes == 6)
             for (size_t i = 32; i < 64; ++i)
                 for (size_t c = 0; c < 3; ++c)
-                    indexed.Palette[i * 3 + c] = static_cast<uint8_t>(indexed.Palette[(i - 32) * 3 + c] / 2);
+                    indexed.palette[i * 3 + c] = static_cast<uint8_t>(indexed.palette[(i - 32) * 3 + c] / 2);
         indexed.width = width;
         indexed.height = height;
         indexed.pixels.resize(w * static_cast<size_t>(height));
@@ -228,7 +228,7 @@ PictureResult readIff(const std::string& bytes)
                 opaque = static_cast<int>(value) != transparent;
             if (paletted) {
                 indexed.pixels[static_cast<size_t>(y) * w + x] = static_cast<uint8_t>(value);
-                const uint8_t* c = indexed.Palette.data() + static_cast<size_t>(value) * 3;
+                const uint8_t* c = indexed.palette.data() + static_cast<size_t>(value) * 3;
                 out[0] = c[0];
                 out[1] = c[1];
                 out[2] = c[2];

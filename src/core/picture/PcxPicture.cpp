@@ -21,7 +21,7 @@ void put16(std::string& out, size_t pos, uint32_t v)
     out[pos + 1] = static_cast<char>((v >> 8) & 0xFF);
 }
 
-std::string Num(size_t n)
+std::string decimal(size_t n)
 {
     return std::to_string(n);
 }
@@ -38,7 +38,7 @@ std::optional<std::vector<uint8_t>> unpack(const std::string& bytes, size_t end,
     if (total > most) {
         error = userText("picture.data.tooMuch", "The picture data is damaged: its header claims %1 bytes of picture, "
                                                  "more than its %2 bytes of data can hold.").inCodePage()
-                    .arg(Num(total), Num(dataBytes));
+                    .arg(decimal(total), decimal(dataBytes));
         return std::nullopt;
     }
     std::vector<uint8_t> raw;
@@ -46,7 +46,7 @@ std::optional<std::vector<uint8_t>> unpack(const std::string& bytes, size_t end,
     size_t pos = HeaderSize;
     while (raw.size() < total) {
         if (pos >= end) {
-            error = userText("picture.data.early", "The picture data ends early: %1 of %2 bytes are there.").inCodePage().arg(Num(raw.size()), Num(total));
+            error = userText("picture.data.early", "The picture data ends early: %1 of %2 bytes are there.").inCodePage().arg(decimal(raw.size()), decimal(total));
             return std::nullopt;
         }
         const auto b = static_cast<uint8_t>(bytes[pos++]);
@@ -73,7 +73,7 @@ PictureResult readPcx(const std::string& bytes)
 {
     if (bytes.size() < HeaderSize)
         return pictureError(
-            userText("picture.pcx.short", "Not a PCX picture: the file is %1 bytes long, shorter than the 128-byte header.").inCodePage().arg(Num(bytes.size())));
+            userText("picture.pcx.short", "Not a PCX picture: the file is %1 bytes long, shorter than the 128-byte header.").inCodePage().arg(decimal(bytes.size())));
     if (bytes[0] != 10)
         return pictureError(userText("picture.pcx.noMark", "Not a PCX picture: it does not start with the PCX mark (byte 10).").inCodePage());
     const int encoding = static_cast<uint8_t>(bytes[2]);
@@ -155,7 +155,7 @@ PictureResult readPcx(const std::string& bytes)
     IndexedImage indexed;
     indexed.width = width;
     indexed.height = height;
-    indexed.Palette = palette;
+    indexed.palette = palette;
     indexed.pixels.resize(w * static_cast<size_t>(height));
     for (int y = 0; y < height; ++y) {
         const uint8_t* row = raw->data() + static_cast<size_t>(y) * line;
@@ -224,7 +224,7 @@ std::string encodePcx(const IndexedImage& image)
         }
     }
     out.push_back(12);
-    out.append(reinterpret_cast<const char*>(image.Palette.data()), image.Palette.size());
+    out.append(reinterpret_cast<const char*>(image.palette.data()), image.palette.size());
     return out;
 }
 

@@ -64,9 +64,9 @@ RgbaImage toRgba(const IndexedImage& image)
     out.pixels.resize(image.pixels.size() * 4);
     for (size_t i = 0; i < image.pixels.size(); ++i) {
         const size_t c = static_cast<size_t>(image.pixels[i]) * 3;
-        out.pixels[i * 4] = image.Palette[c];
-        out.pixels[i * 4 + 1] = image.Palette[c + 1];
-        out.pixels[i * 4 + 2] = image.Palette[c + 2];
+        out.pixels[i * 4] = image.palette[c];
+        out.pixels[i * 4 + 1] = image.palette[c + 1];
+        out.pixels[i * 4 + 2] = image.palette[c + 2];
         out.pixels[i * 4 + 3] = 255;
     }
     return out;

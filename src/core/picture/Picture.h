@@ -14,7 +14,7 @@ struct IndexedImage {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> pixels;        // Width * Height colour indexes, top row first
-    std::array<uint8_t, 768> Palette{}; // 256 RGB triples, 0-255 each
+    std::array<uint8_t, 768> palette{}; // 256 RGB triples, 0-255 each
 
     bool operator==(const IndexedImage&) const = default;
 };

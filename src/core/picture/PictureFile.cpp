@@ -158,7 +158,7 @@ BriefingFont briefingFontOf(const EntryReader& read, BriefingResolution resoluti
         why = userText("briefing.font.high.unreadable", "unreadable (%1)").inCodePage().arg(error);
     }
     BriefingFont low = briefingFontOf(read, gameRead);
-    low.Font = scaledFont(low.Font, 2);
+    low.font = scaledFont(low.font, 2);
     low.note = (low.exact ? userText("briefing.font.high.lowStandsIn", "Font: the high-resolution FONT3-1H.FNT is %1; FONT3-1.FNT "
                                                                         "drawn twice as large stands in, so the lines may break elsewhere in the game").inCodePage()
                           : userText("briefing.font.high.builtinStandsIn", "Font: the high-resolution FONT3-1H.FNT is %1; the built-in font "

@@ -36,7 +36,7 @@ std::string briefingGameName(BriefingGame game);
 // The font a briefing is drawn with: the archive's FONT3-1.FNT (the games' briefing font)
 // when it holds a readable one, the built-in font otherwise; Note says which.
 struct BriefingFont {
-    GameFont Font;
+    GameFont font;
     std::string note;
     bool exact = true; // false: not the game's own font, so its lines may break elsewhere
 };

@@ -58,7 +58,7 @@ TexturePalette texturePaletteFor(const std::string& pogName, const EntryReader& 
         const PictureResult palette = decodePicture(wanted, *bytes);
         if (!palette.indexed)
             continue;
-        p.colours = palette.indexed->Palette;
+        p.colours = palette.indexed->palette;
         p.note = (from == &gameRead ? userText("picture.pog.paletteFromGame", "in the palette %1 from the game's data")
                                     : userText("picture.pog.palette", "in the palette %1"))
                      .inCodePage()
@@ -106,7 +106,7 @@ PictureResult texturePackPicture(const std::string& bytes, const TexturePalette&
             texture.width = t.width;
             texture.height = t.height;
             texture.pixels = std::move(pixels);
-            texture.Palette = colours;
+            texture.palette = colours;
             const double scale = std::min(1.0, std::min(double(Cell) / t.width, double(Cell) / t.height));
             const int w = std::max(1, static_cast<int>(t.width * scale)), h = std::max(1, static_cast<int>(t.height * scale));
             const RgbaImage small = scaleNearest(toRgba(texture), w, h);

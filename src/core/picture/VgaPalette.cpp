@@ -31,12 +31,12 @@ PictureResult readVgaPalette(const std::string& bytes, int cell)
         const auto v = static_cast<uint8_t>(bytes[i]);
         if (v > 63)
             return pictureError(userText("picture.palette.value", "Not a VGA palette: colour %1 holds the value %2, above 63.").inCodePage().arg(i / 3, v));
-        indexed.Palette[i] = vga6To8(v);
+        indexed.palette[i] = vga6To8(v);
     }
     for (int i = 0; i < 256; ++i)
         indexed.pixels.push_back(static_cast<uint8_t>(i));
     PictureResult result;
-    result.image = paletteSwatches(indexed.Palette, cell);
+    result.image = paletteSwatches(indexed.palette, cell);
     result.description = userText("picture.palette.description", "VGA palette, 256 colours").inCodePage();
     if (bytes.size() == PaletteBytes + FadeTableBytes)
         result.description += userText("picture.palette.fades", ", with 34 fade tables").inCodePage().arg();

@@ -298,13 +298,6 @@ void readZip(const std::string& path, Each each)
 
 } // namespace
 
-std::vector<std::string> zipMemberNames(const std::string& path)
-{
-    std::vector<std::string> names;
-    readZip(path, [&](struct archive*, struct archive_entry* e) { names.emplace_back(zip().archive_entry_pathname(e)); });
-    return names;
-}
-
 void unpackZip(const std::string& path, const std::string& folder)
 {
     readZip(path, [&](struct archive* a, struct archive_entry* e) {

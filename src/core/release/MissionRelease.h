@@ -47,8 +47,6 @@ struct ZipMember {
 // members give the same bytes. Throws FileError.
 void writeReleaseZip(const std::string& path, const std::vector<ZipMember>& members);
 
-// The member names of a zip, in order (for checks). Throws FileError.
-std::vector<std::string> zipMemberNames(const std::string& path);
 // Unpacks every member of a zip into folder (names without folders only). Throws FileError.
 void unpackZip(const std::string& path, const std::string& folder);
 

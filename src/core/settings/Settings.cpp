@@ -117,7 +117,7 @@ void configure(CSimpleIniA& ini)
 
 // The file's current text; empty when it does not exist. Throws when it exists but
 // cannot be read.
-std::string CurrentText(const std::string& path)
+std::string currentText(const std::string& path)
 {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
@@ -220,7 +220,7 @@ void Settings::loadSettings()
     configure(ini);
     std::string text;
     try {
-        text = CurrentText(filePath);
+        text = currentText(filePath);
     } catch (const FileError&) {
         text.clear(); // unreadable: defaults, as for a missing file
     }
@@ -271,7 +271,7 @@ void Settings::saveSettings()
     CSimpleIniA ini;
     configure(ini);
     try {
-        ini.LoadData(parseableText(CurrentText(target)));
+        ini.LoadData(parseableText(currentText(target)));
     } catch (const FileError&) {
         throw FileError(failure);
     }

@@ -512,7 +512,7 @@ bool BriefingWizard::generate(const std::string& name)
 
     pictures_ = {};
     BriefingInput input;
-    input.Background = chooseBackground();
+    input.background = chooseBackground();
     input.options = options();
     input.info = services_.missionSession().info;
     input.missionLevels = static_cast<int>(services_.missionSession().levelTexts.size());

@@ -143,8 +143,8 @@ void GalleryBrowser::showBackground(int n)
 
 void GalleryBrowser::updateButtons()
 {
-    backBtn_->setEnabled(cursor_.backEnabled);
-    nextBtn_->setEnabled(cursor_.nextEnabled);
+    backBtn_->setEnabled(cursor_.backEnabled());
+    nextBtn_->setEnabled(cursor_.nextEnabled());
 }
 
 void GalleryBrowser::prepareToShow()
@@ -160,7 +160,7 @@ void GalleryBrowser::showNextBackground()
 {
     if (!cursor_.next(backgrounds_.backgroundCount))
         return;
-    showBackground(cursor_.currentBackground);
+    showBackground(cursor_.currentBackground());
     updateButtons();
 }
 
@@ -168,7 +168,7 @@ void GalleryBrowser::showPreviousBackground()
 {
     if (!cursor_.back())
         return;
-    showBackground(cursor_.currentBackground);
+    showBackground(cursor_.currentBackground());
     updateButtons();
 }
 
@@ -178,7 +178,7 @@ std::optional<int> GalleryBrowser::chooseBackground()
     centreOnScreen(*this);
     if (services_.dialogs().exec(*this) != QDialog::Accepted)
         return std::nullopt;
-    return cursor_.currentBackground;
+    return cursor_.currentBackground();
 }
 
 } // namespace tarkun::gui

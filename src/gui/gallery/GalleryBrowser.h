@@ -27,7 +27,7 @@ public:
     // Shows the browser modally from background 1. The chosen background after "&Ok",
     // nothing after "&Cancel" or the close box; currentBackground() keeps the number shown.
     std::optional<int> chooseBackground();
-    int currentBackground() const { return cursor_.currentBackground; }
+    int currentBackground() const { return cursor_.currentBackground(); }
     // The picture showImg holds: the placeholder until a background with a preview was
     // shown, then the last picture shown (also after the browser has closed).
     QPixmap Picture() const { return picture_; }

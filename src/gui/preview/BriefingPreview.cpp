@@ -218,10 +218,10 @@ void BriefingPreview::setGame(BriefingGame game)
 void BriefingPreview::setText(const std::string& text)
 {
     text_ = text;
-    layout_ = layOutBriefing(text_, font_.Font, game_, resolution_);
+    layout_ = layOutBriefing(text_, font_.font, game_, resolution_);
     sectionBox->clear();
     for (const BriefingSection& s : layout_.sections)
-        sectionBox->addItem(tr("%1 (line %2)").arg(s.Number).arg(s.line + 1));
+        sectionBox->addItem(tr("%1 (line %2)").arg(s.number).arg(s.line + 1));
     showPage(section_, page_);
 }
 
@@ -284,13 +284,13 @@ void BriefingPreview::refresh()
     prevButton->setEnabled(section_ > 0 || page_ > 0);
     nextButton->setEnabled(section_ + 1 < static_cast<int>(layout_.sections.size()) ||
                            page_ + 1 < static_cast<int>(s.pages.size()));
-    const BriefingBackground& bg = Background(p.Background);
+    const BriefingBackground& bg = Background(p.background);
     BriefingRenderOptions options;
     options.showBox = boxCheck->isChecked();
-    canvas->setImage(toQImage(renderBriefingPage(p, bg, font_.Font, options)));
+    canvas->setImage(toQImage(renderBriefingPage(p, bg, font_.font, options)));
     QStringList notes;
-    if (!s.Shown)
-        notes << tr("Descent I has no screen for section %1 and never shows it.").arg(s.Number);
+    if (!s.shown)
+        notes << tr("Descent I has no screen for section %1 and never shows it.").arg(s.number);
     notes << tr("Background: %1%2.")
                  .arg(fromCp1252(bg.note),
                       p.defaultBackground ? tr(" (no $Z before the text: the game's default)") : QString());

@@ -128,7 +128,7 @@ bool EntryPreview::showEntry(HogArchive& hog, int index)
         }
         const EntryReader read = archiveEntryReader(hog);
         const BriefingFont font = briefingFontOf(read, installedGameReader());
-        const BriefingLayout layout = layOutBriefing(*text, font.Font, briefingGameOf(hog));
+        const BriefingLayout layout = layOutBriefing(*text, font.font, briefingGameOf(hog));
         shown_ = name;
         briefingButton->show();
         if (layout.sections.empty()) {
@@ -144,8 +144,8 @@ bool EntryPreview::showEntry(HogArchive& hog, int index)
         description->setText(tr("Briefing, %1 section(s), %2 page(s); section %3, page 1:")
                                  .arg(layout.sections.size())
                                  .arg(pages)
-                                 .arg(layout.sections.front().Number));
-        picture->setImage(toQImage(renderBriefingPage(first, resolveBriefingBackground(first.Background, read, BriefingResolution::Low, installedGameReader()), font.Font)));
+                                 .arg(layout.sections.front().number));
+        picture->setImage(toQImage(renderBriefingPage(first, resolveBriefingBackground(first.background, read, BriefingResolution::Low, installedGameReader()), font.font)));
         this->pages->setCurrentWidget(picture);
         return true;
     }

@@ -78,8 +78,8 @@ TEST(PngWriter, IndexedPicturesAsPalettePngOfTheColoursUsed)
     for (int i = 0; i < image.width * image.height; ++i)
         image.pixels.push_back(static_cast<uint8_t>((x = mix(x)) % 40));
     for (int i = 0; i < 256; ++i) {
-        image.Palette[static_cast<size_t>(i * 3)] = static_cast<uint8_t>(i);
-        image.Palette[static_cast<size_t>(i * 3 + 2)] = static_cast<uint8_t>(255 - i);
+        image.palette[static_cast<size_t>(i * 3)] = static_cast<uint8_t>(i);
+        image.palette[static_cast<size_t>(i * 3 + 2)] = static_cast<uint8_t>(255 - i);
     }
     const std::string png = encodePng(image);
     EXPECT_EQ(colourType(png), 3);

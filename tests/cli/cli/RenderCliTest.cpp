@@ -24,8 +24,8 @@ IndexedImage background()
         for (int x = 0; x < 320; ++x)
             image.pixels.push_back(static_cast<uint8_t>(x / 2 % 256));
     for (int i = 0; i < 256; ++i) {
-        image.Palette[static_cast<size_t>(i * 3)] = static_cast<uint8_t>(i);
-        image.Palette[static_cast<size_t>(i * 3 + 1)] = static_cast<uint8_t>(255 - i);
+        image.palette[static_cast<size_t>(i * 3)] = static_cast<uint8_t>(i);
+        image.palette[static_cast<size_t>(i * 3 + 1)] = static_cast<uint8_t>(255 - i);
     }
     return image;
 }

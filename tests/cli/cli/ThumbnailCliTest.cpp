@@ -19,7 +19,7 @@ IndexedImage picture(int width, int height, uint8_t colour)
     image.width = width;
     image.height = height;
     image.pixels.assign(static_cast<size_t>(width * height), colour);
-    image.Palette[static_cast<size_t>(colour) * 3] = 255;
+    image.palette[static_cast<size_t>(colour) * 3] = 255;
     return image;
 }
 

@@ -189,7 +189,7 @@ protected:
         const std::string path = dir.file("dest");
         test::writeFile(path, existing);
         File f(path, File::Mode::ReadWrite);
-        f.seekEnd();
+        f.seek(f.size());
         return f;
     }
     std::string destBytes() { return test::readFile(dir.file("dest")); }
@@ -203,8 +203,8 @@ TEST_F(TXBStreamTest, DecodeConsumesCountBytesAndReportsTheByteAtATimeProgress)
         File dest = this->dest("kept");
         test::RecordingFeedback feedback;
         decodeTXBStream(source, dest, static_cast<int64_t>(count), feedback);
-        EXPECT_EQ(source.Position(), static_cast<int64_t>(5 + count));
-        EXPECT_EQ(dest.Position(), dest.size());
+        EXPECT_EQ(source.position(), static_cast<int64_t>(5 + count));
+        EXPECT_EQ(dest.position(), dest.size());
         dest.close();
         EXPECT_EQ(destBytes(), "kept" + decodeOneByOne(data)) << count;
         EXPECT_EQ(feedback.gaugePositions, progressOneByOne(1, static_cast<int64_t>(count), static_cast<int64_t>(count)))
@@ -223,7 +223,7 @@ TEST_F(TXBStreamTest, EncodeProgressIsTheSourcePositionOverItsEnd)
             File dest = this->dest();
             test::RecordingFeedback gauge;
             encodeTXBStream(source, dest, static_cast<int64_t>(count), &gauge);
-            EXPECT_EQ(source.Position(), static_cast<int64_t>(before + count));
+            EXPECT_EQ(source.position(), static_cast<int64_t>(before + count));
             dest.close();
             EXPECT_EQ(destBytes(), encodeOneByOne(data));
             const auto end = static_cast<int64_t>(before + count);
@@ -243,7 +243,6 @@ TEST_F(TXBStreamTest, EncodeProgressIsTheSourcePositionOverItsEnd)
 TEST_F(TXBStreamTest, ShortSourceKeepsWhatWasThereFailsAndHidesTheGauge)
 {
     File source = this->source("");
-    source.seekEnd();
     source.seek(source.size() - 4); // "TAIL" is all that is left
     File dest = this->dest();
     test::RecordingFeedback feedback;

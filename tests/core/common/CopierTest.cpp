@@ -41,8 +41,8 @@ TEST(Copier, CopiesRangesExactlyBySizeAndWhenForced)
             in.seek(static_cast<int64_t>(at));
             copier.copy(in, out, static_cast<int64_t>(n));
             at += n;
-            EXPECT_EQ(in.Position(), static_cast<int64_t>(at));
-            EXPECT_EQ(out.Position(), static_cast<int64_t>(at));
+            EXPECT_EQ(in.position(), static_cast<int64_t>(at));
+            EXPECT_EQ(out.position(), static_cast<int64_t>(at));
         }
         out.close();
         EXPECT_EQ(readFile(dir.file("out")), bytes) << forced;

@@ -71,7 +71,7 @@ TEST(File, CopyFromMovesExactRangesAndReportsAShortSource)
     out.write("head");
     src.seek(10);
     out.copyFrom(src, static_cast<int64_t>(data.size()) - 20);
-    EXPECT_EQ(src.Position(), static_cast<int64_t>(data.size()) - 10);
+    EXPECT_EQ(src.position(), static_cast<int64_t>(data.size()) - 10);
     EXPECT_THROW(out.copyFrom(src, 11), FileError); // 10 bytes left
     out.close();
     std::string got = readFile(dir.file("out"));
@@ -95,8 +95,8 @@ TEST(File, PositionedCopiesAndWritesLeaveBothPositionsAlone)
     setReadFault([](const std::string&, int64_t, size_t) { return 0; });
     out.copyRangeFrom(src, 100, 4 + (2 << 20) + 3, 7000);
     setReadFault(nullptr);
-    EXPECT_EQ(src.Position(), 0);
-    EXPECT_EQ(out.Position(), 0);
+    EXPECT_EQ(src.position(), 0);
+    EXPECT_EQ(out.position(), 0);
     File other(dir.file("other"), File::Mode::Create);
     EXPECT_THROW(other.copyRangeFrom(src, static_cast<int64_t>(data.size()) - 3, 0, 4), FileError); // 3 left
     out.close();

@@ -182,8 +182,8 @@ IndexedImage testImage(int w, int h)
         for (int x = 0; x < w; ++x)
             // long runs (more than 63), values that need a run byte, and single values
             image.pixels.push_back(static_cast<uint8_t>(x < 70 ? 0xC5 : (x * 7 + y) & 0xFF));
-    for (size_t i = 0; i < image.Palette.size(); ++i)
-        image.Palette[i] = static_cast<uint8_t>(255 - i % 256);
+    for (size_t i = 0; i < image.palette.size(); ++i)
+        image.palette[i] = static_cast<uint8_t>(255 - i % 256);
     return image;
 }
 

@@ -27,7 +27,7 @@ TEST(GalleryNames, SplitGivesShortNameSuffixAndKind)
         {"spaceb.pcx", "space", "b.pcx", 4}, {"CLUB.GDX", "CLU", "B.GDX", 0},
         {"CLUB.BMP", "CLU", "B.BMP", 0},    {"A.TXT", "A", ".TXT", 0},
         {"README", "", "README", 0},        {"?PACE.GDX", "?PACE", ".GDX", 1},
-        {"B.PCX", "", "B.PCX", 4},          {"X.Y.PCX", "X", ".Y.PCX", 0},
+        {"B.PCX", "", "B.PCX", 4},          {"X.y.PCX", "X", ".y.PCX", 0},
     };
     for (const Case& c : cases) {
         const EntrySplit s = splitEntryName(c.name);
@@ -368,9 +368,9 @@ TEST(GalleryCursor, NextAndBackFollowTheButtons)
         for (const Step& s : c.steps) {
             const bool moved = s.button == 'N' ? cursor.next(c.count) : cursor.back();
             EXPECT_EQ(moved, s.moved) << "count " << c.count << " step " << i;
-            EXPECT_EQ(cursor.currentBackground, s.current) << "count " << c.count << " step " << i;
-            EXPECT_EQ(cursor.backEnabled, s.back) << "count " << c.count << " step " << i;
-            EXPECT_EQ(cursor.nextEnabled, s.next) << "count " << c.count << " step " << i;
+            EXPECT_EQ(cursor.currentBackground(), s.current) << "count " << c.count << " step " << i;
+            EXPECT_EQ(cursor.backEnabled(), s.back) << "count " << c.count << " step " << i;
+            EXPECT_EQ(cursor.nextEnabled(), s.next) << "count " << c.count << " step " << i;
             ++i;
         }
     }

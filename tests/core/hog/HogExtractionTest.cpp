@@ -45,7 +45,7 @@ TEST(HogExtraction, AnArchiveWrittenToMidwayIsReadAgainAndNothingMoreIsWritten)
     // Another program appends an entry without taking the lock.
     {
         File file(path, File::Mode::ReadWrite);
-        file.seekEnd();
+        file.seek(file.size());
         file.write(hogBytes({{"C.TXT", "ccc"}}).substr(3));
     }
     EXPECT_FALSE(session.extract(2, f.dir.file("b.txt"), false));

@@ -217,7 +217,7 @@ TEST(BriefingTextTest, ContentPresetsAndSingleOptions)
 TEST(BriefingTextTest, LevelCommentsOnlyWhenTheFirstLineHasText)
 {
     BriefingInput in = Input({{1, {"Start here.", "Mind the lava."}}, {2, {"", "hidden"}}, {4, {"Last."}}}, 4);
-    in.Background = "BRIEF01.pcx";
+    in.background = "BRIEF01.pcx";
     const Lines lines = briefingLines(in);
     const size_t f = Find(lines, "$F");
     const Lines comments = {"$P", "$C1", "Start here.", "Mind the lava.", "$F", "",

@@ -31,13 +31,13 @@ std::string describe(const BriefingLayout& layout)
 {
     std::string out;
     for (const BriefingSection& s : layout.sections) {
-        out += "S" + std::to_string(s.Number) + ":";
+        out += "S" + std::to_string(s.number) + ":";
         for (const BriefingPage& p : s.pages) {
-            out += " p" + std::to_string(p.Number) + (p.overflow ? "!" : "") + " " + p.Background +
-                   (p.defaultBackground ? "*" : "") + " " + std::to_string(p.box.X) + "," + std::to_string(p.box.Y) +
+            out += " p" + std::to_string(p.number) + (p.overflow ? "!" : "") + " " + p.background +
+                   (p.defaultBackground ? "*" : "") + " " + std::to_string(p.box.x) + "," + std::to_string(p.box.y) +
                    "," + std::to_string(p.box.width) + "," + std::to_string(p.box.height);
             for (const GlyphRun& r : p.runs)
-                out += " [" + std::to_string(r.X) + "," + std::to_string(r.Y) + ",c" + std::to_string(r.colour) +
+                out += " [" + std::to_string(r.x) + "," + std::to_string(r.y) + ",c" + std::to_string(r.colour) +
                        (r.overflow ? "!" : "") + ":" + r.text + "]";
         }
         out += "\n";
@@ -108,7 +108,7 @@ TEST(BriefingLayout, DescentOneShowsSectionsOverItsOwnScreens)
         SCOPED_TRACE(c.what);
         const BriefingLayout layout = layOutBriefing(c.text, fixedFont(), BriefingGame::Descent1);
         EXPECT_EQ(describe(layout), c.expected);
-        EXPECT_EQ(layout.sections[0].Shown, c.text.rfind("$S99", 0) != 0);
+        EXPECT_EQ(layout.sections[0].shown, c.text.rfind("$S99", 0) != 0);
     }
     // The same red text is "$C3" in Descent I, light blue in Descent II.
     EXPECT_EQ(briefingTextColoursOf(BriefingGame::Descent1)[2], (std::array<uint8_t, 3>{63, 0, 0}));
@@ -139,7 +139,7 @@ TEST(BriefingRender, BackgroundTextAndPlaceholder)
     const GameFont font = fixedFont();
     const BriefingLayout layout = layOutBriefing("$S1\n$Zmissing.pcx\n\nA\n", font);
     const BriefingPage& page = layout.sections[0].pages[0];
-    const BriefingBackground missing = resolveBriefingBackground(page.Background, [](const std::string&) {
+    const BriefingBackground missing = resolveBriefingBackground(page.background, [](const std::string&) {
         return std::optional<std::string>();
     });
     EXPECT_FALSE(missing.image);
@@ -170,7 +170,7 @@ TEST(BriefingRender, BackgroundTextAndPlaceholder)
     // Blanks after a $Z name hide the picture: the game shows its high-resolution twin.
     const BriefingPage blanks = layOutBriefing("$S1\n$Zsky.pcx  \nA\n", font).sections[0].pages[0];
     std::string asked;
-    resolveBriefingBackground(blanks.Background, [&](const std::string& name) {
+    resolveBriefingBackground(blanks.background, [&](const std::string& name) {
         asked += name + "|";
         return std::optional<std::string>();
     });

@@ -30,12 +30,12 @@ std::string describe(const BriefingLayout& layout)
 {
     std::string out;
     for (const BriefingSection& s : layout.sections) {
-        out += "S" + std::to_string(s.Number) + ":";
+        out += "S" + std::to_string(s.number) + ":";
         for (const BriefingPage& p : s.pages) {
-            out += " p" + std::to_string(p.Number) + (p.overflow ? "!" : "") + " " + std::to_string(p.box.X) + "," +
-                   std::to_string(p.box.Y) + "," + std::to_string(p.box.width) + "," + std::to_string(p.box.height);
+            out += " p" + std::to_string(p.number) + (p.overflow ? "!" : "") + " " + std::to_string(p.box.x) + "," +
+                   std::to_string(p.box.y) + "," + std::to_string(p.box.width) + "," + std::to_string(p.box.height);
             for (const GlyphRun& r : p.runs)
-                out += " [" + std::to_string(r.X) + "," + std::to_string(r.Y) + (r.overflow ? "!" : "") + ":" +
+                out += " [" + std::to_string(r.x) + "," + std::to_string(r.y) + (r.overflow ? "!" : "") + ":" +
                        r.text + "]";
         }
         out += "\n";
@@ -122,13 +122,13 @@ TEST(BriefingResolution, HighPagesAreDrawnAt640By480WithTheHighResolutionFontAnd
     BriefingFont font = briefingFontOf(read, BriefingResolution::High);
     EXPECT_FALSE(font.exact);
     EXPECT_NE(font.note.find("FONT3-1H.FNT is not in the archive"), std::string::npos) << font.note;
-    EXPECT_EQ(font.Font.height, 2 * briefingFontOf(read).Font.height);
+    EXPECT_EQ(font.font.height, 2 * briefingFontOf(read).font.height);
 
-    const BriefingLayout layout = layOutBriefing("$S1\n$Zx.pcx\nA\n", font.Font, BriefingGame::Descent2,
+    const BriefingLayout layout = layOutBriefing("$S1\n$Zx.pcx\nA\n", font.font, BriefingGame::Descent2,
                                                  BriefingResolution::High);
     const BriefingPage& page = layout.sections.front().pages.front();
     const RgbaImage image = renderBriefingPage(page, resolveBriefingBackground("x.pcx", read, BriefingResolution::High),
-                                               font.Font);
+                                               font.font);
     EXPECT_EQ(image.width, 640);
     EXPECT_EQ(image.height, 480);
     EXPECT_EQ(parseBriefingResolution("640x480"), BriefingResolution::High);

@@ -469,7 +469,7 @@ std::vector<PeerCase> peerCases()
             for (int x = 0; x < image.width; ++x)
                 image.pixels.push_back(static_cast<uint8_t>(x < 20 ? 0xC7 : (x * 7 + y * 13) % 256));
         for (size_t i = 0; i < 768; ++i)
-            image.Palette[i] = static_cast<uint8_t>(i * 37 % 256);
+            image.palette[i] = static_cast<uint8_t>(i * 37 % 256);
         cases.push_back({"8-bit PCX", "pcx", encodePcx(image)});
         // Some writers pad the file: the palette then follows the picture data, not the end.
         cases.push_back({"8-bit PCX with bytes after its palette", "pcx", encodePcx(image) + std::string(37, '\0')});

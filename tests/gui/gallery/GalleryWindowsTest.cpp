@@ -34,9 +34,9 @@ std::string Bitmap(int w, int h, uint8_t r, uint8_t g, uint8_t b)
     image.width = w;
     image.height = h;
     image.pixels.assign(static_cast<size_t>(w * h), 1);
-    image.Palette[3] = r;
-    image.Palette[4] = g;
-    image.Palette[5] = b;
+    image.palette[3] = r;
+    image.palette[4] = g;
+    image.palette[5] = b;
     return encodeBmp(image);
 }
 

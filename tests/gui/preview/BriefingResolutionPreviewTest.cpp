@@ -18,12 +18,12 @@ TEST_F(MainWindowTest, BriefingPreviewLaysPagesOutAt640By480OnRequest)
     gui::BriefingPreview& preview = *form->briefingPreview();
     preview.showBriefing("M.TXB");
     EXPECT_EQ(preview.canvas->image().size(), QSize(320, 200));
-    EXPECT_EQ(preview.Layout().sections.front().pages.front().box.Y, 22);
+    EXPECT_EQ(preview.Layout().sections.front().pages.front().box.y, 22);
 
     preview.resolutionBox->setCurrentIndex(1);
     emit preview.resolutionBox->activated(1);
     EXPECT_EQ(preview.canvas->image().size(), QSize(640, 480));
-    EXPECT_EQ(preview.Layout().sections.front().pages.front().box.Y, 52);
+    EXPECT_EQ(preview.Layout().sections.front().pages.front().box.y, 52);
     EXPECT_TRUE(preview.notes->text().contains("FONT3-1H.FNT is not in the archive")) << preview.notes->text().toStdString();
     EXPECT_TRUE(preview.notes->text().contains("the lines may break elsewhere in the game"));
     preview.close();

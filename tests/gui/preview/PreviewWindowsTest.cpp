@@ -40,7 +40,7 @@ IndexedImage Picture(int w, int h)
     for (int i = 0; i < w * h; ++i)
         image.pixels.push_back(static_cast<uint8_t>(i % 7));
     for (size_t i = 0; i < 768; ++i)
-        image.Palette[i] = static_cast<uint8_t>(i * 5);
+        image.palette[i] = static_cast<uint8_t>(i * 5);
     return image;
 }
 
@@ -67,7 +67,7 @@ protected:
         BriefingRenderOptions options;
         options.showBox = true;
         return gui::toQImage(
-            renderBriefingPage(p, resolveBriefingBackground(p.Background, archiveEntryReader(hog)), builtinFont(), options));
+            renderBriefingPage(p, resolveBriefingBackground(p.background, archiveEntryReader(hog)), builtinFont(), options));
     }
 };
 
@@ -260,7 +260,7 @@ TEST_F(Previews, BriefingWindowPagesThroughSectionsAsTheGameDoes)
     EXPECT_EQ(w.gameBox->currentText(), "Descent II");
     w.gameBox->setCurrentIndex(1);
     emit w.gameBox->activated(1);
-    EXPECT_EQ(w.Layout().sections[0].pages[0].Background, "brief01.pcx");
+    EXPECT_EQ(w.Layout().sections[0].pages[0].background, "brief01.pcx");
     EXPECT_TRUE(w.notes->text().contains("BRIEF01.PCX is one of the game's own pictures")) << w.notes->text().toStdString();
     w.gameBox->setCurrentIndex(0);
     emit w.gameBox->activated(0);
