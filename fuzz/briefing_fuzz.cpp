@@ -4,8 +4,8 @@
 
 #include "FuzzSupport.h"
 
-#include "briefing/BriefingCheck.h"
-#include "briefing/TXBCodec.h"
+#include "briefing/check/BriefingCheck.h"
+#include "briefing/codec/TXBCodec.h"
 #include "hog/HogArchive.h"
 #include "inspect/EntryDescription.h"
 

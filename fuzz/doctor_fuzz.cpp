@@ -5,7 +5,7 @@
 
 #include "FuzzSupport.h"
 
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TXBCodec.h"
 #include "doctor/MissionDoctor.h"
 #include "hog/HogArchive.h"
 

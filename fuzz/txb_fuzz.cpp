@@ -3,7 +3,7 @@
 
 #include "FuzzSupport.h"
 
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TXBCodec.h"
 #include "common/File.h"
 
 #include <cstdlib>

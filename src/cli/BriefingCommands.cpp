@@ -3,8 +3,8 @@
 #include "cli/LevelJson.h"
 #include "cli/NameMatching.h"
 
-#include "briefing/BriefingCheck.h"
-#include "briefing/TXBEntry.h"
+#include "briefing/check/BriefingCheck.h"
+#include "briefing/codec/TXBEntry.h"
 #include "hog/HogArchive.h"
 #include "hog/NameHelpers.h"
 #include "inspect/CustomDescription.h"

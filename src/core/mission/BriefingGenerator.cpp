@@ -1,9 +1,9 @@
 #include "mission/BriefingGenerator.h"
 
 #include "common/UserText.h"
-#include "briefing/Descent1Screens.h"
-#include "briefing/TXBCodec.h"
-#include "briefing/TXBEntry.h"
+#include "briefing/codec/Descent1Screens.h"
+#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TXBEntry.h"
 #include "hog/NameHelpers.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TXBCodec.h"
 #include "support/CliFixtures.h"
 #include "support/InProcessCli.h"
 #include "support/TestSupport.h"

@@ -3,8 +3,8 @@
 
 #include "gui/shell/Translations.h"
 #include "../main/MainWindowFixture.h"
-#include "briefing/TXBCodec.h"
-#include "gui/briefing/BriefingChecker.h"
+#include "briefing/codec/TXBCodec.h"
+#include "gui/briefing/checker/BriefingChecker.h"
 #include "gui/shell/HelpViewer.h"
 #include "common/QmCatalogue.h"
 #include "common/UserText.h"

@@ -1,8 +1,8 @@
 // The main window's briefing-editor and gallery commands reach their windows.
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TXBCodec.h"
 #include "gui/main/MainWindowFixture.h"
-#include "gui/txbedit/BriefingTextEdit.h"
-#include "gui/txbedit/BriefingEditor.h"
+#include "gui/briefing/editor/BriefingTextEdit.h"
+#include "gui/briefing/editor/BriefingEditor.h"
 
 namespace tarkun::test {
 namespace {

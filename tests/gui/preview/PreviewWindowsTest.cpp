@@ -2,7 +2,7 @@
 // page of the properties dialog, and the briefing preview from the context menu, the
 // checker and the briefing editor (live while editing).
 
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TXBCodec.h"
 #include "gui/common/InstalledGameData.h"
 #include "gui/inspect/PropertiesDialog.h"
 #include "gui/main/MainWindowFixture.h"
@@ -11,8 +11,8 @@
 #include "gui/preview/PictureView.h"
 #include "gui/common/Placement.h"
 #include "gui/shell/HexViewDialog.h"
-#include "gui/txbedit/BriefingTextEdit.h"
-#include "gui/txbedit/BriefingEditor.h"
+#include "gui/briefing/editor/BriefingTextEdit.h"
+#include "gui/briefing/editor/BriefingEditor.h"
 #include "picture/PcxPicture.h"
 #include "picture/PictureFile.h"
 #include "settings/Settings.h"

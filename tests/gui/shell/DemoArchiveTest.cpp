@@ -1,4 +1,4 @@
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TXBCodec.h"
 #include "common/File.h"
 #include "hog/HogArchive.h"
 

@@ -1,0 +1,95 @@
+#include "gui/briefing/checker/BriefingChecker.h"
+
+#include "gui/common/Placement.h"
+
+#include "briefing/check/BriefingCheck.h"
+#include "gui/common/MainServices.h"
+#include "gui/common/TextCodec.h"
+#include "hog/FileTypes.h"
+#include "hog/NameHelpers.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tarkun::gui {
+
+BriefingChecker::BriefingChecker(MainServices& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), services_(services)
+{
+    setObjectName(QStringLiteral("TXBCheck"));
+    setWindowTitle(tr("TXBCheck"));
+    resize(DesignWidth, DesignHeight);
+
+    mainMemo = new QPlainTextEdit(this);
+    mainMemo->setObjectName(QStringLiteral("MainMemo"));
+    mainMemo->setReadOnly(true);
+    mainMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    infoBar = new QStatusBar(this);
+    infoBar->setObjectName(QStringLiteral("InfoBar"));
+    progressBar1 = new QProgressBar(infoBar);
+    progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar1->setRange(0, 100);
+    progressBar1->setValue(0);
+    progressBar1->setTextVisible(false);
+    progressBar1->setFixedWidth(120);
+    infoBar->addPermanentWidget(progressBar1);
+    previewButton = new QPushButton(tr("&Preview..."), infoBar);
+    previewButton->setObjectName(QStringLiteral("PreviewButton"));
+    infoBar->addWidget(previewButton);
+    connect(previewButton, &QPushButton::clicked, this, [this] { services_.previewBriefing(checked_); });
+    // The check never moves it: an idle, empty bar only looks like a box to type into.
+    progressBar1->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(mainMemo, 1);
+    layout->addWidget(infoBar);
+}
+
+void BriefingChecker::checkBriefing(const std::string& caption)
+{
+    HogArchive& hog = services_.hog();
+    const int index = hog.indexOf(caption);
+    if (index == -1 || !sameName(extensionOf(caption), "TXB"))
+        return;
+    checked_ = caption;
+    show();
+    raise();
+    activateWindow();
+    mainMemo->clear();
+    checkEntry(hog, index, [this](const std::string& line) { mainMemo->appendPlainText(fromCp1252(line)); });
+}
+
+void BriefingChecker::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (placed_)
+        return;
+    placed_ = true;
+    // Centred on the screen at the designed outer size, by its frame.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(0, 0), QSize(DesignWidth, DesignHeight));
+        frame.moveCenter(screen->availableGeometry().center());
+        placeOuter(*this, frame);
+    }
+}
+
+void BriefingChecker::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+} // namespace tarkun::gui

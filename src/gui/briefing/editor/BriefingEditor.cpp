@@ -1,0 +1,709 @@
+#include "gui/briefing/editor/BriefingEditor.h"
+
+#include "briefing/edit/BriefingEdit.h"
+#include "briefing/codec/TXBEntry.h"
+#include "common/UserText.h"
+#include "gui/common/Placement.h"
+#include "gui/common/Dialogs.h"
+#include "gui/common/MainServices.h"
+#include "gui/common/TextCodec.h"
+#include "gui/preview/BriefingPreview.h"
+#include "gui/briefing/editor/BriefingNavigator.h"
+#include "gui/briefing/editor/BriefingObjectsPalette.h"
+#include "gui/briefing/editor/BriefingToolsPalette.h"
+#include "gui/briefing/editor/BriefingTextEdit.h"
+#include "hog/FileTypes.h"
+#include "hog/NameHelpers.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace tarkun::gui {
+
+namespace {
+
+// The main window's gauge as a progress bar.
+class GaugeProgress : public ProgressSink {
+public:
+    explicit GaugeProgress(Feedback& feedback) : feedback_(feedback) {}
+    void setPosition(int percent) override { feedback_.setGauge(percent); }
+
+private:
+    Feedback& feedback_;
+};
+
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+} // namespace
+
+BriefingEditor::BriefingEditor(MainServices& services, Settings& settings, std::function<bool()> allFormsCreated,
+                       std::function<void()> settingsLoaded, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                          Qt::WindowCloseButtonHint),
+      services_(services), settings_(settings), allFormsCreated_(std::move(allFormsCreated)),
+      settingsLoaded_(std::move(settingsLoaded))
+{
+    // The palettes are this window's own tool windows, so its modality leaves them usable.
+    objects = new BriefingObjectsPalette(*this, this);
+    nav = new BriefingNavigator(objects, this);
+    tools = new BriefingToolsPalette(*this, this);
+
+    setObjectName(QStringLiteral("TXBEditor"));
+    updateTitle();
+    setSizeGripEnabled(false);
+
+    mainMenu = new QMenuBar(this);
+    mainMenu->setObjectName(QStringLiteral("MainMenu"));
+    const auto item = [this](QMenu* menu, const char* name, const char* caption, void (BriefingEditor::*handler)()) {
+        QAction* a = menu->addAction(tr(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    QMenu* file = mainMenu->addMenu(tr("&File"));
+    save1 = file->addAction(tr("&Save"));
+    save1->setObjectName(QStringLiteral("Save1"));
+    save1->setShortcut(QKeySequence::Save);
+    connect(save1, &QAction::triggered, this, [this] { storeAndContinue(); });
+    done1 = item(file, "Done1", "&Done", &BriefingEditor::storeAndClose);
+    cancel1 = item(file, "Cancel1", "&Cancel", &BriefingEditor::closeWithoutStoring);
+    mainEdit = new BriefingTextEdit(this);
+    QMenu* edit = mainMenu->addMenu(tr("&Edit"));
+    const auto editItem = [this, edit](const char* name, const QString& caption, QKeySequence keys,
+                                       const std::function<void()>& handler) {
+        QAction* a = edit->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(keys);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    undo1 = editItem("Undo1", tr("&Undo"), QKeySequence::Undo, [this] { mainEdit->undo(); });
+    redo1 = editItem("Redo1", tr("&Redo"), QKeySequence::Redo, [this] { mainEdit->redo(); });
+    edit->addSeparator();
+    editItem("Cut1", tr("Cu&t"), QKeySequence::Cut, [this] { mainEdit->cut(); });
+    editItem("Copy1", tr("&Copy"), QKeySequence::Copy, [this] { mainEdit->copy(); });
+    editItem("Paste1", tr("&Paste"), QKeySequence::Paste, [this] { mainEdit->paste(); });
+    edit->addSeparator();
+    find1 = editItem("Find1", tr("&Find..."), QKeySequence::Find, [this] { findText(); });
+    findNext1 = editItem("FindNext1", tr("Find &next"), QKeySequence(Qt::Key_F3), [this] { findNext(); });
+    replace1 = editItem("Replace1", tr("R&eplace..."), QKeySequence(Qt::CTRL | Qt::Key_H), [this] { replaceText(); });
+    goToLine1 = editItem("GoToLine1", tr("&Go to line..."), QKeySequence(Qt::CTRL | Qt::Key_G), [this] { goToLine(); });
+    // The keys work while the text has the focus: the edit's own Ctrl+Z and friends stay its own.
+    for (QAction* a : edit->actions())
+        a->setShortcutContext(Qt::WindowShortcut);
+    QMenu* palettes = mainMenu->addMenu(tr("Palettes"));
+    objects1 = item(palettes, "Objects1", "&Objects", &BriefingEditor::toggleObjectsPalette);
+    navigator1 = item(palettes, "Navigator1", "&Navigator", &BriefingEditor::toggleNavigator);
+    tools1 = item(palettes, "Tools1", "&Tools", &BriefingEditor::toggleToolsPalette);
+    // The briefing preview follows the text and the caret while the briefing is edited.
+    preview = new BriefingPreview(services_, this);
+    preview1 = mainMenu->addMenu(QStringLiteral("&View"))->addAction(QStringLiteral("Briefing &preview"));
+    preview1->setObjectName(QStringLiteral("Preview1"));
+    preview1->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(preview1, &QAction::triggered, this, [this] {
+        preview->followText([this] { return storedText(); }, [this] { return caretLine; },
+                            QStringLiteral("the briefing being edited"));
+    });
+    connect(this, &QDialog::finished, preview, [this] { preview->stopFollowing(); preview->hide(); });
+
+    mainEdit->txbCodeColour = QColor(0, 0, 0);
+    infoBar = new QStatusBar(this);
+    infoBar->setObjectName(QStringLiteral("InfoBar"));
+    infoBar->setSizeGripEnabled(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(mainMenu);
+    // The docks hold the palettes only where the screen has no room for them beside the editor.
+    const auto dockArea = [this](const char* name, bool across) {
+        auto* area = new QScrollArea(this);
+        area->setObjectName(QLatin1String(name));
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        area->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        area->setVerticalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+        auto* inside = new QWidget(area);
+        QBoxLayout* l = across ? static_cast<QBoxLayout*>(new QHBoxLayout(inside)) : new QVBoxLayout(inside);
+        l->setContentsMargins(2, 2, 2, 2);
+        l->setSpacing(2);
+        l->addStretch(1);
+        area->setWidget(inside);
+        area->hide();
+        return area;
+    };
+    dockTop_ = dockArea("TopDock", true);
+    dockSide_ = dockArea("SideDock", false);
+    for (QWidget* p : paletteWindows())
+        floatingFlags_ << p->windowFlags();
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->setSpacing(0);
+    middle->addWidget(dockSide_);
+    middle->addWidget(mainEdit, 1);
+    layout->addWidget(dockTop_);
+    layout->addLayout(middle, 1);
+    layout->addWidget(infoBar);
+
+    timer1 = new QTimer(this);
+    timer1->setObjectName(QStringLiteral("Timer1"));
+    timer1->setInterval(200);
+    connect(timer1, &QTimer::timeout, this, &BriefingEditor::refreshOnTimer);
+
+    connect(mainEdit, &QTextEdit::textChanged, this, &BriefingEditor::refreshCaret);
+    connect(mainEdit->document(), &QTextDocument::modificationChanged, this, &BriefingEditor::setWindowModified);
+    connect(mainEdit, &QTextEdit::undoAvailable, undo1, &QAction::setEnabled);
+    connect(mainEdit, &QTextEdit::redoAvailable, redo1, &QAction::setEnabled);
+    undo1->setEnabled(false);
+    redo1->setEnabled(false);
+    connect(mainEdit, &BriefingTextEdit::keyPressed, this, &BriefingEditor::refreshAfterKeyPress);
+    connect(mainEdit, &BriefingTextEdit::keyReleased, this, &BriefingEditor::refreshAfterKeyRelease);
+
+    resize(DesignWidth, DesignHeight);
+    move(designedPlace());
+    nav->onShown = [this] { placePalettes(); };
+    setDefaultText();
+}
+
+BriefingEditor::~BriefingEditor() = default;
+
+void BriefingEditor::setDefaultText()
+{
+    saved = false;
+    changed = false;
+    UpdateLock lock(*mainEdit);
+    mainEdit->clear();
+    for (const DefaultLine& line : defaultBriefingLines()) {
+        if (line.kind == DefaultLineKind::Plain)
+            mainEdit->appendLine(std::string(line.text));
+        else
+            mainEdit->addLine(std::string(line.text));
+    }
+    mainEdit->document()->clearUndoRedoStacks();
+    mainEdit->document()->setModified(false);
+}
+
+std::string BriefingEditor::storedText() const
+{
+    return editorTextToStore(mainEdit->Lines(), false);
+}
+
+int BriefingEditor::editEntry(HogArchive& hog, int index)
+{
+    setDefaultText();
+    if (index < 1 || index > hog.entryCount())
+        return QDialog::Rejected;
+    Feedback& feedback = services_.feedback();
+    feedback.setGauge(0);
+    feedback.showGauge(true);
+    feedback.setStatus(userText("briefing.load.status", "Loading TXB file..."));
+    feedback.processEvents();
+    bool loaded = false;
+    {
+        std::optional<File> archive = hog.openEntry(index);
+        if (archive) {
+            try {
+                BusyCursor busy;
+                GaugeProgress gauge(feedback);
+                mainEdit->loadTXB(*archive, hog.entry(index).size, &gauge);
+                loaded = true;
+            } catch (const FileError& e) {
+                feedback.error(e.what());
+            }
+        }
+    }
+    feedback.showGauge(false);
+    feedback.setStatus("");
+    if (!loaded) {
+        setDefaultText();
+        return QDialog::Rejected;
+    }
+    QTextCursor start = mainEdit->textCursor();
+    start.movePosition(QTextCursor::Start);
+    mainEdit->setTextCursor(start);
+    mainEdit->document()->setModified(false);
+    if (startLine_ > 0)
+        showLine(startLine_);
+    mainEdit->setFocus();
+    return services_.dialogs().exec(*this);
+}
+
+void BriefingEditor::editTXBEntry(const std::string& name)
+{
+    editTXBEntryAt(name, 0);
+}
+
+void BriefingEditor::editTXBEntryAt(const std::string& name, int line)
+{
+    HogArchive& hog = services_.hog();
+    const int index = hog.indexOf(name);
+    if (index == -1)
+        return;
+    // Stored back under the entry's own name, its letter case kept.
+    storedName_ = hog.entry(index).name;
+    isNew_ = false;
+    startLine_ = line;
+    updateTitle();
+    editEntry(hog, index);
+    startLine_ = 0;
+    finishEditing();
+}
+
+void BriefingEditor::finishEditing()
+{
+    HogArchive& hog = services_.hog();
+    Feedback& feedback = services_.feedback();
+    // Done without an edit since the last store stores nothing: the entry stays as it is.
+    while (saved && changed) {
+        feedback.setGauge(0);
+        feedback.showGauge(true);
+        feedback.processEvents();
+        const bool ok = storeTXBText(hog, storedName_, storedText(), &feedback);
+        feedback.showGauge(false);
+        feedback.setGauge(0);
+        services_.showDirectory();
+        services_.updateMenuStates();
+        if (ok)
+            break;
+        // The reason has been shown; the text is still here for another try or to copy,
+        // and leaving without storing asks first.
+        saved = false;
+        mainEdit->document()->setModified(true);
+        services_.dialogs().exec(*this);
+    }
+    storedName_.clear();
+    isNew_ = false;
+}
+
+bool BriefingEditor::storeAndContinue()
+{
+    if (storedName_.empty())
+        return false;
+    Feedback& feedback = services_.feedback();
+    feedback.setGauge(0);
+    feedback.showGauge(true);
+    const bool ok = storeTXBText(services_.hog(), storedName_,
+                                 editorTextToStore(mainEdit->Lines(), mainEdit->colouredLoad()), &feedback);
+    feedback.showGauge(false);
+    services_.showDirectory();
+    services_.updateMenuStates();
+    if (ok) {
+        isNew_ = false;
+        mainEdit->document()->setModified(false);
+        infoBar->showMessage(tr("Stored %1.").arg(fromCp1252(storedName_)), 4000);
+    }
+    return ok;
+}
+
+void BriefingEditor::updateTitle()
+{
+    const QString name = storedName_.empty() ? tr("Briefing") : fromCp1252(storedName_);
+    setWindowTitle(name + QStringLiteral("[*] - ") + tr("Briefing editor"));
+}
+
+void BriefingEditor::showLine(int line)
+{
+    QTextCursor cursor(mainEdit->document()->findBlockByNumber(std::max(line, 1) - 1));
+    if (cursor.isNull())
+        return;
+    mainEdit->setTextCursor(cursor);
+    mainEdit->ensureCursorVisible();
+    updateCaretLine();
+}
+
+void BriefingEditor::findText()
+{
+    const QString what = services_.dialogs().Input(this, tr("Find"), tr("Find:"), findWhat_);
+    if (what.isEmpty())
+        return;
+    findWhat_ = what;
+    findNext();
+}
+
+void BriefingEditor::findNext()
+{
+    if (findWhat_.isEmpty()) {
+        findText();
+        return;
+    }
+    if (!mainEdit->find(findWhat_)) {
+        // From the top again once the end is reached.
+        QTextCursor start = mainEdit->textCursor();
+        start.movePosition(QTextCursor::Start);
+        mainEdit->setTextCursor(start);
+        if (!mainEdit->find(findWhat_))
+            infoBar->showMessage(tr("\"%1\" is not in the text.").arg(findWhat_), 4000);
+    }
+    updateCaretLine();
+}
+
+void BriefingEditor::replaceText()
+{
+    Dialogs& dialogs = services_.dialogs();
+    const QString what = dialogs.Input(this, tr("Replace"), tr("Replace:"), findWhat_);
+    if (what.isEmpty())
+        return;
+    findWhat_ = what;
+    // Cancel gives the proposal back: a marker the user cannot have typed.
+    const QString none = QStringLiteral("\x01");
+    const QString with = dialogs.Input(this, tr("Replace"), tr("Replace \"%1\" with:").arg(what), none);
+    if (with == none)
+        return;
+    int n = 0;
+    QTextCursor at(mainEdit->document());
+    at.beginEditBlock();
+    for (QTextCursor found = mainEdit->document()->find(what); !found.isNull();
+         found = mainEdit->document()->find(what, found)) {
+        found.insertText(with);
+        ++n;
+    }
+    at.endEditBlock();
+    infoBar->showMessage(tr("%n replaced.", nullptr, n), 4000);
+}
+
+void BriefingEditor::goToLine()
+{
+    const QString answer = services_.dialogs().Input(
+        this, tr("Go to line"), tr("Line (1 to %1):").arg(mainEdit->lineCount()), QString());
+    bool ok = false;
+    const int line = answer.trimmed().toInt(&ok);
+    if (ok && line >= 1)
+        showLine(std::min(line, mainEdit->lineCount()));
+}
+
+void BriefingEditor::editBriefing(const std::string& firstSelectedCaption)
+{
+    if (firstSelectedCaption.empty() || !sameName(extensionOf(firstSelectedCaption), "TXB"))
+        return;
+    editTXBEntry(firstSelectedCaption);
+}
+
+void BriefingEditor::addBriefing()
+{
+    HogArchive& hog = services_.hog();
+    if (!hog.isOpen())
+        return;
+    // Nothing is stored until Done (or Ctrl+S): Cancel leaves the archive as it was.
+    setDefaultText();
+    storedName_ = newBriefingName(hog);
+    isNew_ = true;
+    updateTitle();
+    QTextCursor start = mainEdit->textCursor();
+    start.movePosition(QTextCursor::Start);
+    mainEdit->setTextCursor(start);
+    mainEdit->setFocus();
+    services_.dialogs().exec(*this);
+    finishEditing();
+}
+
+void BriefingEditor::updateCaretLine()
+{
+    caretLine = mainEdit->document()->findBlock(mainEdit->textCursor().selectionStart()).blockNumber();
+}
+
+void BriefingEditor::storeAndClose()
+{
+    UpdateLock lock(*mainEdit);
+    saved = true;
+    changed = isNew_ || mainEdit->document()->isModified();
+    done(QDialog::Accepted);
+    if (mainEdit->colouredLoad())
+        mainEdit->removeMarks();
+}
+
+bool BriefingEditor::mayDiscard()
+{
+    if (!mainEdit->document()->isModified())
+        return true;
+    switch (services_.dialogs().saveDiscardCancel(
+        this, tr("The briefing has been changed.\nDo you want to save the changes?"))) {
+    case Dialogs::SaveAnswer::Save:
+        storeAndClose();
+        return false;
+    case Dialogs::SaveAnswer::Discard:
+        return true;
+    case Dialogs::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void BriefingEditor::closeWithoutStoring()
+{
+    if (!isVisible()) {
+        saved = false;
+        return;
+    }
+    if (!mayDiscard())
+        return;
+    saved = false;
+    QDialog::done(QDialog::Rejected);
+}
+
+void BriefingEditor::reject()
+{
+    closeWithoutStoring();
+}
+
+void BriefingEditor::toggleObjectsPalette()
+{
+    showPalette(objects);
+}
+
+void BriefingEditor::toggleNavigator()
+{
+    showPalette(nav);
+}
+
+void BriefingEditor::toggleToolsPalette()
+{
+    showPalette(tools);
+}
+
+void BriefingEditor::refreshOnTimer()
+{
+    refreshCaret();
+}
+
+void BriefingEditor::refreshCaret()
+{
+    mainEdit->refreshCaretInfo();
+    updateCaretLine();
+    if (allFormsCreated_ && !allFormsCreated_())
+        return;
+    const NavigatorCount count = countSections(mainEdit->Lines(std::max(caretLine, 1)), caretLine);
+    nav->section->setValue(count.section);
+    nav->page->setValue(count.page);
+}
+
+void BriefingEditor::refreshAfterKeyPress()
+{
+    mainEdit->refreshCaretInfo();
+    updateCaretLine();
+}
+
+void BriefingEditor::refreshAfterKeyRelease()
+{
+    mainEdit->refreshCaretInfo();
+}
+
+void BriefingEditor::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        prepareToShow();
+}
+
+void BriefingEditor::hideEvent(QHideEvent* e)
+{
+    QDialog::hideEvent(e);
+    if (!e->spontaneous())
+        closePalettes();
+}
+
+void BriefingEditor::keyPressEvent(QKeyEvent* e)
+{
+    // Escape does not throw the text away; the window closes through Done, Cancel or its frame.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+QPoint BriefingEditor::designedPlace() const
+{
+    return {outerGeometry(*nav).width() + 2, outerGeometry(*objects).height() + 1};
+}
+
+QList<QWidget*> BriefingEditor::paletteWindows() const
+{
+    return {objects, nav, tools};
+}
+
+bool BriefingEditor::paletteShown(const QWidget* palette) const
+{
+    return docked_ ? !palette->isHidden() : palette->isVisible();
+}
+
+void BriefingEditor::showPalette(QWidget* palette)
+{
+    palette->show();
+    if (!docked_) {
+        palette->raise();
+        return;
+    }
+    palette->parentWidget()->show();
+    (palette == objects ? dockTop_ : dockSide_)->show();
+    fitDocks();
+}
+
+void BriefingEditor::setPalettesDocked(bool docked)
+{
+    if (docked == docked_)
+        return;
+    const QList<QWidget*> all = paletteWindows();
+    QList<bool> shown;
+    for (QWidget* p : all)
+        shown << paletteShown(p);
+    docked_ = docked;
+    for (int i = 0; i < all.size(); ++i) {
+        QWidget* p = all[i];
+        if (docked) {
+            QWidget* inside = (i == 0 ? dockTop_ : dockSide_)->widget();
+            auto* box = new QGroupBox(p->windowTitle(), inside);
+            box->setObjectName(p->objectName() + QStringLiteral("Box"));
+            auto* l = new QVBoxLayout(box);
+            l->setContentsMargins(4, 2, 4, 4);
+            p->setParent(box); // a child of the editor now, no window of its own
+            l->addWidget(p);
+            auto* dock = static_cast<QBoxLayout*>(inside->layout());
+            dock->insertWidget(dock->count() - 1, box);
+            p->setVisible(shown[i]);
+            box->setVisible(shown[i]);
+        } else {
+            QWidget* box = p->parentWidget();
+            p->hide();
+            p->setParent(this, floatingFlags_[i]);
+            delete box;
+            if (shown[i] && isVisible())
+                showPalette(p);
+        }
+    }
+    dockTop_->setVisible(docked && shown[0]);
+    dockSide_->setVisible(docked && (shown[1] || shown[2]));
+    fitDocks();
+}
+
+void BriefingEditor::fitDocks()
+{
+    if (!docked_)
+        return;
+    // Room for the palettes' own sizes, with a scroll bar where the window is smaller.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (QScrollArea* dock : {dockTop_, dockSide_})
+        dock->widget()->layout()->activate();
+    dockTop_->setFixedHeight(dockTop_->widget()->sizeHint().height() + bar);
+    dockSide_->setFixedWidth(dockSide_->widget()->sizeHint().width() + bar);
+}
+
+void BriefingEditor::placePalettes()
+{
+    if (docked_)
+        return;
+    const QSize objects = outerGeometry(*this->objects).size();
+    const QSize nav = outerGeometry(*this->nav).size();
+    const QSize tools = outerGeometry(*this->tools).size();
+    // Once a palette has its real frame the others (and the editor beside them) follow.
+    const auto again = [this] {
+        placePalettes();
+        // The editor follows unless the user has moved it away meanwhile.
+        if (isVisible() && outerGeometry(*this).topLeft() == placedAt_)
+            placeEditor();
+    };
+    placeOuter(*this->objects, QRect(QPoint(1, 0), objects), false, again);
+    placeOuter(*this->nav, QRect(QPoint(1, objects.height() + 1), nav), false, again);
+    placeOuter(*this->tools, QRect(QPoint(1, nav.height() + objects.height() + 2), tools), false, again);
+}
+
+void BriefingEditor::placeEditor()
+{
+    if (!havePlace_)
+        return;
+    QRect current = outerGeometry(*this);
+    if (atDesignedPlace_)
+        current.moveTopLeft(designedPlace());
+    QRect outer = storedOuterPlace(stored_, current, screenAreas());
+    // At its designed place the editor stands beside the palettes, never under them (a large
+    // scale factor or a small screen leaves less room than the design's sizes ask); a place
+    // the user stored is kept.
+    const bool designed = stored_[0] == -1 && stored_[1] == -1;
+    QList<QRect> palettes;
+    if (settings_.txbObjects)
+        palettes << outerGeometry(*objects);
+    if (settings_.txbNav)
+        palettes << outerGeometry(*nav);
+    if (settings_.txbTools)
+        palettes << outerGeometry(*tools);
+    for (const QRect& area : screenAreas())
+        if (designed && area.intersects(outer)) {
+            if (!docked_) {
+                outer = clearOfPalettes(outer, palettes, area, QSize(320, 200));
+                // No room beside them: the palettes go into the editor, which takes the screen.
+                if (!palettes.isEmpty() && !palettesLeaveRoom(outer, palettes, area)) {
+                    setPalettesDocked(true);
+                    dockedOn_ = screenAreas();
+                }
+            }
+            if (docked_)
+                outer = area;
+            break;
+        }
+    placedAt_ = outer.topLeft();
+    placeOuter(*this, outer, false);
+}
+
+void BriefingEditor::prepareToShow()
+{
+    settings_.loadSettings();
+    if (settingsLoaded_)
+        settingsLoaded_();
+    // The stored text is the frame's place and size; -1 keeps the current place.
+    havePlace_ = false;
+    // Docked on other screens than these: decided again.
+    if (docked_ && dockedOn_ != screenAreas())
+        setPalettesDocked(false);
+    if (const std::optional<std::array<int, 4>> pos = parsePosition(settings_.txbEdFormPos)) {
+        stored_ = *pos;
+        havePlace_ = true;
+        placePalettes();
+        placeEditor();
+    }
+    updateCaretLine();
+    timer1->start();
+    const std::array<std::pair<QWidget*, bool>, 3> wanted = {
+        {{nav, settings_.txbNav != 0}, {objects, settings_.txbObjects != 0}, {tools, settings_.txbTools != 0}}};
+    for (const auto& [palette, on] : wanted)
+        if (on)
+            showPalette(palette);
+        else if (docked_)
+            palette->parentWidget()->hide(), palette->hide();
+}
+
+void BriefingEditor::closePalettes()
+{
+    timer1->stop();
+    // Moved away by the user: later shows keep the place the user chose.
+    if (havePlace_ && outerGeometry(*this).topLeft() != placedAt_)
+        atDesignedPlace_ = false;
+    settings_.txbNav = paletteShown(nav) ? 1 : 0;
+    settings_.txbObjects = paletteShown(objects) ? 1 : 0;
+    settings_.txbTools = paletteShown(tools) ? 1 : 0;
+    // Docked ones go with the editor.
+    if (docked_)
+        return;
+    nav->hide();
+    objects->hide();
+    tools->hide();
+}
+
+} // namespace tarkun::gui
