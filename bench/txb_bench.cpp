@@ -1,6 +1,6 @@
 // TXB codec throughput over a 64 MB buffer: the block forms against the byte-at-a-time form
 // and against memcpy as the floor.
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 
 #include <benchmark/benchmark.h>
 

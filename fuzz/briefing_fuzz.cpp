@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 
 #include "briefing/check/BriefingCheck.h"
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "hog/HogArchive.h"
 #include "inspect/EntryDescription.h"
 

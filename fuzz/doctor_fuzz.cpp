@@ -5,7 +5,7 @@
 
 #include "FuzzSupport.h"
 
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "doctor/MissionDoctor.h"
 #include "hog/HogArchive.h"
 

@@ -3,7 +3,7 @@
 
 #include "FuzzSupport.h"
 
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "common/File.h"
 
 #include <cstdlib>

@@ -3,7 +3,7 @@
 //
 //   tarkun_make_demo SAMPLES_DIR OUT.hog OUT.mn2
 
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "common/File.h"
 #include "support/LevelWriter.h"
 

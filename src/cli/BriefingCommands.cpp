@@ -4,7 +4,7 @@
 #include "cli/NameMatching.h"
 
 #include "briefing/check/BriefingCheck.h"
-#include "briefing/codec/TXBEntry.h"
+#include "briefing/codec/TxbEntry.h"
 #include "hog/HogArchive.h"
 #include "hog/NameHelpers.h"
 #include "inspect/CustomDescription.h"

@@ -4,7 +4,7 @@
 #include "cli/CliSupport.h"
 #include "cli/GameDataOption.h"
 
-#include "briefing/codec/TXBEntry.h"
+#include "briefing/codec/TxbEntry.h"
 #include "common/File.h"
 #include "common/NameCodec.h"
 #include "hog/FileTypes.h"

@@ -4,7 +4,7 @@
 
 #include "cli/CliSupport.h"
 
-#include "briefing/codec/TXBEntry.h"
+#include "briefing/codec/TxbEntry.h"
 #include "common/File.h"
 #include "hog/HogArchive.h"
 #include "picture/BriefingLayout.h"

@@ -7,8 +7,8 @@
 
 #include "briefing/check/BriefingCheck.h"
 #include "briefing/codec/Descent1Screens.h"
-#include "briefing/codec/TXBCodec.h"
-#include "briefing/codec/TXBEntry.h"
+#include "briefing/codec/TxbCodec.h"
+#include "briefing/codec/TxbEntry.h"
 #include "common/NameCodec.h"
 #include "custom/CustomData.h"
 #include "gamedata/GameData.h"

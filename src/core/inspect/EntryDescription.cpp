@@ -3,7 +3,7 @@
 #include "common/UserText.h"
 #include "inspect/CustomDescription.h"
 
-#include "briefing/codec/TXBEntry.h"
+#include "briefing/codec/TxbEntry.h"
 #include "gamedata/GameData.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"

@@ -1,6 +1,6 @@
 #include "gui/preview/BriefingPreview.h"
 
-#include "briefing/codec/TXBEntry.h"
+#include "briefing/codec/TxbEntry.h"
 #include "gui/common/InstalledGameData.h"
 #include "gui/common/Placement.h"
 #include "gui/common/MainServices.h"

@@ -1,6 +1,6 @@
 #include "gui/preview/EntryPreview.h"
 
-#include "briefing/codec/TXBEntry.h"
+#include "briefing/codec/TxbEntry.h"
 #include "gui/common/InstalledGameData.h"
 #include "gui/common/TextCodec.h"
 #include "gui/preview/LevelMapPanel.h"

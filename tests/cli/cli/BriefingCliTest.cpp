@@ -1,4 +1,4 @@
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "support/CliFixtures.h"
 #include "support/InProcessCli.h"
 #include "support/TestSupport.h"

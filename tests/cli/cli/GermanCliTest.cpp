@@ -1,7 +1,7 @@
 // The CLI tells the core's messages in the user's language, from the window's catalogue;
 // its output for scripts stays as it is.
 
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "support/TestSupport.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 // tarkun-cli render run as a process: pictures, palettes and briefing pages as PNG files,
 // read back with libpng.
 
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "picture/PcxPicture.h"
 #include "support/CliFixtures.h"
 #include "support/TestSupport.h"

@@ -1,6 +1,6 @@
 // tarkun-cli render --thumbnail, as the file managers' thumbnailer runs it.
 
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "picture/PcxPicture.h"
 #include "support/CliFixtures.h"
 #include "support/TestSupport.h"

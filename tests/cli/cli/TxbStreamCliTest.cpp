@@ -1,6 +1,6 @@
 // txb decode and encode stream between the entry and the file: large texts come through
 // whole, and a damaged entry changes no file.
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "support/InProcessCli.h"
 #include "support/TestSupport.h"
 

@@ -3,7 +3,7 @@
 // entry stays live and the one read under its name, no interim entry is left live, and the
 // failure is reported.
 
-#include "briefing/codec/TXBEntry.h"
+#include "briefing/codec/TxbEntry.h"
 #include "cli/CliSupport.h"
 #include "common/File.h"
 #include "hog/HogArchive.h"

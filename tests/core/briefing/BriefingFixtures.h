@@ -2,7 +2,7 @@
 // Fixtures for briefing and properties tests: a private temporary folder for makeTempFile
 // and an archive on disk opened into a HogArchive.
 
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "hog/HogArchive.h"
 #include "support/TestSupport.h"
 

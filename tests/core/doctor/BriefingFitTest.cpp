@@ -1,6 +1,6 @@
 // The doctor names briefing pages that run past their box, at each of the game's screens.
 
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "doctor/MissionDoctor.h"
 #include "support/TestSupport.h"
 

@@ -1,5 +1,5 @@
 // The mission doctor on small archives built here: a sound mission, then one fault each.
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "support/LevelWriter.h"
 #include "doctor/MissionDoctor.h"
 #include "gamedata/GameData.h"

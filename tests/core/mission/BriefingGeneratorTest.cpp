@@ -1,7 +1,7 @@
 // The Briefing Wizard's model: the comment store, the generated text, copying a gallery
 // background into the archive and storing the briefing entry.
 
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "gallery/LoadGalleries.h"
 #include "hog/NameHelpers.h"
 #include "mission/BriefingGenerator.h"

@@ -1,5 +1,5 @@
 // The Check mission command of the real main window, and tarkun-cli doctor run as a program.
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "support/LevelWriter.h"
 #include "gui/doctor/MissionDoctorWindow.h"
 #include "gui/main/MainWindowFixture.h"

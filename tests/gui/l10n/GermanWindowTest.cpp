@@ -3,7 +3,7 @@
 
 #include "gui/shell/Translations.h"
 #include "../main/MainWindowFixture.h"
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "gui/briefing/checker/BriefingChecker.h"
 #include "gui/shell/HelpViewer.h"
 #include "common/QmCatalogue.h"

@@ -1,5 +1,5 @@
 // The main window's briefing-editor and gallery commands reach their windows.
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "gui/main/MainWindowFixture.h"
 #include "gui/briefing/editor/BriefingTextEdit.h"
 #include "gui/briefing/editor/BriefingEditor.h"

@@ -1,6 +1,6 @@
 // The briefing preview's choice of the game's screen: 320 x 200 or 640 x 480.
 
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "gui/main/MainWindowFixture.h"
 #include "gui/preview/BriefingPreview.h"
 #include "gui/preview/PictureView.h"

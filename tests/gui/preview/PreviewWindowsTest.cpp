@@ -2,7 +2,7 @@
 // page of the properties dialog, and the briefing preview from the context menu, the
 // checker and the briefing editor (live while editing).
 
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "gui/common/InstalledGameData.h"
 #include "gui/inspect/PropertiesDialog.h"
 #include "gui/main/MainWindowFixture.h"

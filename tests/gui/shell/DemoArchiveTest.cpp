@@ -1,4 +1,4 @@
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "common/File.h"
 #include "hog/HogArchive.h"
 

@@ -2,8 +2,8 @@
 #include "common/UserText.h"
 
 #include "briefing/codec/ObjectCodes.h"
-#include "briefing/codec/TXBCodec.h"
-#include "briefing/codec/TXBEntry.h"
+#include "briefing/codec/TxbCodec.h"
+#include "briefing/codec/TxbEntry.h"
 #include "common/NameCodec.h"
 #include "hog/NameHelpers.h"
 

@@ -1,6 +1,6 @@
 #include "briefing/edit/BriefingEdit.h"
 
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "hog/NameHelpers.h"
 
 namespace tarkun {

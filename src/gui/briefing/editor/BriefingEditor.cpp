@@ -1,7 +1,7 @@
 #include "gui/briefing/editor/BriefingEditor.h"
 
 #include "briefing/edit/BriefingEdit.h"
-#include "briefing/codec/TXBEntry.h"
+#include "briefing/codec/TxbEntry.h"
 #include "common/UserText.h"
 #include "gui/common/Placement.h"
 #include "gui/common/Dialogs.h"

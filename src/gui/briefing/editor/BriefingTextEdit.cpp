@@ -1,7 +1,7 @@
 #include "gui/briefing/editor/BriefingTextEdit.h"
 
-#include "briefing/codec/TXBCodec.h"
-#include "briefing/codec/TXBEntry.h"
+#include "briefing/codec/TxbCodec.h"
+#include "briefing/codec/TxbEntry.h"
 #include "gui/common/TextCodec.h"
 
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 // Text is held as Windows-1252 bytes at the interface; lines are the document's blocks.
 
 #include "briefing/edit/BriefingEdit.h"
-#include "briefing/codec/TXBConverter.h"
+#include "briefing/codec/TxbConverter.h"
 #include "common/File.h"
 
 #include <QColor>

@@ -1,5 +1,5 @@
 // The Check briefing command of the real main window runs the checker window.
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "gui/briefing/checker/BriefingChecker.h"
 #include "gui/main/MainWindowFixture.h"
 

@@ -1,4 +1,4 @@
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "gui/briefing/checker/BriefingChecker.h"
 #include "gui/GuiTestApp.h"
 #include "support/FakeMainServices.h"

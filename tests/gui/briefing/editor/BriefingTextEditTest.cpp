@@ -1,4 +1,4 @@
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "gui/briefing/editor/BriefingTextEdit.h"
 #include "support/TestSupport.h"
 #include "gui/briefing/editor/TxbEditSupport.h"

@@ -1,8 +1,8 @@
 // The Briefing Wizard over a stand-in main window: real archives and gallery files on disk,
 // scripted dialogs.
 
-#include "briefing/codec/TXBCodec.h"
-#include "briefing/codec/TXBEntry.h"
+#include "briefing/codec/TxbCodec.h"
+#include "briefing/codec/TxbEntry.h"
 #include "gallery/LoadGalleries.h"
 #include "gui/briefing/wizard/BriefingWizard.h"
 #include "gui/gallery/GalleryBrowser.h"

@@ -2,7 +2,7 @@
 // Reading a briefing entry as text and storing text as a briefing entry: the two patterns
 // that the properties view, the checker, the editor and the Briefing Wizard share.
 
-#include "briefing/codec/TXBConverter.h"
+#include "briefing/codec/TxbConverter.h"
 #include "hog/HogArchive.h"
 
 #include <cstdint>

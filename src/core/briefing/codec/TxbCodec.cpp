@@ -1,7 +1,7 @@
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 
 #include "common/UserText.h"
-#include "briefing/codec/TXBStreams.h"
+#include "briefing/codec/TxbStreams.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "briefing/codec/ObjectCodes.h"
-#include "briefing/codec/TXBConverter.h"
-#include "briefing/codec/TXBCodec.h"
+#include "briefing/codec/TxbConverter.h"
+#include "briefing/codec/TxbCodec.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

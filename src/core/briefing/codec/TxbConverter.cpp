@@ -1,6 +1,6 @@
-#include "briefing/codec/TXBConverter.h"
+#include "briefing/codec/TxbConverter.h"
 
-#include "briefing/codec/TXBStreams.h"
+#include "briefing/codec/TxbStreams.h"
 
 namespace tarkun {
 

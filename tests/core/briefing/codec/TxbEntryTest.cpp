@@ -1,4 +1,4 @@
-#include "briefing/codec/TXBEntry.h"
+#include "briefing/codec/TxbEntry.h"
 #include "core/briefing/BriefingFixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "briefing/codec/TXBEntry.h"
+#include "briefing/codec/TxbEntry.h"
 
 #include "common/NameCodec.h"
 #include "common/UserText.h"
 
-#include "briefing/codec/TXBCodec.h"
-#include "briefing/codec/TXBStreams.h"
+#include "briefing/codec/TxbCodec.h"
+#include "briefing/codec/TxbStreams.h"
 
 #include <algorithm>
 #include <cstdio>

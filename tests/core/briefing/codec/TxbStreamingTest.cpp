@@ -1,7 +1,7 @@
 // Briefings stored from a file and decoded into a file block by block: the bytes are those
 // of the whole-text forms, at sizes that span many blocks, and a failure leaves nothing
 // half-done.
-#include "briefing/codec/TXBEntry.h"
+#include "briefing/codec/TxbEntry.h"
 #include "core/briefing/BriefingFixtures.h"
 
 #include <gtest/gtest.h>
