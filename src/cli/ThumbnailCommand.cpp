@@ -50,7 +50,7 @@ std::optional<RgbaImage> briefingBackground(HogArchive& hog)
     }
     if (briefing == 0)
         return std::nullopt;
-    const std::optional<std::string> text = readTXBEntryText(hog, briefing);
+    const std::optional<std::string> text = readTxbEntryText(hog, briefing);
     if (!text)
         return std::nullopt;
     const EntryReader read = archiveEntryReader(hog);

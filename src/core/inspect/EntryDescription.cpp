@@ -144,7 +144,7 @@ void describeBriefing(HogArchive& hog, int index, std::vector<std::string>& memo
     Feedback& feedback = hog.feedback();
     feedback.setStatus(userText("briefing.load.status", "Loading TXB file..."));
     feedback.processEvents();
-    const std::optional<std::string> text = readTXBEntryText(hog, index);
+    const std::optional<std::string> text = readTxbEntryText(hog, index);
     if (text)
         memo = splitTextLines(*text);
     feedback.setStatus("");

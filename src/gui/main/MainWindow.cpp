@@ -1492,7 +1492,7 @@ bool MainWindow::leaveStale()
 void MainWindow::editBriefingAt(const std::string& name, int line)
 {
     if (txbEditor_ && !busy() && !refusedReadOnly())
-        txbEditor_->editTXBEntryAt(name, line);
+        txbEditor_->editTxbEntryAt(name, line);
 }
 
 void MainWindow::addBackgroundToGallery()

@@ -121,7 +121,7 @@ bool EntryPreview::showEntry(HogArchive& hog, int index)
         return false;
     }
     if (kind == PreviewKind::Briefing) {
-        const std::optional<std::string> text = readTXBEntryText(hog, index, nullptr);
+        const std::optional<std::string> text = readTxbEntryText(hog, index, nullptr);
         if (!text) {
             showMessage(tr("%1 cannot be read.").arg(fromCp1252(name)));
             return false;

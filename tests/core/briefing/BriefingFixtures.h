@@ -83,7 +83,7 @@ struct ArchiveFixture {
 
 inline std::string Encoded(const std::string& plain)
 {
-    return encodeTXB(plain);
+    return encodeTxb(plain);
 }
 
 } // namespace tarkun::test

@@ -37,7 +37,7 @@ std::vector<EntrySpec> soundEntries()
     return {{"L1.RL2", Level},
             {"L2.RL2", Level},
             {"TRIP.MN2", Mission},
-            {"TRIP.TXB", encodeTXB("$S1\n$Zsky.pcx\nHello\n$S50\n")},
+            {"TRIP.TXB", encodeTxb("$S1\n$Zsky.pcx\nHello\n$S50\n")},
             {"SKY.PCX", smallPicture()},
             {"SKYB.PCX", smallPicture()}};
 }
@@ -118,7 +118,7 @@ TEST_F(CheckMissionCommand, DoubleClickOpensTheEntryOrTheBriefingAtItsLine)
     FakeMainServices services;
     std::vector<EntrySpec> entries = soundEntries();
     entries[1].data = "not a level";
-    entries[3].data = encodeTXB("$S1\n$Zsky.pcx\n$Bguy\nHello\n$S50\n"); // guy.bbm is missing
+    entries[3].data = encodeTxb("$S1\n$Zsky.pcx\n$Bguy\nHello\n$S50\n"); // guy.bbm is missing
     writeFile(dir.file("TRIP.MN2"), Mission);
     ASSERT_TRUE(services.archive.openHog(archive("trip.hog", entries)));
     gui::MissionDoctorWindow doctor(services);

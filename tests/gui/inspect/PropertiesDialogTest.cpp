@@ -52,7 +52,7 @@ protected:
         const std::string path = dir.file("demo.hog");
         test::writeFile(path, test::hogBytes({{"FIRST.TXT", std::string(63, 'x')},
                                               {"Notes.txt", "Made by Jos\xe9\r\nsecond line\r\n"},
-                                              {"DEMO.TXB", encodeTXB("$S1\r\nWelcome\r\n")},
+                                              {"DEMO.TXB", encodeTxb("$S1\r\nWelcome\r\n")},
                                               {"BIG.PCX", std::string(2048, 'p')}}));
         ASSERT_TRUE(services.archive.openHog(path));
         services.showDirectory();

@@ -81,7 +81,7 @@ TEST_F(GermanWindow, ByLocaleNameCoreMessagesToo)
         types << form->listModel()->index(row, 2).data().toString();
     EXPECT_EQ(types, (QStringList{"Textdatei", "Descent-II-Level", "DAT file", "Kein Level"}));
     // The briefing checker's report, from the core.
-    open(archive("bericht.hog", {{"A.PCX", "p"}, {"DEMO.TXB", encodeTXB("$S1\r\n$ZA.PCX\r\n")}}));
+    open(archive("bericht.hog", {{"A.PCX", "p"}, {"DEMO.TXB", encodeTxb("$S1\r\n$ZA.PCX\r\n")}}));
     select({1});
     form->checkBriefing();
     gui::BriefingChecker* checker = nullptr;

@@ -12,7 +12,7 @@ class ToolCommands : public MainWindowTest {};
 TEST_F(ToolCommands, EditAndAddBriefingOpenTheEditorOnTheArchive)
 {
     start();
-    open(archive("mymsn.hog", {{"A.PCX", "p"}, {"MYMSN.TXB", encodeTXB("$S1\r\nHello\r\n")}}));
+    open(archive("mymsn.hog", {{"A.PCX", "p"}, {"MYMSN.TXB", encodeTxb("$S1\r\nHello\r\n")}}));
     QStringList typed;
     dialogs.execHandlers[QStringLiteral("TXBEditor")] = [&](QDialog& d) {
         auto& editor = static_cast<gui::BriefingEditor&>(d);

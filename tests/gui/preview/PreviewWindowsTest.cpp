@@ -56,7 +56,7 @@ protected:
                                {"README.TXT", "hi\r\nthere\r\n"},
                                {"LEVEL.RL2", "level"},
                                {"BAD.PCX", "not a picture"},
-                               {"M.TXB", encodeTXB(Briefing)}}));
+                               {"M.TXB", encodeTxb(Briefing)}}));
     }
     gui::BriefingPreview& preview() { return *form->briefingPreview(); }
     // The page as the core draws it, with the box outline the window shows by default.

@@ -130,7 +130,7 @@ std::vector<std::string> checkEntry(HogArchive& hog, int index, const ReportSink
             onLine(line);
     };
     add(reportLine(userText("briefing.check.opening", "Opening TXB file...")));
-    const std::optional<std::string> text = readTXBEntryText(hog, index);
+    const std::optional<std::string> text = readTxbEntryText(hog, index);
     if (!text) {
         add(reportLine(userText("briefing.check.unreadable", "Error: TXB file could not be read.")));
         return report;

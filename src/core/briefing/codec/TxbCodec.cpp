@@ -23,7 +23,7 @@ constexpr std::array<uint8_t, 256> makeDecodeTable()
     std::array<uint8_t, 256> d{};
     std::array<bool, 256> seen{};
     for (int p = 0; p < 256; ++p) {
-        const uint8_t e = TXBTable[static_cast<size_t>(p)];
+        const uint8_t e = TxbTable[static_cast<size_t>(p)];
         if (!seen[e]) {
             seen[e] = true;
             d[e] = static_cast<uint8_t>(p);
@@ -46,7 +46,7 @@ size_t encodeScalar(const uint8_t* s, size_t n, uint8_t* d)
     size_t j = 0;
     for (size_t i = 0; i < n; ++i) {
         const uint8_t p = s[i];
-        d[j] = TXBTable[p];
+        d[j] = TxbTable[p];
         j += (p != CR);
     }
     return j;
@@ -56,7 +56,7 @@ size_t decodeScalar(const uint8_t* s, size_t n, uint8_t* d)
 {
     size_t j = 0;
     for (size_t i = 0; i < n; ++i) {
-        const uint8_t p = TXBDecodeTable[s[i]];
+        const uint8_t p = TxbDecodeTable[s[i]];
         d[j] = CR;
         j += (p == LF);
         d[j++] = p;
@@ -88,18 +88,18 @@ int64_t nextChange(int v, int64_t total)
 
 } // namespace
 
-const std::array<uint8_t, 256> TXBDecodeTable = makeDecodeTable();
+const std::array<uint8_t, 256> TxbDecodeTable = makeDecodeTable();
 
 std::string txbEncodeChar(uint8_t p)
 {
     if (p == CR)
         return {};
-    return std::string(1, static_cast<char>(TXBTable[p]));
+    return std::string(1, static_cast<char>(TxbTable[p]));
 }
 
 uint8_t txbDecodeChar(uint8_t b)
 {
-    return TXBDecodeTable[b];
+    return TxbDecodeTable[b];
 }
 
 namespace {
@@ -260,7 +260,7 @@ __attribute__((target("ssse3"))) size_t decodeSsse3(const uint8_t* s, size_t n, 
 
 } // namespace
 
-size_t encodeTXBBlock(const uint8_t* source, size_t n, uint8_t* dest)
+size_t encodeTxbBlock(const uint8_t* source, size_t n, uint8_t* dest)
 {
 #if defined(TARKUN_TXB_SSSE3)
     if (hasSsse3()) {
@@ -303,7 +303,7 @@ size_t encodeTXBBlock(const uint8_t* source, size_t n, uint8_t* dest)
     return j + encodeScalar(source + i, n - i, dest + j);
 }
 
-size_t decodeTXBBlock(const uint8_t* source, size_t n, uint8_t* dest)
+size_t decodeTxbBlock(const uint8_t* source, size_t n, uint8_t* dest)
 {
 #if defined(TARKUN_TXB_SSSE3)
     if (hasSsse3()) {
@@ -349,19 +349,19 @@ size_t decodeTXBBlock(const uint8_t* source, size_t n, uint8_t* dest)
     return j + decodeScalar(source + i, n - i, dest + j);
 }
 
-std::string encodeTXB(std::string_view plain)
+std::string encodeTxb(std::string_view plain)
 {
     std::string out(plain.size(), '\0');
-    const size_t n = encodeTXBBlock(reinterpret_cast<const uint8_t*>(plain.data()), plain.size(),
+    const size_t n = encodeTxbBlock(reinterpret_cast<const uint8_t*>(plain.data()), plain.size(),
                                     reinterpret_cast<uint8_t*>(out.data()));
     out.resize(n);
     return out;
 }
 
-std::string decodeTXB(std::string_view encoded)
+std::string decodeTxb(std::string_view encoded)
 {
     std::string out(encoded.size() * 2, '\0');
-    const size_t n = decodeTXBBlock(reinterpret_cast<const uint8_t*>(encoded.data()), encoded.size(),
+    const size_t n = decodeTxbBlock(reinterpret_cast<const uint8_t*>(encoded.data()), encoded.size(),
                                     reinterpret_cast<uint8_t*>(out.data()));
     out.resize(n);
     return out;
@@ -433,7 +433,7 @@ void convertStream(size_t (*convert)(const uint8_t*, size_t, uint8_t*), size_t o
 void decodeStream(File& source, int64_t count, const ChunkSink& write, const PercentSink& report)
 {
     convertStream(
-        decodeTXBBlock, 2, DecodeBlockSize, 0, count, [&](uint8_t* p, size_t n) { return readUpTo(source, p, n); }, write, report);
+        decodeTxbBlock, 2, DecodeBlockSize, 0, count, [&](uint8_t* p, size_t n) { return readUpTo(source, p, n); }, write, report);
 }
 
 void encodeStream(File& source, int64_t count, const ChunkSink& write, const PercentSink& report)
@@ -447,7 +447,7 @@ void encodeStream(File& source, int64_t count, const ChunkSink& write, const Per
 void encodeStream(int64_t start, int64_t count, const ChunkSource& read, const ChunkSink& write,
                   const PercentSink& report)
 {
-    convertStream(encodeTXBBlock, 1, EncodeBlockSize, start, count, read, write, report);
+    convertStream(encodeTxbBlock, 1, EncodeBlockSize, start, count, read, write, report);
 }
 
 } // namespace txbdetail
@@ -470,24 +470,24 @@ void decodeWithGauge(File& source, int64_t count, Feedback& feedback, const txbd
 
 } // namespace
 
-void decodeTXBStream(File& source, File& dest, int64_t count, Feedback& feedback)
+void decodeTxbStream(File& source, File& dest, int64_t count, Feedback& feedback)
 {
     decodeWithGauge(source, count, feedback, [&](const uint8_t* p, size_t n) { dest.write(p, n); });
 }
 
-void decodeTXBStream(File& source, std::string& dest, int64_t count, Feedback& feedback)
+void decodeTxbStream(File& source, std::string& dest, int64_t count, Feedback& feedback)
 {
     decodeWithGauge(source, count, feedback,
                     [&](const uint8_t* p, size_t n) { dest.append(reinterpret_cast<const char*>(p), n); });
 }
 
-void decodeTXBStream(File& source, const std::function<void(const uint8_t*, size_t)>& write, int64_t count,
+void decodeTxbStream(File& source, const std::function<void(const uint8_t*, size_t)>& write, int64_t count,
                      Feedback& feedback)
 {
     decodeWithGauge(source, count, feedback, write);
 }
 
-void encodeTXBStream(File& source, File& dest, int64_t count, Feedback* shownGauge)
+void encodeTxbStream(File& source, File& dest, int64_t count, Feedback* shownGauge)
 {
     txbdetail::PercentSink report;
     if (shownGauge != nullptr)

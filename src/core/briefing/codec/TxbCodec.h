@@ -46,10 +46,10 @@ constexpr std::array<uint8_t, 256> makeTable()
 
 // Plain byte -> encoded byte. Not one-to-one: 0x0A and 0x8F both give 0x0A, 0x0D and 0xA7
 // both give 0x00, and nothing gives 0x6B or 0xAA.
-inline constexpr std::array<uint8_t, 256> TXBTable = txbdetail::makeTable();
+inline constexpr std::array<uint8_t, 256> TxbTable = txbdetail::makeTable();
 
 // Encoded byte -> the smallest plain byte whose table entry equals it; 0 when there is none.
-extern const std::array<uint8_t, 256> TXBDecodeTable;
+extern const std::array<uint8_t, 256> TxbDecodeTable;
 
 // Zero bytes for a carriage return, otherwise the table entry.
 std::string txbEncodeChar(uint8_t p);
@@ -57,15 +57,15 @@ uint8_t txbDecodeChar(uint8_t b);
 
 // Block forms. Encode writes at most n bytes; decode writes at most 2 n bytes (a carriage
 // return before every line feed). Both return the number of bytes written.
-size_t encodeTXBBlock(const uint8_t* source, size_t n, uint8_t* dest);
-size_t decodeTXBBlock(const uint8_t* source, size_t n, uint8_t* dest);
+size_t encodeTxbBlock(const uint8_t* source, size_t n, uint8_t* dest);
+size_t decodeTxbBlock(const uint8_t* source, size_t n, uint8_t* dest);
 
 // The number of bytes n plain bytes encode to: all but the carriage returns.
 int64_t txbEncodedSize(const uint8_t* plain, size_t n);
 
 // Whole texts in memory.
-std::string encodeTXB(std::string_view plain);
-std::string decodeTXB(std::string_view encoded);
+std::string encodeTxb(std::string_view plain);
+std::string decodeTxb(std::string_view encoded);
 
 // Rounded percentage done * 100 / total (halves up); total > 0.
 constexpr int txbPercent(int64_t done, int64_t total)
@@ -77,17 +77,17 @@ constexpr int txbPercent(int64_t done, int64_t total)
 // gauge and lets events run once before, sets the gauge as the bytes go, hides it after
 // (also when a read or write fails; the error is thrown on as FileError). A source that ends
 // before count bytes gives what was there and then "Stream read error".
-void decodeTXBStream(File& source, File& dest, int64_t count, Feedback& feedback);
+void decodeTxbStream(File& source, File& dest, int64_t count, Feedback& feedback);
 // The same, appending the plain text to dest.
-void decodeTXBStream(File& source, std::string& dest, int64_t count, Feedback& feedback);
+void decodeTxbStream(File& source, std::string& dest, int64_t count, Feedback& feedback);
 // The same, handing each decoded block to write.
-void decodeTXBStream(File& source, const std::function<void(const uint8_t*, size_t)>& write, int64_t count,
+void decodeTxbStream(File& source, const std::function<void(const uint8_t*, size_t)>& write, int64_t count,
                      Feedback& feedback);
 
 // Encodes count bytes from source's position, appending to dest. The gauge, when given, is
 // one the caller has already shown: it is set to source position * 100 / (start + count) and
 // never shown or hidden here.
-void encodeTXBStream(File& source, File& dest, int64_t count, Feedback* shownGauge);
+void encodeTxbStream(File& source, File& dest, int64_t count, Feedback* shownGauge);
 
 // Removes every pilcrow mark (0xB6).
 std::string StripMarks(std::string_view text);

@@ -15,13 +15,13 @@ txbdetail::PercentSink sinkOf(ProgressSink* progress)
 
 } // namespace
 
-void TXBConverter::Decode(File& source, File& dest, ProgressSink* progress, int64_t count) const
+void TxbConverter::Decode(File& source, File& dest, ProgressSink* progress, int64_t count) const
 {
     txbdetail::decodeStream(
         source, count, [&](const uint8_t* p, size_t n) { dest.write(p, n); }, sinkOf(progress));
 }
 
-void TXBConverter::Decode(File& source, std::string& dest, ProgressSink* progress, int64_t count) const
+void TxbConverter::Decode(File& source, std::string& dest, ProgressSink* progress, int64_t count) const
 {
     txbdetail::decodeStream(
         source, count, [&](const uint8_t* p, size_t n) { dest.append(reinterpret_cast<const char*>(p), n); },

@@ -15,9 +15,9 @@ public:
     virtual void setPosition(int percent) = 0;
 };
 
-class TXBConverter {
+class TxbConverter {
 public:
-    // As decodeTXBStream, moving progress (none when null) and touching nothing else.
+    // As decodeTxbStream, moving progress (none when null) and touching nothing else.
     void Decode(File& source, File& dest, ProgressSink* progress, int64_t count) const;
     // The same, appending the plain text to dest.
     void Decode(File& source, std::string& dest, ProgressSink* progress, int64_t count) const;

@@ -64,17 +64,17 @@ std::optional<std::string> readWith(HogArchive& hog, int index, Decode decode)
 
 } // namespace
 
-std::optional<std::string> readTXBEntryText(HogArchive& hog, int index)
+std::optional<std::string> readTxbEntryText(HogArchive& hog, int index)
 {
     return readWith(hog, index, [&](File& archive, std::string& text, int64_t size) {
-        decodeTXBStream(archive, text, size, hog.feedback());
+        decodeTxbStream(archive, text, size, hog.feedback());
     });
 }
 
-std::optional<std::string> readTXBEntryText(HogArchive& hog, int index, ProgressSink* progress)
+std::optional<std::string> readTxbEntryText(HogArchive& hog, int index, ProgressSink* progress)
 {
     return readWith(hog, index, [&](File& archive, std::string& text, int64_t size) {
-        TXBConverter().Decode(archive, text, progress, size);
+        TxbConverter().Decode(archive, text, progress, size);
     });
 }
 
@@ -121,7 +121,7 @@ bool storeEncoded(HogArchive& hog, const std::string& name, const std::function<
 
 } // namespace
 
-bool storeTXBText(HogArchive& hog, const std::string& name, std::string_view text, Feedback* shownGauge)
+bool storeTxbText(HogArchive& hog, const std::string& name, std::string_view text, Feedback* shownGauge)
 {
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const size_t n = text.size();
@@ -142,7 +142,7 @@ bool storeTXBText(HogArchive& hog, const std::string& name, std::string_view tex
         });
 }
 
-bool storeTXBFile(HogArchive& hog, const std::string& name, File text, Feedback* shownGauge)
+bool storeTxbFile(HogArchive& hog, const std::string& name, File text, Feedback* shownGauge)
 {
     if (!text.isRegular()) {
         // A pipe has no size to count ahead and cannot be read twice: it is read whole.
@@ -155,7 +155,7 @@ bool storeTXBFile(HogArchive& hog, const std::string& name, File text, Feedback*
             hog.feedback().message(e.what());
             return false;
         }
-        return storeTXBText(hog, name, whole, shownGauge);
+        return storeTxbText(hog, name, whole, shownGauge);
     }
     // One pass: the header first says the text's size, the most its encoding can take (it
     // only drops carriage returns), and gets the encoded size once the data is in.
@@ -182,15 +182,15 @@ bool storeTXBFile(HogArchive& hog, const std::string& name, File text, Feedback*
         true);
 }
 
-bool decodeTXBEntry(HogArchive& hog, int index, File& dest)
+bool decodeTxbEntry(HogArchive& hog, int index, File& dest)
 {
-    return decodeTXBEntry(hog, index, [&](const uint8_t* p, size_t n) { dest.write(p, n); });
+    return decodeTxbEntry(hog, index, [&](const uint8_t* p, size_t n) { dest.write(p, n); });
 }
 
-bool decodeTXBEntry(HogArchive& hog, int index, const std::function<void(const uint8_t*, size_t)>& write)
+bool decodeTxbEntry(HogArchive& hog, int index, const std::function<void(const uint8_t*, size_t)>& write)
 {
     return withEntry(hog, index,
-                     [&](File& archive, int64_t size) { decodeTXBStream(archive, write, size, hog.feedback()); });
+                     [&](File& archive, int64_t size) { decodeTxbStream(archive, write, size, hog.feedback()); });
 }
 
 std::vector<std::string> splitTextLines(std::string_view text)

@@ -17,25 +17,25 @@ namespace tarkun {
 // The decoded text of entry index (1..count), with CR LF line ends. The main window's gauge
 // (the archive's feedback) shows the progress. Nothing when the archive could not be read:
 // the reason has been shown through the archive's feedback.
-std::optional<std::string> readTXBEntryText(HogArchive& hog, int index);
+std::optional<std::string> readTxbEntryText(HogArchive& hog, int index);
 // The same with a progress bar of the caller's (or none); the gauge stays untouched.
-std::optional<std::string> readTXBEntryText(HogArchive& hog, int index, ProgressSink* progress);
+std::optional<std::string> readTxbEntryText(HogArchive& hog, int index, ProgressSink* progress);
 
 // Encodes text (CR LF line ends; carriage returns are dropped) and stores it as the entry
 // name: the encoded bytes are added from a temporary file, the first entry of that name, if
 // any, is deleted and the added entry renamed to name. The caller refreshes the file list.
 // shownGauge: a gauge the caller has shown, to move while encoding. False after a failure,
 // which has been shown through the archive's feedback. Temporary files are removed.
-bool storeTXBText(HogArchive& hog, const std::string& name, std::string_view text, Feedback* shownGauge = nullptr);
+bool storeTxbText(HogArchive& hog, const std::string& name, std::string_view text, Feedback* shownGauge = nullptr);
 // The same with the whole of the open file text. Both stream the encoded bytes straight
 // into the archive in blocks (under an interim name until the rename); a text that is not a
 // regular file (a pipe) is read whole first.
-bool storeTXBFile(HogArchive& hog, const std::string& name, File text, Feedback* shownGauge = nullptr);
+bool storeTxbFile(HogArchive& hog, const std::string& name, File text, Feedback* shownGauge = nullptr);
 
-// Decodes entry index (1..count) in blocks, as readTXBEntryText does, into dest at its
+// Decodes entry index (1..count) in blocks, as readTxbEntryText does, into dest at its
 // position or into write. False after a failure, shown through the archive's feedback.
-bool decodeTXBEntry(HogArchive& hog, int index, File& dest);
-bool decodeTXBEntry(HogArchive& hog, int index, const std::function<void(const uint8_t*, size_t)>& write);
+bool decodeTxbEntry(HogArchive& hog, int index, File& dest);
+bool decodeTxbEntry(HogArchive& hog, int index, const std::function<void(const uint8_t*, size_t)>& write);
 
 // Lines of a text as a text area loads them: split at CR LF, LF or a lone CR; a final line
 // break does not start another line.

@@ -224,7 +224,7 @@ int BriefingEditor::editEntry(HogArchive& hog, int index)
             try {
                 BusyCursor busy;
                 GaugeProgress gauge(feedback);
-                mainEdit->loadTXB(*archive, hog.entry(index).size, &gauge);
+                mainEdit->loadTxb(*archive, hog.entry(index).size, &gauge);
                 loaded = true;
             } catch (const FileError& e) {
                 feedback.error(e.what());
@@ -247,12 +247,12 @@ int BriefingEditor::editEntry(HogArchive& hog, int index)
     return services_.dialogs().exec(*this);
 }
 
-void BriefingEditor::editTXBEntry(const std::string& name)
+void BriefingEditor::editTxbEntry(const std::string& name)
 {
-    editTXBEntryAt(name, 0);
+    editTxbEntryAt(name, 0);
 }
 
-void BriefingEditor::editTXBEntryAt(const std::string& name, int line)
+void BriefingEditor::editTxbEntryAt(const std::string& name, int line)
 {
     HogArchive& hog = services_.hog();
     const int index = hog.indexOf(name);
@@ -277,7 +277,7 @@ void BriefingEditor::finishEditing()
         feedback.setGauge(0);
         feedback.showGauge(true);
         feedback.processEvents();
-        const bool ok = storeTXBText(hog, storedName_, storedText(), &feedback);
+        const bool ok = storeTxbText(hog, storedName_, storedText(), &feedback);
         feedback.showGauge(false);
         feedback.setGauge(0);
         services_.showDirectory();
@@ -301,7 +301,7 @@ bool BriefingEditor::storeAndContinue()
     Feedback& feedback = services_.feedback();
     feedback.setGauge(0);
     feedback.showGauge(true);
-    const bool ok = storeTXBText(services_.hog(), storedName_,
+    const bool ok = storeTxbText(services_.hog(), storedName_,
                                  editorTextToStore(mainEdit->Lines(), mainEdit->colouredLoad()), &feedback);
     feedback.showGauge(false);
     services_.showDirectory();
@@ -394,7 +394,7 @@ void BriefingEditor::editBriefing(const std::string& firstSelectedCaption)
 {
     if (firstSelectedCaption.empty() || !sameName(extensionOf(firstSelectedCaption), "TXB"))
         return;
-    editTXBEntry(firstSelectedCaption);
+    editTxbEntry(firstSelectedCaption);
 }
 
 void BriefingEditor::addBriefing()

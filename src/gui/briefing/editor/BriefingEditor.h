@@ -83,7 +83,7 @@ public:
     // Adds a new briefing named after the archive (or "Unnamed<n>.txb") and edits it.
     void addBriefing();
     // Edits the entry of that name and, after Done, stores the text back under its name.
-    void editTXBEntry(const std::string& name);
+    void editTxbEntry(const std::string& name);
 
     void storeAndClose();
     // Ctrl+S: stores the text under the entry's name and goes on editing. False when it
@@ -99,7 +99,7 @@ public:
     // The entry being edited, as stored ("" between uses).
     const std::string& entryName() const { return storedName_; }
     // Edits the entry and puts the caret on line (1-based) first.
-    void editTXBEntryAt(const std::string& name, int line);
+    void editTxbEntryAt(const std::string& name, int line);
     // Cancel, "Cancel changes", the close box: after changes, asks Save / Discard / Cancel.
     void closeWithoutStoring();
     void reject() override;

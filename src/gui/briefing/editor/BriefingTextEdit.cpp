@@ -213,7 +213,7 @@ void BriefingTextEdit::addLine(const std::string& line)
     typeChar('\r');
 }
 
-void BriefingTextEdit::loadTXB(File& source, int64_t count, ProgressSink* progress)
+void BriefingTextEdit::loadTxb(File& source, int64_t count, ProgressSink* progress)
 {
     ProgressReset reset(progress);
     UpdateLock lock(*this);

@@ -27,7 +27,7 @@ public:
     int charPos() const { return charPos_; }       // caret column, from 1; 0 until computed
     int lineLength() const { return lineLength_; } // length of the caret's line
     bool tildeTyped() const { return tildeTyped_; }
-    // True when the last loadTXB typed the text line by line, coloured.
+    // True when the last loadTxb typed the text line by line, coloured.
     bool colouredLoad() const { return colouredLoad_; }
 
     void refreshCaretInfo();
@@ -43,7 +43,7 @@ public:
     // Replaces the text with the decoding of count bytes from source's position, byte for
     // byte. Short briefings are typed in coloured (their tildes kept), long ones loaded in one piece. Throws FileError when
     // the source cannot be read; progress (may be null) ends at 0 on every path.
-    void loadTXB(File& source, int64_t count, ProgressSink* progress);
+    void loadTxb(File& source, int64_t count, ProgressSink* progress);
 
     int lineCount() const;
     std::string lineText(int line) const; // 0-based
@@ -83,11 +83,11 @@ private:
     // After a palette change: every coloured character in the colour shown for its rule.
     void recolour();
 
-    TXBConverter converter_;
+    TxbConverter converter_;
     int linePos_ = 0, charPos_ = 0, lineLength_ = 0;
     bool tildeTyped_ = false;
     bool colouredLoad_ = false;
-    bool loading_ = false; // loadTXB is typing the text in
+    bool loading_ = false; // loadTxb is typing the text in
     int updateLocks_ = 0;
     int revisionAtLock_ = 0;
     bool signalsWereBlocked_ = false;

@@ -67,21 +67,21 @@ std::string randomBytes(size_t n, uint32_t seed, bool manySpecials)
     return s;
 }
 
-TEST(TXBTable, FollowsTheRuleExceptForLineFeedAndCarriageReturn)
+TEST(TxbTable, FollowsTheRuleExceptForLineFeedAndCarriageReturn)
 {
     for (int p = 0; p < 256; ++p) {
         const unsigned q = static_cast<unsigned>(p) ^ 0xA7u;
         const unsigned rule = ((q >> 2) | (q << 6)) & 0xFFu;
         const unsigned expected = p == 0x0A ? 0x0A : p == 0x0D ? 0x00 : rule;
-        EXPECT_EQ(TXBTable[static_cast<size_t>(p)], expected) << "p=" << p;
+        EXPECT_EQ(TxbTable[static_cast<size_t>(p)], expected) << "p=" << p;
     }
-    EXPECT_EQ(TXBTable[0x00], 0xE9);
-    EXPECT_EQ(TXBTable['A'], 0xB9);
-    EXPECT_EQ(TXBTable['a'], 0xB1);
-    EXPECT_EQ(TXBTable['$'], 0xE0);
+    EXPECT_EQ(TxbTable[0x00], 0xE9);
+    EXPECT_EQ(TxbTable['A'], 0xB9);
+    EXPECT_EQ(TxbTable['a'], 0xB1);
+    EXPECT_EQ(TxbTable['$'], 0xE0);
 }
 
-TEST(TXBCodec, EncodesTheDocumentedExamples)
+TEST(TxbCodec, EncodesTheDocumentedExamples)
 {
     struct Case {
         std::string plain, encoded;
@@ -95,12 +95,12 @@ TEST(TXBCodec, EncodesTheDocumentedExamples)
         {"", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(encodeTXB(c.plain), c.encoded) << c.plain;
+        EXPECT_EQ(encodeTxb(c.plain), c.encoded) << c.plain;
         EXPECT_EQ(encodeOneByOne(c.plain), c.encoded) << c.plain;
     }
 }
 
-TEST(TXBCodec, DecodesTheIrregularValuesBySearchOrder)
+TEST(TxbCodec, DecodesTheIrregularValuesBySearchOrder)
 {
     struct Case {
         int encoded;
@@ -110,42 +110,42 @@ TEST(TXBCodec, DecodesTheIrregularValuesBySearchOrder)
         {0xE9, std::string(1, '\0')}, {0xB9, "A"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(decodeTXB(Bytes({c.encoded})), c.plain) << c.encoded;
+        EXPECT_EQ(decodeTxb(Bytes({c.encoded})), c.plain) << c.encoded;
     EXPECT_EQ(txbDecodeChar(0x00), 0x0D);
     EXPECT_EQ(txbDecodeChar(0x0A), 0x0A);
 
     // 0x8F comes back as a line break; 0xA7 as a lone carriage return that encoding drops.
-    EXPECT_EQ(decodeTXB(encodeTXB(Bytes({0x8F}))), "\r\n");
-    EXPECT_EQ(decodeTXB(encodeTXB(Bytes({0xA7}))), "\r");
-    EXPECT_EQ(encodeTXB(decodeTXB(encodeTXB(Bytes({0xA7})))), "");
+    EXPECT_EQ(decodeTxb(encodeTxb(Bytes({0x8F}))), "\r\n");
+    EXPECT_EQ(decodeTxb(encodeTxb(Bytes({0xA7}))), "\r");
+    EXPECT_EQ(encodeTxb(decodeTxb(encodeTxb(Bytes({0xA7})))), "");
 }
 
-TEST(TXBCodec, EveryEncodedByteOutsideTheIrregularOnesSurvivesARoundTrip)
+TEST(TxbCodec, EveryEncodedByteOutsideTheIrregularOnesSurvivesARoundTrip)
 {
     for (int b = 0; b < 256; ++b) {
         const std::string one = Bytes({b});
         if (b == 0x00 || b == 0x6B || b == 0xAA) {
-            EXPECT_NE(encodeTXB(decodeTXB(one)), one) << b;
+            EXPECT_NE(encodeTxb(decodeTxb(one)), one) << b;
             continue;
         }
-        EXPECT_EQ(encodeTXB(decodeTXB(one)), one) << b;
+        EXPECT_EQ(encodeTxb(decodeTxb(one)), one) << b;
     }
     // A long entry free of the three irregular bytes comes back byte for byte.
     std::string entry = randomBytes(300000, 7, true);
     for (auto& c : entry)
         if (c == '\0' || c == '\x6B' || c == '\xAA')
             c = 'x';
-    EXPECT_EQ(encodeTXB(decodeTXB(entry)), entry);
+    EXPECT_EQ(encodeTxb(decodeTxb(entry)), entry);
 }
 
-TEST(TXBCodec, BlocksMatchTheByteAtATimeFormAtEveryLengthAndAlignment)
+TEST(TxbCodec, BlocksMatchTheByteAtATimeFormAtEveryLengthAndAlignment)
 {
     const std::string data = randomBytes(4096, 11, true);
     for (size_t offset = 0; offset < 17; ++offset) {
         for (size_t length : {0u, 1u, 15u, 16u, 17u, 31u, 32u, 33u, 100u, 1000u}) {
             const std::string slice = data.substr(offset, length);
-            ASSERT_EQ(encodeTXB(slice), encodeOneByOne(slice)) << offset << "+" << length;
-            ASSERT_EQ(decodeTXB(slice), decodeOneByOne(slice)) << offset << "+" << length;
+            ASSERT_EQ(encodeTxb(slice), encodeOneByOne(slice)) << offset << "+" << length;
+            ASSERT_EQ(decodeTxb(slice), decodeOneByOne(slice)) << offset << "+" << length;
         }
     }
     // Line breaks packed densely: several to a 16-byte chunk, runs of them, and none.
@@ -156,23 +156,23 @@ TEST(TXBCodec, BlocksMatchTheByteAtATimeFormAtEveryLengthAndAlignment)
     for (size_t offset : {0u, 3u, 16u})
         for (size_t length : {32u, 33u, 48u, 4000u}) {
             const std::string slice = dense.substr(offset, length);
-            EXPECT_EQ(encodeTXB(slice), encodeOneByOne(slice)) << offset << "+" << length;
-            EXPECT_EQ(decodeTXB(slice), decodeOneByOne(slice)) << offset << "+" << length;
+            EXPECT_EQ(encodeTxb(slice), encodeOneByOne(slice)) << offset << "+" << length;
+            EXPECT_EQ(decodeTxb(slice), decodeOneByOne(slice)) << offset << "+" << length;
         }
     for (bool specials : {false, true}) {
         const std::string big = randomBytes(1 << 20, specials ? 3 : 5, specials);
-        EXPECT_EQ(encodeTXB(big), encodeOneByOne(big));
-        EXPECT_EQ(decodeTXB(big), decodeOneByOne(big));
+        EXPECT_EQ(encodeTxb(big), encodeOneByOne(big));
+        EXPECT_EQ(decodeTxb(big), decodeOneByOne(big));
     }
 }
 
-TEST(TXBCodec, StripMarksRemovesOnlyPilcrows)
+TEST(TxbCodec, StripMarksRemovesOnlyPilcrows)
 {
     EXPECT_EQ(StripMarks("\xB6$S1\xB6\xB6 x\xB7"), "$S1 x\xB7");
     EXPECT_EQ(StripMarks(""), "");
 }
 
-class TXBStreamTest : public ::testing::Test {
+class TxbStreamTest : public ::testing::Test {
 protected:
     test::TempDir dir;
     // A source file with `before` filler bytes ahead of data, positioned at the data.
@@ -195,14 +195,14 @@ protected:
     std::string destBytes() { return test::readFile(dir.file("dest")); }
 };
 
-TEST_F(TXBStreamTest, DecodeConsumesCountBytesAndReportsTheByteAtATimeProgress)
+TEST_F(TxbStreamTest, DecodeConsumesCountBytesAndReportsTheByteAtATimeProgress)
 {
     for (size_t count : {0u, 1u, 3u, 8u, 199u, 200u, 70001u, 300017u}) {
         const std::string data = randomBytes(count, static_cast<uint32_t>(count), true);
         File source = this->source(data, 5);
         File dest = this->dest("kept");
         test::RecordingFeedback feedback;
-        decodeTXBStream(source, dest, static_cast<int64_t>(count), feedback);
+        decodeTxbStream(source, dest, static_cast<int64_t>(count), feedback);
         EXPECT_EQ(source.Position(), static_cast<int64_t>(5 + count));
         EXPECT_EQ(dest.Position(), dest.size());
         dest.close();
@@ -214,7 +214,7 @@ TEST_F(TXBStreamTest, DecodeConsumesCountBytesAndReportsTheByteAtATimeProgress)
     }
 }
 
-TEST_F(TXBStreamTest, EncodeProgressIsTheSourcePositionOverItsEnd)
+TEST_F(TxbStreamTest, EncodeProgressIsTheSourcePositionOverItsEnd)
 {
     for (size_t before : {0u, 40u}) {
         for (size_t count : {0u, 1u, 8u, 333u, 140000u}) {
@@ -222,7 +222,7 @@ TEST_F(TXBStreamTest, EncodeProgressIsTheSourcePositionOverItsEnd)
             File source = this->source(data, before);
             File dest = this->dest();
             test::RecordingFeedback gauge;
-            encodeTXBStream(source, dest, static_cast<int64_t>(count), &gauge);
+            encodeTxbStream(source, dest, static_cast<int64_t>(count), &gauge);
             EXPECT_EQ(source.Position(), static_cast<int64_t>(before + count));
             dest.close();
             EXPECT_EQ(destBytes(), encodeOneByOne(data));
@@ -235,29 +235,29 @@ TEST_F(TXBStreamTest, EncodeProgressIsTheSourcePositionOverItsEnd)
     // Without a shown gauge nothing is reported.
     File source = this->source("abc");
     File dest = this->dest();
-    encodeTXBStream(source, dest, 3, nullptr);
+    encodeTxbStream(source, dest, 3, nullptr);
     dest.close();
     EXPECT_EQ(destBytes(), Bytes({0xB1, 0x71, 0x31}));
 }
 
-TEST_F(TXBStreamTest, ShortSourceKeepsWhatWasThereFailsAndHidesTheGauge)
+TEST_F(TxbStreamTest, ShortSourceKeepsWhatWasThereFailsAndHidesTheGauge)
 {
     File source = this->source("");
     source.seekEnd();
     source.seek(source.size() - 4); // "TAIL" is all that is left
     File dest = this->dest();
     test::RecordingFeedback feedback;
-    EXPECT_THROW(decodeTXBStream(source, dest, 100, feedback), FileError);
+    EXPECT_THROW(decodeTxbStream(source, dest, 100, feedback), FileError);
     EXPECT_EQ(feedback.gaugeShown, (std::vector<bool>{true, false}));
     dest.close();
     EXPECT_EQ(destBytes(), decodeOneByOne("TAIL"));
 
     File source2 = this->source("ab");
     File dest2 = this->dest();
-    EXPECT_THROW(encodeTXBStream(source2, dest2, 100, nullptr), FileError);
+    EXPECT_THROW(encodeTxbStream(source2, dest2, 100, nullptr), FileError);
 }
 
-TEST_F(TXBStreamTest, ConverterMovesOnlyTheGivenProgress)
+TEST_F(TxbStreamTest, ConverterMovesOnlyTheGivenProgress)
 {
     struct Bar : ProgressSink {
         std::vector<int> positions;
@@ -266,13 +266,13 @@ TEST_F(TXBStreamTest, ConverterMovesOnlyTheGivenProgress)
     const std::string data = randomBytes(1000, 9, true);
     File source = this->source(data);
     std::string text = "x";
-    TXBConverter().Decode(source, text, &bar, 1000);
+    TxbConverter().Decode(source, text, &bar, 1000);
     EXPECT_EQ(text, "x" + decodeOneByOne(data));
     EXPECT_EQ(bar.positions, progressOneByOne(1, 1000, 1000));
 
     File source2 = this->source(data);
     File dest = this->dest();
-    TXBConverter().Decode(source2, dest, nullptr, 10);
+    TxbConverter().Decode(source2, dest, nullptr, 10);
     dest.close();
     EXPECT_EQ(destBytes(), decodeOneByOne(data.substr(0, 10)));
 }

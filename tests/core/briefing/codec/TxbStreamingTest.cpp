@@ -38,7 +38,7 @@ std::string longText()
     return text;
 }
 
-TEST(StoreTXBFile, StoresTheEncodedFileAsStoreTXBTextDoes)
+TEST(StoreTxbFile, StoresTheEncodedFileAsStoreTxbTextDoes)
 {
     const std::string text = longText();
     ArchiveFixture fromFile({{"BRIEF.TXB", Encoded("old\r\n")}, {"A.PCX", "p"}});
@@ -48,8 +48,8 @@ TEST(StoreTXBFile, StoresTheEncodedFileAsStoreTXBTextDoes)
     test::writeFile(path, text);
 
     test::RecordingFeedback gauge;
-    ASSERT_TRUE(storeTXBFile(fromFile.hog, "BRIEF.TXB", File(path, File::Mode::Read), &gauge));
-    ASSERT_TRUE(storeTXBText(fromText.hog, "BRIEF.TXB", text));
+    ASSERT_TRUE(storeTxbFile(fromFile.hog, "BRIEF.TXB", File(path, File::Mode::Read), &gauge));
+    ASSERT_TRUE(storeTxbText(fromText.hog, "BRIEF.TXB", text));
     EXPECT_TRUE(fromFile.feedback.messages.empty());
     EXPECT_EQ(temp.fileCount(), 0u); // no temporary files at all
     EXPECT_EQ(test::readFile(fromFile.path), test::readFile(fromText.path));
@@ -59,7 +59,7 @@ TEST(StoreTXBFile, StoresTheEncodedFileAsStoreTXBTextDoes)
     ASSERT_EQ(disk->entryCount(), 3);
     EXPECT_EQ(disk->entry(1).name, "?RIEF.TXB");
     EXPECT_EQ(disk->entry(3).name, "BRIEF.TXB");
-    EXPECT_EQ(test::readFile(fromFile.path).substr(static_cast<size_t>(disk->entry(3).offset)), encodeTXB(text));
+    EXPECT_EQ(test::readFile(fromFile.path).substr(static_cast<size_t>(disk->entry(3).offset)), encodeTxb(text));
 
     // The gauge shows the byte-at-a-time values: rising, each once, ending at 100.
     ASSERT_FALSE(gauge.gaugePositions.empty());
@@ -68,10 +68,10 @@ TEST(StoreTXBFile, StoresTheEncodedFileAsStoreTXBTextDoes)
     EXPECT_EQ(gauge.gaugePositions.back(), 100);
 }
 
-TEST(StoreTXBFile, TheInterimNameIsOneTheArchiveDoesNotHold)
+TEST(StoreTxbFile, TheInterimNameIsOneTheArchiveDoesNotHold)
 {
     ArchiveFixture a({{"TKM1.TMP", "mine"}, {"TKM2.TMP", "mine too"}});
-    ASSERT_TRUE(storeTXBText(a.hog, "B.TXB", "hello\r\n"));
+    ASSERT_TRUE(storeTxbText(a.hog, "B.TXB", "hello\r\n"));
     const auto disk = a.reread();
     ASSERT_EQ(disk->entryCount(), 3);
     EXPECT_EQ(disk->entry(1).name, "TKM1.TMP");
@@ -79,7 +79,7 @@ TEST(StoreTXBFile, TheInterimNameIsOneTheArchiveDoesNotHold)
     EXPECT_EQ(disk->entry(3).name, "B.TXB");
     EXPECT_EQ(test::readFile(a.path), test::hogBytes({{"TKM1.TMP", "mine"},
                                                       {"TKM2.TMP", "mine too"},
-                                                      {"B.TXB", encodeTXB("hello\n")}}));
+                                                      {"B.TXB", encodeTxb("hello\n")}}));
 }
 
 // A gauge that kills the process when it reaches a value.
@@ -99,7 +99,7 @@ private:
 // An encode killed on the way, even with all its data written (at 100, before the header
 // gets the encoded size), leaves a cut-off entry after the whole ones, and repair takes the
 // archive back to what it was.
-TEST(StoreTXBFile, AKilledEncodeLeavesACutOffEntryThatRepairRemoves)
+TEST(StoreTxbFile, AKilledEncodeLeavesACutOffEntryThatRepairRemoves)
 {
     const std::string text = longText();
     for (int at : {1, 50, 100}) {
@@ -111,7 +111,7 @@ TEST(StoreTXBFile, AKilledEncodeLeavesACutOffEntryThatRepairRemoves)
         const pid_t child = ::fork();
         if (child == 0) {
             KillingGauge gauge(at);
-            storeTXBFile(a.hog, "BRIEF.TXB", File(path, File::Mode::Read), &gauge);
+            storeTxbFile(a.hog, "BRIEF.TXB", File(path, File::Mode::Read), &gauge);
             ::_exit(0);
         }
         int status = 0;
@@ -126,50 +126,50 @@ TEST(StoreTXBFile, AKilledEncodeLeavesACutOffEntryThatRepairRemoves)
     }
 }
 
-TEST(StoreTXBFile, AFailureLeavesTheArchiveAsItWas)
+TEST(StoreTxbFile, AFailureLeavesTheArchiveAsItWas)
 {
     ArchiveFixture a({{"BRIEF.TXB", Encoded("old")}});
     const std::string path = a.dir.file("brief.txt");
     test::writeFile(path, "text\r\n");
     removeFile(a.path);
-    EXPECT_FALSE(storeTXBFile(a.hog, "BRIEF.TXB", File(path, File::Mode::Read)));
+    EXPECT_FALSE(storeTxbFile(a.hog, "BRIEF.TXB", File(path, File::Mode::Read)));
     EXPECT_EQ(a.feedback.messages.size(), 1u);
     EXPECT_EQ(a.hog.entryCount(), 1);
     EXPECT_EQ(a.hog.entry(1).name, "BRIEF.TXB");
 }
 
-TEST(DecodeTXBEntry, WritesTheDecodedTextBlockByBlock)
+TEST(DecodeTxbEntry, WritesTheDecodedTextBlockByBlock)
 {
     const std::string text = longText();
-    ArchiveFixture a({{"A.TXT", "x"}, {"BRIEF.TXB", encodeTXB(text)}});
+    ArchiveFixture a({{"A.TXT", "x"}, {"BRIEF.TXB", encodeTxb(text)}});
     const std::string out = a.dir.file("out.txt");
     {
         File dest(out, File::Mode::Create);
-        ASSERT_TRUE(decodeTXBEntry(a.hog, 2, dest));
+        ASSERT_TRUE(decodeTxbEntry(a.hog, 2, dest));
     }
-    EXPECT_EQ(test::readFile(out), decodeTXB(encodeTXB(text)));
+    EXPECT_EQ(test::readFile(out), decodeTxb(encodeTxb(text)));
     EXPECT_EQ(a.feedback.gaugeShown, (std::vector<bool>{true, false}));
     EXPECT_EQ(a.feedback.gaugePositions.back(), 100);
 
     size_t calls = 0, bytes = 0;
-    ASSERT_TRUE(decodeTXBEntry(a.hog, 2, [&](const uint8_t*, size_t n) {
+    ASSERT_TRUE(decodeTxbEntry(a.hog, 2, [&](const uint8_t*, size_t n) {
         ++calls;
         bytes += n;
     }));
-    EXPECT_EQ(bytes, decodeTXB(encodeTXB(text)).size());
+    EXPECT_EQ(bytes, decodeTxb(encodeTxb(text)).size());
     EXPECT_GT(calls, 1u); // never the whole text at once
 }
 
-TEST(DecodeTXBEntry, AnEntryThatRunsPastTheEndWritesNothing)
+TEST(DecodeTxbEntry, AnEntryThatRunsPastTheEndWritesNothing)
 {
     ArchiveFixture a({{"BRIEF.TXB", Encoded("abc")}});
     a.cutTail(1);
     size_t bytes = 0;
-    EXPECT_FALSE(decodeTXBEntry(a.hog, 1, [&](const uint8_t*, size_t n) { bytes += n; }));
+    EXPECT_FALSE(decodeTxbEntry(a.hog, 1, [&](const uint8_t*, size_t n) { bytes += n; }));
     EXPECT_EQ(bytes, 0u);
     ASSERT_EQ(a.feedback.messages.size(), 1u);
     EXPECT_NE(a.feedback.messages[0].find("The entry BRIEF.TXB is cut off"), std::string::npos);
-    EXPECT_FALSE(decodeTXBEntry(a.hog, 2, [](const uint8_t*, size_t) {}));
+    EXPECT_FALSE(decodeTxbEntry(a.hog, 2, [](const uint8_t*, size_t) {}));
 }
 
 } // namespace

@@ -22,7 +22,7 @@ class CheckBriefingCommand : public MainWindowTest {};
 TEST_F(CheckBriefingCommand, ChecksTheFirstSelectedBriefing)
 {
     start();
-    open(archive("demo.hog", {{"A.PCX", "p"}, {"DEMO.TXB", encodeTXB("$S1\r\n$ZA.PCX\r\n")}}));
+    open(archive("demo.hog", {{"A.PCX", "p"}, {"DEMO.TXB", encodeTxb("$S1\r\n$ZA.PCX\r\n")}}));
     gui::BriefingChecker* checker = checkerWindow();
     ASSERT_NE(checker, nullptr);
 

@@ -28,9 +28,9 @@ protected:
     {
         App();
         const std::string path = dir.file("demo.hog");
-        test::writeFile(path, test::hogBytes({{"DEMO.TXB", encodeTXB("$S1\r\n$ZBRIEF01.PCX\r\n$P\r\n$S50\r\n")},
+        test::writeFile(path, test::hogBytes({{"DEMO.TXB", encodeTxb("$S1\r\n$ZBRIEF01.PCX\r\n$P\r\n$S50\r\n")},
                                               {"BRIEF01.PCX", "l"},
-                                              {"OTHER.TXB", encodeTXB("$S0\r\n")}}));
+                                              {"OTHER.TXB", encodeTxb("$S0\r\n")}}));
         ASSERT_TRUE(services.archive.openHog(path));
         services.showDirectory();
         services.recorder = test::RecordingFeedback();

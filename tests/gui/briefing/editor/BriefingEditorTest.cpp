@@ -49,7 +49,7 @@ protected:
     std::unique_ptr<BriefingEditor> editor;
     std::string path;
 
-    void SetUp() override { open({{"MYMSN.TXB", encodeTXB(Briefing)}, {"LEVEL01.RL2", "x"}}); }
+    void SetUp() override { open({{"MYMSN.TXB", encodeTxb(Briefing)}, {"LEVEL01.RL2", "x"}}); }
     void TearDown() override
     {
         editor.reset();
@@ -98,7 +98,7 @@ protected:
     {
         const int index = services.archive.indexOf(name);
         EXPECT_NE(index, -1) << name;
-        return index == -1 ? "" : readTXBEntryText(services.archive, index, nullptr).value_or("?");
+        return index == -1 ? "" : readTxbEntryText(services.archive, index, nullptr).value_or("?");
     }
 
     static void caretTo(BriefingEditor& e, int line)
@@ -196,7 +196,7 @@ TEST_F(BriefingEditorTest, NothingIsStoredThatTheUserDidNotChange)
 {
     // Tildes and a text without a code line, loaded coloured: they come back byte for byte.
     const std::string text = "$S1\r\nVersion ~1.0~\r\n$Zend01.pcx ~<pick>\r\n~\r\n";
-    open({{"MYMSN.TXB", encodeTXB(text)}});
+    open({{"MYMSN.TXB", encodeTxb(text)}});
     const std::string before = test::readFile(path);
     std::string shown;
     whenShown({[&](BriefingEditor& e) {
@@ -236,7 +236,7 @@ TEST_F(BriefingEditorTest, NothingIsStoredThatTheUserDidNotChange)
 
 TEST_F(BriefingEditorTest, EditMenuFindsReplacesAndGoesToALine)
 {
-    open({{"MYMSN.TXB", encodeTXB("$S1\r\none two\r\ntwo three\r\n")}});
+    open({{"MYMSN.TXB", encodeTxb("$S1\r\none two\r\ntwo three\r\n")}});
     int lineAfterFind = -1, lineAfterNext = -1, lineAfterGoTo = -1;
     services.scripted.inputs = {QStringLiteral("two"), QStringLiteral("3"), QStringLiteral("two"),
                                 QStringLiteral("2")};
@@ -259,7 +259,7 @@ TEST_F(BriefingEditorTest, EditMenuFindsReplacesAndGoesToALine)
     // The doctor's and checker's findings open the editor at their line.
     int opened = -1;
     whenShown({[&](BriefingEditor& e) { opened = e.caretLine; }});
-    editor->editTXBEntryAt("mymsn.txb", 3);
+    editor->editTxbEntryAt("mymsn.txb", 3);
     EXPECT_EQ(opened, 2);
 }
 
@@ -314,7 +314,7 @@ TEST_F(BriefingEditorTest, MarksAreDroppedOnlyFromTextsLoadedColoured)
     const std::string marked = "$S1\xB6\r\nHi \xB6 there\r\n";
     const std::string longOne = marked + std::string(5000, 'a') + "\r\n";
     for (const std::string& text : {marked, longOne}) {
-        open({{"MYMSN.TXB", encodeTXB(text)}});
+        open({{"MYMSN.TXB", encodeTxb(text)}});
         whenShown({[](BriefingEditor& e) {
             e.mainEdit->document()->setModified(true); // an edit that left the text as it was
             e.tools->button3->click();
@@ -445,7 +445,7 @@ TEST_F(BriefingEditorTest, TheObjectsPaletteTypesTheChosenCodeOnItsOwnLine)
 
 TEST_F(BriefingEditorTest, PalettesFollowTheSettingsAndHidingRecordsThem)
 {
-    open({{"MYMSN.TXB", encodeTXB(Briefing)}}, "TXBNav=0\nTXBEdFormPos=DIM 40 50 600 320\n");
+    open({{"MYMSN.TXB", encodeTxb(Briefing)}}, "TXBNav=0\nTXBEdFormPos=DIM 40 50 600 320\n");
     const std::string iniBefore = test::readFile(settings.filePath);
     whenShown({[&](BriefingEditor& e) {
         QApplication::processEvents();
@@ -511,7 +511,7 @@ TEST_F(BriefingEditorTest, AnUnreadableArchiveIsReportedAndTheEditorStaysClosed)
 
 TEST_F(BriefingEditorTest, AFailedStoreGivesTheTextBackInTheEditor)
 {
-    std::vector<test::EntrySpec> full = {{"MYMSN.TXB", encodeTXB(Briefing)}};
+    std::vector<test::EntrySpec> full = {{"MYMSN.TXB", encodeTxb(Briefing)}};
     for (int i = 1; i < MaxEntries; ++i)
         full.push_back({"F" + std::to_string(i) + ".DAT", "d"});
     open(full);
@@ -566,7 +566,7 @@ namespace {
 // window, keep working and keep their shown or hidden state; undocked they float again.
 TEST_F(BriefingEditorTest, DockedPalettesStayInsideTheEditorAndWork)
 {
-    open({{"MYMSN.TXB", encodeTXB(Briefing)}}, "TXBNav=0\n");
+    open({{"MYMSN.TXB", encodeTxb(Briefing)}}, "TXBNav=0\n");
     whenShown({[&](BriefingEditor& e) {
         QApplication::processEvents();
         ASSERT_FALSE(e.palettesDocked()); // this screen has room

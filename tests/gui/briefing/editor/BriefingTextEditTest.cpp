@@ -28,9 +28,9 @@ protected:
     void load(const std::string& plain, RecordedProgress* progress = nullptr)
     {
         const std::string path = dir.file("entry.bin");
-        test::writeFile(path, encodeTXB(plain));
+        test::writeFile(path, encodeTxb(plain));
         File source(path, File::Mode::Read);
-        edit.loadTXB(source, source.size(), progress);
+        edit.loadTxb(source, source.size(), progress);
     }
     std::string stored() const { return editorTextToStore(edit.Lines(), false); }
 };
@@ -178,10 +178,10 @@ TEST_F(BriefingTextEditTest, LoadedTextsComeBackAsTheyWere)
 TEST_F(BriefingTextEditTest, AFailedLoadThrowsAndResetsTheProgress)
 {
     const std::string path = dir.file("short.bin");
-    test::writeFile(path, encodeTXB("$S1\r\n"));
+    test::writeFile(path, encodeTxb("$S1\r\n"));
     File source(path, File::Mode::Read);
     RecordedProgress progress;
-    EXPECT_THROW(edit.loadTXB(source, 100, &progress), FileError);
+    EXPECT_THROW(edit.loadTxb(source, 100, &progress), FileError);
     ASSERT_FALSE(progress.positions.empty());
     EXPECT_EQ(progress.positions.back(), 0);
     EXPECT_TRUE(edit.updatesEnabled());

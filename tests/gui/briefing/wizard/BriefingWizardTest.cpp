@@ -90,7 +90,7 @@ protected:
         const int i = svc.archive.indexOf(name);
         if (i < 1)
             return "<missing>";
-        return readTXBEntryText(svc.archive, i).value_or("<unreadable>");
+        return readTxbEntryText(svc.archive, i).value_or("<unreadable>");
     }
     bool noScratchFiles() const
     {
@@ -171,7 +171,7 @@ TEST_F(BriefingWizardTest, ResetAndNavigation)
 TEST_F(BriefingWizardTest, TheNameIsCheckedOnLeavingTheFirstPageAndARefusalKeepsTheAnswers)
 {
     // The proposal is the name the games load, also for a long archive name.
-    openArchiveFile({{"level01.rl2", "L1"}, {"NINECHAR.TXB", encodeTXB("old\r\n")}}, "NINECHARS.HOG");
+    openArchiveFile({{"level01.rl2", "L1"}, {"NINECHAR.TXB", encodeTxb("old\r\n")}}, "NINECHARS.HOG");
     wiz->reset();
     EXPECT_EQ(wiz->briefingNameBox->text(), QStringLiteral("NINECHAR.txb"));
     svc.recorder.answers = {false}; // do not overwrite the existing briefing
@@ -284,7 +284,7 @@ TEST_F(BriefingWizardTest, FinishGeneratesTheBriefingWithLevelComments)
 
 TEST_F(BriefingWizardTest, AnExistingBriefingIsKeptOnNo)
 {
-    openArchiveFile({{"level01.rl2", "L1"}, {"MYMSN.TXB", encodeTXB("old\r\n")}});
+    openArchiveFile({{"level01.rl2", "L1"}, {"MYMSN.TXB", encodeTxb("old\r\n")}});
     svc.recorder.answers = {false};
     Run([](BriefingWizard& w) { w.finishWizard(); });
     EXPECT_EQ(svc.recorder.questions,
