@@ -22,19 +22,19 @@ public:
     // Shows the properties of the entry whose row caption is given; nothing for an unknown one.
     void showProperties(const std::string& caption);
 
-    QTabWidget* pageControl1 = nullptr;
+    QTabWidget* pages_ = nullptr;
     QLabel* fileIcon = nullptr;
-    QLabel* label1 = nullptr;
+    QLabel* fileNameCaption_ = nullptr;
     QLabel* fileNameLabel = nullptr;
-    QLabel* label3 = nullptr;
+    QLabel* fileTypeCaption_ = nullptr;
     QLabel* fileTypeLabel = nullptr;
-    QLabel* label5 = nullptr;
+    QLabel* fileSizeCaption_ = nullptr;
     QLabel* fileSizeLabel = nullptr;
-    QLabel* label7 = nullptr;
+    QLabel* filePositionCaption_ = nullptr;
     QLabel* filePositionLabel = nullptr;
-    QLabel* label2 = nullptr;
-    QPlainTextEdit* mainMemo = nullptr;
-    QPushButton* button1 = nullptr;
+    QLabel* commentsCaption_ = nullptr;
+    QPlainTextEdit* commentsText_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
     EntryPreview* preview = nullptr; // the "Preview" page, shown for entries that have one
 
     static constexpr int HelpContext = 3000;

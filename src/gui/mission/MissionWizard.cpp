@@ -83,11 +83,11 @@ QString displayPath(const std::string& path)
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-// Memo lines as a list of lines: no text gives none, a final line break adds none.
-std::vector<std::string> memoLines(const QPlainTextEdit* memo)
+// An edit box's text as a list of lines: no text gives none, a final line break adds none.
+std::vector<std::string> linesOf(const QPlainTextEdit* edit)
 {
     std::vector<std::string> lines;
-    const QString text = memo->toPlainText();
+    const QString text = edit->toPlainText();
     if (text.isEmpty())
         return lines;
     QStringList parts = text.split(QLatin1Char('\n'));
@@ -502,11 +502,11 @@ void MissionWizard::infoToControls()
     QStringList comments;
     for (const std::string& line : info_.comments)
         comments << fromCp1252(line);
-    // A final empty comment line needs a line break of its own: memoLines drops the last one.
-    QString memo = comments.join(QLatin1Char('\n'));
+    // A final empty comment line needs a line break of its own: linesOf drops the last one.
+    QString joined = comments.join(QLatin1Char('\n'));
     if (!info_.comments.empty() && info_.comments.back().empty())
-        memo += QLatin1Char('\n');
-    commentsBox->setPlainText(memo);
+        joined += QLatin1Char('\n');
+    commentsBox->setPlainText(joined);
     canCoOpBox->setChecked(info_.coOpSupported);
     canFlagBox->setChecked(info_.flagSupported);
     for (int i = 0; i < MissionModeCount; ++i)
@@ -525,7 +525,7 @@ void MissionWizard::controlsToInfo()
     info_.revision = toCp1252(revisionBox->text());
     info_.multiAuthor = multiAuthorBox->isChecked();
     info_.wantFeedback = rfcBox->isChecked();
-    info_.comments = memoLines(commentsBox);
+    info_.comments = linesOf(commentsBox);
     info_.coOpSupported = canCoOpBox->isChecked();
     info_.flagSupported = canFlagBox->isChecked();
     for (int i = 0; i < MissionModeCount; ++i)

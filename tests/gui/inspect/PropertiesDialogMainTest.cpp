@@ -18,7 +18,7 @@ TEST_F(PropertiesCommand, OpensTheDialogOnTheFocusedRow)
     dialogs.execHandlers[QStringLiteral("Propf")] = [&](QDialog& d) {
         auto& p = static_cast<gui::PropertiesDialog&>(d);
         names << p.fileNameLabel->text();
-        memos << p.mainMemo->toPlainText();
+        memos << p.commentsText_->toPlainText();
         return int(QDialog::Accepted);
     };
     select({1});

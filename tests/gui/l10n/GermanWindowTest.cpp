@@ -89,9 +89,9 @@ TEST_F(GermanWindow, ByLocaleNameCoreMessagesToo)
         if (auto* c = qobject_cast<gui::BriefingChecker*>(w))
             checker = c;
     ASSERT_NE(checker, nullptr);
-    EXPECT_TRUE(checker->mainMemo->toPlainText().contains(
+    EXPECT_TRUE(checker->reportText_->toPlainText().contains(
         QStringLiteral("Fehler: Der hochauflösende Hintergrund AB.PCX ist nicht in der HOG-Datei.")))
-        << checker->mainMemo->toPlainText().toStdString();
+        << checker->reportText_->toPlainText().toStdString();
 }
 
 // The help in German where a page has a German version, with its German title; links between

@@ -205,7 +205,7 @@ TEST_F(Previews, PropertiesHaveAPreviewPageForWhatCanBeShown)
     QStringList seen;
     dialogs.execHandlers[QStringLiteral("Propf")] = [&](QDialog& d) {
         auto& p = static_cast<gui::PropertiesDialog&>(d);
-        const bool visible = p.pageControl1->isTabVisible(p.pageControl1->indexOf(p.preview));
+        const bool visible = p.pages_->isTabVisible(p.pages_->indexOf(p.preview));
         seen << p.fileNameLabel->text() + ":" + (visible ? p.preview->description->text() : QStringLiteral("none"));
         return int(QDialog::Accepted);
     };

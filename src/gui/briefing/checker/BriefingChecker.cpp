@@ -27,10 +27,10 @@ BriefingChecker::BriefingChecker(MainServices& services, QWidget* parent)
     setWindowTitle(tr("TXBCheck"));
     resize(DesignWidth, DesignHeight);
 
-    mainMemo = new QPlainTextEdit(this);
-    mainMemo->setObjectName(QStringLiteral("MainMemo"));
-    mainMemo->setReadOnly(true);
-    mainMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    reportText_ = new QPlainTextEdit(this);
+    reportText_->setObjectName(QStringLiteral("MainMemo"));
+    reportText_->setReadOnly(true);
+    reportText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     infoBar = new QStatusBar(this);
     infoBar->setObjectName(QStringLiteral("InfoBar"));
@@ -51,7 +51,7 @@ BriefingChecker::BriefingChecker(MainServices& services, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(mainMemo, 1);
+    layout->addWidget(reportText_, 1);
     layout->addWidget(infoBar);
 }
 
@@ -65,8 +65,8 @@ void BriefingChecker::checkBriefing(const std::string& caption)
     show();
     raise();
     activateWindow();
-    mainMemo->clear();
-    checkEntry(hog, index, [this](const std::string& line) { mainMemo->appendPlainText(fromCp1252(line)); });
+    reportText_->clear();
+    checkEntry(hog, index, [this](const std::string& line) { reportText_->appendPlainText(fromCp1252(line)); });
 }
 
 void BriefingChecker::showEvent(QShowEvent* e)

@@ -21,7 +21,7 @@ public:
     // a name that is not in the archive or does not end in ".txb".
     void checkBriefing(const std::string& caption);
 
-    QPlainTextEdit* mainMemo = nullptr;
+    QPlainTextEdit* reportText_ = nullptr;
     QStatusBar* infoBar = nullptr;
     QProgressBar* progressBar1 = nullptr;
     QPushButton* previewButton = nullptr; // the briefing preview on the entry checked last

@@ -164,10 +164,10 @@ BriefingEditor::BriefingEditor(MainServices& services, Settings& settings, std::
     layout->addLayout(middle, 1);
     layout->addWidget(infoBar);
 
-    timer1 = new QTimer(this);
-    timer1->setObjectName(QStringLiteral("Timer1"));
-    timer1->setInterval(200);
-    connect(timer1, &QTimer::timeout, this, &BriefingEditor::refreshOnTimer);
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setObjectName(QStringLiteral("Timer1"));
+    refreshTimer_->setInterval(200);
+    connect(refreshTimer_, &QTimer::timeout, this, &BriefingEditor::refreshOnTimer);
 
     connect(mainEdit, &QTextEdit::textChanged, this, &BriefingEditor::refreshCaret);
     connect(mainEdit->document(), &QTextDocument::modificationChanged, this, &BriefingEditor::setWindowModified);
@@ -679,7 +679,7 @@ void BriefingEditor::prepareToShow()
         placeEditor();
     }
     updateCaretLine();
-    timer1->start();
+    refreshTimer_->start();
     const std::array<std::pair<QWidget*, bool>, 3> wanted = {
         {{nav, settings_.txbNav != 0}, {objects, settings_.txbObjects != 0}, {tools, settings_.txbTools != 0}}};
     for (const auto& [palette, on] : wanted)
@@ -691,7 +691,7 @@ void BriefingEditor::prepareToShow()
 
 void BriefingEditor::closePalettes()
 {
-    timer1->stop();
+    refreshTimer_->stop();
     // Moved away by the user: later shows keep the place the user chose.
     if (havePlace_ && outerGeometry(*this).topLeft() != placedAt_)
         atDesignedPlace_ = false;

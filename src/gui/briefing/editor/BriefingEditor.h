@@ -50,7 +50,7 @@ public:
     QAction* tools1 = nullptr;
     BriefingTextEdit* mainEdit = nullptr;
     QStatusBar* infoBar = nullptr;
-    QTimer* timer1 = nullptr;
+    QTimer* refreshTimer_ = nullptr;
     BriefingPreview* preview = nullptr; // "&View" > "Briefing &preview" (F5), live while editing
     QAction* preview1 = nullptr;
 

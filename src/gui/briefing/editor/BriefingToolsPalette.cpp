@@ -34,15 +34,15 @@ BriefingToolsPalette::BriefingToolsPalette(BriefingEditor& editor, QWidget* pare
         connect(b, &QPushButton::clicked, this, click);
         return b;
     };
-    button3 = button("Button3", "Save TXB", &BriefingToolsPalette::saveBriefing);
-    button4 = button("Button4", "Cancel changes", &BriefingToolsPalette::cancelChanges);
-    button1 = button("Button1", "Insert a section", &BriefingToolsPalette::insertSection);
-    button2 = button("Button2", "Insert a page", &BriefingToolsPalette::insertPage);
-    button5 = button("Button5", "Help...", &BriefingToolsPalette::showHelp);
+    saveButton_ = button("Button3", "Save TXB", &BriefingToolsPalette::saveBriefing);
+    cancelButton_ = button("Button4", "Cancel changes", &BriefingToolsPalette::cancelChanges);
+    insertSectionButton_ = button("Button1", "Insert a section", &BriefingToolsPalette::insertSection);
+    insertPageButton_ = button("Button2", "Insert a page", &BriefingToolsPalette::insertPage);
+    helpButton_ = button("Button5", "Help...", &BriefingToolsPalette::showHelp);
     int widest = 105;
-    for (QPushButton* b : {button1, button2, button3, button4, button5})
+    for (QPushButton* b : {insertSectionButton_, insertPageButton_, saveButton_, cancelButton_, helpButton_})
         widest = std::max(widest, b->width());
-    for (QPushButton* b : {button1, button2, button3, button4, button5})
+    for (QPushButton* b : {insertSectionButton_, insertPageButton_, saveButton_, cancelButton_, helpButton_})
         b->setFixedWidth(widest);
     setFixedSize(layout->sizeHint().expandedTo(QSize(121, 167)));
 }

@@ -15,11 +15,11 @@ class BriefingToolsPalette : public QWidget {
 public:
     BriefingToolsPalette(BriefingEditor& editor, QWidget* parent);
 
-    QPushButton* button3 = nullptr; // "Save TXB"
-    QPushButton* button4 = nullptr; // "Cancel changes"
-    QPushButton* button1 = nullptr; // "Insert a section"
-    QPushButton* button2 = nullptr; // "Insert a page"
-    QPushButton* button5 = nullptr; // "Help..."
+    QPushButton* saveButton_ = nullptr; // "Save TXB"
+    QPushButton* cancelButton_ = nullptr; // "Cancel changes"
+    QPushButton* insertSectionButton_ = nullptr; // "Insert a section"
+    QPushButton* insertPageButton_ = nullptr; // "Insert a page"
+    QPushButton* helpButton_ = nullptr; // "Help..."
 
     // Types a line break, text ('\r' breaks lines) and a line break at the editor's caret.
     void insertBlock(std::string_view text);

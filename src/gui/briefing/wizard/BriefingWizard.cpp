@@ -57,7 +57,7 @@ QLabel* thumbnail(const char* name, const QPixmap& picture, QWidget* parent)
 
 BriefingWizard::BriefingWizard(MainServices& services, QWidget* parent, GalleryBrowser* gallery, BackgroundGallery* backgrounds)
     : QDialog(parent), services_(services), backgrounds_(backgrounds ? *backgrounds : programBackGrounds()),
-      gallery_(gallery), textMan_(std::make_unique<CommentStore>(services.feedback()))
+      gallery_(gallery), commentStore_(std::make_unique<CommentStore>(services.feedback()))
 {
     if (!gallery_)
         gallery_ = new GalleryBrowser(services_, backgrounds_, this);
@@ -77,13 +77,13 @@ BriefingWizard::BriefingWizard(MainServices& services, QWidget* parent, GalleryB
     const WizardButtons b = buildWizardFrame(*this, briefWizBannerPixmap(),
                                               QSize(BriefWizBannerWidth, BriefWizBannerHeight), mainBook, "Button1",
                                               QSize(416, 254));
-    button1 = b.help;
+    helpButton_ = b.help;
     backBtn = b.back;
     nextBtn = b.next;
     cancelBtn = b.cancel;
     typing_ = b.typing;
     finishBtn = b.finish;
-    connect(button1, &QPushButton::clicked, this, &BriefingWizard::showHelp);
+    connect(helpButton_, &QPushButton::clicked, this, &BriefingWizard::showHelp);
     connect(backBtn, &QPushButton::clicked, this, &BriefingWizard::goToPreviousPage);
     connect(nextBtn, &QPushButton::clicked, this, &BriefingWizard::goToNextPage);
     connect(cancelBtn, &QPushButton::clicked, this, &BriefingWizard::cancelWizard);
@@ -239,29 +239,29 @@ QWidget* BriefingWizard::buildCommentsPage()
     auto* group = new QGroupBox(tr("Comments"), page);
     levelsList = new QListWidget(group);
     levelsList->setObjectName(QStringLiteral("LevelsList"));
-    label6 = new QLabel(tr("Enter your comments here:"), group);
-    label6->setObjectName(QStringLiteral("Label6"));
-    memo1 = new QPlainTextEdit(group);
-    memo1->setObjectName(QStringLiteral("Memo1"));
+    commentsLabel_ = new QLabel(tr("Enter your comments here:"), group);
+    commentsLabel_->setObjectName(QStringLiteral("Label6"));
+    commentsEdit_ = new QPlainTextEdit(group);
+    commentsEdit_->setObjectName(QStringLiteral("Memo1"));
     // Long lines wrap on screen only; the stored comment keeps the lines as typed.
-    memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memo1->installEventFilter(this);
+    commentsEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    commentsEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    commentsEdit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    commentsEdit_->installEventFilter(this);
     // A click and the arrow keys both make another level current.
     connect(levelsList, &QListWidget::currentRowChanged, this, [this] { showLevelComment(); });
 
     auto* levelLabel = new QLabel(tr("Level:"), group);
     levelLabel->setBuddy(levelsList);
-    label6->setBuddy(memo1);
+    commentsLabel_->setBuddy(commentsEdit_);
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(6, 4, 6, 6);
     grid->addWidget(wrappedLabel(tr("Here you can add comments for each of your levels."), group), 0, 0,
                     1, 2);
     grid->addWidget(levelLabel, 1, 0);
-    grid->addWidget(label6, 1, 1);
+    grid->addWidget(commentsLabel_, 1, 1);
     grid->addWidget(levelsList, 2, 0);
-    grid->addWidget(memo1, 2, 1);
+    grid->addWidget(commentsEdit_, 2, 1);
     noLevelsLabel = wrappedLabel(tr("Comments need the levels of a mission: finish the Mission Wizard first "
                                     "(Tools, Mission Wizard...)."),
                                  group);
@@ -330,7 +330,7 @@ void BriefingWizard::reset()
     briefingNameBox->setText(fromCp1252(gameBriefingName(services_.hog().fileName())));
 
     levelsList->setEnabled(services_.missionSession().missionWritten);
-    memo1->setEnabled(services_.missionSession().missionWritten);
+    commentsEdit_->setEnabled(services_.missionSession().missionWritten);
     noLevelsLabel->setVisible(!services_.missionSession().missionWritten);
     {
         // Without a written mission there are no levels: nothing of an earlier run shows.
@@ -341,9 +341,9 @@ void BriefingWizard::reset()
                 levelsList->addItem(fromCp1252(text));
         else {
             // Nothing shown belongs to a level now: the stored comments stay as they are.
-            memo1->clear();
-            textMan_->currentLevel = 0;
-            label6->setText(tr("Enter your comments here:"));
+            commentsEdit_->clear();
+            commentStore_->currentLevel = 0;
+            commentsLabel_->setText(tr("Enter your comments here:"));
         }
     }
     typing_->start();
@@ -449,15 +449,15 @@ void BriefingWizard::showLevelComment()
     const int row = levelsList->currentRow();
     if (row < 0)
         return;
-    label6->setText(levelsList->item(row)->text());
-    textMan_->storeText(textMan_->currentLevel, memoLines());
-    memo1->clear();
+    commentsLabel_->setText(levelsList->item(row)->text());
+    commentStore_->storeText(commentStore_->currentLevel, commentLines());
+    commentsEdit_->clear();
     loadText(row + 1);
 }
 
 void BriefingWizard::storeLevelComment()
 {
-    textMan_->storeText(textMan_->currentLevel, memoLines());
+    commentStore_->storeText(commentStore_->currentLevel, commentLines());
 }
 
 void BriefingWizard::showHelp()
@@ -519,10 +519,10 @@ bool BriefingWizard::generate(const std::string& name)
     input.commentLevels = levelsList->count();
     input.today = services_.todayText();
     input.comments = [this](int level, std::vector<std::string>& lines) {
-        memo1->clear();
-        if (!textMan_->loadText(level, lines))
+        commentsEdit_->clear();
+        if (!commentStore_->loadText(level, lines))
             return false;
-        setMemoLines(lines);
+        setCommentLines(lines);
         return true;
     };
     const std::string text = joinCrLf(briefingLines(input));
@@ -538,11 +538,11 @@ bool BriefingWizard::generate(const std::string& name)
     return true;
 }
 
-std::vector<std::string> BriefingWizard::memoLines() const
+std::vector<std::string> BriefingWizard::commentLines() const
 {
     // A line break after the last line starts no line of its own.
     std::vector<std::string> lines;
-    QString text = memo1->toPlainText();
+    QString text = commentsEdit_->toPlainText();
     if (text.isEmpty())
         return lines;
     if (text.endsWith(QLatin1Char('\n')))
@@ -552,20 +552,20 @@ std::vector<std::string> BriefingWizard::memoLines() const
     return lines;
 }
 
-void BriefingWizard::setMemoLines(const std::vector<std::string>& lines)
+void BriefingWizard::setCommentLines(const std::vector<std::string>& lines)
 {
     QStringList texts;
     for (const std::string& line : lines)
         texts << fromCp1252(line);
-    memo1->setPlainText(texts.join(QLatin1Char('\n')));
+    commentsEdit_->setPlainText(texts.join(QLatin1Char('\n')));
 }
 
 bool BriefingWizard::loadText(int level)
 {
     std::vector<std::string> lines;
-    if (!textMan_->loadText(level, lines))
+    if (!commentStore_->loadText(level, lines))
         return false;
-    setMemoLines(lines);
+    setCommentLines(lines);
     return true;
 }
 
@@ -581,7 +581,7 @@ bool BriefingWizard::event(QEvent* e)
 
 bool BriefingWizard::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == memo1 && e->type() == QEvent::FocusOut)
+    if (watched == commentsEdit_ && e->type() == QEvent::FocusOut)
         storeLevelComment();
     if (e->type() == QEvent::MouseButtonRelease) {
         if (watched == descentImg)

@@ -72,7 +72,7 @@ public:
     // The picture name of the chosen background; a custom one is copied into the archive.
     std::string chooseBackground();
 
-    CommentStore& textMan() { return *textMan_; }
+    CommentStore& commentStore() { return *commentStore_; }
 
     bool calledFromMissionWizard = false;
 
@@ -97,11 +97,11 @@ public:
     QCheckBox* revisionBox;
     QCheckBox* eMailBox;
     QListWidget* levelsList;
-    QLabel* label6;
+    QLabel* commentsLabel_;
     // Says why the comments page is off (no mission file written in this run).
     QLabel* noLevelsLabel;
-    QPlainTextEdit* memo1;
-    QPushButton* button1;
+    QPlainTextEdit* commentsEdit_;
+    QPushButton* helpButton_;
     QPushButton* backBtn;
     QPushButton* nextBtn;
     QPushButton* cancelBtn;
@@ -123,8 +123,8 @@ private:
     QWidget* buildOptionsPage2();
     QWidget* buildCommentsPage();
 
-    std::vector<std::string> memoLines() const;
-    void setMemoLines(const std::vector<std::string>& lines);
+    std::vector<std::string> commentLines() const;
+    void setCommentLines(const std::vector<std::string>& lines);
     bool loadText(int level);
 
     // Refuses (with a warning) a name the archive cannot hold; true when it is usable.
@@ -136,7 +136,7 @@ private:
     // The gallery pictures the current Generate copied in (taken back when it is abandoned).
     AddedPictures pictures_;
     GalleryBrowser* gallery_;
-    std::unique_ptr<CommentStore> textMan_;
+    std::unique_ptr<CommentStore> commentStore_;
 };
 
 } // namespace tarkun::gui

@@ -33,12 +33,12 @@ TEST_F(CheckBriefingCommand, ChecksTheFirstSelectedBriefing)
     select({1});
     form->checkBriefing();
     EXPECT_TRUE(checker->isVisible());
-    EXPECT_EQ(checker->mainMemo->toPlainText(),
+    EXPECT_EQ(checker->reportText_->toPlainText(),
               "Opening TXB file...\nTXB file opened.\nAnalyzing sections...\nSection 1 found.\n"
               "Low-Res background found.\nError: High-Res background AB.PCX not found in hogfile.\n"
               "Number of sections: 1\nTotal number of pages: 1");
     EXPECT_TRUE(form->isEnabled()); // modeless: the main window stays usable
-    QTest::keyClick(checker->mainMemo, Qt::Key_Escape); // closes it, as it closes the dialogs
+    QTest::keyClick(checker->reportText_, Qt::Key_Escape); // closes it, as it closes the dialogs
     EXPECT_FALSE(checker->isVisible());
 }
 

@@ -46,11 +46,11 @@ TEST_F(BriefingCheckerTest, ShowsTheReportInAModelessWindowOfTheDesignedSize)
     EXPECT_FALSE(window->isModal());
     EXPECT_EQ(window->windowTitle(), "TXBCheck");
     EXPECT_EQ(window->frameGeometry().size(), QSize(344, 322));
-    EXPECT_EQ(window->mainMemo->toPlainText(),
+    EXPECT_EQ(window->reportText_->toPlainText(),
               "Opening TXB file...\nTXB file opened.\nAnalyzing sections...\nSection 1 found.\n"
               "Low-Res background found.\nError: High-Res background BRIEF01B.PCX not found in hogfile.\n"
               "Section 50 found.\nNumber of sections: 2\nTotal number of pages: 3");
-    EXPECT_EQ(window->mainMemo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(window->reportText_->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(window->infoBar->objectName(), "InfoBar");
     EXPECT_EQ(window->progressBar1->minimum(), 0);
     EXPECT_EQ(window->progressBar1->maximum(), 100);
@@ -66,7 +66,7 @@ TEST_F(BriefingCheckerTest, EachCheckStartsAfreshAndOtherNamesDoNothing)
 
     window->checkBriefing("demo.txb");
     window->checkBriefing("other.txb");
-    EXPECT_EQ(window->mainMemo->toPlainText(),
+    EXPECT_EQ(window->reportText_->toPlainText(),
               "Opening TXB file...\nTXB file opened.\nAnalyzing sections...\n"
               "Error: Section found, but section number unattainable.\nNumber of sections: 0\n"
               "Total number of pages: 0");

@@ -123,8 +123,8 @@ TEST_F(BriefingEditorTest, WindowsAsDesignedAndTheDefaultText)
                                   "&Edit: &Undo, &Redo, , Cu&t, &Copy, &Paste, , &Find..., Find &next, R&eplace..., "
                                   "&Go to line...",
                                   "Palettes: &Objects, &Navigator, &Tools", "&View: Briefing &preview"}));
-    EXPECT_EQ(editor->timer1->interval(), 200);
-    EXPECT_FALSE(editor->timer1->isActive());
+    EXPECT_EQ(editor->refreshTimer_->interval(), 200);
+    EXPECT_FALSE(editor->refreshTimer_->isActive());
     EXPECT_EQ(editor->mainEdit->txbCodeColour, QColor(0, 0, 0));
 
     const auto& objects = *editor->objects;
@@ -166,7 +166,7 @@ TEST_F(BriefingEditorTest, EveryWayOfLeavingButDoneStoresNothing)
     const std::string before = test::readFile(path);
     const std::vector<std::function<void(BriefingEditor&)>> ways = {
         [](BriefingEditor& e) { e.cancel1->trigger(); },
-        [](BriefingEditor& e) { e.tools->button4->click(); },
+        [](BriefingEditor& e) { e.tools->cancelButton_->click(); },
         [](BriefingEditor& e) { e.close(); },
     };
     for (const auto& leave : ways) {
@@ -271,7 +271,7 @@ TEST_F(BriefingEditorTest, LeavingAfterChangesAsksAndCancelKeepsTheText)
         QTest::keyClicks(e.mainEdit, "typed ");
         e.close(); // the close box
         EXPECT_TRUE(e.isVisible());
-        e.tools->button4->click(); // "Cancel changes"
+        e.tools->cancelButton_->click(); // "Cancel changes"
         EXPECT_TRUE(e.isVisible());
         EXPECT_EQ(e.storedText(), "typed " + Briefing);
         e.cancel1->trigger(); // this time: Save
@@ -317,7 +317,7 @@ TEST_F(BriefingEditorTest, MarksAreDroppedOnlyFromTextsLoadedColoured)
         open({{"MYMSN.TXB", encodeTxb(text)}});
         whenShown({[](BriefingEditor& e) {
             e.mainEdit->document()->setModified(true); // an edit that left the text as it was
-            e.tools->button3->click();
+            e.tools->saveButton_->click();
         }});
         editor->editBriefing("mymsn.txb");
         const std::string stored = entryText("mymsn.txb");
@@ -383,19 +383,19 @@ TEST_F(BriefingEditorTest, SmartToolsInsertASectionAfterTheNavigatorsAndAPage)
     caretTo(*editor, 1);
     ASSERT_EQ(editor->nav->section->value(), 3);
 
-    editor->tools->button1->click();
+    editor->tools->insertSectionButton_->click();
     EXPECT_EQ(editor->mainEdit->Lines(),
               (std::vector<std::string>{"$S3", "", "$S4", "$D1 end01.pcx 0 3 20 22 257 177", "$Zend01.pcx", ""}));
     EXPECT_EQ(lineColours(*editor->mainEdit, 2), "RRR");
     EXPECT_EQ(editor->caretLine, 5);
     EXPECT_EQ(editor->nav->section->value(), 4);
 
-    editor->tools->button2->click();
+    editor->tools->insertPageButton_->click();
     EXPECT_EQ(editor->mainEdit->lineText(6), "$P");
     EXPECT_EQ(editor->caretLine, 7);
     EXPECT_EQ(editor->nav->page->value(), 2);
 
-    editor->tools->button5->click();
+    editor->tools->helpButton_->click();
     EXPECT_EQ(services.helpTopics, std::vector<int>{3000});
 }
 
@@ -450,7 +450,7 @@ TEST_F(BriefingEditorTest, PalettesFollowTheSettingsAndHidingRecordsThem)
     whenShown({[&](BriefingEditor& e) {
         QApplication::processEvents();
         EXPECT_EQ(settingsLoads, 1);
-        EXPECT_TRUE(e.timer1->isActive());
+        EXPECT_TRUE(e.refreshTimer_->isActive());
         EXPECT_FALSE(e.nav->isVisible());
         EXPECT_TRUE(e.objects->isVisible());
         EXPECT_TRUE(e.tools->isVisible());
@@ -465,7 +465,7 @@ TEST_F(BriefingEditorTest, PalettesFollowTheSettingsAndHidingRecordsThem)
         e.tools->close(); // the user closes a palette
     }});
     editor->editBriefing("mymsn.txb");
-    EXPECT_FALSE(editor->timer1->isActive());
+    EXPECT_FALSE(editor->refreshTimer_->isActive());
     EXPECT_EQ(settings.txbNav, 1);
     EXPECT_EQ(settings.txbObjects, 1);
     EXPECT_EQ(settings.txbTools, 0);

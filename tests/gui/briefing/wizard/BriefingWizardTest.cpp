@@ -99,7 +99,7 @@ protected:
     static void Comment(BriefingWizard& w, int row, const QString& text)
     {
         w.levelsList->setCurrentRow(row);
-        w.memo1->setPlainText(text);
+        w.commentsEdit_->setPlainText(text);
     }
 };
 
@@ -144,7 +144,7 @@ TEST_F(BriefingWizardTest, ResetAndNavigation)
         wiz->goToPreviousPage();
     EXPECT_FALSE(wiz->backBtn->isEnabled());
 
-    QTest::mouseClick(wiz->button1, Qt::LeftButton);
+    QTest::mouseClick(wiz->helpButton_, Qt::LeftButton);
     EXPECT_EQ(svc.helpTopics, std::vector<int>{BriefingWizard::HelpTopic});
 
     // Without a written mission file the comment page is off, shows nothing left over and
@@ -152,19 +152,19 @@ TEST_F(BriefingWizardTest, ResetAndNavigation)
     EXPECT_TRUE(wiz->noLevelsLabel->isHidden());
     Comment(*wiz, 0, QStringLiteral("kept"));
     wiz->storeLevelComment();
-    wiz->memo1->setPlainText(QStringLiteral("left over"));
+    wiz->commentsEdit_->setPlainText(QStringLiteral("left over"));
     svc.session.missionWritten = false;
     svc.session.levelTexts.clear();
     wiz->reset();
     EXPECT_FALSE(wiz->levelsList->isEnabled());
-    EXPECT_FALSE(wiz->memo1->isEnabled());
+    EXPECT_FALSE(wiz->commentsEdit_->isEnabled());
     EXPECT_EQ(wiz->levelsList->count(), 0);
-    EXPECT_TRUE(wiz->memo1->toPlainText().isEmpty());
+    EXPECT_TRUE(wiz->commentsEdit_->toPlainText().isEmpty());
     EXPECT_FALSE(wiz->noLevelsLabel->isHidden());
-    // Leaving the emptied memo does not wipe a level's stored comment.
+    // Leaving the emptied comments box does not wipe a level's stored comment.
     wiz->storeLevelComment();
     std::vector<std::string> lines;
-    EXPECT_TRUE(wiz->textMan().loadText(1, lines));
+    EXPECT_TRUE(wiz->commentStore().loadText(1, lines));
     EXPECT_EQ(lines, std::vector<std::string>{"kept"});
 }
 
@@ -256,7 +256,7 @@ TEST_F(BriefingWizardTest, FinishGeneratesTheBriefingWithLevelComments)
         Comment(w, 1, QStringLiteral("\nnot shown"));
         // A line break after the last line adds no empty line to the briefing.
         Comment(w, 2, QStringLiteral("Boss level.\n"));
-        EXPECT_EQ(w.label6->text(), QStringLiteral("LEVEL03.RL2"));
+        EXPECT_EQ(w.commentsLabel_->text(), QStringLiteral("LEVEL03.RL2"));
         w.finishWizard();
     });
     EXPECT_EQ(svc.scripted.execLog, QStringList{QStringLiteral("TXBWiz")});
@@ -274,9 +274,9 @@ TEST_F(BriefingWizardTest, FinishGeneratesTheBriefingWithLevelComments)
     openArchiveFile({{"level01.rl2", "L1"}}, "OTHER.HOG");
     Run([](BriefingWizard& w) {
         w.levelsList->setCurrentRow(0);
-        EXPECT_EQ(w.memo1->toPlainText(), QStringLiteral("Get in.\nGet out."));
+        EXPECT_EQ(w.commentsEdit_->toPlainText(), QStringLiteral("Get in.\nGet out."));
         w.levelsList->setCurrentRow(1);
-        EXPECT_EQ(w.memo1->toPlainText(), QStringLiteral("\nnot shown"));
+        EXPECT_EQ(w.commentsEdit_->toPlainText(), QStringLiteral("\nnot shown"));
         w.cancelWizard();
     });
     EXPECT_EQ(svc.archive.indexOf("OTHER.txb"), -1);
