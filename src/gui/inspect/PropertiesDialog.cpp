@@ -50,27 +50,27 @@ PropertiesDialog::PropertiesDialog(MainServices& services, QWidget* parent)
 
     auto* filePage = new QWidget;
     filePage->setObjectName(QStringLiteral("TabSheet1"));
-    fileIcon = new QLabel(filePage);
-    fileIcon->setObjectName(QStringLiteral("FileIcon"));
-    fileIcon->setFixedSize(32, 32);
+    fileIcon_ = new QLabel(filePage);
+    fileIcon_->setObjectName(QStringLiteral("FileIcon"));
+    fileIcon_->setFixedSize(32, 32);
     fileNameCaption_ = makeLabel(filePage, "Label1", tr("Filename:"), Qt::AlignRight);
     fileTypeCaption_ = makeLabel(filePage, "Label3", tr("Type:"), Qt::AlignRight);
     fileSizeCaption_ = makeLabel(filePage, "Label5", tr("Size:"), Qt::AlignRight);
     filePositionCaption_ = makeLabel(filePage, "Label7", tr("HOG Position:"), Qt::AlignRight);
-    fileNameLabel = makeLabel(filePage, "FileNameLabel", QString(), Qt::AlignLeft);
-    fileTypeLabel = makeLabel(filePage, "FileTypeLabel", QString(), Qt::AlignLeft);
-    fileSizeLabel = makeLabel(filePage, "FileSizeLabel", QString(), Qt::AlignLeft);
-    filePositionLabel = makeLabel(filePage, "FilePositionLabel", QString(), Qt::AlignLeft);
-    for (QLabel* value : {fileNameLabel, fileTypeLabel, fileSizeLabel, filePositionLabel})
+    fileNameLabel_ = makeLabel(filePage, "FileNameLabel", QString(), Qt::AlignLeft);
+    fileTypeLabel_ = makeLabel(filePage, "FileTypeLabel", QString(), Qt::AlignLeft);
+    fileSizeLabel_ = makeLabel(filePage, "FileSizeLabel", QString(), Qt::AlignLeft);
+    filePositionLabel_ = makeLabel(filePage, "FilePositionLabel", QString(), Qt::AlignLeft);
+    for (QLabel* value : {fileNameLabel_, fileTypeLabel_, fileSizeLabel_, filePositionLabel_})
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* grid = new QGridLayout(filePage);
     grid->setContentsMargins(16, 16, 16, 16);
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(10);
-    grid->addWidget(fileIcon, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(fileIcon_, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     const std::pair<QLabel*, QLabel*> rows[] = {
-        {fileNameCaption_, fileNameLabel}, {fileTypeCaption_, fileTypeLabel}, {fileSizeCaption_, fileSizeLabel}, {filePositionCaption_, filePositionLabel}};
+        {fileNameCaption_, fileNameLabel_}, {fileTypeCaption_, fileTypeLabel_}, {fileSizeCaption_, fileSizeLabel_}, {filePositionCaption_, filePositionLabel_}};
     int r = 1;
     for (const auto& [label, value] : rows) {
         grid->addWidget(label, r, 0);
@@ -97,10 +97,10 @@ PropertiesDialog::PropertiesDialog(MainServices& services, QWidget* parent)
     pages_->addTab(propPage, tr("Properties"));
 
     // Pictures, palettes, fonts, text files and briefings also get a look at themselves.
-    preview = new EntryPreview;
-    preview->setDialogs(&services_.dialogs());
-    pages_->addTab(preview, tr("Preview"));
-    connect(preview, &EntryPreview::briefingRequested, this, [this](const std::string& name) {
+    preview_ = new EntryPreview;
+    preview_->setDialogs(&services_.dialogs());
+    pages_->addTab(preview_, tr("Preview"));
+    connect(preview_, &EntryPreview::briefingRequested, this, [this](const std::string& name) {
         accept();
         services_.previewBriefing(name);
     });
@@ -128,11 +128,11 @@ void PropertiesDialog::showProperties(const std::string& caption)
     if (index == -1)
         return;
     const HogEntry& entry = hog.entry(index);
-    fileNameLabel->setText(fromCp1252(entry.name));
-    fileSizeLabel->setText(QString::fromStdString(entrySizeText(entry)));
-    fileTypeLabel->setText(fromCp1252(entry.typeName));
-    filePositionLabel->setText(QString::fromStdString(entryPositionText(entry)));
-    fileIcon->setPixmap(services_.largeIcon(entry.typeCode).pixmap(32, 32));
+    fileNameLabel_->setText(fromCp1252(entry.name));
+    fileSizeLabel_->setText(QString::fromStdString(entrySizeText(entry)));
+    fileTypeLabel_->setText(fromCp1252(entry.typeName));
+    filePositionLabel_->setText(QString::fromStdString(entryPositionText(entry)));
+    fileIcon_->setPixmap(services_.largeIcon(entry.typeCode).pixmap(32, 32));
 
     std::vector<std::string> lines;
     describeEntry(hog, index, &lines, installedGameData());
@@ -141,9 +141,9 @@ void PropertiesDialog::showProperties(const std::string& caption)
         text << fromCp1252(line);
     commentsText_->setPlainText(text.join(QLatin1Char('\n')));
     const bool preview = EntryPreview::hasPreview(entry.name);
-    pages_->setTabVisible(pages_->indexOf(this->preview), preview);
+    pages_->setTabVisible(pages_->indexOf(this->preview_), preview);
     if (preview)
-        this->preview->showEntry(hog, index);
+        this->preview_->showEntry(hog, index);
 
     services_.dialogs().exec(*this);
 }

@@ -23,19 +23,19 @@ public:
     void showProperties(const std::string& caption);
 
     QTabWidget* pages_ = nullptr;
-    QLabel* fileIcon = nullptr;
+    QLabel* fileIcon_ = nullptr;
     QLabel* fileNameCaption_ = nullptr;
-    QLabel* fileNameLabel = nullptr;
+    QLabel* fileNameLabel_ = nullptr;
     QLabel* fileTypeCaption_ = nullptr;
-    QLabel* fileTypeLabel = nullptr;
+    QLabel* fileTypeLabel_ = nullptr;
     QLabel* fileSizeCaption_ = nullptr;
-    QLabel* fileSizeLabel = nullptr;
+    QLabel* fileSizeLabel_ = nullptr;
     QLabel* filePositionCaption_ = nullptr;
-    QLabel* filePositionLabel = nullptr;
+    QLabel* filePositionLabel_ = nullptr;
     QLabel* commentsCaption_ = nullptr;
     QPlainTextEdit* commentsText_ = nullptr;
     QPushButton* closeButton_ = nullptr;
-    EntryPreview* preview = nullptr; // the "Preview" page, shown for entries that have one
+    EntryPreview* preview_ = nullptr; // the "Preview" page, shown for entries that have one
 
     static constexpr int HelpContext = 3000;
 

@@ -281,7 +281,7 @@ void MainWindow::createForms()
     splash_ = new SplashScreen(nullptr);
     hexForm_ = new HexViewDialog(this);
     briefingPreview_ = new BriefingPreview(*this, this);
-    for (BriefingPreview* preview : {briefingPreview_, txbEditor_->preview})
+    for (BriefingPreview* preview : {briefingPreview_, txbEditor_->preview_})
         connect(model_, &QAbstractItemModel::modelReset, preview, &BriefingPreview::archiveReadAgain);
     allFormsCreated_ = true;
     if (firstShowSeen_)

@@ -17,7 +17,7 @@ TEST_F(PropertiesCommand, OpensTheDialogOnTheFocusedRow)
     QStringList names, memos;
     dialogs.execHandlers[QStringLiteral("Propf")] = [&](QDialog& d) {
         auto& p = static_cast<gui::PropertiesDialog&>(d);
-        names << p.fileNameLabel->text();
+        names << p.fileNameLabel_->text();
         memos << p.commentsText_->toPlainText();
         return int(QDialog::Accepted);
     };

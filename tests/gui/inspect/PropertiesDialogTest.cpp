@@ -62,16 +62,16 @@ protected:
             auto& p = static_cast<gui::PropertiesDialog&>(d);
             Seen s;
             s.Title = p.windowTitle();
-            s.name = p.fileNameLabel->text();
-            s.type = p.fileTypeLabel->text();
-            s.size = p.fileSizeLabel->text();
-            s.Position = p.filePositionLabel->text();
+            s.name = p.fileNameLabel_->text();
+            s.type = p.fileTypeLabel_->text();
+            s.size = p.fileSizeLabel_->text();
+            s.Position = p.filePositionLabel_->text();
             s.comments = p.commentsText_->toPlainText();
             for (int i = 0; i < p.pages_->count(); ++i)
                 s.tabs << p.pages_->tabText(i);
             for (QLabel* l : {p.fileNameCaption_, p.fileTypeCaption_, p.fileSizeCaption_, p.filePositionCaption_, p.commentsCaption_})
                 s.labels << l->text();
-            s.hasIcon = !p.fileIcon->pixmap().isNull();
+            s.hasIcon = !p.fileIcon_->pixmap().isNull();
             s.page = p.pages_->currentIndex();
             seen.push_back(s);
             p.pages_->setCurrentIndex(1);

@@ -16,7 +16,7 @@ TEST_F(ToolCommands, EditAndAddBriefingOpenTheEditorOnTheArchive)
     QStringList typed;
     dialogs.execHandlers[QStringLiteral("TXBEditor")] = [&](QDialog& d) {
         auto& editor = static_cast<gui::BriefingEditor&>(d);
-        typed << editor.mainEdit->toPlainText();
+        typed << editor.mainEdit_->toPlainText();
         return QDialog::Rejected; // Cancel: nothing is stored
     };
 

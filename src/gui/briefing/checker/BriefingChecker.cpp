@@ -32,27 +32,27 @@ BriefingChecker::BriefingChecker(MainServices& services, QWidget* parent)
     reportText_->setReadOnly(true);
     reportText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    infoBar = new QStatusBar(this);
-    infoBar->setObjectName(QStringLiteral("InfoBar"));
-    progressBar1 = new QProgressBar(infoBar);
-    progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    progressBar1->setRange(0, 100);
-    progressBar1->setValue(0);
-    progressBar1->setTextVisible(false);
-    progressBar1->setFixedWidth(120);
-    infoBar->addPermanentWidget(progressBar1);
-    previewButton = new QPushButton(tr("&Preview..."), infoBar);
-    previewButton->setObjectName(QStringLiteral("PreviewButton"));
-    infoBar->addWidget(previewButton);
-    connect(previewButton, &QPushButton::clicked, this, [this] { services_.previewBriefing(checked_); });
+    infoBar_ = new QStatusBar(this);
+    infoBar_->setObjectName(QStringLiteral("InfoBar"));
+    progressBar_ = new QProgressBar(infoBar_);
+    progressBar_->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar_->setRange(0, 100);
+    progressBar_->setValue(0);
+    progressBar_->setTextVisible(false);
+    progressBar_->setFixedWidth(120);
+    infoBar_->addPermanentWidget(progressBar_);
+    previewButton_ = new QPushButton(tr("&Preview..."), infoBar_);
+    previewButton_->setObjectName(QStringLiteral("PreviewButton"));
+    infoBar_->addWidget(previewButton_);
+    connect(previewButton_, &QPushButton::clicked, this, [this] { services_.previewBriefing(checked_); });
     // The check never moves it: an idle, empty bar only looks like a box to type into.
-    progressBar1->hide();
+    progressBar_->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(reportText_, 1);
-    layout->addWidget(infoBar);
+    layout->addWidget(infoBar_);
 }
 
 void BriefingChecker::checkBriefing(const std::string& caption)

@@ -22,9 +22,9 @@ public:
     void checkBriefing(const std::string& caption);
 
     QPlainTextEdit* reportText_ = nullptr;
-    QStatusBar* infoBar = nullptr;
-    QProgressBar* progressBar1 = nullptr;
-    QPushButton* previewButton = nullptr; // the briefing preview on the entry checked last
+    QStatusBar* infoBar_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QPushButton* previewButton_ = nullptr; // the briefing preview on the entry checked last
 
     static constexpr int DesignWidth = 344;
     static constexpr int DesignHeight = 322;

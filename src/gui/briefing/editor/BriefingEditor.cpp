@@ -63,31 +63,31 @@ BriefingEditor::BriefingEditor(MainServices& services, Settings& settings, std::
       settingsLoaded_(std::move(settingsLoaded))
 {
     // The palettes are this window's own tool windows, so its modality leaves them usable.
-    objects = new BriefingObjectsPalette(*this, this);
-    nav = new BriefingNavigator(objects, this);
-    tools = new BriefingToolsPalette(*this, this);
+    objects_ = new BriefingObjectsPalette(*this, this);
+    nav_ = new BriefingNavigator(objects_, this);
+    tools_ = new BriefingToolsPalette(*this, this);
 
     setObjectName(QStringLiteral("TXBEditor"));
     updateTitle();
     setSizeGripEnabled(false);
 
-    mainMenu = new QMenuBar(this);
-    mainMenu->setObjectName(QStringLiteral("MainMenu"));
+    mainMenu_ = new QMenuBar(this);
+    mainMenu_->setObjectName(QStringLiteral("MainMenu"));
     const auto item = [this](QMenu* menu, const char* name, const char* caption, void (BriefingEditor::*handler)()) {
         QAction* a = menu->addAction(tr(caption));
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    QMenu* file = mainMenu->addMenu(tr("&File"));
-    save1 = file->addAction(tr("&Save"));
-    save1->setObjectName(QStringLiteral("Save1"));
-    save1->setShortcut(QKeySequence::Save);
-    connect(save1, &QAction::triggered, this, [this] { storeAndContinue(); });
-    done1 = item(file, "Done1", "&Done", &BriefingEditor::storeAndClose);
-    cancel1 = item(file, "Cancel1", "&Cancel", &BriefingEditor::closeWithoutStoring);
-    mainEdit = new BriefingTextEdit(this);
-    QMenu* edit = mainMenu->addMenu(tr("&Edit"));
+    QMenu* file = mainMenu_->addMenu(tr("&File"));
+    saveAction_ = file->addAction(tr("&Save"));
+    saveAction_->setObjectName(QStringLiteral("Save1"));
+    saveAction_->setShortcut(QKeySequence::Save);
+    connect(saveAction_, &QAction::triggered, this, [this] { storeAndContinue(); });
+    doneAction_ = item(file, "Done1", "&Done", &BriefingEditor::storeAndClose);
+    cancelAction_ = item(file, "Cancel1", "&Cancel", &BriefingEditor::closeWithoutStoring);
+    mainEdit_ = new BriefingTextEdit(this);
+    QMenu* edit = mainMenu_->addMenu(tr("&Edit"));
     const auto editItem = [this, edit](const char* name, const QString& caption, QKeySequence keys,
                                        const std::function<void()>& handler) {
         QAction* a = edit->addAction(caption);
@@ -96,44 +96,44 @@ BriefingEditor::BriefingEditor(MainServices& services, Settings& settings, std::
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    undo1 = editItem("Undo1", tr("&Undo"), QKeySequence::Undo, [this] { mainEdit->undo(); });
-    redo1 = editItem("Redo1", tr("&Redo"), QKeySequence::Redo, [this] { mainEdit->redo(); });
+    undoAction_ = editItem("Undo1", tr("&Undo"), QKeySequence::Undo, [this] { mainEdit_->undo(); });
+    redoAction_ = editItem("Redo1", tr("&Redo"), QKeySequence::Redo, [this] { mainEdit_->redo(); });
     edit->addSeparator();
-    editItem("Cut1", tr("Cu&t"), QKeySequence::Cut, [this] { mainEdit->cut(); });
-    editItem("Copy1", tr("&Copy"), QKeySequence::Copy, [this] { mainEdit->copy(); });
-    editItem("Paste1", tr("&Paste"), QKeySequence::Paste, [this] { mainEdit->paste(); });
+    editItem("Cut1", tr("Cu&t"), QKeySequence::Cut, [this] { mainEdit_->cut(); });
+    editItem("Copy1", tr("&Copy"), QKeySequence::Copy, [this] { mainEdit_->copy(); });
+    editItem("Paste1", tr("&Paste"), QKeySequence::Paste, [this] { mainEdit_->paste(); });
     edit->addSeparator();
-    find1 = editItem("Find1", tr("&Find..."), QKeySequence::Find, [this] { findText(); });
-    findNext1 = editItem("FindNext1", tr("Find &next"), QKeySequence(Qt::Key_F3), [this] { findNext(); });
-    replace1 = editItem("Replace1", tr("R&eplace..."), QKeySequence(Qt::CTRL | Qt::Key_H), [this] { replaceText(); });
-    goToLine1 = editItem("GoToLine1", tr("&Go to line..."), QKeySequence(Qt::CTRL | Qt::Key_G), [this] { goToLine(); });
+    findAction_ = editItem("Find1", tr("&Find..."), QKeySequence::Find, [this] { findText(); });
+    findNextAction_ = editItem("FindNext1", tr("Find &next"), QKeySequence(Qt::Key_F3), [this] { findNext(); });
+    replaceAction_ = editItem("Replace1", tr("R&eplace..."), QKeySequence(Qt::CTRL | Qt::Key_H), [this] { replaceText(); });
+    goToLineAction_ = editItem("GoToLine1", tr("&Go to line..."), QKeySequence(Qt::CTRL | Qt::Key_G), [this] { goToLine(); });
     // The keys work while the text has the focus: the edit's own Ctrl+Z and friends stay its own.
     for (QAction* a : edit->actions())
         a->setShortcutContext(Qt::WindowShortcut);
-    QMenu* palettes = mainMenu->addMenu(tr("Palettes"));
-    objects1 = item(palettes, "Objects1", "&Objects", &BriefingEditor::toggleObjectsPalette);
-    navigator1 = item(palettes, "Navigator1", "&Navigator", &BriefingEditor::toggleNavigator);
-    tools1 = item(palettes, "Tools1", "&Tools", &BriefingEditor::toggleToolsPalette);
+    QMenu* palettes = mainMenu_->addMenu(tr("Palettes"));
+    objectsAction_ = item(palettes, "Objects1", "&Objects", &BriefingEditor::toggleObjectsPalette);
+    navigatorAction_ = item(palettes, "Navigator1", "&Navigator", &BriefingEditor::toggleNavigator);
+    toolsAction_ = item(palettes, "Tools1", "&Tools", &BriefingEditor::toggleToolsPalette);
     // The briefing preview follows the text and the caret while the briefing is edited.
-    preview = new BriefingPreview(services_, this);
-    preview1 = mainMenu->addMenu(QStringLiteral("&View"))->addAction(QStringLiteral("Briefing &preview"));
-    preview1->setObjectName(QStringLiteral("Preview1"));
-    preview1->setShortcut(QKeySequence(Qt::Key_F5));
-    connect(preview1, &QAction::triggered, this, [this] {
-        preview->followText([this] { return storedText(); }, [this] { return caretLine; },
+    preview_ = new BriefingPreview(services_, this);
+    previewAction_ = mainMenu_->addMenu(QStringLiteral("&View"))->addAction(QStringLiteral("Briefing &preview"));
+    previewAction_->setObjectName(QStringLiteral("Preview1"));
+    previewAction_->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(previewAction_, &QAction::triggered, this, [this] {
+        preview_->followText([this] { return storedText(); }, [this] { return caretLine_; },
                             QStringLiteral("the briefing being edited"));
     });
-    connect(this, &QDialog::finished, preview, [this] { preview->stopFollowing(); preview->hide(); });
+    connect(this, &QDialog::finished, preview_, [this] { preview_->stopFollowing(); preview_->hide(); });
 
-    mainEdit->txbCodeColour = QColor(0, 0, 0);
-    infoBar = new QStatusBar(this);
-    infoBar->setObjectName(QStringLiteral("InfoBar"));
-    infoBar->setSizeGripEnabled(true);
+    mainEdit_->txbCodeColour = QColor(0, 0, 0);
+    infoBar_ = new QStatusBar(this);
+    infoBar_->setObjectName(QStringLiteral("InfoBar"));
+    infoBar_->setSizeGripEnabled(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setMenuBar(mainMenu);
+    layout->setMenuBar(mainMenu_);
     // The docks hold the palettes only where the screen has no room for them beside the editor.
     const auto dockArea = [this](const char* name, bool across) {
         auto* area = new QScrollArea(this);
@@ -159,28 +159,28 @@ BriefingEditor::BriefingEditor(MainServices& services, Settings& settings, std::
     middle->setContentsMargins(0, 0, 0, 0);
     middle->setSpacing(0);
     middle->addWidget(dockSide_);
-    middle->addWidget(mainEdit, 1);
+    middle->addWidget(mainEdit_, 1);
     layout->addWidget(dockTop_);
     layout->addLayout(middle, 1);
-    layout->addWidget(infoBar);
+    layout->addWidget(infoBar_);
 
     refreshTimer_ = new QTimer(this);
     refreshTimer_->setObjectName(QStringLiteral("Timer1"));
     refreshTimer_->setInterval(200);
     connect(refreshTimer_, &QTimer::timeout, this, &BriefingEditor::refreshOnTimer);
 
-    connect(mainEdit, &QTextEdit::textChanged, this, &BriefingEditor::refreshCaret);
-    connect(mainEdit->document(), &QTextDocument::modificationChanged, this, &BriefingEditor::setWindowModified);
-    connect(mainEdit, &QTextEdit::undoAvailable, undo1, &QAction::setEnabled);
-    connect(mainEdit, &QTextEdit::redoAvailable, redo1, &QAction::setEnabled);
-    undo1->setEnabled(false);
-    redo1->setEnabled(false);
-    connect(mainEdit, &BriefingTextEdit::keyPressed, this, &BriefingEditor::refreshAfterKeyPress);
-    connect(mainEdit, &BriefingTextEdit::keyReleased, this, &BriefingEditor::refreshAfterKeyRelease);
+    connect(mainEdit_, &QTextEdit::textChanged, this, &BriefingEditor::refreshCaret);
+    connect(mainEdit_->document(), &QTextDocument::modificationChanged, this, &BriefingEditor::setWindowModified);
+    connect(mainEdit_, &QTextEdit::undoAvailable, undoAction_, &QAction::setEnabled);
+    connect(mainEdit_, &QTextEdit::redoAvailable, redoAction_, &QAction::setEnabled);
+    undoAction_->setEnabled(false);
+    redoAction_->setEnabled(false);
+    connect(mainEdit_, &BriefingTextEdit::keyPressed, this, &BriefingEditor::refreshAfterKeyPress);
+    connect(mainEdit_, &BriefingTextEdit::keyReleased, this, &BriefingEditor::refreshAfterKeyRelease);
 
     resize(DesignWidth, DesignHeight);
     move(designedPlace());
-    nav->onShown = [this] { placePalettes(); };
+    nav_->onShown = [this] { placePalettes(); };
     setDefaultText();
 }
 
@@ -188,23 +188,23 @@ BriefingEditor::~BriefingEditor() = default;
 
 void BriefingEditor::setDefaultText()
 {
-    saved = false;
-    changed = false;
-    UpdateLock lock(*mainEdit);
-    mainEdit->clear();
+    saved_ = false;
+    changed_ = false;
+    UpdateLock lock(*mainEdit_);
+    mainEdit_->clear();
     for (const DefaultLine& line : defaultBriefingLines()) {
         if (line.kind == DefaultLineKind::Plain)
-            mainEdit->appendLine(std::string(line.text));
+            mainEdit_->appendLine(std::string(line.text));
         else
-            mainEdit->addLine(std::string(line.text));
+            mainEdit_->addLine(std::string(line.text));
     }
-    mainEdit->document()->clearUndoRedoStacks();
-    mainEdit->document()->setModified(false);
+    mainEdit_->document()->clearUndoRedoStacks();
+    mainEdit_->document()->setModified(false);
 }
 
 std::string BriefingEditor::storedText() const
 {
-    return editorTextToStore(mainEdit->Lines(), false);
+    return editorTextToStore(mainEdit_->Lines(), false);
 }
 
 int BriefingEditor::editEntry(HogArchive& hog, int index)
@@ -224,7 +224,7 @@ int BriefingEditor::editEntry(HogArchive& hog, int index)
             try {
                 BusyCursor busy;
                 GaugeProgress gauge(feedback);
-                mainEdit->loadTxb(*archive, hog.entry(index).size, &gauge);
+                mainEdit_->loadTxb(*archive, hog.entry(index).size, &gauge);
                 loaded = true;
             } catch (const FileError& e) {
                 feedback.error(e.what());
@@ -237,13 +237,13 @@ int BriefingEditor::editEntry(HogArchive& hog, int index)
         setDefaultText();
         return QDialog::Rejected;
     }
-    QTextCursor start = mainEdit->textCursor();
+    QTextCursor start = mainEdit_->textCursor();
     start.movePosition(QTextCursor::Start);
-    mainEdit->setTextCursor(start);
-    mainEdit->document()->setModified(false);
+    mainEdit_->setTextCursor(start);
+    mainEdit_->document()->setModified(false);
     if (startLine_ > 0)
         showLine(startLine_);
-    mainEdit->setFocus();
+    mainEdit_->setFocus();
     return services_.dialogs().exec(*this);
 }
 
@@ -273,7 +273,7 @@ void BriefingEditor::finishEditing()
     HogArchive& hog = services_.hog();
     Feedback& feedback = services_.feedback();
     // Done without an edit since the last store stores nothing: the entry stays as it is.
-    while (saved && changed) {
+    while (saved_ && changed_) {
         feedback.setGauge(0);
         feedback.showGauge(true);
         feedback.processEvents();
@@ -286,8 +286,8 @@ void BriefingEditor::finishEditing()
             break;
         // The reason has been shown; the text is still here for another try or to copy,
         // and leaving without storing asks first.
-        saved = false;
-        mainEdit->document()->setModified(true);
+        saved_ = false;
+        mainEdit_->document()->setModified(true);
         services_.dialogs().exec(*this);
     }
     storedName_.clear();
@@ -302,14 +302,14 @@ bool BriefingEditor::storeAndContinue()
     feedback.setGauge(0);
     feedback.showGauge(true);
     const bool ok = storeTxbText(services_.hog(), storedName_,
-                                 editorTextToStore(mainEdit->Lines(), mainEdit->colouredLoad()), &feedback);
+                                 editorTextToStore(mainEdit_->Lines(), mainEdit_->colouredLoad()), &feedback);
     feedback.showGauge(false);
     services_.showDirectory();
     services_.updateMenuStates();
     if (ok) {
         isNew_ = false;
-        mainEdit->document()->setModified(false);
-        infoBar->showMessage(tr("Stored %1.").arg(fromCp1252(storedName_)), 4000);
+        mainEdit_->document()->setModified(false);
+        infoBar_->showMessage(tr("Stored %1.").arg(fromCp1252(storedName_)), 4000);
     }
     return ok;
 }
@@ -322,11 +322,11 @@ void BriefingEditor::updateTitle()
 
 void BriefingEditor::showLine(int line)
 {
-    QTextCursor cursor(mainEdit->document()->findBlockByNumber(std::max(line, 1) - 1));
+    QTextCursor cursor(mainEdit_->document()->findBlockByNumber(std::max(line, 1) - 1));
     if (cursor.isNull())
         return;
-    mainEdit->setTextCursor(cursor);
-    mainEdit->ensureCursorVisible();
+    mainEdit_->setTextCursor(cursor);
+    mainEdit_->ensureCursorVisible();
     updateCaretLine();
 }
 
@@ -345,13 +345,13 @@ void BriefingEditor::findNext()
         findText();
         return;
     }
-    if (!mainEdit->find(findWhat_)) {
+    if (!mainEdit_->find(findWhat_)) {
         // From the top again once the end is reached.
-        QTextCursor start = mainEdit->textCursor();
+        QTextCursor start = mainEdit_->textCursor();
         start.movePosition(QTextCursor::Start);
-        mainEdit->setTextCursor(start);
-        if (!mainEdit->find(findWhat_))
-            infoBar->showMessage(tr("\"%1\" is not in the text.").arg(findWhat_), 4000);
+        mainEdit_->setTextCursor(start);
+        if (!mainEdit_->find(findWhat_))
+            infoBar_->showMessage(tr("\"%1\" is not in the text.").arg(findWhat_), 4000);
     }
     updateCaretLine();
 }
@@ -369,25 +369,25 @@ void BriefingEditor::replaceText()
     if (with == none)
         return;
     int n = 0;
-    QTextCursor at(mainEdit->document());
+    QTextCursor at(mainEdit_->document());
     at.beginEditBlock();
-    for (QTextCursor found = mainEdit->document()->find(what); !found.isNull();
-         found = mainEdit->document()->find(what, found)) {
+    for (QTextCursor found = mainEdit_->document()->find(what); !found.isNull();
+         found = mainEdit_->document()->find(what, found)) {
         found.insertText(with);
         ++n;
     }
     at.endEditBlock();
-    infoBar->showMessage(tr("%n replaced.", nullptr, n), 4000);
+    infoBar_->showMessage(tr("%n replaced.", nullptr, n), 4000);
 }
 
 void BriefingEditor::goToLine()
 {
     const QString answer = services_.dialogs().Input(
-        this, tr("Go to line"), tr("Line (1 to %1):").arg(mainEdit->lineCount()), QString());
+        this, tr("Go to line"), tr("Line (1 to %1):").arg(mainEdit_->lineCount()), QString());
     bool ok = false;
     const int line = answer.trimmed().toInt(&ok);
     if (ok && line >= 1)
-        showLine(std::min(line, mainEdit->lineCount()));
+        showLine(std::min(line, mainEdit_->lineCount()));
 }
 
 void BriefingEditor::editBriefing(const std::string& firstSelectedCaption)
@@ -407,32 +407,32 @@ void BriefingEditor::addBriefing()
     storedName_ = newBriefingName(hog);
     isNew_ = true;
     updateTitle();
-    QTextCursor start = mainEdit->textCursor();
+    QTextCursor start = mainEdit_->textCursor();
     start.movePosition(QTextCursor::Start);
-    mainEdit->setTextCursor(start);
-    mainEdit->setFocus();
+    mainEdit_->setTextCursor(start);
+    mainEdit_->setFocus();
     services_.dialogs().exec(*this);
     finishEditing();
 }
 
 void BriefingEditor::updateCaretLine()
 {
-    caretLine = mainEdit->document()->findBlock(mainEdit->textCursor().selectionStart()).blockNumber();
+    caretLine_ = mainEdit_->document()->findBlock(mainEdit_->textCursor().selectionStart()).blockNumber();
 }
 
 void BriefingEditor::storeAndClose()
 {
-    UpdateLock lock(*mainEdit);
-    saved = true;
-    changed = isNew_ || mainEdit->document()->isModified();
+    UpdateLock lock(*mainEdit_);
+    saved_ = true;
+    changed_ = isNew_ || mainEdit_->document()->isModified();
     done(QDialog::Accepted);
-    if (mainEdit->colouredLoad())
-        mainEdit->removeMarks();
+    if (mainEdit_->colouredLoad())
+        mainEdit_->removeMarks();
 }
 
 bool BriefingEditor::mayDiscard()
 {
-    if (!mainEdit->document()->isModified())
+    if (!mainEdit_->document()->isModified())
         return true;
     switch (services_.dialogs().saveDiscardCancel(
         this, tr("The briefing has been changed.\nDo you want to save the changes?"))) {
@@ -450,12 +450,12 @@ bool BriefingEditor::mayDiscard()
 void BriefingEditor::closeWithoutStoring()
 {
     if (!isVisible()) {
-        saved = false;
+        saved_ = false;
         return;
     }
     if (!mayDiscard())
         return;
-    saved = false;
+    saved_ = false;
     QDialog::done(QDialog::Rejected);
 }
 
@@ -466,17 +466,17 @@ void BriefingEditor::reject()
 
 void BriefingEditor::toggleObjectsPalette()
 {
-    showPalette(objects);
+    showPalette(objects_);
 }
 
 void BriefingEditor::toggleNavigator()
 {
-    showPalette(nav);
+    showPalette(nav_);
 }
 
 void BriefingEditor::toggleToolsPalette()
 {
-    showPalette(tools);
+    showPalette(tools_);
 }
 
 void BriefingEditor::refreshOnTimer()
@@ -486,24 +486,24 @@ void BriefingEditor::refreshOnTimer()
 
 void BriefingEditor::refreshCaret()
 {
-    mainEdit->refreshCaretInfo();
+    mainEdit_->refreshCaretInfo();
     updateCaretLine();
     if (allFormsCreated_ && !allFormsCreated_())
         return;
-    const NavigatorCount count = countSections(mainEdit->Lines(std::max(caretLine, 1)), caretLine);
-    nav->section->setValue(count.section);
-    nav->page->setValue(count.page);
+    const NavigatorCount count = countSections(mainEdit_->Lines(std::max(caretLine_, 1)), caretLine_);
+    nav_->section_->setValue(count.section);
+    nav_->page_->setValue(count.page);
 }
 
 void BriefingEditor::refreshAfterKeyPress()
 {
-    mainEdit->refreshCaretInfo();
+    mainEdit_->refreshCaretInfo();
     updateCaretLine();
 }
 
 void BriefingEditor::refreshAfterKeyRelease()
 {
-    mainEdit->refreshCaretInfo();
+    mainEdit_->refreshCaretInfo();
 }
 
 void BriefingEditor::showEvent(QShowEvent* e)
@@ -532,12 +532,12 @@ void BriefingEditor::keyPressEvent(QKeyEvent* e)
 
 QPoint BriefingEditor::designedPlace() const
 {
-    return {outerGeometry(*nav).width() + 2, outerGeometry(*objects).height() + 1};
+    return {outerGeometry(*nav_).width() + 2, outerGeometry(*objects_).height() + 1};
 }
 
 QList<QWidget*> BriefingEditor::paletteWindows() const
 {
-    return {objects, nav, tools};
+    return {objects_, nav_, tools_};
 }
 
 bool BriefingEditor::paletteShown(const QWidget* palette) const
@@ -553,7 +553,7 @@ void BriefingEditor::showPalette(QWidget* palette)
         return;
     }
     palette->parentWidget()->show();
-    (palette == objects ? dockTop_ : dockSide_)->show();
+    (palette == objects_ ? dockTop_ : dockSide_)->show();
     fitDocks();
 }
 
@@ -610,9 +610,9 @@ void BriefingEditor::placePalettes()
 {
     if (docked_)
         return;
-    const QSize objects = outerGeometry(*this->objects).size();
-    const QSize nav = outerGeometry(*this->nav).size();
-    const QSize tools = outerGeometry(*this->tools).size();
+    const QSize objects = outerGeometry(*this->objects_).size();
+    const QSize nav = outerGeometry(*this->nav_).size();
+    const QSize tools = outerGeometry(*this->tools_).size();
     // Once a palette has its real frame the others (and the editor beside them) follow.
     const auto again = [this] {
         placePalettes();
@@ -620,9 +620,9 @@ void BriefingEditor::placePalettes()
         if (isVisible() && outerGeometry(*this).topLeft() == placedAt_)
             placeEditor();
     };
-    placeOuter(*this->objects, QRect(QPoint(1, 0), objects), false, again);
-    placeOuter(*this->nav, QRect(QPoint(1, objects.height() + 1), nav), false, again);
-    placeOuter(*this->tools, QRect(QPoint(1, nav.height() + objects.height() + 2), tools), false, again);
+    placeOuter(*this->objects_, QRect(QPoint(1, 0), objects), false, again);
+    placeOuter(*this->nav_, QRect(QPoint(1, objects.height() + 1), nav), false, again);
+    placeOuter(*this->tools_, QRect(QPoint(1, nav.height() + objects.height() + 2), tools), false, again);
 }
 
 void BriefingEditor::placeEditor()
@@ -639,11 +639,11 @@ void BriefingEditor::placeEditor()
     const bool designed = stored_[0] == -1 && stored_[1] == -1;
     QList<QRect> palettes;
     if (settings_.txbObjects)
-        palettes << outerGeometry(*objects);
+        palettes << outerGeometry(*objects_);
     if (settings_.txbNav)
-        palettes << outerGeometry(*nav);
+        palettes << outerGeometry(*nav_);
     if (settings_.txbTools)
-        palettes << outerGeometry(*tools);
+        palettes << outerGeometry(*tools_);
     for (const QRect& area : screenAreas())
         if (designed && area.intersects(outer)) {
             if (!docked_) {
@@ -681,7 +681,7 @@ void BriefingEditor::prepareToShow()
     updateCaretLine();
     refreshTimer_->start();
     const std::array<std::pair<QWidget*, bool>, 3> wanted = {
-        {{nav, settings_.txbNav != 0}, {objects, settings_.txbObjects != 0}, {tools, settings_.txbTools != 0}}};
+        {{nav_, settings_.txbNav != 0}, {objects_, settings_.txbObjects != 0}, {tools_, settings_.txbTools != 0}}};
     for (const auto& [palette, on] : wanted)
         if (on)
             showPalette(palette);
@@ -695,15 +695,15 @@ void BriefingEditor::closePalettes()
     // Moved away by the user: later shows keep the place the user chose.
     if (havePlace_ && outerGeometry(*this).topLeft() != placedAt_)
         atDesignedPlace_ = false;
-    settings_.txbNav = paletteShown(nav) ? 1 : 0;
-    settings_.txbObjects = paletteShown(objects) ? 1 : 0;
-    settings_.txbTools = paletteShown(tools) ? 1 : 0;
+    settings_.txbNav = paletteShown(nav_) ? 1 : 0;
+    settings_.txbObjects = paletteShown(objects_) ? 1 : 0;
+    settings_.txbTools = paletteShown(tools_) ? 1 : 0;
     // Docked ones go with the editor.
     if (docked_)
         return;
-    nav->hide();
-    objects->hide();
-    tools->hide();
+    nav_->hide();
+    objects_->hide();
+    tools_->hide();
 }
 
 } // namespace tarkun::gui

@@ -38,32 +38,32 @@ public:
     ~BriefingEditor() override;
 
     // Palettes, created before the editor's own contents.
-    BriefingObjectsPalette* objects = nullptr;
-    BriefingNavigator* nav = nullptr;
-    BriefingToolsPalette* tools = nullptr;
+    BriefingObjectsPalette* objects_ = nullptr;
+    BriefingNavigator* nav_ = nullptr;
+    BriefingToolsPalette* tools_ = nullptr;
 
-    QMenuBar* mainMenu = nullptr;
-    QAction* done1 = nullptr;
-    QAction* cancel1 = nullptr;
-    QAction* objects1 = nullptr;
-    QAction* navigator1 = nullptr;
-    QAction* tools1 = nullptr;
-    BriefingTextEdit* mainEdit = nullptr;
-    QStatusBar* infoBar = nullptr;
+    QMenuBar* mainMenu_ = nullptr;
+    QAction* doneAction_ = nullptr;
+    QAction* cancelAction_ = nullptr;
+    QAction* objectsAction_ = nullptr;
+    QAction* navigatorAction_ = nullptr;
+    QAction* toolsAction_ = nullptr;
+    BriefingTextEdit* mainEdit_ = nullptr;
+    QStatusBar* infoBar_ = nullptr;
     QTimer* refreshTimer_ = nullptr;
-    BriefingPreview* preview = nullptr; // "&View" > "Briefing &preview" (F5), live while editing
-    QAction* preview1 = nullptr;
+    BriefingPreview* preview_ = nullptr; // "&View" > "Briefing &preview" (F5), live while editing
+    QAction* previewAction_ = nullptr;
 
-    bool saved = false;  // the user finished with Done
-    bool changed = false; // ... and there was something to store (an edit since the last store, or a new entry)
-    QAction* save1 = nullptr;
-    QAction* undo1 = nullptr;
-    QAction* redo1 = nullptr;
-    QAction* find1 = nullptr;
-    QAction* findNext1 = nullptr;
-    QAction* replace1 = nullptr;
-    QAction* goToLine1 = nullptr;
-    int caretLine = 0;   // 0-based line of the caret
+    bool saved_ = false;  // the user finished with Done
+    bool changed_ = false; // ... and there was something to store (an edit since the last store, or a new entry)
+    QAction* saveAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QAction* findAction_ = nullptr;
+    QAction* findNextAction_ = nullptr;
+    QAction* replaceAction_ = nullptr;
+    QAction* goToLineAction_ = nullptr;
+    int caretLine_ = 0;   // 0-based line of the caret
 
     static constexpr int DesignWidth = 559;
     static constexpr int DesignHeight = 310;

@@ -33,14 +33,14 @@ BriefingNavigator::BriefingNavigator(QWidget* objectsPalette, QWidget* parent)
     setObjectName(QStringLiteral("TXBEdNav"));
     setWindowTitle(tr("Navigator"));
     setFixedSize(121, 70);
-    section = numberBox("Section", this);
-    page = numberBox("Page", this);
+    section_ = numberBox("Section", this);
+    page_ = numberBox("Page", this);
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(new QLabel(tr("Section:"), this), 0, 0);
-    layout->addWidget(section, 0, 1);
+    layout->addWidget(section_, 0, 1);
     layout->addWidget(new QLabel(tr("Page:"), this), 1, 0);
-    layout->addWidget(page, 1, 1);
+    layout->addWidget(page_, 1, 1);
 }
 
 void BriefingNavigator::showEvent(QShowEvent* e)

@@ -13,8 +13,8 @@ class BriefingNavigator : public QWidget {
 public:
     BriefingNavigator(QWidget* objectsPalette, QWidget* parent);
 
-    QSpinBox* section = nullptr;
-    QSpinBox* page = nullptr;
+    QSpinBox* section_ = nullptr;
+    QSpinBox* page_ = nullptr;
     // Runs on every show to place the palette; none: below the objects palette.
     std::function<void()> onShown;
 

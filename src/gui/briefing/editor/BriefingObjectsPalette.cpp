@@ -24,38 +24,38 @@ BriefingObjectsPalette::BriefingObjectsPalette(BriefingEditor& editor, QWidget* 
     setWindowTitle(tr("Objects"));
     setFixedSize(429, 57);
 
-    objectTypesBox = new QComboBox(this);
-    objectTypesBox->setObjectName(QStringLiteral("ObjectTypesBox"));
-    objectTypesBox->setPlaceholderText(tr("Click here for a list of options"));
-    objectTypesBox->setMaxVisibleItems(20);
+    objectTypesBox_ = new QComboBox(this);
+    objectTypesBox_->setObjectName(QStringLiteral("ObjectTypesBox"));
+    objectTypesBox_->setPlaceholderText(tr("Click here for a list of options"));
+    objectTypesBox_->setMaxVisibleItems(20);
     for (const ObjectCode& row : ObjectCodes)
-        objectTypesBox->addItem(QCoreApplication::translate("briefing.object", std::string(row.description).c_str()));
-    objectTypesBox->setCurrentIndex(-1);
+        objectTypesBox_->addItem(QCoreApplication::translate("briefing.object", std::string(row.description).c_str()));
+    objectTypesBox_->setCurrentIndex(-1);
 
-    valueBox = new QLineEdit(QStringLiteral("1"), this);
-    valueBox->setObjectName(QStringLiteral("ValueBox"));
-    valueBox->installEventFilter(this);
+    valueBox_ = new QLineEdit(QStringLiteral("1"), this);
+    valueBox_->setObjectName(QStringLiteral("ValueBox"));
+    valueBox_->installEventFilter(this);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setVerticalSpacing(2);
     layout->addWidget(new QLabel(tr("Insert object:"), this), 0, 0);
-    layout->addWidget(objectTypesBox, 0, 1);
+    layout->addWidget(objectTypesBox_, 0, 1);
     layout->addWidget(new QLabel(tr("Value:"), this), 1, 0);
-    layout->addWidget(valueBox, 1, 1, Qt::AlignLeft);
+    layout->addWidget(valueBox_, 1, 1, Qt::AlignLeft);
     layout->setColumnStretch(1, 1);
 
     // A choice inserts, also when the same row is chosen again.
-    connect(objectTypesBox, &QComboBox::activated, this, &BriefingObjectsPalette::insertObjectCode);
+    connect(objectTypesBox_, &QComboBox::activated, this, &BriefingObjectsPalette::insertObjectCode);
 }
 
 void BriefingObjectsPalette::insertObjectCode(int index)
 {
     if (index < 0 || index >= ObjectCodeCount)
         return;
-    BriefingTextEdit& edit = *editor_.mainEdit;
+    BriefingTextEdit& edit = *editor_.mainEdit_;
     edit.refreshCaretInfo();
-    edit.typeText(objectCodeKeys(ObjectCodes[static_cast<size_t>(index)].code, toCp1252(valueBox->text()),
+    edit.typeText(objectCodeKeys(ObjectCodes[static_cast<size_t>(index)].code, toCp1252(valueBox_->text()),
                                  edit.charPos()));
     // Typing goes on in the editor, not in this palette.
     editor_.activateWindow();
@@ -73,7 +73,7 @@ bool BriefingObjectsPalette::eventFilter(QObject* watched, QEvent* e)
 {
     // The value box takes digits and backspace; every other typed character is swallowed.
     // Tab still moves the focus.
-    if (watched == valueBox && e->type() == QEvent::KeyPress) {
+    if (watched == valueBox_ && e->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(e);
         const QString text = key->text();
         if (!text.isEmpty() && key->key() != Qt::Key_Backspace && key->key() != Qt::Key_Tab &&

@@ -16,8 +16,8 @@ class BriefingObjectsPalette : public QWidget {
 public:
     BriefingObjectsPalette(BriefingEditor& editor, QWidget* parent);
 
-    QComboBox* objectTypesBox = nullptr;
-    QLineEdit* valueBox = nullptr;
+    QComboBox* objectTypesBox_ = nullptr;
+    QLineEdit* valueBox_ = nullptr;
 
     // Inserts the code of row index (0-based; nothing for -1).
     void insertObjectCode(int index);

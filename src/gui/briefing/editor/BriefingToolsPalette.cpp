@@ -49,7 +49,7 @@ BriefingToolsPalette::BriefingToolsPalette(BriefingEditor& editor, QWidget* pare
 
 void BriefingToolsPalette::insertBlock(std::string_view text)
 {
-    BriefingTextEdit& edit = *editor_.mainEdit;
+    BriefingTextEdit& edit = *editor_.mainEdit_;
     UpdateLock lock(edit);
     edit.typeText(blockKeys(text));
     editor_.activateWindow();
@@ -60,7 +60,7 @@ void BriefingToolsPalette::insertBlock(std::string_view text)
 
 void BriefingToolsPalette::insertSection()
 {
-    insertBlock(sectionBlock(editor_.nav->section->value()));
+    insertBlock(sectionBlock(editor_.nav_->section_->value()));
 }
 
 void BriefingToolsPalette::insertPage()

@@ -66,28 +66,28 @@ BriefingWizard::BriefingWizard(MainServices& services, QWidget* parent, GalleryB
     setWindowTitle(tr("Briefing Wizard!"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowContextHelpButtonHint);
 
-    mainBook = new QStackedWidget(this);
-    mainBook->setObjectName(QStringLiteral("MainBook"));
-    mainBook->addWidget(buildIntroPage());
-    mainBook->addWidget(buildBackgroundPage());
-    mainBook->addWidget(buildOptionsPage());
-    mainBook->addWidget(buildOptionsPage2());
-    mainBook->addWidget(buildCommentsPage());
+    mainBook_ = new QStackedWidget(this);
+    mainBook_->setObjectName(QStringLiteral("MainBook"));
+    mainBook_->addWidget(buildIntroPage());
+    mainBook_->addWidget(buildBackgroundPage());
+    mainBook_->addWidget(buildOptionsPage());
+    mainBook_->addWidget(buildOptionsPage2());
+    mainBook_->addWidget(buildCommentsPage());
 
     const WizardButtons b = buildWizardFrame(*this, briefWizBannerPixmap(),
-                                              QSize(BriefWizBannerWidth, BriefWizBannerHeight), mainBook, "Button1",
+                                              QSize(BriefWizBannerWidth, BriefWizBannerHeight), mainBook_, "Button1",
                                               QSize(416, 254));
     helpButton_ = b.help;
-    backBtn = b.back;
-    nextBtn = b.next;
-    cancelBtn = b.cancel;
+    backBtn_ = b.back;
+    nextBtn_ = b.next;
+    cancelBtn_ = b.cancel;
     typing_ = b.typing;
-    finishBtn = b.finish;
+    finishBtn_ = b.finish;
     connect(helpButton_, &QPushButton::clicked, this, &BriefingWizard::showHelp);
-    connect(backBtn, &QPushButton::clicked, this, &BriefingWizard::goToPreviousPage);
-    connect(nextBtn, &QPushButton::clicked, this, &BriefingWizard::goToNextPage);
-    connect(cancelBtn, &QPushButton::clicked, this, &BriefingWizard::cancelWizard);
-    connect(finishBtn, &QPushButton::clicked, this, &BriefingWizard::finishWizard);
+    connect(backBtn_, &QPushButton::clicked, this, &BriefingWizard::goToPreviousPage);
+    connect(nextBtn_, &QPushButton::clicked, this, &BriefingWizard::goToNextPage);
+    connect(cancelBtn_, &QPushButton::clicked, this, &BriefingWizard::cancelWizard);
+    connect(finishBtn_, &QPushButton::clicked, this, &BriefingWizard::finishWizard);
 
     initialise();
 }
@@ -114,10 +114,10 @@ QWidget* BriefingWizard::buildIntroPage()
                        "you want generated:"),
         page);
     layout->addWidget(nameNote);
-    briefingNameBox = new QLineEdit(page);
-    briefingNameBox->setObjectName(QStringLiteral("BriefingNameBox"));
-    nameNote->setBuddy(briefingNameBox);
-    layout->addWidget(briefingNameBox);
+    briefingNameBox_ = new QLineEdit(page);
+    briefingNameBox_->setObjectName(QStringLiteral("BriefingNameBox"));
+    nameNote->setBuddy(briefingNameBox_);
+    layout->addWidget(briefingNameBox_);
     layout->addStretch(1);
     return page;
 }
@@ -136,34 +136,34 @@ QWidget* BriefingWizard::buildBackgroundPage()
         r = new QRadioButton(caption, group);
         r->setObjectName(QLatin1String(name));
     };
-    radio(descent, "Descent", tr("Descent"));
-    radio(end01, "end01", tr("end01"));
-    radio(stars, "stars", tr("stars"));
-    radio(custom, "custom", tr("custom"));
-    end01->setChecked(true);
-    descentImg = thumbnail("DescentImg", descentThumbPixmap(), group);
-    end01Img = thumbnail("end01Img", end01ThumbPixmap(), group);
-    starsImg = thumbnail("starsImg", starsThumbPixmap(), group);
-    customImg = thumbnail("customImg", QPixmap(), group);
+    radio(descent_, "Descent", tr("Descent"));
+    radio(end01_, "end01", tr("end01"));
+    radio(stars_, "stars", tr("stars"));
+    radio(custom_, "custom", tr("custom"));
+    end01_->setChecked(true);
+    descentImg_ = thumbnail("DescentImg", descentThumbPixmap(), group);
+    end01Img_ = thumbnail("end01Img", end01ThumbPixmap(), group);
+    starsImg_ = thumbnail("starsImg", starsThumbPixmap(), group);
+    customImg_ = thumbnail("customImg", QPixmap(), group);
 
     auto* choice = new QButtonGroup(this);
-    for (QRadioButton* r : {descent, end01, stars, custom})
+    for (QRadioButton* r : {descent_, end01_, stars_, custom_})
         choice->addButton(r);
-    connect(descent, &QRadioButton::clicked, this, &BriefingWizard::chooseDescentBackground);
-    connect(end01, &QRadioButton::clicked, this, &BriefingWizard::chooseEnd01Background);
-    connect(stars, &QRadioButton::clicked, this, &BriefingWizard::chooseStarsBackground);
-    connect(custom, &QRadioButton::clicked, this, &BriefingWizard::chooseCustomBackground);
-    for (QLabel* img : {descentImg, end01Img, starsImg, customImg})
+    connect(descent_, &QRadioButton::clicked, this, &BriefingWizard::chooseDescentBackground);
+    connect(end01_, &QRadioButton::clicked, this, &BriefingWizard::chooseEnd01Background);
+    connect(stars_, &QRadioButton::clicked, this, &BriefingWizard::chooseStarsBackground);
+    connect(custom_, &QRadioButton::clicked, this, &BriefingWizard::chooseCustomBackground);
+    for (QLabel* img : {descentImg_, end01Img_, starsImg_, customImg_})
         img->installEventFilter(this);
 
-    grid->addWidget(descent, 0, 0);
-    grid->addWidget(descentImg, 0, 1);
-    grid->addWidget(end01, 0, 2);
-    grid->addWidget(end01Img, 0, 3);
-    grid->addWidget(stars, 1, 0);
-    grid->addWidget(starsImg, 1, 1);
-    grid->addWidget(custom, 1, 2);
-    grid->addWidget(customImg, 1, 3);
+    grid->addWidget(descent_, 0, 0);
+    grid->addWidget(descentImg_, 0, 1);
+    grid->addWidget(end01_, 0, 2);
+    grid->addWidget(end01Img_, 0, 3);
+    grid->addWidget(stars_, 1, 0);
+    grid->addWidget(starsImg_, 1, 1);
+    grid->addWidget(custom_, 1, 2);
+    grid->addWidget(customImg_, 1, 3);
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -191,11 +191,11 @@ QWidget* BriefingWizard::buildOptionsPage()
         }
         return box;
     };
-    QGroupBox* timing = group(timingBox, "TimingBox", tr("Timing"),
+    QGroupBox* timing = group(timingBox_, "TimingBox", tr("Timing"),
                               {tr("Show before level 1"), tr("Show after the last level")});
-    QGroupBox* content = group(contentBox, "ContentBox", tr("Content"),
+    QGroupBox* content = group(contentBox_, "ContentBox", tr("Content"),
                                {tr("Basic"), tr("Normal"), tr("Extended")});
-    connect(contentBox, &QButtonGroup::idClicked, this, &BriefingWizard::applyChosenContent);
+    connect(contentBox_, &QButtonGroup::idClicked, this, &BriefingWizard::applyChosenContent);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(timing);
@@ -217,14 +217,14 @@ QWidget* BriefingWizard::buildOptionsPage2()
         grid->addWidget(c, n % 4, n / 4);
         ++n;
     };
-    check(missionNameBox, "MissionNameBox", tr("Mission Name"));
-    check(creatorBox, "CreatorBox", tr("Creator Name"));
-    check(webBox, "WebBox", tr("Homepage"));
-    check(commentsBox, "CommentsBox", tr("Comments"));
-    check(creationDateBox, "CreationDateBox", tr("Creation Date"));
-    check(missionIdeaBox, "MissionIdeaBox", tr("Mission Compatibility"));
-    check(revisionBox, "RevisionBox", tr("Revision"));
-    check(eMailBox, "EMailBox", tr("E-Mail"));
+    check(missionNameBox_, "MissionNameBox", tr("Mission Name"));
+    check(creatorBox_, "CreatorBox", tr("Creator Name"));
+    check(webBox_, "WebBox", tr("Homepage"));
+    check(commentsBox_, "CommentsBox", tr("Comments"));
+    check(creationDateBox_, "CreationDateBox", tr("Creation Date"));
+    check(missionIdeaBox_, "MissionIdeaBox", tr("Mission Compatibility"));
+    check(revisionBox_, "RevisionBox", tr("Revision"));
+    check(eMailBox_, "EMailBox", tr("E-Mail"));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(group);
@@ -237,8 +237,8 @@ QWidget* BriefingWizard::buildCommentsPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("CommentsPage"));
     auto* group = new QGroupBox(tr("Comments"), page);
-    levelsList = new QListWidget(group);
-    levelsList->setObjectName(QStringLiteral("LevelsList"));
+    levelsList_ = new QListWidget(group);
+    levelsList_->setObjectName(QStringLiteral("LevelsList"));
     commentsLabel_ = new QLabel(tr("Enter your comments here:"), group);
     commentsLabel_->setObjectName(QStringLiteral("Label6"));
     commentsEdit_ = new QPlainTextEdit(group);
@@ -249,10 +249,10 @@ QWidget* BriefingWizard::buildCommentsPage()
     commentsEdit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     commentsEdit_->installEventFilter(this);
     // A click and the arrow keys both make another level current.
-    connect(levelsList, &QListWidget::currentRowChanged, this, [this] { showLevelComment(); });
+    connect(levelsList_, &QListWidget::currentRowChanged, this, [this] { showLevelComment(); });
 
     auto* levelLabel = new QLabel(tr("Level:"), group);
-    levelLabel->setBuddy(levelsList);
+    levelLabel->setBuddy(levelsList_);
     commentsLabel_->setBuddy(commentsEdit_);
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(6, 4, 6, 6);
@@ -260,14 +260,14 @@ QWidget* BriefingWizard::buildCommentsPage()
                     1, 2);
     grid->addWidget(levelLabel, 1, 0);
     grid->addWidget(commentsLabel_, 1, 1);
-    grid->addWidget(levelsList, 2, 0);
+    grid->addWidget(levelsList_, 2, 0);
     grid->addWidget(commentsEdit_, 2, 1);
-    noLevelsLabel = wrappedLabel(tr("Comments need the levels of a mission: finish the Mission Wizard first "
+    noLevelsLabel_ = wrappedLabel(tr("Comments need the levels of a mission: finish the Mission Wizard first "
                                     "(Tools, Mission Wizard...)."),
                                  group);
-    noLevelsLabel->setObjectName(QStringLiteral("NoLevelsLabel"));
-    noLevelsLabel->hide();
-    grid->addWidget(noLevelsLabel, 3, 0, 1, 2);
+    noLevelsLabel_->setObjectName(QStringLiteral("NoLevelsLabel"));
+    noLevelsLabel_->hide();
+    grid->addWidget(noLevelsLabel_, 3, 0, 1, 2);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 3);
     auto* layout = new QVBoxLayout(page);
@@ -290,15 +290,15 @@ void BriefingWizard::runFromMenu()
 void BriefingWizard::runFromMissionWizard()
 {
     const BriefingRequest& request = services_.missionSession().briefing;
-    calledFromMissionWizard = true;
+    calledFromMissionWizard_ = true;
     reset();
-    briefingNameBox->setText(fromCp1252(request.name));
+    briefingNameBox_->setText(fromCp1252(request.name));
     if (request.showWizard && services_.dialogs().exec(*this) != QDialog::Accepted) {
         reset();
-        briefingNameBox->setText(fromCp1252(request.name));
+        briefingNameBox_->setText(fromCp1252(request.name));
     }
-    generate(toCp1252(briefingNameBox->text()));
-    calledFromMissionWizard = false;
+    generate(toCp1252(briefingNameBox_->text()));
+    calledFromMissionWizard_ = false;
 }
 
 void BriefingWizard::runBriefingWizard()
@@ -311,34 +311,34 @@ void BriefingWizard::runBriefingWizard()
 
 void BriefingWizard::reset()
 {
-    mainBook->setCurrentIndex(IntroPageNo);
-    timingBox->button(static_cast<int>(BriefingTiming::BeforeFirstLevel))->setChecked(true);
-    contentBox->button(static_cast<int>(BriefingContent::Normal))->setChecked(true);
-    for (QCheckBox* c : {missionNameBox, creatorBox, webBox, commentsBox, creationDateBox, missionIdeaBox,
-                         revisionBox, eMailBox})
+    mainBook_->setCurrentIndex(IntroPageNo);
+    timingBox_->button(static_cast<int>(BriefingTiming::BeforeFirstLevel))->setChecked(true);
+    contentBox_->button(static_cast<int>(BriefingContent::Normal))->setChecked(true);
+    for (QCheckBox* c : {missionNameBox_, creatorBox_, webBox_, commentsBox_, creationDateBox_, missionIdeaBox_,
+                         revisionBox_, eMailBox_})
         c->setChecked(true);
-    backBtn->setEnabled(false);
-    finishBtn->setEnabled(false);
-    nextBtn->setEnabled(true);
-    end01->setChecked(true);
+    backBtn_->setEnabled(false);
+    finishBtn_->setEnabled(false);
+    nextBtn_->setEnabled(true);
+    end01_->setChecked(true);
 
     const bool galleries = backgrounds_.backgroundCount > 0;
-    customImg->setPixmap(thumbOf(gallery_->Picture(), !galleries));
-    custom->setEnabled(galleries);
+    customImg_->setPixmap(thumbOf(gallery_->Picture(), !galleries));
+    custom_->setEnabled(galleries);
 
     // The name the games load: the first 8 characters of the archive's base name.
-    briefingNameBox->setText(fromCp1252(gameBriefingName(services_.hog().fileName())));
+    briefingNameBox_->setText(fromCp1252(gameBriefingName(services_.hog().fileName())));
 
-    levelsList->setEnabled(services_.missionSession().missionWritten);
+    levelsList_->setEnabled(services_.missionSession().missionWritten);
     commentsEdit_->setEnabled(services_.missionSession().missionWritten);
-    noLevelsLabel->setVisible(!services_.missionSession().missionWritten);
+    noLevelsLabel_->setVisible(!services_.missionSession().missionWritten);
     {
         // Without a written mission there are no levels: nothing of an earlier run shows.
-        const QSignalBlocker block(levelsList);
-        levelsList->clear();
+        const QSignalBlocker block(levelsList_);
+        levelsList_->clear();
         if (services_.missionSession().missionWritten)
             for (const std::string& text : services_.missionSession().levelTexts)
-                levelsList->addItem(fromCp1252(text));
+                levelsList_->addItem(fromCp1252(text));
         else {
             // Nothing shown belongs to a level now: the stored comments stay as they are.
             commentsEdit_->clear();
@@ -351,37 +351,37 @@ void BriefingWizard::reset()
 
 bool BriefingWizard::checkBriefingName()
 {
-    const std::string entryName = briefingEntryName(toCp1252(briefingNameBox->text()), services_.hog().fileName());
+    const std::string entryName = briefingEntryName(toCp1252(briefingNameBox_->text()), services_.hog().fileName());
     if (usableBriefingName(entryName))
         return true;
     services_.dialogs().warning(this, fromCp1252(unusableBriefingNameMessage(entryName)));
-    briefingNameBox->setFocus();
-    briefingNameBox->selectAll();
+    briefingNameBox_->setFocus();
+    briefingNameBox_->selectAll();
     return false;
 }
 
 void BriefingWizard::goToNextPage()
 {
     // The name is checked where it is typed, not at the end.
-    if (mainBook->currentIndex() == IntroPageNo && !checkBriefingName())
+    if (mainBook_->currentIndex() == IntroPageNo && !checkBriefingName())
         return;
-    if (mainBook->currentIndex() < PageCount - 1)
-        mainBook->setCurrentIndex(mainBook->currentIndex() + 1);
-    backBtn->setEnabled(true);
-    if (mainBook->currentIndex() == PageCount - 1) {
-        nextBtn->setEnabled(false);
-        finishBtn->setEnabled(true);
+    if (mainBook_->currentIndex() < PageCount - 1)
+        mainBook_->setCurrentIndex(mainBook_->currentIndex() + 1);
+    backBtn_->setEnabled(true);
+    if (mainBook_->currentIndex() == PageCount - 1) {
+        nextBtn_->setEnabled(false);
+        finishBtn_->setEnabled(true);
     }
 }
 
 void BriefingWizard::goToPreviousPage()
 {
-    if (mainBook->currentIndex() > 0)
-        mainBook->setCurrentIndex(mainBook->currentIndex() - 1);
-    nextBtn->setEnabled(true);
-    finishBtn->setEnabled(false);
-    if (mainBook->currentIndex() == 0)
-        backBtn->setEnabled(false);
+    if (mainBook_->currentIndex() > 0)
+        mainBook_->setCurrentIndex(mainBook_->currentIndex() - 1);
+    nextBtn_->setEnabled(true);
+    finishBtn_->setEnabled(false);
+    if (mainBook_->currentIndex() == 0)
+        backBtn_->setEnabled(false);
 }
 
 void BriefingWizard::finishWizard()
@@ -389,9 +389,9 @@ void BriefingWizard::finishWizard()
     // A comment still being typed belongs to its level before anything is generated.
     storeLevelComment();
     // A refusal or a failure keeps the wizard open with every answer.
-    if (!calledFromMissionWizard && !generate(toCp1252(briefingNameBox->text())))
+    if (!calledFromMissionWizard_ && !generate(toCp1252(briefingNameBox_->text())))
         return;
-    if (calledFromMissionWizard && !checkBriefingName())
+    if (calledFromMissionWizard_ && !checkBriefingName())
         return;
     accept();
 }
@@ -410,46 +410,46 @@ void BriefingWizard::reject()
 void BriefingWizard::applyChosenContent()
 {
     BriefingOptions o = options();
-    applyContentPreset(o, static_cast<BriefingContent>(std::max(0, contentBox->checkedId())));
-    missionNameBox->setChecked(o.missionName);
-    creatorBox->setChecked(o.creator);
-    commentsBox->setChecked(o.comments);
-    revisionBox->setChecked(o.revision);
-    missionIdeaBox->setChecked(o.missionIdea);
-    creationDateBox->setChecked(o.creationDate);
-    eMailBox->setChecked(o.eMail);
-    webBox->setChecked(o.web);
+    applyContentPreset(o, static_cast<BriefingContent>(std::max(0, contentBox_->checkedId())));
+    missionNameBox_->setChecked(o.missionName);
+    creatorBox_->setChecked(o.creator);
+    commentsBox_->setChecked(o.comments);
+    revisionBox_->setChecked(o.revision);
+    missionIdeaBox_->setChecked(o.missionIdea);
+    creationDateBox_->setChecked(o.creationDate);
+    eMailBox_->setChecked(o.eMail);
+    webBox_->setChecked(o.web);
 }
 
 void BriefingWizard::chooseDescentBackground()
 {
-    descent->setChecked(true);
+    descent_->setChecked(true);
 }
 
 void BriefingWizard::chooseStarsBackground()
 {
-    stars->setChecked(true);
+    stars_->setChecked(true);
 }
 
 void BriefingWizard::chooseEnd01Background()
 {
-    end01->setChecked(true);
+    end01_->setChecked(true);
 }
 
 void BriefingWizard::chooseCustomBackground()
 {
-    if (custom->isEnabled())
-        custom->setChecked(true);
+    if (custom_->isEnabled())
+        custom_->setChecked(true);
     else
         QApplication::beep();
 }
 
 void BriefingWizard::showLevelComment()
 {
-    const int row = levelsList->currentRow();
+    const int row = levelsList_->currentRow();
     if (row < 0)
         return;
-    commentsLabel_->setText(levelsList->item(row)->text());
+    commentsLabel_->setText(levelsList_->item(row)->text());
     commentStore_->storeText(commentStore_->currentLevel, commentLines());
     commentsEdit_->clear();
     loadText(row + 1);
@@ -468,27 +468,27 @@ void BriefingWizard::showHelp()
 BriefingOptions BriefingWizard::options() const
 {
     BriefingOptions o;
-    o.timing = timingBox->checkedId() == static_cast<int>(BriefingTiming::AfterLastLevel)
+    o.timing = timingBox_->checkedId() == static_cast<int>(BriefingTiming::AfterLastLevel)
                    ? BriefingTiming::AfterLastLevel
                    : BriefingTiming::BeforeFirstLevel;
-    o.missionName = missionNameBox->isChecked();
-    o.creator = creatorBox->isChecked();
-    o.web = webBox->isChecked();
-    o.comments = commentsBox->isChecked();
-    o.creationDate = creationDateBox->isChecked();
-    o.missionIdea = missionIdeaBox->isChecked();
-    o.revision = revisionBox->isChecked();
-    o.eMail = eMailBox->isChecked();
+    o.missionName = missionNameBox_->isChecked();
+    o.creator = creatorBox_->isChecked();
+    o.web = webBox_->isChecked();
+    o.comments = commentsBox_->isChecked();
+    o.creationDate = creationDateBox_->isChecked();
+    o.missionIdea = missionIdeaBox_->isChecked();
+    o.revision = revisionBox_->isChecked();
+    o.eMail = eMailBox_->isChecked();
     return o;
 }
 
 std::string BriefingWizard::chooseBackground()
 {
-    if (stars->isChecked())
+    if (stars_->isChecked())
         return "stars.pcx";
-    if (descent->isChecked())
+    if (descent_->isChecked())
         return "Descent.pcx";
-    if (custom->isChecked()) {
+    if (custom_->isChecked()) {
         if (const std::optional<int> chosen = gallery_->chooseBackground()) {
             if (std::optional<std::string> picture =
                     addGalleryBackground(services_.hog(), backgrounds_, *chosen, services_.feedback(), &pictures_))
@@ -516,7 +516,7 @@ bool BriefingWizard::generate(const std::string& name)
     input.options = options();
     input.info = services_.missionSession().info;
     input.missionLevels = static_cast<int>(services_.missionSession().levelTexts.size());
-    input.commentLevels = levelsList->count();
+    input.commentLevels = levelsList_->count();
     input.today = services_.todayText();
     input.comments = [this](int level, std::vector<std::string>& lines) {
         commentsEdit_->clear();
@@ -584,13 +584,13 @@ bool BriefingWizard::eventFilter(QObject* watched, QEvent* e)
     if (watched == commentsEdit_ && e->type() == QEvent::FocusOut)
         storeLevelComment();
     if (e->type() == QEvent::MouseButtonRelease) {
-        if (watched == descentImg)
+        if (watched == descentImg_)
             chooseDescentBackground();
-        else if (watched == end01Img)
+        else if (watched == end01Img_)
             chooseEnd01Background();
-        else if (watched == starsImg)
+        else if (watched == starsImg_)
             chooseStarsBackground();
-        else if (watched == customImg)
+        else if (watched == customImg_)
             chooseCustomBackground();
     }
     return QDialog::eventFilter(watched, e);

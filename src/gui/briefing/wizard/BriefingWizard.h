@@ -74,38 +74,38 @@ public:
 
     CommentStore& commentStore() { return *commentStore_; }
 
-    bool calledFromMissionWizard = false;
+    bool calledFromMissionWizard_ = false;
 
-    QStackedWidget* mainBook;
-    QLineEdit* briefingNameBox;
-    QRadioButton* descent;
-    QRadioButton* end01;
-    QRadioButton* stars;
-    QRadioButton* custom;
-    QLabel* descentImg;
-    QLabel* end01Img;
-    QLabel* starsImg;
-    QLabel* customImg;
-    QButtonGroup* timingBox;
-    QButtonGroup* contentBox;
-    QCheckBox* missionNameBox;
-    QCheckBox* creatorBox;
-    QCheckBox* webBox;
-    QCheckBox* commentsBox;
-    QCheckBox* creationDateBox;
-    QCheckBox* missionIdeaBox;
-    QCheckBox* revisionBox;
-    QCheckBox* eMailBox;
-    QListWidget* levelsList;
+    QStackedWidget* mainBook_;
+    QLineEdit* briefingNameBox_;
+    QRadioButton* descent_;
+    QRadioButton* end01_;
+    QRadioButton* stars_;
+    QRadioButton* custom_;
+    QLabel* descentImg_;
+    QLabel* end01Img_;
+    QLabel* starsImg_;
+    QLabel* customImg_;
+    QButtonGroup* timingBox_;
+    QButtonGroup* contentBox_;
+    QCheckBox* missionNameBox_;
+    QCheckBox* creatorBox_;
+    QCheckBox* webBox_;
+    QCheckBox* commentsBox_;
+    QCheckBox* creationDateBox_;
+    QCheckBox* missionIdeaBox_;
+    QCheckBox* revisionBox_;
+    QCheckBox* eMailBox_;
+    QListWidget* levelsList_;
     QLabel* commentsLabel_;
     // Says why the comments page is off (no mission file written in this run).
-    QLabel* noLevelsLabel;
+    QLabel* noLevelsLabel_;
     QPlainTextEdit* commentsEdit_;
     QPushButton* helpButton_;
-    QPushButton* backBtn;
-    QPushButton* nextBtn;
-    QPushButton* cancelBtn;
-    QPushButton* finishBtn;
+    QPushButton* backBtn_;
+    QPushButton* nextBtn_;
+    QPushButton* cancelBtn_;
+    QPushButton* finishBtn_;
 
     // Cancel, Escape and the close box: asks first when something was typed.
     void reject() override;

@@ -51,10 +51,10 @@ TEST_F(BriefingCheckerTest, ShowsTheReportInAModelessWindowOfTheDesignedSize)
               "Low-Res background found.\nError: High-Res background BRIEF01B.PCX not found in hogfile.\n"
               "Section 50 found.\nNumber of sections: 2\nTotal number of pages: 3");
     EXPECT_EQ(window->reportText_->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(window->infoBar->objectName(), "InfoBar");
-    EXPECT_EQ(window->progressBar1->minimum(), 0);
-    EXPECT_EQ(window->progressBar1->maximum(), 100);
-    EXPECT_TRUE(window->progressBar1->isHidden());
+    EXPECT_EQ(window->infoBar_->objectName(), "InfoBar");
+    EXPECT_EQ(window->progressBar_->minimum(), 0);
+    EXPECT_EQ(window->progressBar_->maximum(), 100);
+    EXPECT_TRUE(window->progressBar_->isHidden());
     EXPECT_EQ(services.recorder.gaugeShown, (std::vector<bool>{true, false})); // the main window's gauge
 }
 

@@ -87,7 +87,7 @@ protected:
                 queue->pop_front();
             }
             if (e.isVisible()) {
-                e.mainEdit->document()->setModified(false); // the user's own leaving was scripted
+                e.mainEdit_->document()->setModified(false); // the user's own leaving was scripted
                 e.reject();
             }
             return e.result();
@@ -103,8 +103,8 @@ protected:
 
     static void caretTo(BriefingEditor& e, int line)
     {
-        QTextCursor c(e.mainEdit->document()->findBlockByNumber(line));
-        e.mainEdit->setTextCursor(c);
+        QTextCursor c(e.mainEdit_->document()->findBlockByNumber(line));
+        e.mainEdit_->setTextCursor(c);
         e.refreshCaret();
     }
 };
@@ -113,7 +113,7 @@ TEST_F(BriefingEditorTest, WindowsAsDesignedAndTheDefaultText)
 {
     EXPECT_EQ(editor->windowTitle(), "Briefing[*] - Briefing editor");
     QStringList menus;
-    for (QAction* m : editor->mainMenu->actions()) {
+    for (QAction* m : editor->mainMenu_->actions()) {
         QStringList items;
         for (QAction* a : m->menu()->actions())
             items << a->text();
@@ -125,29 +125,29 @@ TEST_F(BriefingEditorTest, WindowsAsDesignedAndTheDefaultText)
                                   "Palettes: &Objects, &Navigator, &Tools", "&View: Briefing &preview"}));
     EXPECT_EQ(editor->refreshTimer_->interval(), 200);
     EXPECT_FALSE(editor->refreshTimer_->isActive());
-    EXPECT_EQ(editor->mainEdit->txbCodeColour, QColor(0, 0, 0));
+    EXPECT_EQ(editor->mainEdit_->txbCodeColour, QColor(0, 0, 0));
 
-    const auto& objects = *editor->objects;
+    const auto& objects = *editor->objects_;
     EXPECT_EQ(objects.windowTitle(), "Objects");
     EXPECT_EQ(objects.size(), QSize(429, 57));
     EXPECT_TRUE(objects.windowFlags() & Qt::WindowStaysOnTopHint);
-    ASSERT_EQ(objects.objectTypesBox->count(), 40);
-    EXPECT_EQ(objects.objectTypesBox->itemText(0), "Animation of exit door opening");
-    EXPECT_EQ(objects.objectTypesBox->itemText(15), "");
-    EXPECT_EQ(objects.objectTypesBox->itemText(39), "Spider Spawn");
-    EXPECT_EQ(objects.objectTypesBox->currentIndex(), -1);
-    EXPECT_EQ(objects.objectTypesBox->placeholderText(), "Click here for a list of options");
-    EXPECT_EQ(objects.valueBox->text(), "1");
+    ASSERT_EQ(objects.objectTypesBox_->count(), 40);
+    EXPECT_EQ(objects.objectTypesBox_->itemText(0), "Animation of exit door opening");
+    EXPECT_EQ(objects.objectTypesBox_->itemText(15), "");
+    EXPECT_EQ(objects.objectTypesBox_->itemText(39), "Spider Spawn");
+    EXPECT_EQ(objects.objectTypesBox_->currentIndex(), -1);
+    EXPECT_EQ(objects.objectTypesBox_->placeholderText(), "Click here for a list of options");
+    EXPECT_EQ(objects.valueBox_->text(), "1");
 
-    EXPECT_EQ(editor->nav->windowTitle(), "Navigator");
-    EXPECT_EQ(editor->nav->size(), QSize(121, 70));
-    EXPECT_TRUE(editor->nav->section->isReadOnly());
-    EXPECT_EQ(editor->nav->page->value(), 0);
+    EXPECT_EQ(editor->nav_->windowTitle(), "Navigator");
+    EXPECT_EQ(editor->nav_->size(), QSize(121, 70));
+    EXPECT_TRUE(editor->nav_->section_->isReadOnly());
+    EXPECT_EQ(editor->nav_->page_->value(), 0);
 
-    EXPECT_EQ(editor->tools->windowTitle(), "Smart tools");
-    EXPECT_EQ(editor->tools->size(), QSize(121, 167));
+    EXPECT_EQ(editor->tools_->windowTitle(), "Smart tools");
+    EXPECT_EQ(editor->tools_->size(), QSize(121, 167));
     QStringList buttons;
-    for (QPushButton* b : editor->tools->findChildren<QPushButton*>()) {
+    for (QPushButton* b : editor->tools_->findChildren<QPushButton*>()) {
         buttons << b->objectName() + "=" + b->text();
         EXPECT_EQ(b->size(), QSize(105, 25));
     }
@@ -155,18 +155,18 @@ TEST_F(BriefingEditorTest, WindowsAsDesignedAndTheDefaultText)
                                     "Button2=Insert a page", "Button5=Help..."}));
 
     EXPECT_EQ(editor->storedText(), DefaultText);
-    EXPECT_FALSE(editor->mainEdit->document()->isUndoAvailable()); // undo never empties it
-    EXPECT_EQ(lineColours(*editor->mainEdit, 1), "RRR" + std::string(28, 'G'));
-    EXPECT_EQ(lineColours(*editor->mainEdit, 5), std::string(50, 'K')); // the tilde stays, black
-    EXPECT_FALSE(editor->saved);
+    EXPECT_FALSE(editor->mainEdit_->document()->isUndoAvailable()); // undo never empties it
+    EXPECT_EQ(lineColours(*editor->mainEdit_, 1), "RRR" + std::string(28, 'G'));
+    EXPECT_EQ(lineColours(*editor->mainEdit_, 5), std::string(50, 'K')); // the tilde stays, black
+    EXPECT_FALSE(editor->saved_);
 }
 
 TEST_F(BriefingEditorTest, EveryWayOfLeavingButDoneStoresNothing)
 {
     const std::string before = test::readFile(path);
     const std::vector<std::function<void(BriefingEditor&)>> ways = {
-        [](BriefingEditor& e) { e.cancel1->trigger(); },
-        [](BriefingEditor& e) { e.tools->cancelButton_->click(); },
+        [](BriefingEditor& e) { e.cancelAction_->trigger(); },
+        [](BriefingEditor& e) { e.tools_->cancelButton_->click(); },
         [](BriefingEditor& e) { e.close(); },
     };
     for (const auto& leave : ways) {
@@ -177,13 +177,13 @@ TEST_F(BriefingEditorTest, EveryWayOfLeavingButDoneStoresNothing)
             bool closed = false;
             whenShown({[&](BriefingEditor& e) {
                 if (change)
-                    QTest::keyClicks(e.mainEdit, "changed ");
+                    QTest::keyClicks(e.mainEdit_, "changed ");
                 leave(e);
                 closed = !e.isVisible();
             }});
             editor->editBriefing("mymsn.txb");
             EXPECT_TRUE(closed);
-            EXPECT_FALSE(editor->saved);
+            EXPECT_FALSE(editor->saved_);
             EXPECT_EQ(services.scripted.questions.size(), change ? 1 : 0);
         }
     }
@@ -201,28 +201,28 @@ TEST_F(BriefingEditorTest, NothingIsStoredThatTheUserDidNotChange)
     std::string shown;
     whenShown({[&](BriefingEditor& e) {
         shown = e.storedText();
-        e.done1->trigger();
+        e.doneAction_->trigger();
     }});
     editor->editBriefing("mymsn.txb");
     EXPECT_EQ(shown, text);
-    EXPECT_TRUE(editor->saved);
+    EXPECT_TRUE(editor->saved_);
     EXPECT_EQ(test::readFile(path), before); // Done without an edit: nothing written
     EXPECT_EQ(services.directoryRefreshes, 0);
 
     // Add TXB, then Cancel: no entry is left behind.
-    whenShown({[](BriefingEditor& e) { e.cancel1->trigger(); }});
+    whenShown({[](BriefingEditor& e) { e.cancelAction_->trigger(); }});
     editor->addBriefing();
     EXPECT_EQ(test::readFile(path), before);
 
     // Ctrl+S stores and goes on; Done after it stores nothing more. The title marks the edit.
     QString titleWhileChanged, titleAfterSave;
     whenShown({[&](BriefingEditor& e) {
-        QTest::keyClicks(e.mainEdit, "x");
+        QTest::keyClicks(e.mainEdit_, "x");
         titleWhileChanged = e.isWindowModified() ? e.windowTitle() : QString();
-        e.save1->trigger(); // Ctrl+S
+        e.saveAction_->trigger(); // Ctrl+S
         titleAfterSave = e.isWindowModified() ? QStringLiteral("modified") : QStringLiteral("clean");
         EXPECT_TRUE(e.isVisible());
-        e.done1->trigger();
+        e.doneAction_->trigger();
     }});
     editor->editBriefing("mymsn.txb");
     EXPECT_EQ(titleWhileChanged, QStringLiteral("MYMSN.TXB[*] - Briefing editor"));
@@ -241,14 +241,14 @@ TEST_F(BriefingEditorTest, EditMenuFindsReplacesAndGoesToALine)
     services.scripted.inputs = {QStringLiteral("two"), QStringLiteral("3"), QStringLiteral("two"),
                                 QStringLiteral("2")};
     whenShown({[&](BriefingEditor& e) {
-        e.find1->trigger();
-        lineAfterFind = e.caretLine;
-        e.findNext1->trigger();
-        lineAfterNext = e.caretLine;
-        e.goToLine1->trigger();
-        lineAfterGoTo = e.caretLine;
-        e.replace1->trigger();
-        e.done1->trigger();
+        e.findAction_->trigger();
+        lineAfterFind = e.caretLine_;
+        e.findNextAction_->trigger();
+        lineAfterNext = e.caretLine_;
+        e.goToLineAction_->trigger();
+        lineAfterGoTo = e.caretLine_;
+        e.replaceAction_->trigger();
+        e.doneAction_->trigger();
     }});
     editor->editBriefing("mymsn.txb");
     EXPECT_EQ(lineAfterFind, 1);
@@ -258,7 +258,7 @@ TEST_F(BriefingEditorTest, EditMenuFindsReplacesAndGoesToALine)
 
     // The doctor's and checker's findings open the editor at their line.
     int opened = -1;
-    whenShown({[&](BriefingEditor& e) { opened = e.caretLine; }});
+    whenShown({[&](BriefingEditor& e) { opened = e.caretLine_; }});
     editor->editTxbEntryAt("mymsn.txb", 3);
     EXPECT_EQ(opened, 2);
 }
@@ -268,20 +268,20 @@ TEST_F(BriefingEditorTest, LeavingAfterChangesAsksAndCancelKeepsTheText)
     using SaveAnswer = gui::Dialogs::SaveAnswer;
     services.scripted.saveAnswers3 = {SaveAnswer::Cancel, SaveAnswer::Cancel, SaveAnswer::Save};
     whenShown({[&](BriefingEditor& e) {
-        QTest::keyClicks(e.mainEdit, "typed ");
+        QTest::keyClicks(e.mainEdit_, "typed ");
         e.close(); // the close box
         EXPECT_TRUE(e.isVisible());
-        e.tools->cancelButton_->click(); // "Cancel changes"
+        e.tools_->cancelButton_->click(); // "Cancel changes"
         EXPECT_TRUE(e.isVisible());
         EXPECT_EQ(e.storedText(), "typed " + Briefing);
-        e.cancel1->trigger(); // this time: Save
+        e.cancelAction_->trigger(); // this time: Save
         EXPECT_FALSE(e.isVisible());
     }});
     editor->editBriefing("mymsn.txb");
     EXPECT_EQ(services.scripted.kinds, (QStringList{"save/discard/cancel", "save/discard/cancel", "save/discard/cancel"}));
     EXPECT_EQ(services.scripted.questions.first().toStdString(),
               "The briefing has been changed.\nDo you want to save the changes?");
-    EXPECT_TRUE(editor->saved);
+    EXPECT_TRUE(editor->saved_);
     EXPECT_EQ(entryText("mymsn.txb"), "typed " + Briefing);
 }
 
@@ -289,13 +289,13 @@ TEST_F(BriefingEditorTest, DoneStoresTheTextUnderTheEntrysOwnName)
 {
     whenShown({[](BriefingEditor& e) {
         EXPECT_EQ(e.storedText(), Briefing);
-        EXPECT_EQ(lineColours(*e.mainEdit, 1), std::string(11, 'R'));
-        QTest::keyClicks(e.mainEdit, "$C1");
-        QTest::keyClick(e.mainEdit, Qt::Key_Return);
-        e.done1->trigger();
+        EXPECT_EQ(lineColours(*e.mainEdit_, 1), std::string(11, 'R'));
+        QTest::keyClicks(e.mainEdit_, "$C1");
+        QTest::keyClick(e.mainEdit_, Qt::Key_Return);
+        e.doneAction_->trigger();
     }});
     editor->editBriefing("mymsn.txb");
-    EXPECT_TRUE(editor->saved);
+    EXPECT_TRUE(editor->saved_);
     EXPECT_EQ(entryText("mymsn.txb"), "$C1\r\n" + Briefing);
     EXPECT_EQ(services.archive.entry(services.archive.indexOf("mymsn.txb")).name, "MYMSN.TXB");
     EXPECT_EQ(services.archive.entry(1).name, "?YMSN.TXB"); // the replaced copy, until a re-write
@@ -316,8 +316,8 @@ TEST_F(BriefingEditorTest, MarksAreDroppedOnlyFromTextsLoadedColoured)
     for (const std::string& text : {marked, longOne}) {
         open({{"MYMSN.TXB", encodeTxb(text)}});
         whenShown({[](BriefingEditor& e) {
-            e.mainEdit->document()->setModified(true); // an edit that left the text as it was
-            e.tools->saveButton_->click();
+            e.mainEdit_->document()->setModified(true); // an edit that left the text as it was
+            e.tools_->saveButton_->click();
         }});
         editor->editBriefing("mymsn.txb");
         const std::string stored = entryText("mymsn.txb");
@@ -345,7 +345,7 @@ TEST_F(BriefingEditorTest, NewBriefingsAreNamedAfterTheArchiveThenUnnamedN)
         whenShown({[&](BriefingEditor& e) {
             shownText = e.storedText();
             title = e.windowTitle();
-            e.done1->trigger(); // a new briefing is stored by Done, unchanged or not
+            e.doneAction_->trigger(); // a new briefing is stored by Done, unchanged or not
         }});
         editor->addBriefing();
         EXPECT_EQ(title.toStdString(), c.name + "[*] - Briefing editor");
@@ -366,54 +366,54 @@ TEST_F(BriefingEditorTest, TheNavigatorCountsTheLinesAboveTheCaret)
     } cases[] = {{0, 1}, {4, 1}, {7, 1}, {8, 50}};
     for (const auto& c : cases) {
         caretTo(*editor, c.line);
-        EXPECT_EQ(editor->caretLine, c.line);
-        EXPECT_EQ(editor->nav->section->value(), c.section) << c.line;
-        EXPECT_EQ(editor->nav->page->value(), 1);
+        EXPECT_EQ(editor->caretLine_, c.line);
+        EXPECT_EQ(editor->nav_->section_->value(), c.section) << c.line;
+        EXPECT_EQ(editor->nav_->page_->value(), 1);
     }
     // While the program is still creating its windows nothing is counted.
     allCreated = false;
     caretTo(*editor, 0);
-    EXPECT_EQ(editor->nav->section->value(), 50);
+    EXPECT_EQ(editor->nav_->section_->value(), 50);
 }
 
 TEST_F(BriefingEditorTest, SmartToolsInsertASectionAfterTheNavigatorsAndAPage)
 {
-    editor->mainEdit->clear();
-    editor->mainEdit->addLine("$S3");
+    editor->mainEdit_->clear();
+    editor->mainEdit_->addLine("$S3");
     caretTo(*editor, 1);
-    ASSERT_EQ(editor->nav->section->value(), 3);
+    ASSERT_EQ(editor->nav_->section_->value(), 3);
 
-    editor->tools->insertSectionButton_->click();
-    EXPECT_EQ(editor->mainEdit->Lines(),
+    editor->tools_->insertSectionButton_->click();
+    EXPECT_EQ(editor->mainEdit_->Lines(),
               (std::vector<std::string>{"$S3", "", "$S4", "$D1 end01.pcx 0 3 20 22 257 177", "$Zend01.pcx", ""}));
-    EXPECT_EQ(lineColours(*editor->mainEdit, 2), "RRR");
-    EXPECT_EQ(editor->caretLine, 5);
-    EXPECT_EQ(editor->nav->section->value(), 4);
+    EXPECT_EQ(lineColours(*editor->mainEdit_, 2), "RRR");
+    EXPECT_EQ(editor->caretLine_, 5);
+    EXPECT_EQ(editor->nav_->section_->value(), 4);
 
-    editor->tools->insertPageButton_->click();
-    EXPECT_EQ(editor->mainEdit->lineText(6), "$P");
-    EXPECT_EQ(editor->caretLine, 7);
-    EXPECT_EQ(editor->nav->page->value(), 2);
+    editor->tools_->insertPageButton_->click();
+    EXPECT_EQ(editor->mainEdit_->lineText(6), "$P");
+    EXPECT_EQ(editor->caretLine_, 7);
+    EXPECT_EQ(editor->nav_->page_->value(), 2);
 
-    editor->tools->helpButton_->click();
+    editor->tools_->helpButton_->click();
     EXPECT_EQ(services.helpTopics, std::vector<int>{3000});
 }
 
 TEST_F(BriefingEditorTest, TheObjectsPaletteTypesTheChosenCodeOnItsOwnLine)
 {
-    auto& objects = *editor->objects;
-    QTest::keyClicks(objects.valueBox, "x2-"); // letters and signs are swallowed
-    EXPECT_EQ(objects.valueBox->text(), "12");
-    QTest::keyClick(objects.valueBox, Qt::Key_Backspace);
-    QTest::keyClicks(objects.valueBox, "2");
+    auto& objects = *editor->objects_;
+    QTest::keyClicks(objects.valueBox_, "x2-"); // letters and signs are swallowed
+    EXPECT_EQ(objects.valueBox_->text(), "12");
+    QTest::keyClick(objects.valueBox_, Qt::Key_Backspace);
+    QTest::keyClicks(objects.valueBox_, "2");
     // Tab is no character for the box: it moves on to the next control.
-    editor->objects->show();
-    QApplication::setActiveWindow(editor->objects);
-    objects.valueBox->setFocus();
-    QTest::keyClick(objects.valueBox, Qt::Key_Tab);
-    EXPECT_EQ(objects.valueBox->text(), "12");
-    EXPECT_FALSE(objects.valueBox->hasFocus());
-    editor->objects->hide();
+    editor->objects_->show();
+    QApplication::setActiveWindow(editor->objects_);
+    objects.valueBox_->setFocus();
+    QTest::keyClick(objects.valueBox_, Qt::Key_Tab);
+    EXPECT_EQ(objects.valueBox_->text(), "12");
+    EXPECT_FALSE(objects.valueBox_->hasFocus());
+    editor->objects_->hide();
 
     const struct {
         int row;
@@ -426,21 +426,21 @@ TEST_F(BriefingEditorTest, TheObjectsPaletteTypesTheChosenCodeOnItsOwnLine)
         {16, {"", ""}},                                          // "Descent II robots:"
     };
     for (const auto& c : cases) {
-        editor->mainEdit->clear();
-        editor->mainEdit->refreshCaretInfo();
-        emit objects.objectTypesBox->activated(c.row);
-        EXPECT_EQ(editor->mainEdit->Lines(), c.lines) << c.row;
+        editor->mainEdit_->clear();
+        editor->mainEdit_->refreshCaretInfo();
+        emit objects.objectTypesBox_->activated(c.row);
+        EXPECT_EQ(editor->mainEdit_->Lines(), c.lines) << c.row;
     }
     // After text on the line, a line break first; one insertion after another leaves no
     // blank lines, also when the same item is chosen twice.
-    editor->mainEdit->clear();
-    QTest::keyClicks(editor->mainEdit, "text");
-    emit objects.objectTypesBox->activated(9);
-    emit objects.objectTypesBox->activated(9);
-    EXPECT_EQ(editor->mainEdit->Lines(), (std::vector<std::string>{"text", "$C12", "$C12", ""}));
-    editor->mainEdit->clear();
+    editor->mainEdit_->clear();
+    QTest::keyClicks(editor->mainEdit_, "text");
+    emit objects.objectTypesBox_->activated(9);
+    emit objects.objectTypesBox_->activated(9);
+    EXPECT_EQ(editor->mainEdit_->Lines(), (std::vector<std::string>{"text", "$C12", "$C12", ""}));
+    editor->mainEdit_->clear();
     objects.insertObjectCode(-1);
-    EXPECT_EQ(editor->mainEdit->toPlainText(), "");
+    EXPECT_EQ(editor->mainEdit_->toPlainText(), "");
 }
 
 TEST_F(BriefingEditorTest, PalettesFollowTheSettingsAndHidingRecordsThem)
@@ -451,26 +451,26 @@ TEST_F(BriefingEditorTest, PalettesFollowTheSettingsAndHidingRecordsThem)
         QApplication::processEvents();
         EXPECT_EQ(settingsLoads, 1);
         EXPECT_TRUE(e.refreshTimer_->isActive());
-        EXPECT_FALSE(e.nav->isVisible());
-        EXPECT_TRUE(e.objects->isVisible());
-        EXPECT_TRUE(e.tools->isVisible());
-        EXPECT_EQ(e.objects->frameGeometry().topLeft(), QPoint(1, 0));
+        EXPECT_FALSE(e.nav_->isVisible());
+        EXPECT_TRUE(e.objects_->isVisible());
+        EXPECT_TRUE(e.tools_->isVisible());
+        EXPECT_EQ(e.objects_->frameGeometry().topLeft(), QPoint(1, 0));
         // By outer sizes; the hidden navigator's with the frame its kind of window gets.
-        EXPECT_EQ(e.tools->frameGeometry().topLeft(),
-                  QPoint(1, gui::outerGeometry(*e.nav).height() + e.objects->frameGeometry().height() + 2));
+        EXPECT_EQ(e.tools_->frameGeometry().topLeft(),
+                  QPoint(1, gui::outerGeometry(*e.nav_).height() + e.objects_->frameGeometry().height() + 2));
         EXPECT_EQ(e.frameGeometry(), QRect(40, 50, 600, 320));
-        e.navigator1->trigger();
-        EXPECT_TRUE(e.nav->isVisible());
-        EXPECT_EQ(e.nav->frameGeometry().topLeft(), QPoint(1, e.objects->frameGeometry().height() + 1));
-        e.tools->close(); // the user closes a palette
+        e.navigatorAction_->trigger();
+        EXPECT_TRUE(e.nav_->isVisible());
+        EXPECT_EQ(e.nav_->frameGeometry().topLeft(), QPoint(1, e.objects_->frameGeometry().height() + 1));
+        e.tools_->close(); // the user closes a palette
     }});
     editor->editBriefing("mymsn.txb");
     EXPECT_FALSE(editor->refreshTimer_->isActive());
     EXPECT_EQ(settings.txbNav, 1);
     EXPECT_EQ(settings.txbObjects, 1);
     EXPECT_EQ(settings.txbTools, 0);
-    EXPECT_FALSE(editor->objects->isVisible());
-    EXPECT_FALSE(editor->nav->isVisible());
+    EXPECT_FALSE(editor->objects_->isVisible());
+    EXPECT_FALSE(editor->nav_->isVisible());
     EXPECT_EQ(test::readFile(settings.filePath), iniBefore); // in the record only
 }
 
@@ -480,12 +480,12 @@ TEST_F(BriefingEditorTest, WithoutStoredPlacementTheEditorKeepsItsDesignedPlace)
         QApplication::processEvents();
         // Beside the palettes' frames: the navigator's outer width + 2, the objects
         // palette's outer height + 1, with the designed outer size.
-        EXPECT_EQ(e.frameGeometry(), QRect(e.nav->frameGeometry().width() + 2,
-                                           e.objects->frameGeometry().height() + 1, 559, 310));
-        EXPECT_FALSE(e.frameGeometry().intersects(e.objects->frameGeometry()));
-        EXPECT_FALSE(e.frameGeometry().intersects(e.nav->frameGeometry()));
-        EXPECT_FALSE(e.tools->frameGeometry().intersects(e.nav->frameGeometry()));
-        EXPECT_FALSE(e.nav->frameGeometry().intersects(e.objects->frameGeometry()));
+        EXPECT_EQ(e.frameGeometry(), QRect(e.nav_->frameGeometry().width() + 2,
+                                           e.objects_->frameGeometry().height() + 1, 559, 310));
+        EXPECT_FALSE(e.frameGeometry().intersects(e.objects_->frameGeometry()));
+        EXPECT_FALSE(e.frameGeometry().intersects(e.nav_->frameGeometry()));
+        EXPECT_FALSE(e.tools_->frameGeometry().intersects(e.nav_->frameGeometry()));
+        EXPECT_FALSE(e.nav_->frameGeometry().intersects(e.objects_->frameGeometry()));
     }});
     editor->editBriefing("mymsn.txb");
     EXPECT_EQ(services.scripted.execLog.size(), 1);
@@ -518,7 +518,7 @@ TEST_F(BriefingEditorTest, AFailedStoreGivesTheTextBackInTheEditor)
     const std::string before = test::readFile(path);
     std::string secondText;
     whenShown({[](BriefingEditor& e) {
-                   QTest::keyClicks(e.mainEdit, "Edited ");
+                   QTest::keyClicks(e.mainEdit_, "Edited ");
                    e.storeAndClose();
                },
                [&](BriefingEditor& e) {
@@ -549,7 +549,7 @@ TEST_F(BriefingEditorTest, DISABLED_Screenshot)
     whenShown({[&](BriefingEditor& e) {
         QTest::qWait(300);
         caretTo(e, 9);
-        e.objects->objectTypesBox->setCurrentIndex(9);
+        e.objects_->objectTypesBox_->setCurrentIndex(9);
         QTest::qWait(300);
         QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLatin1(folder) + "/txbeditor.png");
     }});
@@ -574,7 +574,7 @@ TEST_F(BriefingEditorTest, DockedPalettesStayInsideTheEditorAndWork)
         QApplication::processEvents();
         // In scroll areas of the editor's own, beside the text, never over it.
         const auto placeIn = [&e](const QWidget* w) { return QRect(w->mapTo(&e, QPoint(0, 0)), w->size()); };
-        for (QWidget* p : std::initializer_list<QWidget*>{e.objects, e.tools}) {
+        for (QWidget* p : std::initializer_list<QWidget*>{e.objects_, e.tools_}) {
             EXPECT_FALSE(p->isWindow()) << p->objectName().toStdString();
             EXPECT_TRUE(p->isVisible()) << p->objectName().toStdString();
             QWidget* dock = p;
@@ -582,29 +582,29 @@ TEST_F(BriefingEditorTest, DockedPalettesStayInsideTheEditorAndWork)
                 dock = dock->parentWidget();
             ASSERT_NE(dock, nullptr) << p->objectName().toStdString();
             EXPECT_TRUE(e.rect().contains(placeIn(dock))) << p->objectName().toStdString();
-            EXPECT_FALSE(placeIn(dock).intersects(placeIn(e.mainEdit))) << p->objectName().toStdString();
+            EXPECT_FALSE(placeIn(dock).intersects(placeIn(e.mainEdit_))) << p->objectName().toStdString();
         }
-        EXPECT_FALSE(e.nav->isVisible()); // hidden as the settings say, until the menu asks
-        e.navigator1->trigger();
-        EXPECT_TRUE(e.nav->isVisible());
-        EXPECT_FALSE(e.nav->isWindow());
+        EXPECT_FALSE(e.nav_->isVisible()); // hidden as the settings say, until the menu asks
+        e.navigatorAction_->trigger();
+        EXPECT_TRUE(e.nav_->isVisible());
+        EXPECT_FALSE(e.nav_->isWindow());
 
         // The objects palette still inserts at the caret.
-        e.mainEdit->clear();
-        e.objects->valueBox->setText(QStringLiteral("5"));
-        e.objects->insertObjectCode(0);
-        EXPECT_FALSE(e.mainEdit->toPlainText().isEmpty());
+        e.mainEdit_->clear();
+        e.objects_->valueBox_->setText(QStringLiteral("5"));
+        e.objects_->insertObjectCode(0);
+        EXPECT_FALSE(e.mainEdit_->toPlainText().isEmpty());
 
         e.setPalettesDocked(false);
-        for (QWidget* p : std::initializer_list<QWidget*>{e.objects, e.nav, e.tools}) {
+        for (QWidget* p : std::initializer_list<QWidget*>{e.objects_, e.nav_, e.tools_}) {
             EXPECT_TRUE(p->isWindow()) << p->objectName().toStdString();
             EXPECT_TRUE(p->isVisible()) << p->objectName().toStdString();
         }
-        e.tools->close();
+        e.tools_->close();
         e.setPalettesDocked(true);
-        EXPECT_FALSE(e.tools->isVisible());
-        EXPECT_TRUE(e.nav->isVisible());
-        e.mainEdit->document()->setModified(false);
+        EXPECT_FALSE(e.tools_->isVisible());
+        EXPECT_TRUE(e.nav_->isVisible());
+        e.mainEdit_->document()->setModified(false);
         e.reject();
     }});
     editor->editBriefing("mymsn.txb");

@@ -98,7 +98,7 @@ protected:
     }
     static void Comment(BriefingWizard& w, int row, const QString& text)
     {
-        w.levelsList->setCurrentRow(row);
+        w.levelsList_->setCurrentRow(row);
         w.commentsEdit_->setPlainText(text);
     }
 };
@@ -107,60 +107,60 @@ TEST_F(BriefingWizardTest, ResetAndNavigation)
 {
     openArchiveFile({{"level01.rl2", "L"}}, "MyMsn.hog");
     missionWith({"LEVEL01.RL2", "LEVEL02.RL2 -> 1"});
-    wiz->mainBook->setCurrentIndex(3);
-    wiz->stars->setChecked(true);
-    wiz->eMailBox->setChecked(false);
-    wiz->timingBox->button(1)->setChecked(true);
+    wiz->mainBook_->setCurrentIndex(3);
+    wiz->stars_->setChecked(true);
+    wiz->eMailBox_->setChecked(false);
+    wiz->timingBox_->button(1)->setChecked(true);
     wiz->reset();
 
     EXPECT_EQ(wiz->objectName(), QStringLiteral("TXBWiz"));
     EXPECT_EQ(wiz->windowTitle(), QStringLiteral("Briefing Wizard!"));
-    EXPECT_EQ(wiz->mainBook->currentIndex(), BriefingWizard::IntroPageNo);
-    EXPECT_EQ(wiz->briefingNameBox->text(), QStringLiteral("MyMsn.txb"));
-    EXPECT_TRUE(wiz->end01->isChecked());
-    EXPECT_EQ(wiz->timingBox->checkedButton()->text(), QStringLiteral("Show before level 1"));
-    EXPECT_EQ(wiz->contentBox->checkedButton()->text(), QStringLiteral("Normal"));
+    EXPECT_EQ(wiz->mainBook_->currentIndex(), BriefingWizard::IntroPageNo);
+    EXPECT_EQ(wiz->briefingNameBox_->text(), QStringLiteral("MyMsn.txb"));
+    EXPECT_TRUE(wiz->end01_->isChecked());
+    EXPECT_EQ(wiz->timingBox_->checkedButton()->text(), QStringLiteral("Show before level 1"));
+    EXPECT_EQ(wiz->contentBox_->checkedButton()->text(), QStringLiteral("Normal"));
     for (QCheckBox* c : wiz->findChildren<QCheckBox*>())
         EXPECT_TRUE(c->isChecked()) << c->objectName().toStdString();
-    EXPECT_EQ(wiz->levelsList->count(), 2);
-    EXPECT_EQ(wiz->levelsList->item(1)->text(), QStringLiteral("LEVEL02.RL2 -> 1"));
-    EXPECT_TRUE(wiz->levelsList->isEnabled());
+    EXPECT_EQ(wiz->levelsList_->count(), 2);
+    EXPECT_EQ(wiz->levelsList_->item(1)->text(), QStringLiteral("LEVEL02.RL2 -> 1"));
+    EXPECT_TRUE(wiz->levelsList_->isEnabled());
 
     // Back off, Next on, Finish off; Finish comes on with the last page.
-    EXPECT_FALSE(wiz->backBtn->isEnabled());
-    EXPECT_FALSE(wiz->finishBtn->isEnabled());
+    EXPECT_FALSE(wiz->backBtn_->isEnabled());
+    EXPECT_FALSE(wiz->finishBtn_->isEnabled());
     for (int page = 1; page < BriefingWizard::PageCount; ++page) {
-        EXPECT_TRUE(wiz->nextBtn->isEnabled());
-        QTest::mouseClick(wiz->nextBtn, Qt::LeftButton);
-        EXPECT_EQ(wiz->mainBook->currentIndex(), page);
-        EXPECT_TRUE(wiz->backBtn->isEnabled());
-        EXPECT_EQ(wiz->finishBtn->isEnabled(), page == BriefingWizard::PageCount - 1);
+        EXPECT_TRUE(wiz->nextBtn_->isEnabled());
+        QTest::mouseClick(wiz->nextBtn_, Qt::LeftButton);
+        EXPECT_EQ(wiz->mainBook_->currentIndex(), page);
+        EXPECT_TRUE(wiz->backBtn_->isEnabled());
+        EXPECT_EQ(wiz->finishBtn_->isEnabled(), page == BriefingWizard::PageCount - 1);
     }
-    EXPECT_FALSE(wiz->nextBtn->isEnabled());
+    EXPECT_FALSE(wiz->nextBtn_->isEnabled());
     wiz->goToPreviousPage();
-    EXPECT_TRUE(wiz->nextBtn->isEnabled());
-    EXPECT_FALSE(wiz->finishBtn->isEnabled());
-    while (wiz->mainBook->currentIndex() > 0)
+    EXPECT_TRUE(wiz->nextBtn_->isEnabled());
+    EXPECT_FALSE(wiz->finishBtn_->isEnabled());
+    while (wiz->mainBook_->currentIndex() > 0)
         wiz->goToPreviousPage();
-    EXPECT_FALSE(wiz->backBtn->isEnabled());
+    EXPECT_FALSE(wiz->backBtn_->isEnabled());
 
     QTest::mouseClick(wiz->helpButton_, Qt::LeftButton);
     EXPECT_EQ(svc.helpTopics, std::vector<int>{BriefingWizard::HelpTopic});
 
     // Without a written mission file the comment page is off, shows nothing left over and
     // says why.
-    EXPECT_TRUE(wiz->noLevelsLabel->isHidden());
+    EXPECT_TRUE(wiz->noLevelsLabel_->isHidden());
     Comment(*wiz, 0, QStringLiteral("kept"));
     wiz->storeLevelComment();
     wiz->commentsEdit_->setPlainText(QStringLiteral("left over"));
     svc.session.missionWritten = false;
     svc.session.levelTexts.clear();
     wiz->reset();
-    EXPECT_FALSE(wiz->levelsList->isEnabled());
+    EXPECT_FALSE(wiz->levelsList_->isEnabled());
     EXPECT_FALSE(wiz->commentsEdit_->isEnabled());
-    EXPECT_EQ(wiz->levelsList->count(), 0);
+    EXPECT_EQ(wiz->levelsList_->count(), 0);
     EXPECT_TRUE(wiz->commentsEdit_->toPlainText().isEmpty());
-    EXPECT_FALSE(wiz->noLevelsLabel->isHidden());
+    EXPECT_FALSE(wiz->noLevelsLabel_->isHidden());
     // Leaving the emptied comments box does not wipe a level's stored comment.
     wiz->storeLevelComment();
     std::vector<std::string> lines;
@@ -173,25 +173,25 @@ TEST_F(BriefingWizardTest, TheNameIsCheckedOnLeavingTheFirstPageAndARefusalKeeps
     // The proposal is the name the games load, also for a long archive name.
     openArchiveFile({{"level01.rl2", "L1"}, {"NINECHAR.TXB", encodeTxb("old\r\n")}}, "NINECHARS.HOG");
     wiz->reset();
-    EXPECT_EQ(wiz->briefingNameBox->text(), QStringLiteral("NINECHAR.txb"));
+    EXPECT_EQ(wiz->briefingNameBox_->text(), QStringLiteral("NINECHAR.txb"));
     svc.recorder.answers = {false}; // do not overwrite the existing briefing
     Run([&](BriefingWizard& w) {
-        w.briefingNameBox->setText(QStringLiteral("thirteen.txbx"));
+        w.briefingNameBox_->setText(QStringLiteral("thirteen.txbx"));
         w.goToNextPage();
-        EXPECT_EQ(w.mainBook->currentIndex(), BriefingWizard::IntroPageNo);
+        EXPECT_EQ(w.mainBook_->currentIndex(), BriefingWizard::IntroPageNo);
         ASSERT_EQ(svc.scripted.messages.size(), 1);
         EXPECT_EQ(svc.scripted.messageKinds.first(), QStringLiteral("warning"));
-        w.briefingNameBox->setText(QStringLiteral("NINECHAR.txb"));
+        w.briefingNameBox_->setText(QStringLiteral("NINECHAR.txb"));
         w.goToNextPage();
-        EXPECT_EQ(w.mainBook->currentIndex(), 1);
-        w.stars->setChecked(true);
-        while (w.nextBtn->isEnabled())
+        EXPECT_EQ(w.mainBook_->currentIndex(), 1);
+        w.stars_->setChecked(true);
+        while (w.nextBtn_->isEnabled())
             w.goToNextPage();
         // No to the overwrite question: the wizard stays, with what was chosen.
         w.finishWizard();
         EXPECT_EQ(w.result(), -1);
-        EXPECT_TRUE(w.stars->isChecked());
-        EXPECT_EQ(w.mainBook->currentIndex(), BriefingWizard::PageCount - 1);
+        EXPECT_TRUE(w.stars_->isChecked());
+        EXPECT_EQ(w.mainBook_->currentIndex(), BriefingWizard::PageCount - 1);
         svc.recorder.answers = {true};
         w.finishWizard();
         EXPECT_EQ(w.result(), QDialog::Accepted);
@@ -201,28 +201,28 @@ TEST_F(BriefingWizardTest, TheNameIsCheckedOnLeavingTheFirstPageAndARefusalKeeps
 
 TEST_F(BriefingWizardTest, ContentPresetsAndBackgroundChoice)
 {
-    wiz->contentBox->button(0)->click();
+    wiz->contentBox_->button(0)->click();
     const std::map<QCheckBox*, bool> basic = {
-        {wiz->missionNameBox, true}, {wiz->creatorBox, true}, {wiz->commentsBox, true}, {wiz->revisionBox, true},
-        {wiz->missionIdeaBox, false}, {wiz->creationDateBox, false}, {wiz->eMailBox, false}, {wiz->webBox, false}};
+        {wiz->missionNameBox_, true}, {wiz->creatorBox_, true}, {wiz->commentsBox_, true}, {wiz->revisionBox_, true},
+        {wiz->missionIdeaBox_, false}, {wiz->creationDateBox_, false}, {wiz->eMailBox_, false}, {wiz->webBox_, false}};
     for (const auto& [box, checked] : basic)
         EXPECT_EQ(box->isChecked(), checked) << box->text().toStdString();
-    wiz->contentBox->button(2)->click();
+    wiz->contentBox_->button(2)->click();
     for (const auto& [box, checked] : basic)
         EXPECT_TRUE(box->isChecked()) << box->text().toStdString();
 
     // Thumbnails check their radio buttons; custom stays off without gallery backgrounds,
     // and its thumbnail is crossed out in red.
-    wiz->mainBook->setCurrentIndex(BriefingWizard::BackgroundPageNo);
+    wiz->mainBook_->setCurrentIndex(BriefingWizard::BackgroundPageNo);
     wiz->show();
-    QTest::mouseClick(wiz->starsImg, Qt::LeftButton);
-    EXPECT_TRUE(wiz->stars->isChecked());
-    QTest::mouseClick(wiz->descentImg, Qt::LeftButton);
-    EXPECT_TRUE(wiz->descent->isChecked());
-    EXPECT_FALSE(wiz->custom->isEnabled());
-    QTest::mouseClick(wiz->customImg, Qt::LeftButton);
-    EXPECT_TRUE(wiz->descent->isChecked());
-    const QImage crossed = wiz->customImg->pixmap().toImage();
+    QTest::mouseClick(wiz->starsImg_, Qt::LeftButton);
+    EXPECT_TRUE(wiz->stars_->isChecked());
+    QTest::mouseClick(wiz->descentImg_, Qt::LeftButton);
+    EXPECT_TRUE(wiz->descent_->isChecked());
+    EXPECT_FALSE(wiz->custom_->isEnabled());
+    QTest::mouseClick(wiz->customImg_, Qt::LeftButton);
+    EXPECT_TRUE(wiz->descent_->isChecked());
+    const QImage crossed = wiz->customImg_->pixmap().toImage();
     EXPECT_EQ(crossed.pixelColor(50, 37), QColor(Qt::red));
     EXPECT_EQ(crossed.pixelColor(1, 1), QColor(Qt::red));
     wiz->hide();
@@ -230,10 +230,10 @@ TEST_F(BriefingWizardTest, ContentPresetsAndBackgroundChoice)
     writeFile(dir.file("test.tkg"), hogBytes({{"BRIEF01.GDX", "d"}, {"BRIEF01.PCX", "low"}, {"BRIEF01B.PCX", "high"}}));
     loadGalleries(backgrounds, {dir.path().string()}, svc.recorder);
     wiz->reset();
-    EXPECT_TRUE(wiz->custom->isEnabled());
-    QTest::mouseClick(wiz->customImg, Qt::LeftButton);
-    EXPECT_TRUE(wiz->custom->isChecked());
-    EXPECT_NE(wiz->customImg->pixmap().toImage().pixelColor(50, 37), QColor(Qt::red));
+    EXPECT_TRUE(wiz->custom_->isEnabled());
+    QTest::mouseClick(wiz->customImg_, Qt::LeftButton);
+    EXPECT_TRUE(wiz->custom_->isChecked());
+    EXPECT_NE(wiz->customImg_->pixmap().toImage().pixelColor(50, 37), QColor(Qt::red));
 }
 
 // Every radio button says what it chooses (a screen reader and the keyboard user need it).
@@ -243,8 +243,8 @@ TEST_F(BriefingWizardTest, EveryRadioButtonHasALabel)
     ASSERT_FALSE(radios.isEmpty());
     for (QRadioButton* r : radios)
         EXPECT_FALSE(r->text().isEmpty()) << r->objectName().toStdString();
-    EXPECT_EQ(wiz->end01->text(), QStringLiteral("end01"));
-    EXPECT_EQ(wiz->custom->text(), QStringLiteral("custom"));
+    EXPECT_EQ(wiz->end01_->text(), QStringLiteral("end01"));
+    EXPECT_EQ(wiz->custom_->text(), QStringLiteral("custom"));
 }
 
 TEST_F(BriefingWizardTest, FinishGeneratesTheBriefingWithLevelComments)
@@ -273,9 +273,9 @@ TEST_F(BriefingWizardTest, FinishGeneratesTheBriefingWithLevelComments)
     // The comments outlive the wizard's reset and another archive.
     openArchiveFile({{"level01.rl2", "L1"}}, "OTHER.HOG");
     Run([](BriefingWizard& w) {
-        w.levelsList->setCurrentRow(0);
+        w.levelsList_->setCurrentRow(0);
         EXPECT_EQ(w.commentsEdit_->toPlainText(), QStringLiteral("Get in.\nGet out."));
-        w.levelsList->setCurrentRow(1);
+        w.levelsList_->setCurrentRow(1);
         EXPECT_EQ(w.commentsEdit_->toPlainText(), QStringLiteral("\nnot shown"));
         w.cancelWizard();
     });
@@ -296,7 +296,7 @@ TEST_F(BriefingWizardTest, AnExistingBriefingIsKeptOnNo)
 
     svc.recorder.answers = {true};
     Run([](BriefingWizard& w) {
-        w.briefingNameBox->setText(QStringLiteral("a/b"));
+        w.briefingNameBox_->setText(QStringLiteral("a/b"));
         w.finishWizard();
     });
     EXPECT_EQ(svc.scripted.messages.size(), 1);
@@ -369,17 +369,17 @@ TEST_F(BriefingWizardTest, MissionWizardHandOff)
     wiz->runBriefingWizard();
     EXPECT_TRUE(svc.scripted.execLog.isEmpty());
     EXPECT_EQ(briefing("mymsn.txb").substr(0, 5), "$S1\r\n");
-    EXPECT_FALSE(wiz->calledFromMissionWizard);
+    EXPECT_FALSE(wiz->calledFromMissionWizard_);
 
     // Shown and cancelled: reset, then generated all the same, once.
     svc.recorder.answers = {true};
     svc.session.briefing.showWizard = true;
     svc.scripted.execHandlers[QStringLiteral("TXBWiz")] = [](QDialog& d) {
         auto& w = static_cast<BriefingWizard&>(d);
-        EXPECT_TRUE(w.calledFromMissionWizard);
-        EXPECT_EQ(w.briefingNameBox->text(), QStringLiteral("mymsn.txb"));
-        w.timingBox->button(1)->setChecked(true);
-        w.briefingNameBox->setText(QStringLiteral("lost.txb"));
+        EXPECT_TRUE(w.calledFromMissionWizard_);
+        EXPECT_EQ(w.briefingNameBox_->text(), QStringLiteral("mymsn.txb"));
+        w.timingBox_->button(1)->setChecked(true);
+        w.briefingNameBox_->setText(QStringLiteral("lost.txb"));
         w.cancelWizard();
         return d.result();
     };
@@ -393,14 +393,14 @@ TEST_F(BriefingWizardTest, MissionWizardHandOff)
     svc.recorder.answers = {true};
     svc.scripted.execHandlers[QStringLiteral("TXBWiz")] = [](QDialog& d) {
         auto& w = static_cast<BriefingWizard&>(d);
-        w.timingBox->button(1)->setChecked(true);
+        w.timingBox_->button(1)->setChecked(true);
         w.finishWizard();
         return d.result();
     };
     wiz->runFromMissionWizard();
     EXPECT_EQ(svc.recorder.questions.size(), 2u);
     EXPECT_NE(briefing("mymsn.txb").find("$S2\r\n"), std::string::npos);
-    EXPECT_FALSE(wiz->calledFromMissionWizard);
+    EXPECT_FALSE(wiz->calledFromMissionWizard_);
     EXPECT_TRUE(noScratchFiles());
 }
 
