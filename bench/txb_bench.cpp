@@ -1,6 +1,6 @@
 // TXB codec throughput over a 64 MB buffer: the block forms against the byte-at-a-time form
 // and against memcpy as the floor.
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,7 +47,7 @@ const std::string& randomBytes()
 
 const std::string& encodedText()
 {
-    static const std::string enc = tarkun::encodeTXB(plainText());
+    static const std::string enc = tarkun::encodeTxb(plainText());
     return enc;
 }
 
@@ -60,7 +60,7 @@ void encode(benchmark::State& state, const std::string& in)
 {
     std::vector<uint8_t> out(in.size());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tarkun::encodeTXBBlock(U8(in), in.size(), out.data()));
+        benchmark::DoNotOptimize(tarkun::encodeTxbBlock(U8(in), in.size(), out.data()));
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
@@ -70,7 +70,7 @@ void Decode(benchmark::State& state, const std::string& in)
 {
     std::vector<uint8_t> out(in.size() * 2);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tarkun::decodeTXBBlock(U8(in), in.size(), out.data()));
+        benchmark::DoNotOptimize(tarkun::decodeTxbBlock(U8(in), in.size(), out.data()));
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));

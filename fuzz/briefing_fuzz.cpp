@@ -4,8 +4,8 @@
 
 #include "FuzzSupport.h"
 
-#include "briefing/BriefingCheck.h"
-#include "briefing/TXBCodec.h"
+#include "briefing/check/BriefingCheck.h"
+#include "briefing/codec/TxbCodec.h"
 #include "hog/HogArchive.h"
 #include "inspect/EntryDescription.h"
 
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
     // Briefings are fuzzed as plain text, which reaches the checker's parser directly.
     if (data[0] % 2 == 0 && std::string(name).ends_with(".TXB"))
-        body = encodeTXB(body);
+        body = encodeTxb(body);
     fuzz::clearFolder();
     const std::string path = fuzz::writeInput(
         "FUZZ.HOG", fuzz::hogBytes({{"MYBACK.PCX", "x"}, {"MYBACKB.PCX", "y"}, {name, body}}));

@@ -5,7 +5,7 @@
 
 #include "FuzzSupport.h"
 
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "doctor/MissionDoctor.h"
 #include "hog/HogArchive.h"
 
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string_view rest(reinterpret_cast<const char*>(data), size);
     const std::string mission(Take(rest));
     const std::string briefing(Take(rest));
-    std::vector<fuzz::FuzzEntry> entries{{"FUZZ.MN2", mission}, {"FUZZ.TXB", encodeTXB(briefing)}};
+    std::vector<fuzz::FuzzEntry> entries{{"FUZZ.MN2", mission}, {"FUZZ.TXB", encodeTxb(briefing)}};
     // The rest: entries of a one-byte name length, the name, a one-byte data length, the data.
     while (rest.size() >= 2 && entries.size() < 40) {
         const size_t n = std::min<size_t>(static_cast<unsigned char>(rest[0]) % 14, rest.size() - 1);

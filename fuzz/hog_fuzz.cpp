@@ -3,7 +3,7 @@
 
 #include "FuzzSupport.h"
 
-#include "briefing/BriefingCheck.h"
+#include "briefing/check/BriefingCheck.h"
 #include "hog/ArchiveCheck.h"
 #include "hog/HogArchive.h"
 #include "hog/HogDirectory.h"

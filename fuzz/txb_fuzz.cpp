@@ -3,7 +3,7 @@
 
 #include "FuzzSupport.h"
 
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "common/File.h"
 
 #include <cstdlib>
@@ -21,17 +21,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         else
             expected.push_back(static_cast<char>(txbDecodeChar(b)));
     }
-    if (decodeTXB(encoded) != expected)
+    if (decodeTxb(encoded) != expected)
         std::abort();
 
     const std::string path = fuzz::writeInput("FUZZ.TXB", data, size);
     SilentFeedback feedback;
     File source(path, File::Mode::Read);
     std::string streamed;
-    decodeTXBStream(source, streamed, static_cast<int64_t>(size), feedback);
+    decodeTxbStream(source, streamed, static_cast<int64_t>(size), feedback);
     if (streamed != expected)
         std::abort();
 
-    encodeTXB(StripMarks(expected));
+    encodeTxb(StripMarks(expected));
     return 0;
 }

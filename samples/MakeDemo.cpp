@@ -3,7 +3,7 @@
 //
 //   tarkun_make_demo SAMPLES_DIR OUT.hog OUT.mn2
 
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "common/File.h"
 #include "support/LevelWriter.h"
 
@@ -151,7 +151,7 @@ int main(int argc, char** argv)
     try {
         const std::string dir = argv[1];
         const std::string mission = withCrLf(readWholeFile(dir + "/demo.mn2"));
-        const std::string briefing = tarkun::encodeTXB(withCrLf(readWholeFile(dir + "/briefing.txt")));
+        const std::string briefing = tarkun::encodeTxb(withCrLf(readWholeFile(dir + "/briefing.txt")));
         std::string hog = "DHF";
         addEntry(hog, "README.TXT", withCrLf(readWholeFile(dir + "/readme.txt")));
         addEntry(hog, "DEMO.MN2", mission);

@@ -3,8 +3,8 @@
 #include "cli/LevelJson.h"
 #include "cli/NameMatching.h"
 
-#include "briefing/BriefingCheck.h"
-#include "briefing/TXBEntry.h"
+#include "briefing/check/BriefingCheck.h"
+#include "briefing/codec/TxbEntry.h"
 #include "hog/HogArchive.h"
 #include "hog/NameHelpers.h"
 #include "inspect/CustomDescription.h"
@@ -50,7 +50,7 @@ int txbDecode(const CliArgs& a)
             writeFileAtomically(target, [&](File& out) {
                 constexpr int64_t WritebackStep = int64_t{8} << 20;
                 int64_t written = 0, queued = 0;
-                decoded = decodeTXBEntry(hog, index, [&](const uint8_t* p, size_t n) {
+                decoded = decodeTxbEntry(hog, index, [&](const uint8_t* p, size_t n) {
                     out.write(p, n);
                     written += static_cast<int64_t>(n);
                     if (replacing && written - queued >= WritebackStep) {
@@ -65,7 +65,7 @@ int txbDecode(const CliArgs& a)
         }
     } else {
         // Standard output, a device or a FIFO: written to as the text comes.
-        writeToStream(target, [&](const ByteSink& write) { decoded = decodeTXBEntry(hog, index, write); });
+        writeToStream(target, [&](const ByteSink& write) { decoded = decodeTxbEntry(hog, index, write); });
     }
     return decoded ? ExitOk : ExitFailed;
 }
@@ -105,7 +105,7 @@ int txbEncode(const CliArgs& a)
     if (!openForCommand(hog, a.positional[0], true))
         return ExitFailed;
     const bool replaced = hog.indexOf(name) != -1;
-    if (!(streamed ? storeTXBText(hog, name, *streamed) : storeTXBFile(hog, name, std::move(text))))
+    if (!(streamed ? storeTxbText(hog, name, *streamed) : storeTxbFile(hog, name, std::move(text))))
         return ExitFailed;
     std::cerr << "tarkun-cli: " << (replaced ? "Replaced " : "Added ") << plainText(cp1252ToUtf8(name)) << " in " << hog.fileName() << ".\n";
     return ExitOk;

@@ -4,7 +4,7 @@
 #include "cli/CliSupport.h"
 #include "cli/GameDataOption.h"
 
-#include "briefing/TXBEntry.h"
+#include "briefing/codec/TxbEntry.h"
 #include "common/File.h"
 #include "common/NameCodec.h"
 #include "hog/FileTypes.h"
@@ -47,7 +47,7 @@ namespace {
 RgbaImage renderBriefing(HogArchive& hog, int index, const CliArgs& a)
 {
     const std::string& name = hog.entry(index).name;
-    const std::optional<std::string> text = readTXBEntryText(hog, index);
+    const std::optional<std::string> text = readTxbEntryText(hog, index);
     if (!text)
         throw std::runtime_error("cannot read the briefing " + name);
     const EntryReader read = archiveEntryReader(hog);

@@ -4,7 +4,7 @@
 
 #include "cli/CliSupport.h"
 
-#include "briefing/TXBEntry.h"
+#include "briefing/codec/TxbEntry.h"
 #include "common/File.h"
 #include "hog/HogArchive.h"
 #include "picture/BriefingLayout.h"
@@ -50,7 +50,7 @@ std::optional<RgbaImage> briefingBackground(HogArchive& hog)
     }
     if (briefing == 0)
         return std::nullopt;
-    const std::optional<std::string> text = readTXBEntryText(hog, briefing);
+    const std::optional<std::string> text = readTxbEntryText(hog, briefing);
     if (!text)
         return std::nullopt;
     const EntryReader read = archiveEntryReader(hog);

@@ -40,7 +40,7 @@ got=$(PATH="$prefix/bin:$PATH" bash -c '
   complete_words tarkun-cli ext
   complete_words tarkun-cli extract demo.hog le
   complete_words tarkun-cli cat demo.hog ""
-  complete_words tarkun-cli list demo.hog --n
+  complete_words tarkun-cli list demo.hog --na
   complete_words tarkun-cli cat "my\\ dir/demo.hog" n
   complete_words tarkun-cli cat "'\''my dir/demo.hog'\''" n' _ "$completion")
 expected=$'extract\nLEVEL01.RL2\nLEVEL01.RL2 notes.txt\n--names\nnotes.txt\nnotes.txt'

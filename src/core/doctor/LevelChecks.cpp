@@ -1,6 +1,6 @@
 #include "doctor/LevelChecks.h"
 
-#include "briefing/TXBEntry.h"
+#include "briefing/codec/TxbEntry.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
 #include "picture/PictureFile.h"

@@ -3,7 +3,7 @@
 #include "common/UserText.h"
 #include "inspect/CustomDescription.h"
 
-#include "briefing/TXBEntry.h"
+#include "briefing/codec/TxbEntry.h"
 #include "gamedata/GameData.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
@@ -144,7 +144,7 @@ void describeBriefing(HogArchive& hog, int index, std::vector<std::string>& memo
     Feedback& feedback = hog.feedback();
     feedback.setStatus(userText("briefing.load.status", "Loading TXB file..."));
     feedback.processEvents();
-    const std::optional<std::string> text = readTXBEntryText(hog, index);
+    const std::optional<std::string> text = readTxbEntryText(hog, index);
     if (text)
         memo = splitTextLines(*text);
     feedback.setStatus("");

@@ -1,9 +1,9 @@
 #include "mission/BriefingGenerator.h"
 
 #include "common/UserText.h"
-#include "briefing/Descent1Screens.h"
-#include "briefing/TXBCodec.h"
-#include "briefing/TXBEntry.h"
+#include "briefing/codec/Descent1Screens.h"
+#include "briefing/codec/TxbCodec.h"
+#include "briefing/codec/TxbEntry.h"
 #include "hog/NameHelpers.h"
 
 #include <algorithm>
@@ -277,7 +277,7 @@ BriefingStore storeBriefing(HogArchive& hog, const std::string& name, const std:
         plain.seek(0);
         File encoded = createUniqueFile(folder, BriefingEncodedFile, "", encodedPath);
         encodedGuard.emplace(encodedPath);
-        encodeTXBStream(plain, encoded, static_cast<int64_t>(text.size()), nullptr);
+        encodeTxbStream(plain, encoded, static_cast<int64_t>(text.size()), nullptr);
         encoded.close();
         plain.close();
     } catch (const FileError& e) {

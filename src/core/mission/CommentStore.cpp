@@ -1,6 +1,6 @@
 #include "mission/CommentStore.h"
 
-#include "briefing/TXBEntry.h"
+#include "briefing/codec/TxbEntry.h"
 #include "hog/NameHelpers.h"
 
 #include <utility>

@@ -45,56 +45,56 @@ MissionDoctorWindow::MissionDoctorWindow(MainServices& services, QWidget* parent
     setWindowTitle(tr("Check mission"));
     resize(640, 400);
 
-    summaryLabel = new QLabel(this);
-    summaryLabel->setObjectName(QStringLiteral("SummaryLabel"));
-    summaryLabel->setWordWrap(true);
+    summaryLabel_ = new QLabel(this);
+    summaryLabel_->setObjectName(QStringLiteral("SummaryLabel"));
+    summaryLabel_->setWordWrap(true);
 
-    findingList = new QTreeWidget(this);
-    findingList->setObjectName(QStringLiteral("FindingList"));
-    findingList->setHeaderLabels({tr("Severity"), tr("Where"), tr("Problem")});
-    findingList->setRootIsDecorated(false);
+    findingList_ = new QTreeWidget(this);
+    findingList_->setObjectName(QStringLiteral("FindingList"));
+    findingList_->setHeaderLabels({tr("Severity"), tr("Where"), tr("Problem")});
+    findingList_->setRootIsDecorated(false);
     // The problem text is wrapped, whole, in rows as tall as it needs (and in its tooltip).
-    findingList->setUniformRowHeights(false);
-    findingList->setWordWrap(true);
-    findingList->setTextElideMode(Qt::ElideNone);
-    findingList->header()->setStretchLastSection(true);
-    findingList->setColumnWidth(0, 90);
-    findingList->setColumnWidth(1, 130);
+    findingList_->setUniformRowHeights(false);
+    findingList_->setWordWrap(true);
+    findingList_->setTextElideMode(Qt::ElideNone);
+    findingList_->header()->setStretchLastSection(true);
+    findingList_->setColumnWidth(0, 90);
+    findingList_->setColumnWidth(1, 130);
 
-    adviceLabel = new QLabel(this);
-    adviceLabel->setObjectName(QStringLiteral("AdviceLabel"));
-    adviceLabel->setWordWrap(true);
-    adviceLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    adviceLabel->setMinimumHeight(3 * fontMetrics().height());
-    adviceLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    adviceLabel_ = new QLabel(this);
+    adviceLabel_->setObjectName(QStringLiteral("AdviceLabel"));
+    adviceLabel_->setWordWrap(true);
+    adviceLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    adviceLabel_->setMinimumHeight(3 * fontMetrics().height());
+    adviceLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    recheckBtn = new QPushButton(tr("Check &again"), this);
-    recheckBtn->setObjectName(QStringLiteral("RecheckBtn"));
-    helpBtn = new QPushButton(tr("&Help"), this);
-    helpBtn->setObjectName(QStringLiteral("HelpBtn"));
-    closeBtn = new QPushButton(tr("Close"), this);
-    closeBtn->setObjectName(QStringLiteral("CloseBtn"));
+    recheckBtn_ = new QPushButton(tr("Check &again"), this);
+    recheckBtn_->setObjectName(QStringLiteral("RecheckBtn"));
+    helpBtn_ = new QPushButton(tr("&Help"), this);
+    helpBtn_->setObjectName(QStringLiteral("HelpBtn"));
+    closeBtn_ = new QPushButton(tr("Close"), this);
+    closeBtn_->setObjectName(QStringLiteral("CloseBtn"));
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(recheckBtn);
-    buttons->addWidget(helpBtn);
+    buttons->addWidget(recheckBtn_);
+    buttons->addWidget(helpBtn_);
     buttons->addStretch(1);
-    buttons->addWidget(closeBtn);
+    buttons->addWidget(closeBtn_);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(summaryLabel);
-    layout->addWidget(findingList, 1);
-    layout->addWidget(adviceLabel);
+    layout->addWidget(summaryLabel_);
+    layout->addWidget(findingList_, 1);
+    layout->addWidget(adviceLabel_);
     layout->addLayout(buttons);
 
-    connect(recheckBtn, &QPushButton::clicked, this, &MissionDoctorWindow::checkArchive);
-    connect(helpBtn, &QPushButton::clicked, this, [this] { services_.showHelpTopic(HelpTopic); });
-    connect(closeBtn, &QPushButton::clicked, this, &QWidget::close);
+    connect(recheckBtn_, &QPushButton::clicked, this, &MissionDoctorWindow::checkArchive);
+    connect(helpBtn_, &QPushButton::clicked, this, [this] { services_.showHelpTopic(HelpTopic); });
+    connect(closeBtn_, &QPushButton::clicked, this, &QWidget::close);
     // Selection, not the current item: the list makes its first row current when it takes the
     // focus, and that must not move the main window's selection.
-    connect(findingList, &QTreeWidget::itemActivated, this, &MissionDoctorWindow::findingOpened);
-    connect(findingList, &QTreeWidget::itemSelectionChanged, this, [this] {
-        const QList<QTreeWidgetItem*> chosen = findingList->selectedItems();
+    connect(findingList_, &QTreeWidget::itemActivated, this, &MissionDoctorWindow::findingOpened);
+    connect(findingList_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const QList<QTreeWidgetItem*> chosen = findingList_->selectedItems();
         findingChosen(chosen.isEmpty() ? nullptr : chosen.front());
     });
 }
@@ -104,20 +104,20 @@ void MissionDoctorWindow::checkArchive()
     show();
     raise();
     activateWindow();
-    findingList->clear();
-    adviceLabel->clear();
+    findingList_->clear();
+    adviceLabel_->clear();
     findings_.clear();
 
     HogArchive& hog = services_.hog();
     if (!hog.isOpen() || services_.busy()) {
-        summaryLabel->setText(tr("No archive is open."));
+        summaryLabel_->setText(tr("No archive is open."));
         return;
     }
     // The archive's file name is a path of this system, not an entry name.
     const QString name = QFile::decodeName(QByteArray::fromStdString(fileNamePart(hog.fileName())));
     std::optional<std::vector<Finding>> findings = checkMission(hog, Engine::Rebirth, installedGameData());
     if (!findings) {
-        summaryLabel->setText(tr("%1 could not be read.").arg(name));
+        summaryLabel_->setText(tr("%1 could not be read.").arg(name));
         return;
     }
     findings_ = std::move(*findings);
@@ -129,12 +129,12 @@ void MissionDoctorWindow::checkArchive()
     }
     const size_t warnings = findings_.size() - errors - notes;
     if (findings_.empty())
-        summaryLabel->setText(tr("Nothing found in %1: the games should play the mission as it is.").arg(name));
+        summaryLabel_->setText(tr("Nothing found in %1: the games should play the mission as it is.").arg(name));
     else if (notes == 0)
-        summaryLabel->setText(tr("%1 and %2 in %3. Choose one to see what to do.")
+        summaryLabel_->setText(tr("%1 and %2 in %3. Choose one to see what to do.")
                                   .arg(counted(errors, QT_TRANSLATE_NOOP("TMissionDoctor", "error"), QT_TRANSLATE_NOOP("TMissionDoctor", "errors")), counted(warnings, QT_TRANSLATE_NOOP("TMissionDoctor", "warning"), QT_TRANSLATE_NOOP("TMissionDoctor", "warnings")), name));
     else
-        summaryLabel->setText(tr("%1, %2 and %3 in %4. Choose one to see what to do.")
+        summaryLabel_->setText(tr("%1, %2 and %3 in %4. Choose one to see what to do.")
                                   .arg(counted(errors, QT_TRANSLATE_NOOP("TMissionDoctor", "error"), QT_TRANSLATE_NOOP("TMissionDoctor", "errors")), counted(warnings, QT_TRANSLATE_NOOP("TMissionDoctor", "warning"), QT_TRANSLATE_NOOP("TMissionDoctor", "warnings")),
                                        counted(notes, QT_TRANSLATE_NOOP("TMissionDoctor", "note"), QT_TRANSLATE_NOOP("TMissionDoctor", "notes")), name));
 
@@ -145,7 +145,7 @@ void MissionDoctorWindow::checkArchive()
         const Finding& f = findings_[i];
         const bool error = f.severity == Severity::Error;
         const bool note = f.severity == Severity::Note;
-        auto* item = new QTreeWidgetItem(findingList, {error ? tr("Error") : note ? tr("Note") : tr("Warning"),
+        auto* item = new QTreeWidgetItem(findingList_, {error ? tr("Error") : note ? tr("Note") : tr("Warning"),
                                                        Where(f), fromCp1252(f.message)});
         item->setIcon(0, error ? errorIcon : note ? noteIcon : warningIcon);
         item->setData(0, Qt::UserRole, static_cast<int>(i));
@@ -174,14 +174,14 @@ void MissionDoctorWindow::keyPressEvent(QKeyEvent* event)
 void MissionDoctorWindow::findingChosen(QTreeWidgetItem* item)
 {
     if (!item) {
-        adviceLabel->clear();
+        adviceLabel_->clear();
         return;
     }
     const int i = item->data(0, Qt::UserRole).toInt();
     if (i < 0 || static_cast<size_t>(i) >= findings_.size())
         return;
     const Finding& f = findings_[static_cast<size_t>(i)];
-    adviceLabel->setText(fromCp1252(f.message) + tr("\nWhat to do: ") + fromCp1252(f.advice));
+    adviceLabel_->setText(fromCp1252(f.message) + tr("\nWhat to do: ") + fromCp1252(f.advice));
     if (!f.entry.empty())
         emit entryChosen(f.entry);
 }

@@ -30,12 +30,12 @@ public:
 
     static constexpr int HelpTopic = 5300;
 
-    QLabel* summaryLabel = nullptr;
-    QTreeWidget* findingList = nullptr;
-    QLabel* adviceLabel = nullptr;
-    QPushButton* recheckBtn = nullptr;
-    QPushButton* helpBtn = nullptr;
-    QPushButton* closeBtn = nullptr;
+    QLabel* summaryLabel_ = nullptr;
+    QTreeWidget* findingList_ = nullptr;
+    QLabel* adviceLabel_ = nullptr;
+    QPushButton* recheckBtn_ = nullptr;
+    QPushButton* helpBtn_ = nullptr;
+    QPushButton* closeBtn_ = nullptr;
 
 signals:
     // The entry (its name as stored) that the chosen finding is about.

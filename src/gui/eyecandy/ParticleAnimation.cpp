@@ -28,7 +28,7 @@ void ParticleAnimation::init()
 {
     Random& rnd = *random_;
     if (mode == BallsMode) {
-        for (Particle& p : particles) {
+        for (Particle& p : particles_) {
             p.dx = rnd.next(5) + 1;
             p.dy = rnd.next(5) + 1;
             p.colour = rnd.next(0xFFFFFF) + 1;
@@ -38,7 +38,7 @@ void ParticleAnimation::init()
         return;
     }
     const int32_t wind = rnd.next(5);
-    for (Particle& p : particles) {
+    for (Particle& p : particles_) {
         const int r = rnd.next(10);
         p.y = rnd.next(height);
         p.x = rnd.next(width);
@@ -51,7 +51,7 @@ void ParticleAnimation::init()
 void ParticleAnimation::step()
 {
     if (mode == BallsMode) {
-        for (Particle& p : particles) {
+        for (Particle& p : particles_) {
             if (p.x + p.dx > width)
                 p.dx = -std::abs(p.dx);
             if (p.y + p.dy > height)
@@ -67,7 +67,7 @@ void ParticleAnimation::step()
         }
         return;
     }
-    for (Particle& p : particles) {
+    for (Particle& p : particles_) {
         if (p.y > height)
             p.y = 0;
         if (p.x > width)
@@ -87,7 +87,7 @@ void ParticleAnimation::draw(QImage& picture) const
 {
     picture.fill(Qt::black);
     const QRect area = picture.rect();
-    for (const Particle& p : particles) {
+    for (const Particle& p : particles_) {
         if (area.contains(p.x, p.y))
             picture.setPixel(p.x, p.y, toQRgb(p.colour));
     }
@@ -97,7 +97,7 @@ void ParticleAnimation::startSnow()
 {
     Random& rnd = *random_;
     const int32_t wind = rnd.next(5);
-    for (Particle& p : particles) {
+    for (Particle& p : particles_) {
         p.dy = fallSpeed(rnd.next(10));
         p.dx = wind;
         p.colour = White;
@@ -110,7 +110,7 @@ void ParticleAnimation::startBalls()
     Random& rnd = *random_;
     mode = BallsMode;
     init();
-    for (Particle& p : particles) {
+    for (Particle& p : particles_) {
         const int s = rnd.next(2) == 0 ? -1 : 1;
         const int t = rnd.next(2) == 0 ? -1 : 1;
         p.dx *= s;

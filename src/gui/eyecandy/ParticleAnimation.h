@@ -33,7 +33,7 @@ public:
     uint8_t mode = SnowMode;
     int32_t height = 0;
     int32_t width = 0;
-    std::array<Particle, ParticleCount> particles{}; // particle n is particles[n - 1]
+    std::array<Particle, ParticleCount> particles_{}; // particle n is particles[n - 1]
 
     // New particles for the current mode.
     void init();

@@ -67,9 +67,9 @@ AddBackgroundDialog::AddBackgroundDialog(MainServices& services, QWidget* parent
         b->setAutoDefault(false);
         return b;
     };
-    QPushButton* button1 = browse("Button1");
-    QPushButton* button2 = browse("Button2");
-    QPushButton* button3 = browse("Button3");
+    QPushButton* previewBrowse = browse("Button1");
+    QPushButton* lowResBrowse = browse("Button2");
+    QPushButton* highResBrowse = browse("Button3");
     auto* bevel = new QFrame(group);
     bevel->setFrameShape(QFrame::HLine);
     bevel->setFrameShadow(QFrame::Sunken);
@@ -86,13 +86,13 @@ AddBackgroundDialog::AddBackgroundDialog(MainServices& services, QWidget* parent
     grid->addWidget(bevel, 3, 0, 1, 3);
     grid->addWidget(new QLabel(tr("Preview pic filename:"), group), 4, 0);
     grid->addWidget(preview_, 4, 1);
-    grid->addWidget(button1, 4, 2);
+    grid->addWidget(previewBrowse, 4, 2);
     grid->addWidget(new QLabel(tr("Low-Res pic filename:"), group), 5, 0);
     grid->addWidget(lowRes_, 5, 1);
-    grid->addWidget(button2, 5, 2);
+    grid->addWidget(lowResBrowse, 5, 2);
     grid->addWidget(new QLabel(tr("High-Res pic filename"), group), 6, 0);
     grid->addWidget(highRes_, 6, 1);
-    grid->addWidget(button3, 6, 2);
+    grid->addWidget(highResBrowse, 6, 2);
     grid->setColumnStretch(1, 1);
 
     auto side = [this](const char* name, const QString& caption) {
@@ -125,9 +125,9 @@ AddBackgroundDialog::AddBackgroundDialog(MainServices& services, QWidget* parent
 
     for (QLineEdit* box : {author_, backName_, short_, preview_, lowRes_, highRes_})
         connect(box, &QLineEdit::textChanged, this, &AddBackgroundDialog::updateOkButton);
-    connect(button1, &QPushButton::clicked, this, &AddBackgroundDialog::browsePreview);
-    connect(button2, &QPushButton::clicked, this, &AddBackgroundDialog::browseLowResPicture);
-    connect(button3, &QPushButton::clicked, this, &AddBackgroundDialog::browseHighResPicture);
+    connect(previewBrowse, &QPushButton::clicked, this, &AddBackgroundDialog::browsePreview);
+    connect(lowResBrowse, &QPushButton::clicked, this, &AddBackgroundDialog::browseLowResPicture);
+    connect(highResBrowse, &QPushButton::clicked, this, &AddBackgroundDialog::browseHighResPicture);
     connect(ok_, &QPushButton::clicked, this, &AddBackgroundDialog::acceptBackground);
     connect(cancel_, &QPushButton::clicked, this, &AddBackgroundDialog::cancelAdding);
     ok_->setEnabled(false);

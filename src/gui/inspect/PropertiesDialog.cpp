@@ -45,32 +45,32 @@ PropertiesDialog::PropertiesDialog(MainServices& services, QWidget* parent)
     setWindowTitle(tr("File Properties"));
     resize(360, 390);
 
-    pageControl1 = new QTabWidget(this);
-    pageControl1->setObjectName(QStringLiteral("PageControl1"));
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("PageControl1"));
 
     auto* filePage = new QWidget;
     filePage->setObjectName(QStringLiteral("TabSheet1"));
-    fileIcon = new QLabel(filePage);
-    fileIcon->setObjectName(QStringLiteral("FileIcon"));
-    fileIcon->setFixedSize(32, 32);
-    label1 = makeLabel(filePage, "Label1", tr("Filename:"), Qt::AlignRight);
-    label3 = makeLabel(filePage, "Label3", tr("Type:"), Qt::AlignRight);
-    label5 = makeLabel(filePage, "Label5", tr("Size:"), Qt::AlignRight);
-    label7 = makeLabel(filePage, "Label7", tr("HOG Position:"), Qt::AlignRight);
-    fileNameLabel = makeLabel(filePage, "FileNameLabel", QString(), Qt::AlignLeft);
-    fileTypeLabel = makeLabel(filePage, "FileTypeLabel", QString(), Qt::AlignLeft);
-    fileSizeLabel = makeLabel(filePage, "FileSizeLabel", QString(), Qt::AlignLeft);
-    filePositionLabel = makeLabel(filePage, "FilePositionLabel", QString(), Qt::AlignLeft);
-    for (QLabel* value : {fileNameLabel, fileTypeLabel, fileSizeLabel, filePositionLabel})
+    fileIcon_ = new QLabel(filePage);
+    fileIcon_->setObjectName(QStringLiteral("FileIcon"));
+    fileIcon_->setFixedSize(32, 32);
+    fileNameCaption_ = makeLabel(filePage, "Label1", tr("Filename:"), Qt::AlignRight);
+    fileTypeCaption_ = makeLabel(filePage, "Label3", tr("Type:"), Qt::AlignRight);
+    fileSizeCaption_ = makeLabel(filePage, "Label5", tr("Size:"), Qt::AlignRight);
+    filePositionCaption_ = makeLabel(filePage, "Label7", tr("HOG Position:"), Qt::AlignRight);
+    fileNameLabel_ = makeLabel(filePage, "FileNameLabel", QString(), Qt::AlignLeft);
+    fileTypeLabel_ = makeLabel(filePage, "FileTypeLabel", QString(), Qt::AlignLeft);
+    fileSizeLabel_ = makeLabel(filePage, "FileSizeLabel", QString(), Qt::AlignLeft);
+    filePositionLabel_ = makeLabel(filePage, "FilePositionLabel", QString(), Qt::AlignLeft);
+    for (QLabel* value : {fileNameLabel_, fileTypeLabel_, fileSizeLabel_, filePositionLabel_})
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* grid = new QGridLayout(filePage);
     grid->setContentsMargins(16, 16, 16, 16);
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(10);
-    grid->addWidget(fileIcon, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(fileIcon_, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     const std::pair<QLabel*, QLabel*> rows[] = {
-        {label1, fileNameLabel}, {label3, fileTypeLabel}, {label5, fileSizeLabel}, {label7, filePositionLabel}};
+        {fileNameCaption_, fileNameLabel_}, {fileTypeCaption_, fileTypeLabel_}, {fileSizeCaption_, fileSizeLabel_}, {filePositionCaption_, filePositionLabel_}};
     int r = 1;
     for (const auto& [label, value] : rows) {
         grid->addWidget(label, r, 0);
@@ -79,42 +79,42 @@ PropertiesDialog::PropertiesDialog(MainServices& services, QWidget* parent)
     }
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(r, 1);
-    pageControl1->addTab(filePage, tr("File"));
+    pages_->addTab(filePage, tr("File"));
 
     auto* propPage = new QWidget;
     propPage->setObjectName(QStringLiteral("TabSheet2"));
-    label2 = makeLabel(propPage, "Label2", tr("File comments:"), Qt::AlignLeft);
-    mainMemo = new QPlainTextEdit(propPage);
-    mainMemo->setObjectName(QStringLiteral("MainMemo"));
-    mainMemo->setReadOnly(true);
+    commentsCaption_ = makeLabel(propPage, "Label2", tr("File comments:"), Qt::AlignLeft);
+    commentsText_ = new QPlainTextEdit(propPage);
+    commentsText_->setObjectName(QStringLiteral("MainMemo"));
+    commentsText_->setReadOnly(true);
     // Long lines (the not-recognized note, text files) wrap on screen instead of being cut.
-    mainMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    mainMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    mainMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    commentsText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    commentsText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    commentsText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* propLayout = new QVBoxLayout(propPage);
-    propLayout->addWidget(label2);
-    propLayout->addWidget(mainMemo, 1);
-    pageControl1->addTab(propPage, tr("Properties"));
+    propLayout->addWidget(commentsCaption_);
+    propLayout->addWidget(commentsText_, 1);
+    pages_->addTab(propPage, tr("Properties"));
 
     // Pictures, palettes, fonts, text files and briefings also get a look at themselves.
-    preview = new EntryPreview;
-    preview->setDialogs(&services_.dialogs());
-    pageControl1->addTab(preview, tr("Preview"));
-    connect(preview, &EntryPreview::briefingRequested, this, [this](const std::string& name) {
+    preview_ = new EntryPreview;
+    preview_->setDialogs(&services_.dialogs());
+    pages_->addTab(preview_, tr("Preview"));
+    connect(preview_, &EntryPreview::briefingRequested, this, [this](const std::string& name) {
         accept();
         services_.previewBriefing(name);
     });
 
-    button1 = new QPushButton(tr("&Close"), this);
-    button1->setObjectName(QStringLiteral("Button1"));
-    button1->setDefault(true);
-    connect(button1, &QPushButton::clicked, this, &QDialog::accept);
+    closeButton_ = new QPushButton(tr("&Close"), this);
+    closeButton_->setObjectName(QStringLiteral("Button1"));
+    closeButton_->setDefault(true);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(button1);
+    buttons->addWidget(closeButton_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pageControl1, 1);
+    layout->addWidget(pages_, 1);
     layout->addLayout(buttons);
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -128,22 +128,22 @@ void PropertiesDialog::showProperties(const std::string& caption)
     if (index == -1)
         return;
     const HogEntry& entry = hog.entry(index);
-    fileNameLabel->setText(fromCp1252(entry.name));
-    fileSizeLabel->setText(QString::fromStdString(entrySizeText(entry)));
-    fileTypeLabel->setText(fromCp1252(entry.typeName));
-    filePositionLabel->setText(QString::fromStdString(entryPositionText(entry)));
-    fileIcon->setPixmap(services_.largeIcon(entry.typeCode).pixmap(32, 32));
+    fileNameLabel_->setText(fromCp1252(entry.name));
+    fileSizeLabel_->setText(QString::fromStdString(entrySizeText(entry)));
+    fileTypeLabel_->setText(fromCp1252(entry.typeName));
+    filePositionLabel_->setText(QString::fromStdString(entryPositionText(entry)));
+    fileIcon_->setPixmap(services_.largeIcon(entry.typeCode).pixmap(32, 32));
 
     std::vector<std::string> lines;
     describeEntry(hog, index, &lines, installedGameData());
     QStringList text;
     for (const std::string& line : lines)
         text << fromCp1252(line);
-    mainMemo->setPlainText(text.join(QLatin1Char('\n')));
+    commentsText_->setPlainText(text.join(QLatin1Char('\n')));
     const bool preview = EntryPreview::hasPreview(entry.name);
-    pageControl1->setTabVisible(pageControl1->indexOf(this->preview), preview);
+    pages_->setTabVisible(pages_->indexOf(this->preview_), preview);
     if (preview)
-        this->preview->showEntry(hog, index);
+        this->preview_->showEntry(hog, index);
 
     services_.dialogs().exec(*this);
 }

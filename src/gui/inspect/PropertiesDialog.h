@@ -22,20 +22,20 @@ public:
     // Shows the properties of the entry whose row caption is given; nothing for an unknown one.
     void showProperties(const std::string& caption);
 
-    QTabWidget* pageControl1 = nullptr;
-    QLabel* fileIcon = nullptr;
-    QLabel* label1 = nullptr;
-    QLabel* fileNameLabel = nullptr;
-    QLabel* label3 = nullptr;
-    QLabel* fileTypeLabel = nullptr;
-    QLabel* label5 = nullptr;
-    QLabel* fileSizeLabel = nullptr;
-    QLabel* label7 = nullptr;
-    QLabel* filePositionLabel = nullptr;
-    QLabel* label2 = nullptr;
-    QPlainTextEdit* mainMemo = nullptr;
-    QPushButton* button1 = nullptr;
-    EntryPreview* preview = nullptr; // the "Preview" page, shown for entries that have one
+    QTabWidget* pages_ = nullptr;
+    QLabel* fileIcon_ = nullptr;
+    QLabel* fileNameCaption_ = nullptr;
+    QLabel* fileNameLabel_ = nullptr;
+    QLabel* fileTypeCaption_ = nullptr;
+    QLabel* fileTypeLabel_ = nullptr;
+    QLabel* fileSizeCaption_ = nullptr;
+    QLabel* fileSizeLabel_ = nullptr;
+    QLabel* filePositionCaption_ = nullptr;
+    QLabel* filePositionLabel_ = nullptr;
+    QLabel* commentsCaption_ = nullptr;
+    QPlainTextEdit* commentsText_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    EntryPreview* preview_ = nullptr; // the "Preview" page, shown for entries that have one
 
     static constexpr int HelpContext = 3000;
 

@@ -4,8 +4,8 @@
 #include "common/UserText.h"
 #include "common/File.h"
 #include "gallery/LoadGalleries.h"
-#include "gui/briefing/BriefingChecker.h"
-#include "gui/briefwiz/BriefingWizard.h"
+#include "gui/briefing/checker/BriefingChecker.h"
+#include "gui/briefing/wizard/BriefingWizard.h"
 #include "gui/doctor/MissionDoctorWindow.h"
 #include "gui/play/PlayCommands.h"
 #include "gui/gallery/AddBackgroundDialog.h"
@@ -31,7 +31,7 @@
 #include "gui/shell/HexViewDialog.h"
 #include "gui/shell/IconLibrary.h"
 #include "gui/shell/SplashScreen.h"
-#include "gui/txbedit/BriefingEditor.h"
+#include "gui/briefing/editor/BriefingEditor.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
 
@@ -281,7 +281,7 @@ void MainWindow::createForms()
     splash_ = new SplashScreen(nullptr);
     hexForm_ = new HexViewDialog(this);
     briefingPreview_ = new BriefingPreview(*this, this);
-    for (BriefingPreview* preview : {briefingPreview_, txbEditor_->preview})
+    for (BriefingPreview* preview : {briefingPreview_, txbEditor_->preview_})
         connect(model_, &QAbstractItemModel::modelReset, preview, &BriefingPreview::archiveReadAgain);
     allFormsCreated_ = true;
     if (firstShowSeen_)
@@ -1492,7 +1492,7 @@ bool MainWindow::leaveStale()
 void MainWindow::editBriefingAt(const std::string& name, int line)
 {
     if (txbEditor_ && !busy() && !refusedReadOnly())
-        txbEditor_->editTXBEntryAt(name, line);
+        txbEditor_->editTxbEntryAt(name, line);
 }
 
 void MainWindow::addBackgroundToGallery()

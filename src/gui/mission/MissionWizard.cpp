@@ -83,11 +83,11 @@ QString displayPath(const std::string& path)
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-// Memo lines as a list of lines: no text gives none, a final line break adds none.
-std::vector<std::string> memoLines(const QPlainTextEdit* memo)
+// An edit box's text as a list of lines: no text gives none, a final line break adds none.
+std::vector<std::string> linesOf(const QPlainTextEdit* edit)
 {
     std::vector<std::string> lines;
-    const QString text = memo->toPlainText();
+    const QString text = edit->toPlainText();
     if (text.isEmpty())
         return lines;
     QStringList parts = text.split(QLatin1Char('\n'));
@@ -107,30 +107,30 @@ MissionWizard::MissionWizard(MainServices& services, QWidget* parent)
     setWindowTitle(tr("Mission Wizard!"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowContextHelpButtonHint);
 
-    pages = new QStackedWidget(this);
-    pages->setObjectName(QStringLiteral("Pages"));
-    pages->addWidget(buildTypePage());
-    pages->addWidget(buildLevelsPage());
-    pages->addWidget(buildLinkPage());
-    pages->addWidget(buildDetails1());
-    pages->addWidget(buildDetails2());
-    pages->addWidget(buildFinishPage());
+    pages_ = new QStackedWidget(this);
+    pages_->setObjectName(QStringLiteral("Pages"));
+    pages_->addWidget(buildTypePage());
+    pages_->addWidget(buildLevelsPage());
+    pages_->addWidget(buildLinkPage());
+    pages_->addWidget(buildDetails1());
+    pages_->addWidget(buildDetails2());
+    pages_->addWidget(buildFinishPage());
 
     // The window keeps one size; the content's minimum wins where the fonts ask for more.
     const WizardButtons b = buildWizardFrame(*this, missionBannerPixmap(),
-                                              QSize(MissionBannerWidth, MissionBannerHeight), pages, "HelpBtn",
+                                              QSize(MissionBannerWidth, MissionBannerHeight), pages_, "HelpBtn",
                                               QSize(385, 254));
-    helpBtn = b.help;
-    backBtn = b.back;
-    nextBtn = b.next;
-    cancelBtn = b.cancel;
+    helpBtn_ = b.help;
+    backBtn_ = b.back;
+    nextBtn_ = b.next;
+    cancelBtn_ = b.cancel;
     typing_ = b.typing;
-    finishBtn = b.finish;
-    connect(helpBtn, &QPushButton::clicked, this, &MissionWizard::showHelp);
-    connect(backBtn, &QPushButton::clicked, this, &MissionWizard::goToPreviousPage);
-    connect(nextBtn, &QPushButton::clicked, this, &MissionWizard::goToNextPage);
-    connect(cancelBtn, &QPushButton::clicked, this, &MissionWizard::cancelWizard);
-    connect(finishBtn, &QPushButton::clicked, this, &MissionWizard::finishWizard);
+    finishBtn_ = b.finish;
+    connect(helpBtn_, &QPushButton::clicked, this, &MissionWizard::showHelp);
+    connect(backBtn_, &QPushButton::clicked, this, &MissionWizard::goToPreviousPage);
+    connect(nextBtn_, &QPushButton::clicked, this, &MissionWizard::goToNextPage);
+    connect(cancelBtn_, &QPushButton::clicked, this, &MissionWizard::cancelWizard);
+    connect(finishBtn_, &QPushButton::clicked, this, &MissionWizard::finishWizard);
 
 }
 
@@ -138,28 +138,28 @@ QWidget* MissionWizard::buildTypePage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TypePage"));
-    descentVersion = new RadioGroup(tr("Pick a Descent version:"),
+    descentVersion_ = new RadioGroup(tr("Pick a Descent version:"),
                                      {tr("Descent I"), tr("Descent II"), tr("Vertigo")},
                                      page);
-    descentVersion->setObjectName(QStringLiteral("DescentVersion"));
-    descentVersion->nameButtons();
-    msnType = new RadioGroup(tr("Mission type:"),
+    descentVersion_->setObjectName(QStringLiteral("DescentVersion"));
+    descentVersion_->nameButtons();
+    msnType_ = new RadioGroup(tr("Mission type:"),
                               {tr("Multi && Single player"), tr("Multiple player only")}, page);
-    msnType->setObjectName(QStringLiteral("MsnType"));
-    msnType->nameButtons();
-    msnLongName = new QLineEdit(page);
-    msnLongName->setObjectName(QStringLiteral("MsnLongName"));
+    msnType_->setObjectName(QStringLiteral("MsnType"));
+    msnType_->nameButtons();
+    msnLongName_ = new QLineEdit(page);
+    msnLongName_->setObjectName(QStringLiteral("MsnLongName"));
     auto* label = new QLabel(tr("Descriptive mission name:"), page);
-    label->setBuddy(msnLongName);
+    label->setBuddy(msnLongName_);
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    layout->addWidget(descentVersion);
-    layout->addWidget(msnType);
+    layout->addWidget(descentVersion_);
+    layout->addWidget(msnType_);
     layout->addStretch(1);
     layout->addWidget(label);
-    layout->addWidget(msnLongName);
+    layout->addWidget(msnLongName_);
     return page;
 }
 
@@ -167,47 +167,47 @@ QWidget* MissionWizard::buildLevelsPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("LevelsPage"));
-    regularList = new QListWidget(page);
-    regularList->setObjectName(QStringLiteral("RegularList"));
-    secretList = new QListWidget(page);
-    secretList->setObjectName(QStringLiteral("SecretList"));
-    makeSecret = new QPushButton(QStringLiteral(">"), page);
-    makeSecret->setObjectName(QStringLiteral("MakeSecret"));
-    makeSecret->setToolTip(tr("Make selected level a secret level"));
-    notASecret = new QPushButton(QStringLiteral("<"), page);
-    notASecret->setObjectName(QStringLiteral("NotASecret"));
-    notASecret->setToolTip(tr("Oops! Not a secret"));
-    spinButton1 = new UpDownButtons(page);
-    spinButton1->setObjectName(QStringLiteral("SpinButton1"));
-    for (QPushButton* b : {makeSecret, notASecret}) {
+    regularList_ = new QListWidget(page);
+    regularList_->setObjectName(QStringLiteral("RegularList"));
+    secretList_ = new QListWidget(page);
+    secretList_->setObjectName(QStringLiteral("SecretList"));
+    makeSecret_ = new QPushButton(QStringLiteral(">"), page);
+    makeSecret_->setObjectName(QStringLiteral("MakeSecret"));
+    makeSecret_->setToolTip(tr("Make selected level a secret level"));
+    notASecret_ = new QPushButton(QStringLiteral("<"), page);
+    notASecret_->setObjectName(QStringLiteral("NotASecret"));
+    notASecret_->setToolTip(tr("Oops! Not a secret"));
+    orderButtons_ = new UpDownButtons(page);
+    orderButtons_->setObjectName(QStringLiteral("SpinButton1"));
+    for (QPushButton* b : {makeSecret_, notASecret_}) {
         b->setFixedSize(26, 24);
         b->setAutoDefault(false);
     }
-    for (QListWidget* l : {regularList, secretList}) {
+    for (QListWidget* l : {regularList_, secretList_}) {
         l->setSelectionMode(QAbstractItemView::SingleSelection);
         l->setMinimumWidth(80);
     }
-    connect(regularList, &QListWidget::itemSelectionChanged, this, &MissionWizard::updateMakeSecretButton);
-    connect(secretList, &QListWidget::itemSelectionChanged, this, &MissionWizard::updateNotASecretButton);
-    connect(makeSecret, &QPushButton::clicked, this, &MissionWizard::moveToSecretLevels);
-    connect(notASecret, &QPushButton::clicked, this, &MissionWizard::moveToRegularLevels);
-    connect(spinButton1, &UpDownButtons::upClicked, this, &MissionWizard::moveLevelUp);
-    connect(spinButton1, &UpDownButtons::downClicked, this, &MissionWizard::moveLevelDown);
+    connect(regularList_, &QListWidget::itemSelectionChanged, this, &MissionWizard::updateMakeSecretButton);
+    connect(secretList_, &QListWidget::itemSelectionChanged, this, &MissionWizard::updateNotASecretButton);
+    connect(makeSecret_, &QPushButton::clicked, this, &MissionWizard::moveToSecretLevels);
+    connect(notASecret_, &QPushButton::clicked, this, &MissionWizard::moveToRegularLevels);
+    connect(orderButtons_, &UpDownButtons::upClicked, this, &MissionWizard::moveLevelUp);
+    connect(orderButtons_, &UpDownButtons::downClicked, this, &MissionWizard::moveLevelDown);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(1);
     grid->addWidget(new QLabel(tr("Normal levels:"), page), 0, 0, 1, 2);
     grid->addWidget(new QLabel(tr("Secret levels"), page), 0, 3);
-    grid->addWidget(regularList, 1, 0);
-    grid->addWidget(spinButton1, 1, 1, Qt::AlignVCenter);
+    grid->addWidget(regularList_, 1, 0);
+    grid->addWidget(orderButtons_, 1, 1, Qt::AlignVCenter);
     auto* moves = new QVBoxLayout;
     moves->addStretch(1);
-    moves->addWidget(makeSecret);
-    moves->addWidget(notASecret);
+    moves->addWidget(makeSecret_);
+    moves->addWidget(notASecret_);
     moves->addStretch(1);
     grid->addLayout(moves, 1, 2);
-    grid->addWidget(secretList, 1, 3);
+    grid->addWidget(secretList_, 1, 3);
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -223,28 +223,28 @@ QWidget* MissionWizard::buildLinkPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("LevelstoSecrets"));
-    regularList2 = new QListWidget(page);
-    regularList2->setObjectName(QStringLiteral("RegularList2"));
-    secretCombo = new QListWidget(page);
-    secretCombo->setObjectName(QStringLiteral("SecretCombo"));
-    for (QListWidget* l : {regularList2, secretCombo}) {
+    linkRegularList_ = new QListWidget(page);
+    linkRegularList_->setObjectName(QStringLiteral("RegularList2"));
+    linkSecretList_ = new QListWidget(page);
+    linkSecretList_->setObjectName(QStringLiteral("SecretCombo"));
+    for (QListWidget* l : {linkRegularList_, linkSecretList_}) {
         l->setSelectionMode(QAbstractItemView::SingleSelection);
         l->setMinimumWidth(80);
     }
-    setBtn = new QPushButton(QStringLiteral("<"), page);
-    setBtn->setObjectName(QStringLiteral("SetBtn"));
-    setBtn->setFixedSize(26, 24);
-    setBtn->setAutoDefault(false);
-    connect(setBtn, &QPushButton::clicked, this, &MissionWizard::linkSecretLevel);
+    setBtn_ = new QPushButton(QStringLiteral("<"), page);
+    setBtn_->setObjectName(QStringLiteral("SetBtn"));
+    setBtn_->setFixedSize(26, 24);
+    setBtn_->setAutoDefault(false);
+    connect(setBtn_, &QPushButton::clicked, this, &MissionWizard::linkSecretLevel);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(1);
     grid->addWidget(new QLabel(tr("Normal levels:"), page), 0, 0);
     grid->addWidget(new QLabel(tr("Secret levels:"), page), 0, 2);
-    grid->addWidget(regularList2, 1, 0);
-    grid->addWidget(setBtn, 1, 1, Qt::AlignVCenter);
-    grid->addWidget(secretCombo, 1, 2);
+    grid->addWidget(linkRegularList_, 1, 0);
+    grid->addWidget(setBtn_, 1, 1, Qt::AlignVCenter);
+    grid->addWidget(linkSecretList_, 1, 2);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(2, 2);
 
@@ -267,28 +267,28 @@ QWidget* MissionWizard::buildDetails1()
         e = new QLineEdit(page);
         e->setObjectName(QLatin1String(name));
     };
-    edit(realNameBox, "RealNameBox");
-    edit(eMailBox, "EMailBox");
-    edit(homePageBox, "HomePageBox");
-    edit(editorsBox, "EditorsBox");
-    edit(revisionBox, "RevisionBox");
-    revisionBox->setMaximumWidth(60);
-    multiAuthorBox = new QCheckBox(tr("Multi Author"), page);
-    multiAuthorBox->setObjectName(QStringLiteral("MultiAuthorBox"));
-    rfcBox = new QCheckBox(tr("RFC"), page);
-    rfcBox->setObjectName(QStringLiteral("RFCBox"));
-    rfcBox->setToolTip(tr("Request For Comments"));
-    commentsBox = new QPlainTextEdit(page);
-    commentsBox->setObjectName(QStringLiteral("CommentsBox"));
-    commentsBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    commentsBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit(realNameBox_, "RealNameBox");
+    edit(eMailBox_, "EMailBox");
+    edit(homePageBox_, "HomePageBox");
+    edit(editorsBox_, "EditorsBox");
+    edit(revisionBox_, "RevisionBox");
+    revisionBox_->setMaximumWidth(60);
+    multiAuthorBox_ = new QCheckBox(tr("Multi Author"), page);
+    multiAuthorBox_->setObjectName(QStringLiteral("MultiAuthorBox"));
+    rfcBox_ = new QCheckBox(tr("RFC"), page);
+    rfcBox_->setObjectName(QStringLiteral("RFCBox"));
+    rfcBox_->setToolTip(tr("Request For Comments"));
+    commentsBox_ = new QPlainTextEdit(page);
+    commentsBox_->setObjectName(QStringLiteral("CommentsBox"));
+    commentsBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    commentsBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
     const std::pair<const char*, QLineEdit*> rows[] = {
-        {"Real name:", realNameBox}, {"E-Mail address:", eMailBox}, {"Homepage:", homePageBox},
-        {"Editors used:", editorsBox}};
+        {"Real name:", realNameBox_}, {"E-Mail address:", eMailBox_}, {"Homepage:", homePageBox_},
+        {"Editors used:", editorsBox_}};
     int r = 0;
     for (const auto& [caption, box] : rows) {
         auto* label = new QLabel(QLatin1String(caption), page);
@@ -299,12 +299,12 @@ QWidget* MissionWizard::buildDetails1()
     }
     auto* revision = new QHBoxLayout;
     revision->setSpacing(6);
-    revision->addWidget(revisionBox);
-    revision->addWidget(multiAuthorBox);
-    revision->addWidget(rfcBox);
+    revision->addWidget(revisionBox_);
+    revision->addWidget(multiAuthorBox_);
+    revision->addWidget(rfcBox_);
     revision->addStretch(1);
     auto* revisionLabel = new QLabel(tr("Revision:"), page);
-    revisionLabel->setBuddy(revisionBox);
+    revisionLabel->setBuddy(revisionBox_);
     grid->addWidget(revisionLabel, r, 0);
     grid->addLayout(revision, r, 1);
 
@@ -313,7 +313,7 @@ QWidget* MissionWizard::buildDetails1()
     layout->setSpacing(2);
     layout->addLayout(grid);
     layout->addWidget(new QLabel(tr("General Mission Comments:"), page));
-    layout->addWidget(commentsBox, 1);
+    layout->addWidget(commentsBox_, 1);
     return page;
 }
 
@@ -322,17 +322,17 @@ QWidget* MissionWizard::buildDetails2()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("Details2"));
     auto* works = new QGroupBox(tr("Will work with:"), page);
-    canCoOpBox = new QCheckBox(tr("Co-Op"), works);
-    canCoOpBox->setObjectName(QStringLiteral("CanCoOpBox"));
-    canFlagBox = new QCheckBox(tr("Flag/Hoard/Team Hoard"), works);
-    canFlagBox->setObjectName(QStringLiteral("CanFlagBox"));
+    canCoOpBox_ = new QCheckBox(tr("Co-Op"), works);
+    canCoOpBox_->setObjectName(QStringLiteral("CanCoOpBox"));
+    canFlagBox_ = new QCheckBox(tr("Flag/Hoard/Team Hoard"), works);
+    canFlagBox_->setObjectName(QStringLiteral("CanFlagBox"));
     auto* worksLayout = new QVBoxLayout(works);
     worksLayout->setContentsMargins(6, 2, 6, 2);
     worksLayout->setSpacing(0);
-    worksLayout->addWidget(canCoOpBox);
-    worksLayout->addWidget(canFlagBox);
-    connect(canCoOpBox, &QCheckBox::clicked, this, &MissionWizard::updateCoOpModes);
-    connect(canFlagBox, &QCheckBox::clicked, this, &MissionWizard::updateFlagModes);
+    worksLayout->addWidget(canCoOpBox_);
+    worksLayout->addWidget(canFlagBox_);
+    connect(canCoOpBox_, &QCheckBox::clicked, this, &MissionWizard::updateCoOpModes);
+    connect(canFlagBox_, &QCheckBox::clicked, this, &MissionWizard::updateFlagModes);
 
     auto* intended = new QGroupBox(tr("Intended for:"), page);
     auto* grid = new QGridLayout(intended);
@@ -357,13 +357,13 @@ QWidget* MissionWizard::buildFinishPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("Finish"));
-    makeBriefingBox = new QCheckBox(tr("Auto-generate a briefing"), page);
-    makeBriefingBox->setObjectName(QStringLiteral("MakeBriefingBox"));
-    useBriefWizBox = new QCheckBox(tr("Employ the Briefing Wizard"), page);
-    useBriefWizBox->setObjectName(QStringLiteral("UseBriefWizBox"));
-    autosaveBox = new QCheckBox(tr("Auto-save mission file"), page);
-    autosaveBox->setObjectName(QStringLiteral("AutosaveBox"));
-    connect(makeBriefingBox, &QCheckBox::clicked, this, &MissionWizard::updateBriefingChoices);
+    makeBriefingBox_ = new QCheckBox(tr("Auto-generate a briefing"), page);
+    makeBriefingBox_->setObjectName(QStringLiteral("MakeBriefingBox"));
+    useBriefWizBox_ = new QCheckBox(tr("Employ the Briefing Wizard"), page);
+    useBriefWizBox_->setObjectName(QStringLiteral("UseBriefWizBox"));
+    autosaveBox_ = new QCheckBox(tr("Auto-save mission file"), page);
+    autosaveBox_->setObjectName(QStringLiteral("AutosaveBox"));
+    connect(makeBriefingBox_, &QCheckBox::clicked, this, &MissionWizard::updateBriefingChoices);
 
     auto* note = wrappedLabel(QStringLiteral("NOTE:  If you do not choose auto-save, then you *must* save the mission "
                                              "file with the same name as the HOG, or it won't work."),
@@ -375,7 +375,7 @@ QWidget* MissionWizard::buildFinishPage()
 
     auto* indent = new QHBoxLayout;
     indent->setContentsMargins(18, 0, 0, 0);
-    indent->addWidget(useBriefWizBox);
+    indent->addWidget(useBriefWizBox_);
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -385,9 +385,9 @@ QWidget* MissionWizard::buildFinishPage()
                                                   "of the Mission file will be placed in the HOG file for backup."),
                                    page));
     layout->addSpacing(4);
-    layout->addWidget(makeBriefingBox);
+    layout->addWidget(makeBriefingBox_);
     layout->addLayout(indent);
-    layout->addWidget(autosaveBox);
+    layout->addWidget(autosaveBox_);
     layout->addSpacing(4);
     layout->addWidget(note);
     layout->addStretch(1);
@@ -407,25 +407,25 @@ void MissionWizard::prepareToShow()
     HogArchive& hog = services_.hog();
 
     resetMissionInfo(info_);
-    pages->setCurrentIndex(TypePageNo);
-    regularList->clear();
-    secretList->clear();
-    regularList2->clear();
-    secretCombo->clear();
-    commentsBox->clear();
-    backBtn->setEnabled(false);
-    nextBtn->setEnabled(true);
-    finishBtn->setVisible(true);
-    finishBtn->setEnabled(false);
-    cancelBtn->setVisible(true);
-    makeSecret->setEnabled(false);
-    notASecret->setEnabled(false);
-    setBtn->setEnabled(true);
-    spinButton1->setEnabled(true);
-    autosaveBox->setChecked(true);
-    makeBriefingBox->setChecked(true);
-    useBriefWizBox->setEnabled(true);
-    useBriefWizBox->setChecked(true);
+    pages_->setCurrentIndex(TypePageNo);
+    regularList_->clear();
+    secretList_->clear();
+    linkRegularList_->clear();
+    linkSecretList_->clear();
+    commentsBox_->clear();
+    backBtn_->setEnabled(false);
+    nextBtn_->setEnabled(true);
+    finishBtn_->setVisible(true);
+    finishBtn_->setEnabled(false);
+    cancelBtn_->setVisible(true);
+    makeSecret_->setEnabled(false);
+    notASecret_->setEnabled(false);
+    setBtn_->setEnabled(true);
+    orderButtons_->setEnabled(true);
+    autosaveBox_->setChecked(true);
+    makeBriefingBox_->setChecked(true);
+    useBriefWizBox_->setEnabled(true);
+    useBriefWizBox_->setChecked(true);
 
     info_.longName = hogBaseName(hog.fileName()) + " mission";
 
@@ -435,7 +435,7 @@ void MissionWizard::prepareToShow()
             continue;
         const std::string ext = extensionOf(name);
         if (ext == "RL2" || ext == "RDL")
-            regularList->addItem(nameItem(name));
+            regularList_->addItem(nameItem(name));
     }
     info_.levels.clear();
     syncLevelTexts();
@@ -456,8 +456,8 @@ void MissionWizard::prepareToShow()
 void MissionWizard::arrangeFromMissionFile()
 {
     std::vector<QListWidgetItem*> archive;
-    while (regularList->count() > 0)
-        archive.push_back(regularList->takeItem(0));
+    while (regularList_->count() > 0)
+        archive.push_back(regularList_->takeItem(0));
     const auto take = [&archive](const std::string& name) -> QListWidgetItem* {
         for (auto it = archive.begin(); it != archive.end(); ++it) {
             if (sameName(itemName(*it), name)) {
@@ -470,7 +470,7 @@ void MissionWizard::arrangeFromMissionFile()
     };
     for (const LevelRow& level : info_.levels)
         if (QListWidgetItem* item = take(level.name))
-            regularList->addItem(item);
+            regularList_->addItem(item);
     for (const std::string& secret : info_.secretLevels) {
         if (QListWidgetItem* item = take(secret)) {
             insertSecret(item->text(), item->data(NameRole).toByteArray());
@@ -478,7 +478,7 @@ void MissionWizard::arrangeFromMissionFile()
         }
     }
     for (QListWidgetItem* item : archive)
-        regularList->addItem(item);
+        regularList_->addItem(item);
     for (const LevelRow& level : info_.levels)
         if (level.secretLink >= 0 && level.secretLink < static_cast<int>(info_.secretLevels.size()))
             links_[asciiLower(level.name)] = info_.secretLevels[static_cast<size_t>(level.secretLink)];
@@ -489,45 +489,45 @@ void MissionWizard::arrangeFromMissionFile()
 
 void MissionWizard::infoToControls()
 {
-    descentVersion->setItemIndex(static_cast<int>(info_.version));
-    msnType->setItemIndex(static_cast<int>(info_.missionType));
-    msnLongName->setText(fromCp1252(info_.longName));
-    realNameBox->setText(fromCp1252(info_.author));
-    eMailBox->setText(fromCp1252(info_.eMail));
-    homePageBox->setText(fromCp1252(info_.webSite));
-    editorsBox->setText(fromCp1252(info_.editors));
-    revisionBox->setText(fromCp1252(info_.revision));
-    multiAuthorBox->setChecked(info_.multiAuthor);
-    rfcBox->setChecked(info_.wantFeedback);
+    descentVersion_->setItemIndex(static_cast<int>(info_.version));
+    msnType_->setItemIndex(static_cast<int>(info_.missionType));
+    msnLongName_->setText(fromCp1252(info_.longName));
+    realNameBox_->setText(fromCp1252(info_.author));
+    eMailBox_->setText(fromCp1252(info_.eMail));
+    homePageBox_->setText(fromCp1252(info_.webSite));
+    editorsBox_->setText(fromCp1252(info_.editors));
+    revisionBox_->setText(fromCp1252(info_.revision));
+    multiAuthorBox_->setChecked(info_.multiAuthor);
+    rfcBox_->setChecked(info_.wantFeedback);
     QStringList comments;
     for (const std::string& line : info_.comments)
         comments << fromCp1252(line);
-    // A final empty comment line needs a line break of its own: memoLines drops the last one.
-    QString memo = comments.join(QLatin1Char('\n'));
+    // A final empty comment line needs a line break of its own: linesOf drops the last one.
+    QString joined = comments.join(QLatin1Char('\n'));
     if (!info_.comments.empty() && info_.comments.back().empty())
-        memo += QLatin1Char('\n');
-    commentsBox->setPlainText(memo);
-    canCoOpBox->setChecked(info_.coOpSupported);
-    canFlagBox->setChecked(info_.flagSupported);
+        joined += QLatin1Char('\n');
+    commentsBox_->setPlainText(joined);
+    canCoOpBox_->setChecked(info_.coOpSupported);
+    canFlagBox_->setChecked(info_.flagSupported);
     for (int i = 0; i < MissionModeCount; ++i)
         modeBoxes[i]->setChecked(info_.modes[static_cast<size_t>(i)]);
 }
 
 void MissionWizard::controlsToInfo()
 {
-    info_.version = static_cast<DescentVersion>(std::max(0, descentVersion->itemIndex()));
-    info_.missionType = static_cast<MissionType>(std::max(0, msnType->itemIndex()));
-    info_.longName = toCp1252(msnLongName->text());
-    info_.author = toCp1252(realNameBox->text());
-    info_.eMail = toCp1252(eMailBox->text());
-    info_.webSite = toCp1252(homePageBox->text());
-    info_.editors = toCp1252(editorsBox->text());
-    info_.revision = toCp1252(revisionBox->text());
-    info_.multiAuthor = multiAuthorBox->isChecked();
-    info_.wantFeedback = rfcBox->isChecked();
-    info_.comments = memoLines(commentsBox);
-    info_.coOpSupported = canCoOpBox->isChecked();
-    info_.flagSupported = canFlagBox->isChecked();
+    info_.version = static_cast<DescentVersion>(std::max(0, descentVersion_->itemIndex()));
+    info_.missionType = static_cast<MissionType>(std::max(0, msnType_->itemIndex()));
+    info_.longName = toCp1252(msnLongName_->text());
+    info_.author = toCp1252(realNameBox_->text());
+    info_.eMail = toCp1252(eMailBox_->text());
+    info_.webSite = toCp1252(homePageBox_->text());
+    info_.editors = toCp1252(editorsBox_->text());
+    info_.revision = toCp1252(revisionBox_->text());
+    info_.multiAuthor = multiAuthorBox_->isChecked();
+    info_.wantFeedback = rfcBox_->isChecked();
+    info_.comments = linesOf(commentsBox_);
+    info_.coOpSupported = canCoOpBox_->isChecked();
+    info_.flagSupported = canFlagBox_->isChecked();
     for (int i = 0; i < MissionModeCount; ++i)
         info_.modes[static_cast<size_t>(i)] = modeBoxes[i]->isChecked();
     info_.restoreInvariants();
@@ -536,66 +536,66 @@ void MissionWizard::controlsToInfo()
 void MissionWizard::syncLevelTexts()
 {
     services_.missionSession().levelTexts.clear();
-    for (int i = 0; i < regularList2->count(); ++i)
-        services_.missionSession().levelTexts.push_back(toCp1252(regularList2->item(i)->text()));
+    for (int i = 0; i < linkRegularList_->count(); ++i)
+        services_.missionSession().levelTexts.push_back(toCp1252(linkRegularList_->item(i)->text()));
 }
 
 void MissionWizard::goToNextPage()
 {
-    const int page = pages->currentIndex();
+    const int page = pages_->currentIndex();
     if (page >= FinishNo)
         return;
-    backBtn->setEnabled(true);
+    backBtn_->setEnabled(true);
     enterPage(page + 1);
-    if (pages->currentIndex() == FinishNo)
-        nextBtn->setEnabled(false);
+    if (pages_->currentIndex() == FinishNo)
+        nextBtn_->setEnabled(false);
 }
 
 void MissionWizard::goToPreviousPage()
 {
-    finishBtn->setEnabled(false);
-    int page = pages->currentIndex() - 1;
+    finishBtn_->setEnabled(false);
+    int page = pages_->currentIndex() - 1;
     if (page < TypePageNo)
         return;
     if (page > TypePageNo)
-        nextBtn->setEnabled(true);
+        nextBtn_->setEnabled(true);
     if (page == TypePageNo)
-        backBtn->setEnabled(false);
-    if (page == LinkPageNo && secretCombo->count() == 0)
+        backBtn_->setEnabled(false);
+    if (page == LinkPageNo && linkSecretList_->count() == 0)
         page = LevelsPageNo;
-    pages->setCurrentIndex(page);
+    pages_->setCurrentIndex(page);
 }
 
 void MissionWizard::enterPage(int page)
 {
-    finishBtn->setEnabled(false);
+    finishBtn_->setEnabled(false);
     if (page == LinkPageNo) {
-        regularList2->clear();
-        secretCombo->clear();
+        linkRegularList_->clear();
+        linkSecretList_->clear();
         info_.levels.clear();
         info_.secretLevels.clear();
-        for (int i = 0; i < regularList->count(); ++i) {
-            std::string name = itemName(regularList->item(i));
-            regularList2->addItem(nameItem(name));
+        for (int i = 0; i < regularList_->count(); ++i) {
+            std::string name = itemName(regularList_->item(i));
+            linkRegularList_->addItem(nameItem(name));
             info_.levels.push_back({name.substr(0, MaxLevelNameSize), -1});
         }
-        for (int i = 0; i < secretList->count(); ++i) {
-            std::string name = itemName(secretList->item(i));
-            secretCombo->addItem(nameItem(name));
+        for (int i = 0; i < secretList_->count(); ++i) {
+            std::string name = itemName(secretList_->item(i));
+            linkSecretList_->addItem(nameItem(name));
             info_.secretLevels.push_back(name);
         }
         // Links made before (read from the mission file or set here) stay while both of
         // their levels are still in their lists; the others are forgotten.
         std::map<std::string, std::string> kept;
         for (size_t i = 0; i < info_.levels.size(); ++i) {
-            const std::string key = asciiLower(itemName(regularList2->item(static_cast<int>(i))));
+            const std::string key = asciiLower(itemName(linkRegularList_->item(static_cast<int>(i))));
             const auto link = links_.find(key);
             if (link == links_.end())
                 continue;
             for (size_t k = 0; k < info_.secretLevels.size(); ++k) {
                 if (sameName(info_.secretLevels[k], link->second)) {
                     info_.levels[i].secretLink = static_cast<int>(k);
-                    QListWidgetItem* item = regularList2->item(static_cast<int>(i));
+                    QListWidgetItem* item = linkRegularList_->item(static_cast<int>(i));
                     item->setText(fromCp1252(itemName(item)) + QStringLiteral(" -> ") + QString::number(k + 1));
                     kept.insert(*link);
                     break;
@@ -604,113 +604,113 @@ void MissionWizard::enterPage(int page)
         }
         links_ = std::move(kept);
         syncLevelTexts();
-        if (secretCombo->count() == 0) {
+        if (linkSecretList_->count() == 0) {
             enterPage(Details1No);
             return;
         }
     }
     if (page == FinishNo)
-        finishBtn->setEnabled(true);
-    pages->setCurrentIndex(page);
+        finishBtn_->setEnabled(true);
+    pages_->setCurrentIndex(page);
 }
 
 void MissionWizard::updateMakeSecretButton()
 {
-    makeSecret->setEnabled(selectedRow(regularList) >= 0);
+    makeSecret_->setEnabled(selectedRow(regularList_) >= 0);
 }
 
 void MissionWizard::updateNotASecretButton()
 {
-    notASecret->setEnabled(selectedRow(secretList) >= 0);
+    notASecret_->setEnabled(selectedRow(secretList_) >= 0);
 }
 
 void MissionWizard::insertSecret(const QString& text, const QByteArray& name)
 {
     const std::string key = asciiLower(name.toStdString());
     int at = 0;
-    while (at < secretList->count() && asciiLower(itemName(secretList->item(at))) <= key)
+    while (at < secretList_->count() && asciiLower(itemName(secretList_->item(at))) <= key)
         ++at;
     auto* item = new QListWidgetItem(text);
     item->setData(NameRole, name);
-    secretList->insertItem(at, item);
+    secretList_->insertItem(at, item);
 }
 
 void MissionWizard::moveToSecretLevels()
 {
-    const int row = selectedRow(regularList);
+    const int row = selectedRow(regularList_);
     if (row < 0)
         return;
     {
-        const QSignalBlocker block(regularList);
-        QListWidgetItem* item = regularList->takeItem(row);
+        const QSignalBlocker block(regularList_);
+        QListWidgetItem* item = regularList_->takeItem(row);
         insertSecret(item->text(), item->data(NameRole).toByteArray());
         delete item;
-        ClearSelection(regularList);
+        ClearSelection(regularList_);
     }
-    makeSecret->setEnabled(selectedRow(regularList) >= 0 && regularList->count() > 0);
+    makeSecret_->setEnabled(selectedRow(regularList_) >= 0 && regularList_->count() > 0);
 }
 
 void MissionWizard::moveToRegularLevels()
 {
-    const int row = selectedRow(secretList);
+    const int row = selectedRow(secretList_);
     if (row < 0)
         return;
     {
-        const QSignalBlocker block(secretList);
-        QListWidgetItem* item = secretList->takeItem(row);
-        regularList->addItem(item);
-        ClearSelection(secretList);
+        const QSignalBlocker block(secretList_);
+        QListWidgetItem* item = secretList_->takeItem(row);
+        regularList_->addItem(item);
+        ClearSelection(secretList_);
     }
-    notASecret->setEnabled(selectedRow(secretList) >= 0 && secretList->count() > 0);
+    notASecret_->setEnabled(selectedRow(secretList_) >= 0 && secretList_->count() > 0);
 }
 
 void MissionWizard::moveLevelUp()
 {
-    const int row = selectedRow(regularList);
+    const int row = selectedRow(regularList_);
     if (row <= 0)
         return;
-    QListWidgetItem* item = regularList->takeItem(row);
-    regularList->insertItem(row - 1, item);
-    regularList->setCurrentRow(row - 1);
+    QListWidgetItem* item = regularList_->takeItem(row);
+    regularList_->insertItem(row - 1, item);
+    regularList_->setCurrentRow(row - 1);
 }
 
 void MissionWizard::moveLevelDown()
 {
-    const int row = selectedRow(regularList);
-    if (row < 0 || row >= regularList->count() - 1)
+    const int row = selectedRow(regularList_);
+    if (row < 0 || row >= regularList_->count() - 1)
         return;
-    QListWidgetItem* item = regularList->takeItem(row);
-    regularList->insertItem(row + 1, item);
-    regularList->setCurrentRow(row + 1);
+    QListWidgetItem* item = regularList_->takeItem(row);
+    regularList_->insertItem(row + 1, item);
+    regularList_->setCurrentRow(row + 1);
 }
 
 void MissionWizard::linkSecretLevel()
 {
-    const int row = selectedRow(regularList2);
+    const int row = selectedRow(linkRegularList_);
     if (row < 0 || row >= static_cast<int>(info_.levels.size()))
         return;
-    const int link = selectedRow(secretCombo);
+    const int link = selectedRow(linkSecretList_);
     LevelRow& level = info_.levels[static_cast<size_t>(row)];
     level.secretLink = link;
-    const std::string key = asciiLower(itemName(regularList2->item(row)));
+    const std::string key = asciiLower(itemName(linkRegularList_->item(row)));
     if (link >= 0)
-        links_[key] = itemName(secretCombo->item(link));
+        links_[key] = itemName(linkSecretList_->item(link));
     else
         links_.erase(key);
-    regularList2->item(row)->setText(fromCp1252(itemName(regularList2->item(row))) + QStringLiteral(" -> ") +
+    linkRegularList_->item(row)->setText(fromCp1252(itemName(linkRegularList_->item(row))) + QStringLiteral(" -> ") +
                                      QString::number(link + 1));
     syncLevelTexts();
 }
 
 void MissionWizard::applyModeRules()
 {
-    const bool flag = canFlagBox->isChecked();
+    const bool flag = canFlagBox_->isChecked();
     for (int mode : {ModeFlag, ModeHoard, ModeTeamHoard}) {
         modeBoxes[mode]->setEnabled(flag);
         if (!flag)
             modeBoxes[mode]->setChecked(false);
     }
-    const bool coop = canCoOpBox->isChecked();
+    const bool coop = canCoOpBox_->isChecked();
     modeBoxes[ModeCoOp]->setEnabled(coop);
     if (!coop)
         modeBoxes[ModeCoOp]->setChecked(false);
@@ -730,7 +730,7 @@ void MissionWizard::updateFlagModes()
 
 void MissionWizard::updateBriefingChoices()
 {
-    useBriefWizBox->setEnabled(makeBriefingBox->isChecked());
+    useBriefWizBox_->setEnabled(makeBriefingBox_->isChecked());
 }
 
 bool MissionWizard::chooseSavePath(std::string& path)
@@ -765,7 +765,7 @@ void MissionWizard::finishWizard()
 
     bool outcome = false;
     do {
-        if (!autosaveBox->isChecked() && !chooseSavePath(path))
+        if (!autosaveBox_->isChecked() && !chooseSavePath(path))
             break;
         std::string error;
         if (!writeMissionFile(info_, hog, path, services_.todayText(), &error)) {
@@ -809,7 +809,7 @@ void MissionWizard::finishWizard()
             break;
         outcome = true;
 
-        if (makeBriefingBox->isChecked()) {
+        if (makeBriefingBox_->isChecked()) {
             services_.missionSession().missionWritten = true;
             runBriefingWizard(path);
         }
@@ -817,7 +817,7 @@ void MissionWizard::finishWizard()
         const std::string& briefing = services_.missionSession().briefing.name;
         QString where = tr("The mission file is %1; a copy of it is in %2 as %3.")
                             .arg(QString::fromLocal8Bit(path.c_str()), fromCp1252(hog.fileName()), fromCp1252(entry));
-        if (makeBriefingBox->isChecked() && !briefing.empty() && hog.indexOf(briefing) > 0)
+        if (makeBriefingBox_->isChecked() && !briefing.empty() && hog.indexOf(briefing) > 0)
             where += tr("\nThe briefing is in %1 as %2.").arg(fromCp1252(hog.fileName()), fromCp1252(briefing));
         where += tr("\nNext, Sort options: OK there re-writes %1 (deleted copies are dropped); Cancel leaves it as it "
                     "is.")
@@ -837,7 +837,7 @@ std::string MissionWizard::briefingNameFor(const std::string& missionPath)
 void MissionWizard::runBriefingWizard(const std::string& missionPath)
 {
     services_.missionSession().briefing.name = briefingNameFor(missionPath);
-    services_.missionSession().briefing.showWizard = useBriefWizBox->isEnabled() && useBriefWizBox->isChecked();
+    services_.missionSession().briefing.showWizard = useBriefWizBox_->isEnabled() && useBriefWizBox_->isChecked();
     services_.missionSession().briefing.active = true;
     services_.runBriefingWizard();
     services_.missionSession().briefing.active = false;

@@ -94,43 +94,43 @@ private:
     // as the user sets them; kept while the levels are moved between the lists.
     std::map<std::string, std::string> links_;
 
-    QStackedWidget* pages;
-    QPushButton* helpBtn;
-    QPushButton* backBtn;
-    QPushButton* nextBtn;
-    QPushButton* cancelBtn;
-    QPushButton* finishBtn;
+    QStackedWidget* pages_;
+    QPushButton* helpBtn_;
+    QPushButton* backBtn_;
+    QPushButton* nextBtn_;
+    QPushButton* cancelBtn_;
+    QPushButton* finishBtn_;
 
-    RadioGroup* descentVersion;
-    RadioGroup* msnType;
-    QLineEdit* msnLongName;
+    RadioGroup* descentVersion_;
+    RadioGroup* msnType_;
+    QLineEdit* msnLongName_;
 
-    QListWidget* regularList;
-    QListWidget* secretList;
-    QPushButton* makeSecret;
-    QPushButton* notASecret;
-    UpDownButtons* spinButton1;
+    QListWidget* regularList_;
+    QListWidget* secretList_;
+    QPushButton* makeSecret_;
+    QPushButton* notASecret_;
+    UpDownButtons* orderButtons_;
 
-    QListWidget* regularList2;
-    QListWidget* secretCombo;
-    QPushButton* setBtn;
+    QListWidget* linkRegularList_;
+    QListWidget* linkSecretList_;
+    QPushButton* setBtn_;
 
-    QLineEdit* realNameBox;
-    QLineEdit* eMailBox;
-    QLineEdit* homePageBox;
-    QLineEdit* editorsBox;
-    QLineEdit* revisionBox;
-    QCheckBox* multiAuthorBox;
-    QCheckBox* rfcBox;
-    QPlainTextEdit* commentsBox;
+    QLineEdit* realNameBox_;
+    QLineEdit* eMailBox_;
+    QLineEdit* homePageBox_;
+    QLineEdit* editorsBox_;
+    QLineEdit* revisionBox_;
+    QCheckBox* multiAuthorBox_;
+    QCheckBox* rfcBox_;
+    QPlainTextEdit* commentsBox_;
 
-    QCheckBox* canCoOpBox;
-    QCheckBox* canFlagBox;
+    QCheckBox* canCoOpBox_;
+    QCheckBox* canFlagBox_;
     QCheckBox* modeBoxes[MissionModeCount];
 
-    QCheckBox* makeBriefingBox;
-    QCheckBox* useBriefWizBox;
-    QCheckBox* autosaveBox;
+    QCheckBox* makeBriefingBox_;
+    QCheckBox* useBriefWizBox_;
+    QCheckBox* autosaveBox_;
 };
 
 } // namespace tarkun::gui

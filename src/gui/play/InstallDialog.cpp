@@ -34,45 +34,45 @@ InstallDialog::InstallDialog(MainServices& services, const QString& folder, QWid
     setObjectName(QStringLiteral("InstallDialog"));
     setWindowTitle(tr("Install into the game"));
     const std::string& archive = services_.hog().fileName();
-    textLabel = new QLabel(tr("%1 is re-written compactly (the archive itself is only read) and put with its "
+    textLabel_ = new QLabel(tr("%1 is re-written compactly (the archive itself is only read) and put with its "
                               "mission file into this missions folder:")
                                .arg(QString::fromStdString(fileNamePart(archive))),
                            this);
-    textLabel->setWordWrap(true);
-    folderEdit = new QLineEdit(folder, this);
-    folderEdit->setObjectName(QStringLiteral("FolderEdit"));
-    browseBtn = new QPushButton(tr("&Browse..."), this);
-    installBtn = new QPushButton(tr("&Install"), this);
-    installBtn->setDefault(true);
-    uninstallBtn = new QPushButton(tr("&Uninstall"), this);
-    cancelBtn = new QPushButton(tr("Cancel"), this);
+    textLabel_->setWordWrap(true);
+    folderEdit_ = new QLineEdit(folder, this);
+    folderEdit_->setObjectName(QStringLiteral("FolderEdit"));
+    browseBtn_ = new QPushButton(tr("&Browse..."), this);
+    installBtn_ = new QPushButton(tr("&Install"), this);
+    installBtn_->setDefault(true);
+    uninstallBtn_ = new QPushButton(tr("&Uninstall"), this);
+    cancelBtn_ = new QPushButton(tr("Cancel"), this);
     auto* row = new QHBoxLayout;
-    row->addWidget(folderEdit, 1);
-    row->addWidget(browseBtn);
+    row->addWidget(folderEdit_, 1);
+    row->addWidget(browseBtn_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(installBtn);
-    buttons->addWidget(uninstallBtn);
-    buttons->addWidget(cancelBtn);
+    buttons->addWidget(installBtn_);
+    buttons->addWidget(uninstallBtn_);
+    buttons->addWidget(cancelBtn_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(textLabel);
+    layout->addWidget(textLabel_);
     layout->addLayout(row);
     layout->addLayout(buttons);
     resize(520, sizeHint().height());
 
-    connect(browseBtn, &QPushButton::clicked, this, [this] {
-        if (auto f = services_.dialogs().pickFolder(this, tr("Missions folder"), folderEdit->text()))
-            folderEdit->setText(*f);
+    connect(browseBtn_, &QPushButton::clicked, this, [this] {
+        if (auto f = services_.dialogs().pickFolder(this, tr("Missions folder"), folderEdit_->text()))
+            folderEdit_->setText(*f);
     });
-    connect(installBtn, &QPushButton::clicked, this, &InstallDialog::install);
-    connect(uninstallBtn, &QPushButton::clicked, this, &InstallDialog::uninstall);
-    connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(installBtn_, &QPushButton::clicked, this, &InstallDialog::install);
+    connect(uninstallBtn_, &QPushButton::clicked, this, &InstallDialog::uninstall);
+    connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void InstallDialog::install()
 {
     HogArchive& hog = services_.hog();
-    const std::string folder = folderEdit->text().toStdString();
+    const std::string folder = folderEdit_->text().toStdString();
     const std::optional<MissionSource> source = readMissionSource(hog);
     if (!source)
         return;
@@ -96,14 +96,14 @@ void InstallDialog::install()
 
 void InstallDialog::uninstall()
 {
-    const std::string folder = folderEdit->text().toStdString();
+    const std::string folder = folderEdit_->text().toStdString();
     const auto removed = uninstallMission(fileNamePart(services_.hog().fileName()), folder, services_.feedback());
     if (!removed)
         return;
     QStringList names;
     for (const std::string& f : *removed)
         names << QString::fromStdString(fileNamePart(f));
-    services_.dialogs().message(this, tr("Removed %1 from %2.").arg(names.join(QStringLiteral(", ")), folderEdit->text()));
+    services_.dialogs().message(this, tr("Removed %1 from %2.").arg(names.join(QStringLiteral(", ")), folderEdit_->text()));
     accept();
 }
 

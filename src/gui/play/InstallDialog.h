@@ -19,12 +19,12 @@ public:
     // folder: the engine's user missions folder for the mission's game.
     InstallDialog(MainServices& services, const QString& folder, QWidget* parent = nullptr);
 
-    QLabel* textLabel = nullptr;
-    QLineEdit* folderEdit = nullptr;
-    QPushButton* browseBtn = nullptr;
-    QPushButton* installBtn = nullptr;
-    QPushButton* uninstallBtn = nullptr;
-    QPushButton* cancelBtn = nullptr;
+    QLabel* textLabel_ = nullptr;
+    QLineEdit* folderEdit_ = nullptr;
+    QPushButton* browseBtn_ = nullptr;
+    QPushButton* installBtn_ = nullptr;
+    QPushButton* uninstallBtn_ = nullptr;
+    QPushButton* cancelBtn_ = nullptr;
 
     // The missions folder of the mission's game: D1X_REBIRTH_HOME / D2X_REBIRTH_HOME or
     // ~/.d1x-rebirth/ / ~/.d2x-rebirth/, then missions/.

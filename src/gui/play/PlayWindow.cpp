@@ -30,53 +30,53 @@ PlayWindow::PlayWindow(MainServices& services, Settings& settings, QWidget* pare
     setWindowTitle(tr("Play in game"));
     resize(620, 380);
 
-    pickLabel = new QLabel(this);
-    pickLabel->setObjectName(QStringLiteral("PickLabel"));
-    pickLabel->setWordWrap(true);
-    statusLabel = new QLabel(this);
-    statusLabel->setObjectName(QStringLiteral("StatusLabel"));
-    statusLabel->setWordWrap(true);
+    pickLabel_ = new QLabel(this);
+    pickLabel_->setObjectName(QStringLiteral("PickLabel"));
+    pickLabel_->setWordWrap(true);
+    statusLabel_ = new QLabel(this);
+    statusLabel_->setObjectName(QStringLiteral("StatusLabel"));
+    statusLabel_->setWordWrap(true);
 
-    findingList = new QTreeWidget(this);
-    findingList->setObjectName(QStringLiteral("FindingList"));
-    findingList->setHeaderLabels({tr("Severity"), tr("Problem"), tr("What to do")});
-    findingList->setRootIsDecorated(false);
-    findingList->header()->setStretchLastSection(true);
-    findingList->setColumnWidth(0, 80);
-    findingList->setColumnWidth(1, 330);
+    findingList_ = new QTreeWidget(this);
+    findingList_->setObjectName(QStringLiteral("FindingList"));
+    findingList_->setHeaderLabels({tr("Severity"), tr("Problem"), tr("What to do")});
+    findingList_->setRootIsDecorated(false);
+    findingList_->header()->setStretchLastSection(true);
+    findingList_->setColumnWidth(0, 80);
+    findingList_->setColumnWidth(1, 330);
 
-    windowBox = new QCheckBox(tr("In a &window (-window)"), this);
-    windowBox->setChecked(true);
-    noTitlesBox = new QCheckBox(tr("&No title screens (-notitles)"), this);
-    noTitlesBox->setChecked(true);
-    pilotEdit = new QLineEdit(this);
-    pilotEdit->setObjectName(QStringLiteral("PilotEdit"));
-    pilotEdit->setPlaceholderText(tr("the game asks"));
-    engineLabel = new QLabel(this);
-    engineLabel->setObjectName(QStringLiteral("EngineLabel"));
-    engineBtn = new QPushButton(tr("&Engine..."), this);
+    windowBox_ = new QCheckBox(tr("In a &window (-window)"), this);
+    windowBox_->setChecked(true);
+    noTitlesBox_ = new QCheckBox(tr("&No title screens (-notitles)"), this);
+    noTitlesBox_->setChecked(true);
+    pilotEdit_ = new QLineEdit(this);
+    pilotEdit_->setObjectName(QStringLiteral("PilotEdit"));
+    pilotEdit_->setPlaceholderText(tr("the game asks"));
+    engineLabel_ = new QLabel(this);
+    engineLabel_->setObjectName(QStringLiteral("EngineLabel"));
+    engineBtn_ = new QPushButton(tr("&Engine..."), this);
     auto* form = new QFormLayout;
-    form->addRow(windowBox);
-    form->addRow(noTitlesBox);
-    form->addRow(tr("&Pilot (-pilot):"), pilotEdit);
+    form->addRow(windowBox_);
+    form->addRow(noTitlesBox_);
+    form->addRow(tr("&Pilot (-pilot):"), pilotEdit_);
     auto* engineRow = new QHBoxLayout;
-    engineRow->addWidget(engineLabel, 1);
-    engineRow->addWidget(engineBtn);
+    engineRow->addWidget(engineLabel_, 1);
+    engineRow->addWidget(engineBtn_);
     form->addRow(tr("Engine:"), engineRow);
 
-    playBtn = new QPushButton(tr("&Play again"), this);
-    stopBtn = new QPushButton(tr("&Stop the game"), this);
-    closeBtn = new QPushButton(tr("Close"), this);
+    playBtn_ = new QPushButton(tr("&Play again"), this);
+    stopBtn_ = new QPushButton(tr("&Stop the game"), this);
+    closeBtn_ = new QPushButton(tr("Close"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(playBtn);
-    buttons->addWidget(stopBtn);
-    buttons->addWidget(closeBtn);
+    buttons->addWidget(playBtn_);
+    buttons->addWidget(stopBtn_);
+    buttons->addWidget(closeBtn_);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pickLabel);
-    layout->addWidget(statusLabel);
-    layout->addWidget(findingList, 1);
+    layout->addWidget(pickLabel_);
+    layout->addWidget(statusLabel_);
+    layout->addWidget(findingList_, 1);
     layout->addLayout(form);
     layout->addLayout(buttons);
 
@@ -86,16 +86,16 @@ PlayWindow::PlayWindow(MainServices& services, Settings& settings, QWidget* pare
     connect(process_, &QProcess::finished, this, &PlayWindow::ended);
     connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
-            statusLabel->setText(tr("The game could not be started: %1").arg(process_->errorString()));
+            statusLabel_->setText(tr("The game could not be started: %1").arg(process_->errorString()));
             folder_.reset();
             missions_.clear();
             updateButtons();
         }
     });
-    connect(playBtn, &QPushButton::clicked, this, &PlayWindow::play);
-    connect(stopBtn, &QPushButton::clicked, this, [this] { process_->terminate(); });
-    connect(closeBtn, &QPushButton::clicked, this, &QWidget::close);
-    connect(engineBtn, &QPushButton::clicked, this, &PlayWindow::chooseEngine);
+    connect(playBtn_, &QPushButton::clicked, this, &PlayWindow::play);
+    connect(stopBtn_, &QPushButton::clicked, this, [this] { process_->terminate(); });
+    connect(closeBtn_, &QPushButton::clicked, this, &QWidget::close);
+    connect(engineBtn_, &QPushButton::clicked, this, &PlayWindow::chooseEngine);
     updateButtons();
 }
 
@@ -182,7 +182,7 @@ void PlayWindow::chooseEngine()
     } catch (const FileError& e) {
         services_.dialogs().error(this, QString::fromStdString(e.what()));
     }
-    engineLabel->setText(*file);
+    engineLabel_->setText(*file);
 }
 
 void PlayWindow::play()
@@ -208,24 +208,24 @@ void PlayWindow::play()
     const std::optional<std::string> engine = engineFor(game_, true);
     if (!engine)
         return;
-    engineLabel->setText(QString::fromStdString(*engine));
+    engineLabel_->setText(QString::fromStdString(*engine));
 
     folder_ = stagePlay(hog, *source, QDir::tempPath().toStdString(), services_.feedback());
     if (!folder_)
         return;
     missions_ = folder_->missionsFolder;
     PlayOptions options;
-    options.window = windowBox->isChecked();
-    options.noTitles = noTitlesBox->isChecked();
-    options.pilot = pilotEdit->text().trimmed().toStdString();
+    options.window = windowBox_->isChecked();
+    options.noTitles = noTitlesBox_->isChecked();
+    options.pilot = pilotEdit_->text().trimmed().toStdString();
     QStringList args;
     for (const std::string& a : engineArguments(missions_, options))
         args << QString::fromStdString(a);
 
     parser_ = std::make_unique<EngineOutputParser>(fileNamePart(hog.fileName()));
-    findingList->clear();
+    findingList_->clear();
     const std::string name = source->info.longName.empty() ? hogBaseName(hog.fileName()) : source->info.longName;
-    pickLabel->setText(tr("Pick \"%1\" in the game's mission list (New Game).").arg(fromCp1252(name)));
+    pickLabel_->setText(tr("Pick \"%1\" in the game's mission list (New Game).").arg(fromCp1252(name)));
     QString status = tr("The game is running. The archive stays free to edit; the game plays the copy made now.");
     const char* home = std::getenv(engineHomeVariable(game_).c_str());
     const std::string own = engineMissionsFolder(game_, home && *home ? std::optional<std::string>(home) : std::nullopt,
@@ -234,7 +234,7 @@ void PlayWindow::play()
         status += QLatin1Char(' ') + tr("%1 holds an installed copy too: the game lists both under the same name. "
                                         "Uninstall it to be sure of playing the copy made now.")
                                          .arg(QString::fromStdString(own));
-    statusLabel->setText(status);
+    statusLabel_->setText(status);
     process_->start(QString::fromStdString(*engine), args);
     updateButtons();
     show();
@@ -264,7 +264,7 @@ void PlayWindow::ended(int exitCode, QProcess::ExitStatus status)
                                                         static_cast<int>(findings().size())));
     if (!removed)
         text += QLatin1Char(' ') + tr("Its temporary folder holds files the game left and was kept.");
-    statusLabel->setText(text);
+    statusLabel_->setText(text);
     updateButtons();
     emit gameEnded(shown);
 }
@@ -272,7 +272,7 @@ void PlayWindow::ended(int exitCode, QProcess::ExitStatus status)
 void PlayWindow::addFindings(const std::vector<Finding>& findings)
 {
     for (const Finding& f : findings) {
-        auto* item = new QTreeWidgetItem(findingList, {QString::fromLatin1(severityName(f.severity)),
+        auto* item = new QTreeWidgetItem(findingList_, {QString::fromLatin1(severityName(f.severity)),
                                                        fromCp1252(f.message), fromCp1252(f.advice)});
         item->setToolTip(1, fromCp1252(f.message));
     }
@@ -281,8 +281,8 @@ void PlayWindow::addFindings(const std::vector<Finding>& findings)
 void PlayWindow::updateButtons()
 {
     const bool running = isRunning();
-    playBtn->setEnabled(!running);
-    stopBtn->setEnabled(running);
+    playBtn_->setEnabled(!running);
+    stopBtn_->setEnabled(running);
 }
 
 } // namespace tarkun::gui

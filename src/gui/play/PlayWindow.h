@@ -42,17 +42,17 @@ public:
     // The missions folder of the running game (empty when none runs).
     std::string missionsFolder() const;
 
-    QLabel* pickLabel = nullptr;
-    QLabel* statusLabel = nullptr;
-    QTreeWidget* findingList = nullptr;
-    QCheckBox* windowBox = nullptr;
-    QCheckBox* noTitlesBox = nullptr;
-    QLineEdit* pilotEdit = nullptr;
-    QLabel* engineLabel = nullptr;
-    QPushButton* engineBtn = nullptr;
-    QPushButton* playBtn = nullptr;
-    QPushButton* stopBtn = nullptr;
-    QPushButton* closeBtn = nullptr;
+    QLabel* pickLabel_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    QTreeWidget* findingList_ = nullptr;
+    QCheckBox* windowBox_ = nullptr;
+    QCheckBox* noTitlesBox_ = nullptr;
+    QLineEdit* pilotEdit_ = nullptr;
+    QLabel* engineLabel_ = nullptr;
+    QPushButton* engineBtn_ = nullptr;
+    QPushButton* playBtn_ = nullptr;
+    QPushButton* stopBtn_ = nullptr;
+    QPushButton* closeBtn_ = nullptr;
 
 signals:
     // The engine ended and its folder was removed.

@@ -31,7 +31,7 @@ ReleaseDialog::ReleaseDialog(MainServices& services, std::unique_ptr<ReleasePlan
         lines << tr("%1 (%2 bytes)").arg(QFile::decodeName(m.name.c_str())).arg(size);
     }
     size_t warnings = plan_->findings.size();
-    summaryLabel = new QLabel(
+    summaryLabel_ = new QLabel(
         tr("The zip holds, for players to unzip into the game's missions folder: %1. The archive is re-written "
            "compactly; the one you edit is left as it is.")
                 .arg(lines.join(QStringLiteral(", "))) +
@@ -40,50 +40,50 @@ ReleaseDialog::ReleaseDialog(MainServices& services, std::unique_ptr<ReleasePlan
                            : tr("The mission doctor has %n warning(s) (Tools > Check mission lists them).", nullptr,
                                 static_cast<int>(warnings))),
         this);
-    summaryLabel->setObjectName(QStringLiteral("SummaryLabel"));
-    summaryLabel->setWordWrap(true);
-    zipEdit = new QLineEdit(zipPath, this);
-    zipEdit->setObjectName(QStringLiteral("ZipEdit"));
-    browseBtn = new QPushButton(tr("&Browse..."), this);
-    readmeEdit = new QPlainTextEdit(this);
-    readmeEdit->setObjectName(QStringLiteral("ReadmeEdit"));
+    summaryLabel_->setObjectName(QStringLiteral("SummaryLabel"));
+    summaryLabel_->setWordWrap(true);
+    zipEdit_ = new QLineEdit(zipPath, this);
+    zipEdit_->setObjectName(QStringLiteral("ZipEdit"));
+    browseBtn_ = new QPushButton(tr("&Browse..."), this);
+    readmeEdit_ = new QPlainTextEdit(this);
+    readmeEdit_->setObjectName(QStringLiteral("ReadmeEdit"));
     QString readme = fromCp1252(plan_->readme);
     readme.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    readmeEdit->setPlainText(readme);
-    readmeEdit->setFont(QFont(QStringLiteral("monospace")));
-    writeBtn = new QPushButton(tr("&Write zip"), this);
-    writeBtn->setDefault(true);
-    cancelBtn = new QPushButton(tr("Cancel"), this);
+    readmeEdit_->setPlainText(readme);
+    readmeEdit_->setFont(QFont(QStringLiteral("monospace")));
+    writeBtn_ = new QPushButton(tr("&Write zip"), this);
+    writeBtn_->setDefault(true);
+    cancelBtn_ = new QPushButton(tr("Cancel"), this);
 
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(tr("Zip:"), this));
-    row->addWidget(zipEdit, 1);
-    row->addWidget(browseBtn);
+    row->addWidget(zipEdit_, 1);
+    row->addWidget(browseBtn_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(writeBtn);
-    buttons->addWidget(cancelBtn);
+    buttons->addWidget(writeBtn_);
+    buttons->addWidget(cancelBtn_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(summaryLabel);
+    layout->addWidget(summaryLabel_);
     layout->addLayout(row);
     layout->addWidget(new QLabel(tr("Readme (%1 in the zip; edit it as you like):").arg(QFile::decodeName(members[2].name.c_str())), this));
-    layout->addWidget(readmeEdit, 1);
+    layout->addWidget(readmeEdit_, 1);
     layout->addLayout(buttons);
     resize(640, 520);
 
-    connect(browseBtn, &QPushButton::clicked, this, [this] {
-        if (auto c = services_.dialogs().saveFile(this, tr("Release mission"), QFileInfo(zipEdit->text()).path(),
-                                                  QFileInfo(zipEdit->text()).fileName(),
+    connect(browseBtn_, &QPushButton::clicked, this, [this] {
+        if (auto c = services_.dialogs().saveFile(this, tr("Release mission"), QFileInfo(zipEdit_->text()).path(),
+                                                  QFileInfo(zipEdit_->text()).fileName(),
                                                   {tr("Zip files (*.zip *.ZIP)")}))
-            zipEdit->setText(c->path);
+            zipEdit_->setText(c->path);
     });
-    connect(writeBtn, &QPushButton::clicked, this, &ReleaseDialog::writeZip);
-    connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(writeBtn_, &QPushButton::clicked, this, &ReleaseDialog::writeZip);
+    connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void ReleaseDialog::writeZip()
 {
-    const QString path = zipEdit->text();
+    const QString path = zipEdit_->text();
     if (path.isEmpty())
         return;
     if (resolvedPath(QFile::encodeName(path).toStdString()) == resolvedPath(services_.hog().fileName())) {
@@ -92,7 +92,7 @@ void ReleaseDialog::writeZip()
     }
     if (QFileInfo::exists(path) && !services_.dialogs().yesNo(this, tr("%1 exists. Replace it?").arg(path)))
         return;
-    QString text = readmeEdit->toPlainText();
+    QString text = readmeEdit_->toPlainText();
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     if (!text.endsWith(QStringLiteral("\r\n")))
         text += QStringLiteral("\r\n");

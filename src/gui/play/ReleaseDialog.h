@@ -22,12 +22,12 @@ public:
     ReleaseDialog(MainServices& services, std::unique_ptr<ReleasePlan> plan, const QString& zipPath,
                   QWidget* parent = nullptr);
 
-    QLabel* summaryLabel = nullptr;
-    QLineEdit* zipEdit = nullptr;
-    QPushButton* browseBtn = nullptr;
-    QPlainTextEdit* readmeEdit = nullptr;
-    QPushButton* writeBtn = nullptr;
-    QPushButton* cancelBtn = nullptr;
+    QLabel* summaryLabel_ = nullptr;
+    QLineEdit* zipEdit_ = nullptr;
+    QPushButton* browseBtn_ = nullptr;
+    QPlainTextEdit* readmeEdit_ = nullptr;
+    QPushButton* writeBtn_ = nullptr;
+    QPushButton* cancelBtn_ = nullptr;
 
     // Writes the zip with the readme as edited; closes the dialog when it is written.
     void writeZip();

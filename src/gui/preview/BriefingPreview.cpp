@@ -1,6 +1,6 @@
 #include "gui/preview/BriefingPreview.h"
 
-#include "briefing/TXBEntry.h"
+#include "briefing/codec/TxbEntry.h"
 #include "gui/common/InstalledGameData.h"
 #include "gui/common/Placement.h"
 #include "gui/common/MainServices.h"
@@ -125,7 +125,7 @@ void BriefingPreview::showBriefing(const std::string& entryName)
     const int index = hog.indexOf(entryName);
     std::optional<std::string> text;
     if (index != -1)
-        text = readTXBEntryText(hog, index, nullptr);
+        text = readTxbEntryText(hog, index, nullptr);
     section_ = page_ = 0;
     if (!text) {
         text_.clear();

@@ -1,6 +1,6 @@
 #include "gui/preview/EntryPreview.h"
 
-#include "briefing/TXBEntry.h"
+#include "briefing/codec/TxbEntry.h"
 #include "gui/common/InstalledGameData.h"
 #include "gui/common/TextCodec.h"
 #include "gui/preview/LevelMapPanel.h"
@@ -121,7 +121,7 @@ bool EntryPreview::showEntry(HogArchive& hog, int index)
         return false;
     }
     if (kind == PreviewKind::Briefing) {
-        const std::optional<std::string> text = readTXBEntryText(hog, index, nullptr);
+        const std::optional<std::string> text = readTxbEntryText(hog, index, nullptr);
         if (!text) {
             showMessage(tr("%1 cannot be read.").arg(fromCp1252(name)));
             return false;

@@ -20,7 +20,7 @@ public:
     static constexpr int ContentsTopic = 100;
     static constexpr int PropertiesTopic = 3000;
     static constexpr int MissionWizardTopic = 4000;
-    static constexpr int TXBEditorTopic = 5000;
+    static constexpr int TxbEditorTopic = 5000;
 
     // On its first showing the window is centred over `over` (the main window).
     explicit HelpViewer(QWidget* parent = nullptr, QWidget* over = nullptr);

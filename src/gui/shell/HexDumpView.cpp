@@ -136,7 +136,7 @@ void HexDumpView::updateScrollBar()
     horizontalScrollBar()->setSingleStep(fontMetrics().horizontalAdvance(QLatin1Char('0')));
 }
 
-QByteArray HexDumpView::dialogParent(int64_t first, int rows)
+QByteArray HexDumpView::readRows(int64_t first, int rows)
 {
     int64_t offset = first * BytesPerRow;
     if (path_.isEmpty() || offset >= size_ || rows <= 0)
@@ -175,7 +175,7 @@ QString HexDumpView::rowText(int64_t row)
     QString line(RowChars, QLatin1Char(' '));
     if (row < 0 || row >= rowCount())
         return {};
-    QByteArray bytes = dialogParent(row, 1);
+    QByteArray bytes = readRows(row, 1);
     uint64_t address = static_cast<uint64_t>(row) * BytesPerRow;
     for (int i = 0; i < AddressChars; ++i)
         line[AddressChars - 1 - i] = QLatin1Char(HexDigits[(address >> (4 * i)) & 0xF]);
@@ -200,7 +200,7 @@ void HexDumpView::paintEvent(QPaintEvent*)
     const int rows = static_cast<int>(std::min<int64_t>(visibleRows(), rowCount() - top));
     if (rows <= 0)
         return;
-    const QByteArray bytes = dialogParent(top, rows);
+    const QByteArray bytes = readRows(top, rows);
     const QColor textColor = viewport()->palette().color(QPalette::Text);
     const QColor addressColor = this->addressColor(), charColor = this->charColor();
     for (int r = 0; r < rows; ++r) {

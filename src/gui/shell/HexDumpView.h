@@ -49,7 +49,7 @@ protected:
 private:
     void updateScrollBar();
     // Bytes of rows [first, first + rows), read from the file (cached for the last window).
-    QByteArray dialogParent(int64_t first, int rows);
+    QByteArray readRows(int64_t first, int rows);
     int lineHeight() const;
     static QChar Printable(unsigned char b);
     bool darkBase() const;

@@ -1,4 +1,4 @@
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "support/CliFixtures.h"
 #include "support/InProcessCli.h"
 #include "support/TestSupport.h"
@@ -24,7 +24,7 @@ struct BriefingCli : test::ArchiveTest {
     void SetUp() override
     {
         hog = dir.file("demo.hog");
-        writeArchive({{"DEMO.TXB", encodeTXB(Briefing)}, {"BRIEF01.PCX", "p"}, {"README.TXT", "a\r\nJos\xe9\r\n"}});
+        writeArchive({{"DEMO.TXB", encodeTxb(Briefing)}, {"BRIEF01.PCX", "p"}, {"README.TXT", "a\r\nJos\xe9\r\n"}});
     }
 };
 
@@ -76,7 +76,7 @@ TEST_F(BriefingCli, EncodeReplacesTheEntryAndDecodeReadsItBack)
     EXPECT_EQ(r.out, "$S1\r\nNew text\r\n");
     const std::string bytes = readFile(hog);
     EXPECT_NE(bytes.find("?EMO.TXB"), std::string::npos); // the old copy, deleted
-    EXPECT_NE(bytes.find(encodeTXB("$S1\nNew text\n")), std::string::npos);
+    EXPECT_NE(bytes.find(encodeTxb("$S1\nNew text\n")), std::string::npos);
 
     r = runCliInProcess({"txb", "encode", hog, "OTHER.TXB", dir.file("new.txt")});
     EXPECT_EQ(r.code, 0) << r.err;
@@ -100,7 +100,7 @@ TEST_F(BriefingCli, CheckExitsOneOnAnErrorLine)
                      "Low-Res background found.\nError: High-Res background BRIEF01B.PCX not found in hogfile.\n"
                      "Section 50 found.\nNumber of sections: 2\nTotal number of pages: 2\n");
 
-    writeFile(hog, hogBytes({{"DEMO.TXB", encodeTXB(Briefing)}, {"BRIEF01.PCX", "p"}, {"BRIEF01B.PCX", "p"}}));
+    writeFile(hog, hogBytes({{"DEMO.TXB", encodeTxb(Briefing)}, {"BRIEF01.PCX", "p"}, {"BRIEF01B.PCX", "p"}}));
     r = runCliInProcess({"check", hog, "demo.txb"});
     EXPECT_EQ(r.code, 0) << r.out;
 }

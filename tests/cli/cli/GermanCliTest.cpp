@@ -1,7 +1,7 @@
 // The CLI tells the core's messages in the user's language, from the window's catalogue;
 // its output for scripts stays as it is.
 
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "support/TestSupport.h"
 
 #include <filesystem>
@@ -21,7 +21,7 @@ TEST(GermanCli, CoreMessagesFollowTheLocale)
     writeFile(hog, hogBytes({{"A.TXT", "a"}}));
     // A picture that is not one, and a briefing whose high-resolution background is missing.
     const std::string mission = dir.file("m.hog");
-    writeFile(mission, hogBytes({{"B.PCX", "xx"}, {"DEMO.TXB", encodeTXB("$S1\r\n$ZB.PCX\r\n")}}));
+    writeFile(mission, hogBytes({{"B.PCX", "xx"}, {"DEMO.TXB", encodeTxb("$S1\r\n$ZB.PCX\r\n")}}));
     const std::string cli = std::string(TARKUN_BIN_DIR) + "/tarkun-cli";
     struct Case {
         std::string env;

@@ -1,7 +1,7 @@
 // tarkun-cli render run as a process: pictures, palettes and briefing pages as PNG files,
 // read back with libpng.
 
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "picture/PcxPicture.h"
 #include "support/CliFixtures.h"
 #include "support/TestSupport.h"
@@ -38,7 +38,7 @@ struct RenderCli : test::ArchiveTest {
         const std::string briefing = "$S1\r\n$ZBACK.PCX\r\n\r\nHello\r\n$P\r\n$Znone.pcx\r\nThere\r\n$S9\r\n";
         writeArchive({{"BACK.PCX", encodePcx(background())},
                       {"GAME.256", palette},
-                      {"M.TXB", encodeTXB(briefing)},
+                      {"M.TXB", encodeTxb(briefing)},
                       {"README.TXT", "hi"}});
     }
     // tarkun-cli render ARCHIVE ARGS...
@@ -101,7 +101,7 @@ TEST_F(RenderCli, DescentOneLayoutOnRequestOrByTheArchive)
 
     r = render({"m.txb", "-o", dir.file("d2.png")}); // the archive has no Descent I mission or levels
     EXPECT_NE(r.err.find("Laid out as Descent II does."), std::string::npos) << r.err;
-    test::writeFile(hog, test::hogBytes({{"M.MSN", "name = m\r\n"}, {"M.TXB", encodeTXB("$S9\r\nA\r\n")}}));
+    test::writeFile(hog, test::hogBytes({{"M.MSN", "name = m\r\n"}, {"M.TXB", encodeTxb("$S9\r\nA\r\n")}}));
     r = render({"m.txb", "-o", dir.file("d1b.png")});
     EXPECT_NE(r.err.find("Laid out as Descent I does."), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("VENUS01.PCX"), std::string::npos) << r.err; // section 9 is level 5

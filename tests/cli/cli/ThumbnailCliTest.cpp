@@ -1,6 +1,6 @@
 // tarkun-cli render --thumbnail, as the file managers' thumbnailer runs it.
 
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "picture/PcxPicture.h"
 #include "support/CliFixtures.h"
 #include "support/TestSupport.h"
@@ -31,7 +31,7 @@ TEST(ThumbnailCli, TheBriefingBackgroundElseTheFirstPicture)
     const std::string hog = dir.file("m.hog");
     test::writeFile(hog, test::hogBytes({{"FIRST.PCX", encodePcx(picture(10, 10, 1))},
                                          {"BACK.PCX", encodePcx(picture(320, 200, 2))},
-                                         {"M.TXB", encodeTXB("$S1\r\n$ZBACK.PCX\r\nHello\r\n")}}));
+                                         {"M.TXB", encodeTxb("$S1\r\n$ZBACK.PCX\r\nHello\r\n")}}));
     const struct {
         std::string archive;
         int width, height;

@@ -1,6 +1,6 @@
 // txb decode and encode stream between the entry and the file: large texts come through
 // whole, and a damaged entry changes no file.
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "support/InProcessCli.h"
 #include "support/TestSupport.h"
 
@@ -34,8 +34,8 @@ TEST(TxbStreamCli, ALargeTextGoesInAndComesBackWhole)
     writeFile(dir.file("in.txt"), text);
     RunResult r = runCliInProcess({"txb", "encode", hog, "BIG.TXB", dir.file("in.txt")});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(readFile(hog).substr(3 + 17), encodeTXB(text));
-    const std::string back = decodeTXB(encodeTXB(text));
+    EXPECT_EQ(readFile(hog).substr(3 + 17), encodeTxb(text));
+    const std::string back = decodeTxb(encodeTxb(text));
     r = runCliInProcess({"txb", "decode", hog, "big.txb", "-o", dir.file("out.txt")});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(readFile(dir.file("out.txt")), back);
@@ -73,7 +73,7 @@ TEST(TxbStreamCli, AnEncodedPipeIsStoredWhole)
     returned = true;
     writer.join();
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(readFile(hog), hogBytes({{"P.TXB", encodeTXB(text)}}));
+    EXPECT_EQ(readFile(hog), hogBytes({{"P.TXB", encodeTxb(text)}}));
 }
 
 TEST(TxbStreamCli, ADamagedEntryWritesNothing)
@@ -81,7 +81,7 @@ TEST(TxbStreamCli, ADamagedEntryWritesNothing)
     TempDir dir;
     const std::string hog = dir.file("cut.hog");
     // The entry says 500 bytes; the file holds 3 of them.
-    std::string bytes = hogBytes({{"CUT.TXB", encodeTXB("abc")}});
+    std::string bytes = hogBytes({{"CUT.TXB", encodeTxb("abc")}});
     bytes[3 + 13] = static_cast<char>(0xF4);
     bytes[3 + 14] = 0x01;
     writeFile(hog, bytes);

@@ -3,7 +3,7 @@
 // entry stays live and the one read under its name, no interim entry is left live, and the
 // failure is reported.
 
-#include "briefing/TXBEntry.h"
+#include "briefing/codec/TxbEntry.h"
 #include "cli/CliSupport.h"
 #include "common/File.h"
 #include "hog/HogArchive.h"
@@ -55,7 +55,7 @@ TEST(WholeSteps, AFailureAtAnyStepLeavesTheOldEntryLive)
         {"txb store", [&] {
              RecordingFeedback fb;
              HogArchive archive(fb);
-             return archive.openHog(hog) && storeTXBText(archive, "MYMSN.TXB", "new text\r\n") && fb.messages.empty();
+             return archive.openHog(hog) && storeTxbText(archive, "MYMSN.TXB", "new text\r\n") && fb.messages.empty();
          }},
         {"txb encode", [&] { return cli::runCli({"tarkun-cli", "txb", "encode", hog, "MYMSN.TXB", text}) == 0; }},
         {"add --replace", [&] { return cli::runCli({"tarkun-cli", "add", hog, text, "--replace"}) == 0; }},

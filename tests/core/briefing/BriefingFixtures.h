@@ -2,7 +2,7 @@
 // Fixtures for briefing and properties tests: a private temporary folder for makeTempFile
 // and an archive on disk opened into a HogArchive.
 
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "hog/HogArchive.h"
 #include "support/TestSupport.h"
 
@@ -83,7 +83,7 @@ struct ArchiveFixture {
 
 inline std::string Encoded(const std::string& plain)
 {
-    return encodeTXB(plain);
+    return encodeTxb(plain);
 }
 
 } // namespace tarkun::test

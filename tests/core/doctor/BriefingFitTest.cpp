@@ -1,6 +1,6 @@
 // The doctor names briefing pages that run past their box, at each of the game's screens.
 
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "doctor/MissionDoctor.h"
 #include "support/TestSupport.h"
 
@@ -37,7 +37,7 @@ std::vector<std::string> overflowMessages(const std::string& briefing)
 {
     test::TempDir dir;
     const std::string path = dir.file("trip.hog");
-    test::writeFile(path, test::hogBytes({{"TRIP.TXB", encodeTXB(briefing)},
+    test::writeFile(path, test::hogBytes({{"TRIP.TXB", encodeTxb(briefing)},
                                           {"X.PCX", "p"},
                                           {"FONT3-1.FNT", fontFile(4, 5)},
                                           {"FONT3-1H.FNT", fontFile(8, 10)}}));
@@ -81,7 +81,7 @@ TEST(BriefingFit, NothingIsSaidWithoutTheGamesFont)
 {
     test::TempDir dir;
     const std::string path = dir.file("trip.hog");
-    test::writeFile(path, test::hogBytes({{"TRIP.TXB", encodeTXB("$S1\r\n$Zx.pcx\r\n" + lines(30))}, {"X.PCX", "p"}}));
+    test::writeFile(path, test::hogBytes({{"TRIP.TXB", encodeTxb("$S1\r\n$Zx.pcx\r\n" + lines(30))}, {"X.PCX", "p"}}));
     test::RecordingFeedback feedback;
     HogArchive hog(feedback);
     ASSERT_TRUE(hog.openHog(path));

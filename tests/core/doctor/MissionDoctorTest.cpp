@@ -1,5 +1,5 @@
 // The mission doctor on small archives built here: a sound mission, then one fault each.
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "support/LevelWriter.h"
 #include "doctor/MissionDoctor.h"
 #include "gamedata/GameData.h"
@@ -80,7 +80,7 @@ struct MissionCase {
         if (text.find(",1\r\n") == std::string::npos && entry("LEVEL01.RL2"))
             entry("LEVEL01.RL2")->data = Level;
     }
-    void setBriefing(const std::string& plain) { entry("TRIP.TXB")->data = encodeTXB(plain); }
+    void setBriefing(const std::string& plain) { entry("TRIP.TXB")->data = encodeTxb(plain); }
 };
 
 const std::string SoundMissionText = "name = The Trip ; a remark\r\ntype = normal\r\nnum_levels = 2\r\nLEVEL01.RL2\r\n"
@@ -92,7 +92,7 @@ MissionCase soundMission()
 {
     MissionCase m;
     m.Entries = {{"LEVEL01.RL2", writeLevel(secretExitLevel())}, {"LEVEL02.RL2", Level}, {"SECRET.RL2", Level},
-                 {"TRIP.MN2", SoundMissionText}, {"TRIP.TXB", encodeTXB(SoundBriefing)},
+                 {"TRIP.MN2", SoundMissionText}, {"TRIP.TXB", encodeTxb(SoundBriefing)},
                  {"SKY.PCX", Picture},   {"SKYB.PCX", Picture}};
     m.beside = SoundMissionText;
     return m;
@@ -181,13 +181,13 @@ std::vector<FaultCase> faults()
         {"ending without its section",
          [](MissionCase& m) {
              m.setMission(SoundMissionText + "ending = trip_end\r\n");
-             m.Entries.push_back({"TRIP_END.TXB", encodeTXB("$S1\n$Zsky.pcx\nThe end.\n$S99\n")});
+             m.Entries.push_back({"TRIP_END.TXB", encodeTxb("$S1\n$Zsky.pcx\nThe end.\n$S99\n")});
          },
          S::Warning, "briefing.ending-section", "TRIP_END.TXB", "TRIP_END.TXB", 0, "$S3"},
         {"ending section left open",
          [](MissionCase& m) {
              m.setMission(SoundMissionText + "ending = trip_end\r\n");
-             m.Entries.push_back({"TRIP_END.TXB", encodeTXB("$S3\n$Zsky.pcx\nThe end.\n")});
+             m.Entries.push_back({"TRIP_END.TXB", encodeTxb("$S3\n$Zsky.pcx\nThe end.\n")});
          },
          S::Warning, "briefing.last-section", "TRIP_END.TXB", "TRIP_END.TXB", 1, "past the end"},
         {"ending in the briefing left open", [](MissionCase& m) { m.setBriefing("$S1\n$Zsky.pcx\nA\n$S2\n$Zsky.pcx\nB\n$S3\n$Zsky.pcx\nEnd\n"); },
@@ -240,7 +240,7 @@ std::vector<FaultCase> faults()
         {"two other briefings, one named like the archive",
          [](MissionCase& m) {
              m.entry("TRIP.TXB")->name = "ENDING.TXB";
-             m.Entries.push_back({"trip2.txb", encodeTXB(SoundBriefing)});
+             m.Entries.push_back({"trip2.txb", encodeTxb(SoundBriefing)});
          },
          S::Warning, "briefing.missing", "", "", 0, "ENDING.TXB or trip2.txb may be meant"},
         {"two other briefings", [](MissionCase& m) {
@@ -404,7 +404,7 @@ TEST(MissionDoctor, ReadsTheFilesAsTheGamesDo)
          [](MissionCase& m) { m.setBriefing("$S1\n$Zsky.pcx\nA\n$S2\n$Zsky.pcx\nB\n$S50\nnotes"); }, "", S::Warning, 0, ""},
         {"ending of its own", [](MissionCase& m) {
              m.setMission(SoundMissionText + "ending = trip_end\r\n");
-             m.Entries.push_back({"TRIP_END.TXB", encodeTXB("$S3\n$Zsky.pcx\nThe end.\n$S99\n")});
+             m.Entries.push_back({"TRIP_END.TXB", encodeTxb("$S3\n$Zsky.pcx\nThe end.\n$S99\n")});
          }, "", S::Warning, 0, ""},
         // The picture's name is the rest of the $Z line, blanks and all.
         {"blank before the background's name", briefing("$S1\n$Z sky.pcx\nText\n"), "briefing.background-blanks",
@@ -424,7 +424,7 @@ TEST(MissionDoctor, ReadsTheFilesAsTheGamesDo)
          "briefing.background-first", S::Warning, 2, "$S1"},
         // An encoded 0x00 is the character 0xA7 to the games, not a carriage return.
         {"section sign", [](MissionCase& m) {
-             m.entry("TRIP.TXB")->data = encodeTXB("$S1\n$Zsky.pcx\nText\n") + std::string(1, '\0') + "\n" + encodeTXB("$S50\n");
+             m.entry("TRIP.TXB")->data = encodeTxb("$S1\n$Zsky.pcx\nText\n") + std::string(1, '\0') + "\n" + encodeTxb("$S50\n");
          },
          "briefing.font", S::Warning, 4, "0xA7"},
         // The games read as many secret level lines as the count says, and no more.
@@ -507,7 +507,7 @@ TEST(MissionDoctor, DescentIMissionFileTakesOnlyName)
     m.remove("TRIP.MN2");
     m.besideName = "TRIP.MSN";
     m.beside = "xname = Old\r\nnum_levels = 1\r\nlevel01.rdl\r\n";
-    m.Entries = {{"LEVEL01.RDL", DescentILevel}, {"TRIP.TXB", encodeTXB("$S1\nWelcome.\n$S99\n")}};
+    m.Entries = {{"LEVEL01.RDL", DescentILevel}, {"TRIP.TXB", encodeTxb("$S1\nWelcome.\n$S99\n")}};
     std::vector<Finding> findings = Check(m, dir);
     ASSERT_EQ(findings.size(), 1u) << describe(findings);
     EXPECT_EQ(findings[0].code, "mission.first-line");
@@ -545,7 +545,7 @@ TEST(MissionDoctor, DescentIBriefingFollowsTheTableOfScreens)
         m.besideName = "TRIP.MSN";
         m.beside = "name = Old\r\nnum_levels = 3\r\nlevel01.rdl\r\nlevel02.rdl\r\nlevel03.rdl\r\n";
         m.Entries = {{"LEVEL01.RDL", DescentILevel}, {"LEVEL02.RDL", DescentILevel}, {"LEVEL03.RDL", DescentILevel},
-                     {"TRIP.TXB", encodeTXB(c.briefing)}, {"SKY.PCX", Picture}, {"SKYB.PCX", Picture}};
+                     {"TRIP.TXB", encodeTxb(c.briefing)}, {"SKY.PCX", Picture}, {"SKYB.PCX", Picture}};
         const std::vector<Finding> findings = Check(m, dir);
         if (std::string(c.code).empty()) {
             EXPECT_TRUE(findings.empty()) << describe(findings);
@@ -621,7 +621,7 @@ TEST(MissionDoctor, DescentICustomDataIsReadAsTheEngineReadsIt)
         m.besideName = "TRIP.MSN";
         m.beside = "name = Old\r\nnum_levels = 1\r\nlevel01.rdl\r\n";
         m.Entries = {{"LEVEL01.RDL", DescentILevel},
-                     {"TRIP.TXB", encodeTXB("$S1\nWelcome.\n$S99\n")},
+                     {"TRIP.TXB", encodeTxb("$S1\nWelcome.\n$S99\n")},
                      {"LEVEL01.HX1", hxmBytes({3}, {10}, {{1, 4}})}};
         if (EntrySpec* same = m.entry(c.entry))
             same->data = c.bytes;
@@ -732,7 +732,7 @@ TEST(MissionDoctor, TheWizardsDefaultOutputPasses)
                 lines = {"The second level's story."};
                 return true;
             };
-            entries.push_back({"TRIP.TXB", encodeTXB(joinCrLf(briefingLines(in)))});
+            entries.push_back({"TRIP.TXB", encodeTxb(joinCrLf(briefingLines(in)))});
             writeFile(dir.file("TRIP.HOG"), hogBytes(entries));
             RecordingFeedback feedback;
             HogArchive hog(feedback);
@@ -888,7 +888,7 @@ TEST(MissionDoctor, FixGuessesNothingBetweenTwoCandidates)
     MissionCase m = soundMission();
     m.beside.reset();
     m.entry("TRIP.TXB")->name = "TRIPA.TXB";
-    m.Entries.push_back({"TRIPB.TXB", encodeTXB(SoundBriefing)});
+    m.Entries.push_back({"TRIPB.TXB", encodeTxb(SoundBriefing)});
     m.Entries.push_back({"TRIP.MSN", "name = Old\r\nnum_levels = 1\r\nlevel01.rdl\r\n"});
     writeFile(dir.file("TRIP.HOG"), hogBytes(m.Entries));
     RecordingFeedback feedback;

@@ -1,7 +1,7 @@
 // The Briefing Wizard's model: the comment store, the generated text, copying a gallery
 // background into the archive and storing the briefing entry.
 
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "gallery/LoadGalleries.h"
 #include "hog/NameHelpers.h"
 #include "mission/BriefingGenerator.h"
@@ -289,8 +289,8 @@ TEST_F(StoreBriefingTest, NewEntryHoldsTheEncodedText)
     const std::string text = "$S1\r\nHello\r\n";
     EXPECT_EQ(storeBriefing(hog, "other.txb", text, feedback), BriefingStore::Stored);
     EXPECT_EQ(names(), (std::vector<std::string>{"level01.rl2", "MYMSN.TXB", "other.txb"}));
-    EXPECT_EQ(entryBytes(hog, "other.txb"), encodeTXB(text));
-    EXPECT_EQ(decodeTXB(entryBytes(hog, "other.txb")), text);
+    EXPECT_EQ(entryBytes(hog, "other.txb"), encodeTxb(text));
+    EXPECT_EQ(decodeTxb(entryBytes(hog, "other.txb")), text);
     EXPECT_TRUE(feedback.questions.empty());
     EXPECT_TRUE(onlyArchiveInFolder());
 }
@@ -307,14 +307,14 @@ TEST_F(StoreBriefingTest, ExistingBriefingIsReplacedOnlyOnYes)
 
     feedback.answers = {true};
     EXPECT_EQ(storeBriefing(hog, "mymsn.txb", "new\r\n", feedback), BriefingStore::Stored);
-    EXPECT_EQ(decodeTXB(entryBytes(hog, "mymsn.txb")), "new\r\n");
+    EXPECT_EQ(decodeTxb(entryBytes(hog, "mymsn.txb")), "new\r\n");
     EXPECT_EQ(hog.entry(2).name, "?YMSN.TXB");
     EXPECT_TRUE(onlyArchiveInFolder());
 
     // What is on disk reads back the same way.
     HogArchive reread(feedback);
     ASSERT_TRUE(reread.openHog(hog.fileName()));
-    EXPECT_EQ(decodeTXB(entryBytes(reread, "mymsn.txb")), "new\r\n");
+    EXPECT_EQ(decodeTxb(entryBytes(reread, "mymsn.txb")), "new\r\n");
 }
 
 TEST_F(StoreBriefingTest, TheQuestionIsAskedWithoutTheLock)
@@ -351,7 +351,7 @@ TEST_F(StoreBriefingTest, FilesAtTheWorkFilesFixedNamesAreNeitherUsedNorRemoved)
         std::filesystem::create_symlink(dir.file("victim"), dir.file(blocker));
     feedback.answers = {true};
     EXPECT_EQ(storeBriefing(hog, "mymsn.txb", "new\r\n", feedback), BriefingStore::Stored);
-    EXPECT_EQ(decodeTXB(entryBytes(hog, "mymsn.txb")), "new\r\n");
+    EXPECT_EQ(decodeTxb(entryBytes(hog, "mymsn.txb")), "new\r\n");
     EXPECT_EQ(readFile(dir.file("victim")), "keep");
     for (const char* blocker : {BriefingTextFile, BriefingEncodedFile})
         EXPECT_TRUE(std::filesystem::is_symlink(dir.file(blocker)));

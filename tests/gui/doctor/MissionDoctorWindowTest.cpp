@@ -1,5 +1,5 @@
 // The Check mission command of the real main window, and tarkun-cli doctor run as a program.
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "support/LevelWriter.h"
 #include "gui/doctor/MissionDoctorWindow.h"
 #include "gui/main/MainWindowFixture.h"
@@ -37,7 +37,7 @@ std::vector<EntrySpec> soundEntries()
     return {{"L1.RL2", Level},
             {"L2.RL2", Level},
             {"TRIP.MN2", Mission},
-            {"TRIP.TXB", encodeTXB("$S1\n$Zsky.pcx\nHello\n$S50\n")},
+            {"TRIP.TXB", encodeTxb("$S1\n$Zsky.pcx\nHello\n$S50\n")},
             {"SKY.PCX", smallPicture()},
             {"SKYB.PCX", smallPicture()}};
 }
@@ -66,13 +66,13 @@ TEST_F(CheckMissionCommand, ListsTheFindingsAndChoosingOneSelectsItsEntry)
     gui::MissionDoctorWindow* doctor = doctorWindow(form.get());
     ASSERT_NE(doctor, nullptr);
     EXPECT_TRUE(doctor->isVisible());
-    QTreeWidget* list = doctor->findingList;
+    QTreeWidget* list = doctor->findingList_;
     ASSERT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Error"));
     EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("TRIP.MN2, line 4"));
     EXPECT_TRUE(list->topLevelItem(0)->text(2).contains(QStringLiteral("L2.RL2")));
     EXPECT_EQ(list->topLevelItem(1)->text(0), QStringLiteral("Warning"));
-    EXPECT_TRUE(doctor->summaryLabel->text().startsWith(QStringLiteral("1 error and 1 warning in trip.hog")));
+    EXPECT_TRUE(doctor->summaryLabel_->text().startsWith(QStringLiteral("1 error and 1 warning in trip.hog")));
 
     // Choosing a finding selects the entry it names in the main window and shows what to do;
     // only choosing does (the list taking the focus leaves the main window's selection alone).
@@ -81,7 +81,7 @@ TEST_F(CheckMissionCommand, ListsTheFindingsAndChoosingOneSelectsItsEntry)
     list->setFocus();
     EXPECT_EQ(form->mainView()->selectedRows(), std::vector<int>{0});
     list->setCurrentItem(list->topLevelItem(1));
-    EXPECT_TRUE(doctor->adviceLabel->text().contains(QStringLiteral("What to do: Rename it")));
+    EXPECT_TRUE(doctor->adviceLabel_->text().contains(QStringLiteral("What to do: Rename it")));
     std::vector<int> rows = form->mainView()->selectedRows();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(form->listModel()->caption(rows[0]), "readme123.txt");
@@ -97,11 +97,11 @@ TEST_F(CheckMissionCommand, ListsTheFindingsAndChoosingOneSelectsItsEntry)
     form->action("CheckMission1")->trigger();
     EXPECT_EQ(form->findChildren<gui::MissionDoctorWindow*>().size(), 1);
     open(dir.file("trip.hog"));
-    doctor->recheckBtn->click();
+    doctor->recheckBtn_->click();
     EXPECT_EQ(list->topLevelItemCount(), 0);
     EXPECT_TRUE(doctor->findings().empty());
-    EXPECT_TRUE(doctor->summaryLabel->text().startsWith(QStringLiteral("Nothing found in trip.hog")));
-    doctor->closeBtn->click();
+    EXPECT_TRUE(doctor->summaryLabel_->text().startsWith(QStringLiteral("Nothing found in trip.hog")));
+    doctor->closeBtn_->click();
     EXPECT_FALSE(doctor->isVisible());
 
     // Escape closes it too, from the list that has the focus.
@@ -118,14 +118,14 @@ TEST_F(CheckMissionCommand, DoubleClickOpensTheEntryOrTheBriefingAtItsLine)
     FakeMainServices services;
     std::vector<EntrySpec> entries = soundEntries();
     entries[1].data = "not a level";
-    entries[3].data = encodeTXB("$S1\n$Zsky.pcx\n$Bguy\nHello\n$S50\n"); // guy.bbm is missing
+    entries[3].data = encodeTxb("$S1\n$Zsky.pcx\n$Bguy\nHello\n$S50\n"); // guy.bbm is missing
     writeFile(dir.file("TRIP.MN2"), Mission);
     ASSERT_TRUE(services.archive.openHog(archive("trip.hog", entries)));
     gui::MissionDoctorWindow doctor(services);
     std::vector<std::string> chosen;
     QObject::connect(&doctor, &gui::MissionDoctorWindow::entryChosen, [&](const std::string& n) { chosen.push_back(n); });
     doctor.checkArchive();
-    QTreeWidget* list = doctor.findingList;
+    QTreeWidget* list = doctor.findingList_;
     EXPECT_TRUE(list->wordWrap());
     struct OpenCase {
         const char* code;
@@ -173,11 +173,11 @@ TEST_F(CheckMissionCommand, NamesTheArchiveAsItsPathSaysAndOpensOverTheMainWindo
     form->action("CheckMission1")->trigger();
     gui::MissionDoctorWindow* doctor = doctorWindow(form.get());
     ASSERT_NE(doctor, nullptr);
-    EXPECT_TRUE(doctor->summaryLabel->text().contains(QStringLiteral("r\u00e9sum\u00e9.hog")))
-        << doctor->summaryLabel->text().toStdString();
+    EXPECT_TRUE(doctor->summaryLabel_->text().contains(QStringLiteral("r\u00e9sum\u00e9.hog")))
+        << doctor->summaryLabel_->text().toStdString();
 
     // The window and the help it opens come up centred over the main window.
-    doctor->helpBtn->click();
+    doctor->helpBtn_->click();
     ASSERT_NE(form->helpViewer(), nullptr);
     QApplication::processEvents();
     for (QWidget* w : {static_cast<QWidget*>(doctor), static_cast<QWidget*>(form->helpViewer())}) {

@@ -34,13 +34,13 @@ TEST_F(ShowBoxTest, OffCostsNothingAndShowsNothing)
     box->setRunning(false);
     EXPECT_TRUE(box->isHidden());
     EXPECT_FALSE(box->timer().isActive());
-    const auto before = box->gizmo().particles;
+    const auto before = box->gizmo().particles_;
     const uint32_t state = random.state();
     for (int i = 0; i < 2000; ++i)
         box->tick();
     EXPECT_TRUE(statuses.isEmpty());
     EXPECT_EQ(random.state(), state);
-    EXPECT_EQ(box->gizmo().particles[0].y, before[0].y);
+    EXPECT_EQ(box->gizmo().particles_[0].y, before[0].y);
 }
 
 TEST_F(ShowBoxTest, RunningTicksStepDrawAndAnnounceSwitches)
@@ -51,7 +51,7 @@ TEST_F(ShowBoxTest, RunningTicksStepDrawAndAnnounceSwitches)
     EXPECT_EQ(box->timer().interval(), 20);
     EXPECT_EQ(box->gizmo().width, 320); // follows the first layout
 
-    box->gizmo().particles[0] = {10, 5, 0xFFFFFF, 2, 3};
+    box->gizmo().particles_[0] = {10, 5, 0xFFFFFF, 2, 3};
     box->tick();
     EXPECT_EQ(box->Picture().size(), QSize(320, 25));
     EXPECT_EQ(box->Picture().pixel(12, 8), qRgb(255, 255, 255));
@@ -83,12 +83,12 @@ TEST_F(ShowBoxTest, SwitchingOnAgainResumesWhereParticlesStood)
     for (int i = 0; i < 10; ++i)
         box->tick();
     box->setRunning(false);
-    const auto stood = box->gizmo().particles;
+    const auto stood = box->gizmo().particles_;
     box->tick();
     box->setRunning(true);
     for (size_t i = 0; i < stood.size(); ++i) {
-        EXPECT_EQ(box->gizmo().particles[i].x, stood[i].x);
-        EXPECT_EQ(box->gizmo().particles[i].y, stood[i].y);
+        EXPECT_EQ(box->gizmo().particles_[i].x, stood[i].x);
+        EXPECT_EQ(box->gizmo().particles_[i].y, stood[i].y);
     }
 }
 

@@ -19,7 +19,7 @@ TEST(ParticleAnimation, SnowInitDrawsWindThenSpeedYXPerFlake)
 
     Random ref(1234);
     const int wind = ref.next(5);
-    for (const Particle& p : gizmo.particles) {
+    for (const Particle& p : gizmo.particles_) {
         const int r = ref.next(10);
         EXPECT_EQ(p.y, ref.next(25));
         EXPECT_EQ(p.x, ref.next(300));
@@ -39,7 +39,7 @@ TEST(ParticleAnimation, BallInitDrawsDxDyColourYXPerBall)
     gizmo.init();
 
     Random ref(start);
-    for (const Particle& p : gizmo.particles) {
+    for (const Particle& p : gizmo.particles_) {
         EXPECT_EQ(p.dx, ref.next(5) + 1);
         EXPECT_EQ(p.dy, ref.next(5) + 1);
         EXPECT_EQ(p.colour, ref.next(0xFFFFFF) + 1);
@@ -71,12 +71,12 @@ TEST(ParticleAnimation, BallStepTurnsAtEdges)
     for (const Case& c : cases) {
         ParticleAnimation gizmo(100, 25, random);
         gizmo.mode = ParticleAnimation::BallsMode;
-        for (Particle& p : gizmo.particles)
+        for (Particle& p : gizmo.particles_)
             p = c.start;
         for (size_t i = 0; i < c.path.size(); ++i) {
             gizmo.step();
-            EXPECT_EQ(gizmo.particles[0].x, c.path[i].first) << c.what << ", step " << i + 1;
-            EXPECT_EQ(gizmo.particles[0].y, c.path[i].second) << c.what << ", step " << i + 1;
+            EXPECT_EQ(gizmo.particles_[0].x, c.path[i].first) << c.what << ", step " << i + 1;
+            EXPECT_EQ(gizmo.particles_[0].y, c.path[i].second) << c.what << ", step " << i + 1;
         }
     }
 }
@@ -85,17 +85,17 @@ TEST(ParticleAnimation, SnowStepWrapsAtBottomAndRight)
 {
     Random random(5);
     ParticleAnimation gizmo(100, 25, random);
-    gizmo.particles[0] = {40, 26, 0xFFFFFF, 1, 3};
-    gizmo.particles[1] = {101, 5, 0xFFFFFF, 2, 1};
-    gizmo.particles[2] = {40, 25, 0xFFFFFF, 1, 1}; // at the edge, not beyond: moves on
+    gizmo.particles_[0] = {40, 26, 0xFFFFFF, 1, 3};
+    gizmo.particles_[1] = {101, 5, 0xFFFFFF, 2, 1};
+    gizmo.particles_[2] = {40, 25, 0xFFFFFF, 1, 1}; // at the edge, not beyond: moves on
     gizmo.step();
-    EXPECT_EQ(gizmo.particles[0].y, 3);
-    EXPECT_EQ(gizmo.particles[0].x, 41);
-    EXPECT_EQ(gizmo.particles[1].x, 2);
-    EXPECT_EQ(gizmo.particles[1].y, 6);
-    EXPECT_EQ(gizmo.particles[2].y, 26);
+    EXPECT_EQ(gizmo.particles_[0].y, 3);
+    EXPECT_EQ(gizmo.particles_[0].x, 41);
+    EXPECT_EQ(gizmo.particles_[1].x, 2);
+    EXPECT_EQ(gizmo.particles_[1].y, 6);
+    EXPECT_EQ(gizmo.particles_[2].y, 26);
     gizmo.step();
-    EXPECT_EQ(gizmo.particles[2].y, 1);
+    EXPECT_EQ(gizmo.particles_[2].y, 1);
 }
 
 TEST(ParticleAnimation, WiderAreaMovesTheEdges)
@@ -103,32 +103,32 @@ TEST(ParticleAnimation, WiderAreaMovesTheEdges)
     Random random(5);
     ParticleAnimation gizmo(100, 25, random);
     gizmo.width = 200;
-    gizmo.particles[0] = {150, 5, 0xFFFFFF, 4, 1}; // flake beyond the old width
+    gizmo.particles_[0] = {150, 5, 0xFFFFFF, 4, 1}; // flake beyond the old width
     gizmo.step();
-    EXPECT_EQ(gizmo.particles[0].x, 154);
-    gizmo.particles[0] = {201, 5, 0xFFFFFF, 4, 1};
+    EXPECT_EQ(gizmo.particles_[0].x, 154);
+    gizmo.particles_[0] = {201, 5, 0xFFFFFF, 4, 1};
     gizmo.step();
-    EXPECT_EQ(gizmo.particles[0].x, 4);
+    EXPECT_EQ(gizmo.particles_[0].x, 4);
 
     gizmo.mode = ParticleAnimation::BallsMode;
-    gizmo.particles[0] = {190, 10, 1, 5, 0};
+    gizmo.particles_[0] = {190, 10, 1, 5, 0};
     gizmo.step();
     gizmo.step();
-    EXPECT_EQ(gizmo.particles[0].x, 200); // reaches the new edge
+    EXPECT_EQ(gizmo.particles_[0].x, 200); // reaches the new edge
     gizmo.step();
-    EXPECT_EQ(gizmo.particles[0].x, 195);
+    EXPECT_EQ(gizmo.particles_[0].x, 195);
 }
 
 TEST(ParticleAnimation, DrawPaintsParticlesOnBlackAndSkipsOutside)
 {
     Random random(5);
     ParticleAnimation gizmo(10, 5, random);
-    for (Particle& p : gizmo.particles)
+    for (Particle& p : gizmo.particles_)
         p = {-1, 2, 0xFFFFFF, 0, 0}; // left of the picture
-    gizmo.particles[0] = {3, 1, 0x0000FF, 0, 0}; // red in the lowest byte
-    gizmo.particles[1] = {9, 4, 0xFF0000, 0, 0}; // blue
-    gizmo.particles[2] = {10, 4, 0xFFFFFF, 0, 0}; // right of it
-    gizmo.particles[3] = {2, 5, 0xFFFFFF, 0, 0};  // below it
+    gizmo.particles_[0] = {3, 1, 0x0000FF, 0, 0}; // red in the lowest byte
+    gizmo.particles_[1] = {9, 4, 0xFF0000, 0, 0}; // blue
+    gizmo.particles_[2] = {10, 4, 0xFFFFFF, 0, 0}; // right of it
+    gizmo.particles_[3] = {2, 5, 0xFFFFFF, 0, 0};  // below it
 
     QImage picture(10, 5, QImage::Format_RGB32);
     picture.fill(Qt::green);
@@ -161,7 +161,7 @@ TEST(ParticleAnimation, RandomSwitchToSnowKeepsPositions)
     ParticleAnimation gizmo(300, 25, random);
     gizmo.mode = ParticleAnimation::BallsMode;
     gizmo.init();
-    const auto before = gizmo.particles;
+    const auto before = gizmo.particles_;
 
     const uint32_t seed = seedDrawing(4);
     random.seed(seed);
@@ -172,7 +172,7 @@ TEST(ParticleAnimation, RandomSwitchToSnowKeepsPositions)
     ref.next(200);
     const int wind = ref.next(5);
     for (size_t i = 0; i < before.size(); ++i) {
-        const Particle& p = gizmo.particles[i];
+        const Particle& p = gizmo.particles_[i];
         EXPECT_EQ(p.x, before[i].x);
         EXPECT_EQ(p.y, before[i].y);
         EXPECT_EQ(p.dy, Speed(ref.next(10)));
@@ -206,7 +206,7 @@ TEST(ParticleAnimation, RandomSwitchToBallsSendsThemDiagonally)
         for (size_t i = 0; i < fresh.size(); ++i) {
             const int s = ref.next(2) == 0 ? -1 : 1;
             const int t = ref.next(2) == 0 ? -1 : 1;
-            const Particle& p = gizmo.particles[i];
+            const Particle& p = gizmo.particles_[i];
             EXPECT_EQ(p.dx, fresh[i].dx * s);
             EXPECT_EQ(p.dy, fresh[i].dy * t);
             EXPECT_EQ(p.x, fresh[i].x);
@@ -225,12 +225,12 @@ TEST(ParticleAnimation, OtherDrawsSwitchNothing)
     for (int a : {5, 8, 199}) {
         Random random(7);
         ParticleAnimation gizmo(300, 25, random);
-        const auto before = gizmo.particles;
+        const auto before = gizmo.particles_;
         random.seed(seedDrawing(a));
         EXPECT_EQ(gizmo.randomSwitch(), ParticleAnimation::AnimationSwitch::None) << a;
         EXPECT_EQ(gizmo.mode, ParticleAnimation::SnowMode);
         for (size_t i = 0; i < before.size(); ++i)
-            EXPECT_EQ(gizmo.particles[i].dx, before[i].dx);
+            EXPECT_EQ(gizmo.particles_[i].dx, before[i].dx);
     }
 }
 

@@ -14,11 +14,11 @@ TEST_F(PropertiesCommand, OpensTheDialogOnTheFocusedRow)
 {
     start();
     open(archive("demo.hog", {{"README.TXT", "hello\r\n"}, {"FONT1.FNT", std::string(20, '\x28')}}));
-    QStringList names, memos;
+    QStringList names, comments;
     dialogs.execHandlers[QStringLiteral("Propf")] = [&](QDialog& d) {
         auto& p = static_cast<gui::PropertiesDialog&>(d);
-        names << p.fileNameLabel->text();
-        memos << p.mainMemo->toPlainText();
+        names << p.fileNameLabel_->text();
+        comments << p.commentsText_->toPlainText();
         return int(QDialog::Accepted);
     };
     select({1});
@@ -26,9 +26,9 @@ TEST_F(PropertiesCommand, OpensTheDialogOnTheFocusedRow)
     select({0});
     form->showProperties();
     EXPECT_EQ(names, (QStringList{"FONT1.FNT", "README.TXT"}));
-    ASSERT_EQ(memos.size(), 2);
-    EXPECT_TRUE(memos[0].contains("Number of characters: 10\nCharacter height: 40 pixels")) << memos[0].toStdString();
-    EXPECT_EQ(memos[1], "hello");
+    ASSERT_EQ(comments.size(), 2);
+    EXPECT_TRUE(comments[0].contains("Number of characters: 10\nCharacter height: 40 pixels")) << comments[0].toStdString();
+    EXPECT_EQ(comments[1], "hello");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "gui/inspect/PropertiesDialog.h"
 #include "gui/GuiTestApp.h"
 #include "support/FakeMainServices.h"
@@ -32,7 +32,7 @@ struct RecordingServices : test::FakeMainServices {
 };
 
 struct Seen {
-    QString Title, name, type, size, Position, memo;
+    QString Title, name, type, size, Position, comments;
     QStringList tabs, labels;
     bool hasIcon = false;
     int page = -1;
@@ -52,7 +52,7 @@ protected:
         const std::string path = dir.file("demo.hog");
         test::writeFile(path, test::hogBytes({{"FIRST.TXT", std::string(63, 'x')},
                                               {"Notes.txt", "Made by Jos\xe9\r\nsecond line\r\n"},
-                                              {"DEMO.TXB", encodeTXB("$S1\r\nWelcome\r\n")},
+                                              {"DEMO.TXB", encodeTxb("$S1\r\nWelcome\r\n")},
                                               {"BIG.PCX", std::string(2048, 'p')}}));
         ASSERT_TRUE(services.archive.openHog(path));
         services.showDirectory();
@@ -62,20 +62,20 @@ protected:
             auto& p = static_cast<gui::PropertiesDialog&>(d);
             Seen s;
             s.Title = p.windowTitle();
-            s.name = p.fileNameLabel->text();
-            s.type = p.fileTypeLabel->text();
-            s.size = p.fileSizeLabel->text();
-            s.Position = p.filePositionLabel->text();
-            s.memo = p.mainMemo->toPlainText();
-            for (int i = 0; i < p.pageControl1->count(); ++i)
-                s.tabs << p.pageControl1->tabText(i);
-            for (QLabel* l : {p.label1, p.label3, p.label5, p.label7, p.label2})
+            s.name = p.fileNameLabel_->text();
+            s.type = p.fileTypeLabel_->text();
+            s.size = p.fileSizeLabel_->text();
+            s.Position = p.filePositionLabel_->text();
+            s.comments = p.commentsText_->toPlainText();
+            for (int i = 0; i < p.pages_->count(); ++i)
+                s.tabs << p.pages_->tabText(i);
+            for (QLabel* l : {p.fileNameCaption_, p.fileTypeCaption_, p.fileSizeCaption_, p.filePositionCaption_, p.commentsCaption_})
                 s.labels << l->text();
-            s.hasIcon = !p.fileIcon->pixmap().isNull();
-            s.page = p.pageControl1->currentIndex();
+            s.hasIcon = !p.fileIcon_->pixmap().isNull();
+            s.page = p.pages_->currentIndex();
             seen.push_back(s);
-            p.pageControl1->setCurrentIndex(1);
-            p.button1->click();
+            p.pages_->setCurrentIndex(1);
+            p.closeButton_->click();
             return p.result();
         };
     }
@@ -93,10 +93,10 @@ TEST_F(PropertiesDialogTest, ShowsTheEntrysFiguresAndCommentsInTheDesignedDialog
     EXPECT_EQ(s.type, QString::fromStdString(services.archive.entry(2).typeName));
     EXPECT_EQ(s.size, "27 bytes");
     EXPECT_EQ(s.Position, "84 bytes");
-    EXPECT_EQ(s.memo, QString::fromUtf8("Made by Jos\xc3\xa9\nsecond line"));
+    EXPECT_EQ(s.comments, QString::fromUtf8("Made by Jos\xc3\xa9\nsecond line"));
     EXPECT_TRUE(s.hasIcon);
     EXPECT_EQ(services.iconCodes, std::vector<int>{services.archive.entry(2).typeCode});
-    EXPECT_EQ(dialog->button1->text(), "&Close");
+    EXPECT_EQ(dialog->closeButton_->text(), "&Close");
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
@@ -108,7 +108,7 @@ TEST_F(PropertiesDialogTest, BriefingsDecodeWithTheStatusLineAndTheLastPageStays
     EXPECT_EQ(seen[0].page, 0);
     EXPECT_EQ(seen[0].size, "2048 bytes");
     EXPECT_EQ(seen[1].page, 1); // the page chosen last time
-    EXPECT_EQ(seen[1].memo, "$S1\nWelcome");
+    EXPECT_EQ(seen[1].comments, "$S1\nWelcome");
     EXPECT_EQ(services.recorder.statuses, (std::vector<std::string>{"Loading TXB file...", ""}));
     EXPECT_EQ(services.recorder.gaugeShown, (std::vector<bool>{true, false}));
 }

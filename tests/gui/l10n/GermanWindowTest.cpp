@@ -3,8 +3,8 @@
 
 #include "gui/shell/Translations.h"
 #include "../main/MainWindowFixture.h"
-#include "briefing/TXBCodec.h"
-#include "gui/briefing/BriefingChecker.h"
+#include "briefing/codec/TxbCodec.h"
+#include "gui/briefing/checker/BriefingChecker.h"
 #include "gui/shell/HelpViewer.h"
 #include "common/QmCatalogue.h"
 #include "common/UserText.h"
@@ -81,7 +81,7 @@ TEST_F(GermanWindow, ByLocaleNameCoreMessagesToo)
         types << form->listModel()->index(row, 2).data().toString();
     EXPECT_EQ(types, (QStringList{"Textdatei", "Descent-II-Level", "DAT file", "Kein Level"}));
     // The briefing checker's report, from the core.
-    open(archive("bericht.hog", {{"A.PCX", "p"}, {"DEMO.TXB", encodeTXB("$S1\r\n$ZA.PCX\r\n")}}));
+    open(archive("bericht.hog", {{"A.PCX", "p"}, {"DEMO.TXB", encodeTxb("$S1\r\n$ZA.PCX\r\n")}}));
     select({1});
     form->checkBriefing();
     gui::BriefingChecker* checker = nullptr;
@@ -89,9 +89,9 @@ TEST_F(GermanWindow, ByLocaleNameCoreMessagesToo)
         if (auto* c = qobject_cast<gui::BriefingChecker*>(w))
             checker = c;
     ASSERT_NE(checker, nullptr);
-    EXPECT_TRUE(checker->mainMemo->toPlainText().contains(
+    EXPECT_TRUE(checker->reportText_->toPlainText().contains(
         QStringLiteral("Fehler: Der hochauflösende Hintergrund AB.PCX ist nicht in der HOG-Datei.")))
-        << checker->mainMemo->toPlainText().toStdString();
+        << checker->reportText_->toPlainText().toStdString();
 }
 
 // The help in German where a page has a German version, with its German title; links between

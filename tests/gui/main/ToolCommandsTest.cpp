@@ -1,8 +1,8 @@
 // The main window's briefing-editor and gallery commands reach their windows.
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "gui/main/MainWindowFixture.h"
-#include "gui/txbedit/BriefingTextEdit.h"
-#include "gui/txbedit/BriefingEditor.h"
+#include "gui/briefing/editor/BriefingTextEdit.h"
+#include "gui/briefing/editor/BriefingEditor.h"
 
 namespace tarkun::test {
 namespace {
@@ -12,11 +12,11 @@ class ToolCommands : public MainWindowTest {};
 TEST_F(ToolCommands, EditAndAddBriefingOpenTheEditorOnTheArchive)
 {
     start();
-    open(archive("mymsn.hog", {{"A.PCX", "p"}, {"MYMSN.TXB", encodeTXB("$S1\r\nHello\r\n")}}));
+    open(archive("mymsn.hog", {{"A.PCX", "p"}, {"MYMSN.TXB", encodeTxb("$S1\r\nHello\r\n")}}));
     QStringList typed;
     dialogs.execHandlers[QStringLiteral("TXBEditor")] = [&](QDialog& d) {
         auto& editor = static_cast<gui::BriefingEditor&>(d);
-        typed << editor.mainEdit->toPlainText();
+        typed << editor.mainEdit_->toPlainText();
         return QDialog::Rejected; // Cancel: nothing is stored
     };
 

@@ -86,16 +86,16 @@ TEST_F(PlayFixture, PlaysACopyWhileTheArchiveStaysEditableAndListsTheComplaints)
     const std::string sub = "./tarkun-" + missions.substr(missions.find("tarkun-play.") + 12, 6);
     EXPECT_EQ(readFile(record + "/files"), sub + "/trip.hog\n" + sub + "/trip.mn2\n");
     EXPECT_EQ(readFile(record + "/args"), "-add-missions-dir\n" + missions + "\n-window\n-notitles\n");
-    EXPECT_TRUE(window.pickLabel->text().contains(QStringLiteral("Pick \"Trip Out\"")));
+    EXPECT_TRUE(window.pickLabel_->text().contains(QStringLiteral("Pick \"Trip Out\"")));
     // The window keeps working while the game runs: the archive can be written.
     EXPECT_TRUE(services.archive.addFile(dir.file("extra.txt")));
     writeFile(record + "/go", "");
     ASSERT_TRUE(waitFor([&] { return !window.isRunning(); }));
     EXPECT_EQ(window.findings().size(), 2u);
-    EXPECT_EQ(window.findingList->topLevelItemCount(), 2);
-    EXPECT_TRUE(window.findingList->topLevelItem(1)->text(1).contains(QStringLiteral("bogus N_save_pof_names")));
+    EXPECT_EQ(window.findingList_->topLevelItemCount(), 2);
+    EXPECT_TRUE(window.findingList_->topLevelItem(1)->text(1).contains(QStringLiteral("bogus N_save_pof_names")));
     EXPECT_FALSE(std::filesystem::exists(missions));
-    EXPECT_TRUE(window.statusLabel->text().contains(QStringLiteral("It reported 2 error(s)")));
+    EXPECT_TRUE(window.statusLabel_->text().contains(QStringLiteral("It reported 2 error(s)")));
 }
 
 TEST_F(PlayFixture, AsksForTheEngineOnceAndRemembersIt)
@@ -126,10 +126,10 @@ TEST_F(PlayFixture, ReleaseWritesTheEditedReadmeAndInstallGoesIntoTheFolder)
     gui::PlayCommands commands(services, settings, &services.parent);
     services.scripted.execHandlers[QStringLiteral("ReleaseDialog")] = [&](QDialog& d) {
         auto& dialog = static_cast<gui::ReleaseDialog&>(d);
-        EXPECT_TRUE(dialog.summaryLabel->text().contains(QStringLiteral("trip.hog")));
-        EXPECT_TRUE(dialog.readmeEdit->toPlainText().contains(QStringLiteral("Trip Out\n")));
-        dialog.readmeEdit->setPlainText(QStringLiteral("My own words, café"));
-        dialog.zipEdit->setText(QString::fromStdString(dir.file("out.zip")));
+        EXPECT_TRUE(dialog.summaryLabel_->text().contains(QStringLiteral("trip.hog")));
+        EXPECT_TRUE(dialog.readmeEdit_->toPlainText().contains(QStringLiteral("Trip Out\n")));
+        dialog.readmeEdit_->setPlainText(QStringLiteral("My own words, café"));
+        dialog.zipEdit_->setText(QString::fromStdString(dir.file("out.zip")));
         dialog.writeZip();
         return dialog.result();
     };
@@ -142,7 +142,7 @@ TEST_F(PlayFixture, ReleaseWritesTheEditedReadmeAndInstallGoesIntoTheFolder)
 
     services.scripted.execHandlers[QStringLiteral("InstallDialog")] = [&](QDialog& d) {
         auto& dialog = static_cast<gui::InstallDialog&>(d);
-        dialog.folderEdit->setText(QString::fromStdString(dir.file("missions")));
+        dialog.folderEdit_->setText(QString::fromStdString(dir.file("missions")));
         dialog.install();
         return dialog.result();
     };
@@ -161,9 +161,9 @@ TEST_F(PlayFixture, ReleaseNamesMembersAsFilesAndNeverWritesOverTheArchive)
     const std::string before = readFile(archive);
     services.scripted.execHandlers[QStringLiteral("ReleaseDialog")] = [&](QDialog& d) {
         auto& dialog = static_cast<gui::ReleaseDialog&>(d);
-        EXPECT_TRUE(dialog.summaryLabel->text().contains(QString::fromUtf8("Caf\u00e9.hog (")))
-            << dialog.summaryLabel->text().toStdString();
-        dialog.zipEdit->setText(QString::fromStdString(archive));
+        EXPECT_TRUE(dialog.summaryLabel_->text().contains(QString::fromUtf8("Caf\u00e9.hog (")))
+            << dialog.summaryLabel_->text().toStdString();
+        dialog.zipEdit_->setText(QString::fromStdString(archive));
         dialog.writeZip();
         return dialog.result();
     };

@@ -1,6 +1,6 @@
 // The briefing preview's choice of the game's screen: 320 x 200 or 640 x 480.
 
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "gui/main/MainWindowFixture.h"
 #include "gui/preview/BriefingPreview.h"
 #include "gui/preview/PictureView.h"
@@ -14,7 +14,7 @@ namespace {
 TEST_F(MainWindowTest, BriefingPreviewLaysPagesOutAt640By480OnRequest)
 {
     start();
-    open(archive("m.hog", {{"M.TXB", encodeTXB("$S1\r\n$D1 x.pcx 0 3 20 22 257 177\r\n$Zx.pcx\r\nHello\r\n")}}));
+    open(archive("m.hog", {{"M.TXB", encodeTxb("$S1\r\n$D1 x.pcx 0 3 20 22 257 177\r\n$Zx.pcx\r\nHello\r\n")}}));
     gui::BriefingPreview& preview = *form->briefingPreview();
     preview.showBriefing("M.TXB");
     EXPECT_EQ(preview.canvas->image().size(), QSize(320, 200));

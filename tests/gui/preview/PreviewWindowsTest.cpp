@@ -2,7 +2,7 @@
 // page of the properties dialog, and the briefing preview from the context menu, the
 // checker and the briefing editor (live while editing).
 
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "gui/common/InstalledGameData.h"
 #include "gui/inspect/PropertiesDialog.h"
 #include "gui/main/MainWindowFixture.h"
@@ -11,8 +11,8 @@
 #include "gui/preview/PictureView.h"
 #include "gui/common/Placement.h"
 #include "gui/shell/HexViewDialog.h"
-#include "gui/txbedit/BriefingTextEdit.h"
-#include "gui/txbedit/BriefingEditor.h"
+#include "gui/briefing/editor/BriefingTextEdit.h"
+#include "gui/briefing/editor/BriefingEditor.h"
 #include "picture/PcxPicture.h"
 #include "picture/PictureFile.h"
 #include "settings/Settings.h"
@@ -56,7 +56,7 @@ protected:
                                {"README.TXT", "hi\r\nthere\r\n"},
                                {"LEVEL.RL2", "level"},
                                {"BAD.PCX", "not a picture"},
-                               {"M.TXB", encodeTXB(Briefing)}}));
+                               {"M.TXB", encodeTxb(Briefing)}}));
     }
     gui::BriefingPreview& preview() { return *form->briefingPreview(); }
     // The page as the core draws it, with the box outline the window shows by default.
@@ -205,8 +205,8 @@ TEST_F(Previews, PropertiesHaveAPreviewPageForWhatCanBeShown)
     QStringList seen;
     dialogs.execHandlers[QStringLiteral("Propf")] = [&](QDialog& d) {
         auto& p = static_cast<gui::PropertiesDialog&>(d);
-        const bool visible = p.pageControl1->isTabVisible(p.pageControl1->indexOf(p.preview));
-        seen << p.fileNameLabel->text() + ":" + (visible ? p.preview->description->text() : QStringLiteral("none"));
+        const bool visible = p.pages_->isTabVisible(p.pages_->indexOf(p.preview_));
+        seen << p.fileNameLabel_->text() + ":" + (visible ? p.preview_->description->text() : QStringLiteral("none"));
         return int(QDialog::Accepted);
     };
     for (int row : {0, 3, 2}) {
@@ -287,14 +287,14 @@ TEST_F(Previews, EditorPreviewFollowsTheTextAndTheCaret)
         auto& editor = static_cast<gui::BriefingEditor&>(d);
         editor.show();
         QApplication::processEvents();
-        editor.preview1->trigger();
-        gui::BriefingPreview& w = *editor.preview;
+        editor.previewAction_->trigger();
+        gui::BriefingPreview& w = *editor.preview_;
         followed = w.isVisible() && w.sectionBox->count() == 3;
-        editor.mainEdit->setPlainText("$S1\nA\n$S2\nB\n$S3\nC\n$S4\nD\n");
+        editor.mainEdit_->setPlainText("$S1\nA\n$S2\nB\n$S3\nC\n$S4\nD\n");
         QTest::qWait(3 * gui::BriefingPreview::FollowInterval);
         sections = w.sectionBox->count() == 4;
-        QTextCursor c(editor.mainEdit->document()->findBlockByNumber(7));
-        editor.mainEdit->setTextCursor(c);
+        QTextCursor c(editor.mainEdit_->document()->findBlockByNumber(7));
+        editor.mainEdit_->setTextCursor(c);
         editor.updateCaretLine();
         QTest::qWait(3 * gui::BriefingPreview::FollowInterval);
         caret = w.sectionIndex() == 3;
@@ -309,8 +309,8 @@ TEST_F(Previews, EditorPreviewFollowsTheTextAndTheCaret)
     EXPECT_TRUE(caret);
     auto* editor = form->findChild<gui::BriefingEditor*>();
     ASSERT_TRUE(editor);
-    EXPECT_FALSE(editor->preview->isVisible());
-    EXPECT_FALSE(editor->preview->followTimer->isActive());
+    EXPECT_FALSE(editor->preview_->isVisible());
+    EXPECT_FALSE(editor->preview_->followTimer->isActive());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "briefing/TXBCodec.h"
+#include "briefing/codec/TxbCodec.h"
 #include "common/File.h"
 #include "hog/HogArchive.h"
 
@@ -70,7 +70,7 @@ TEST(DemoArchive, HoldsTheSampleFilesInTheirGameForms)
     // The briefing is stored encoded: single line feeds, and it decodes to the sample text.
     std::string txb = extract("DEMO.TXB");
     EXPECT_EQ(txb.find('\r'), std::string::npos);
-    EXPECT_EQ(decodeTXB(txb), crLf(test::readFile(Samples + "/briefing.txt")));
+    EXPECT_EQ(decodeTxb(txb), crLf(test::readFile(Samples + "/briefing.txt")));
 
     EXPECT_EQ(extract("DEMO.256").size(), 768u);
 

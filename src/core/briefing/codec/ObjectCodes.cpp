@@ -1,0 +1,50 @@
+#include "briefing/codec/ObjectCodes.h"
+#include "common/UserText.h"
+
+namespace tarkun {
+
+const std::array<ObjectCode, ObjectCodeCount> ObjectCodes = {{
+    {userTextMark("briefing.object", "Animation of exit door opening"), "$Ndoor13"},
+    {userTextMark("briefing.object", "Change text colour to black"), "$C0"},
+    {userTextMark("briefing.object", "Change text colour to green"), "$C1"},
+    {userTextMark("briefing.object", "Change text colour to white"), "$C2"},
+    {userTextMark("briefing.object", "Change text colour to blue"), "$C3"},
+    {userTextMark("briefing.object", "Change text colour to black with green shadow"), "$C4"},
+    {userTextMark("briefing.object", "Change text colour to purple with grey shadow"), "$C5"},
+    {userTextMark("briefing.object", "Change text colour to black with blue shadow"), "$C6"},
+    {userTextMark("briefing.object", "Change text colour to black with purple shadow"), "$C8"},
+    {userTextMark("briefing.object", "Change text colour to (value)"), "$C#"},
+    {userTextMark("briefing.object", "Insert a new section (value - level to view the following section with)"),
+     "$S#\n$D1 end01.pcx 0 3 20 22 257 177\n$Zend01.pcx"},
+    {userTextMark("briefing.object", "Animation of energy sparks"), "$Omisc17"},
+    {userTextMark("briefing.object", "New page"), "$P"},
+    {userTextMark("briefing.object", "Indent to (value - Number of pixels)"), "$T#"},
+    {userTextMark("briefing.object", "Turn cursor on"), "$F"},
+    {userTextMark("briefing.object", ""), ""},
+    {userTextMark("briefing.object", "Descent II robots:"), ""},
+    {userTextMark("briefing.object", "Guide Bot"), "$RJ"},
+    {userTextMark("briefing.object", "PEST"), "$RN"},
+    {userTextMark("briefing.object", "Internal Tactical Droid (Little blue guy)"), "$RM"},
+    {userTextMark("briefing.object", "PIG (Red pig)"), "$RP"},
+    {userTextMark("briefing.object", "Thiefbot"), "$RT"},
+    {userTextMark("briefing.object", "Smelter"), "$RB"},
+    {userTextMark("briefing.object", "Diamond-tipped claw bot"), "$RR"},
+    {userTextMark("briefing.object", "Sidearm (Big guy with flash)"), "$RH"},
+    {userTextMark("briefing.object", "Sidearm module (little guy with flash)"), "$RO"},
+    {userTextMark("briefing.object", "LOU Guard (Green guy with homers)"), "$RI"},
+    {userTextMark("briefing.object", "ITSC Bot (Blue with lasers and concussion)"), "$RK"},
+    {userTextMark("briefing.object", "Fox Attack Bot"), "$RG"},
+    {userTextMark("briefing.object", "Roving Attack Bot (Mercury missiles)"), "$RS"},
+    {userTextMark("briefing.object", "Red Hornet"), "$RY"},
+    {userTextMark("briefing.object", "TRN Racer"), "$RF"},
+    {userTextMark("briefing.object", "Omega Defense Spawn (Suicide bot)"), "$RL"},
+    {userTextMark("briefing.object", "E-Bandit (Energy sucker)"), "$RU"},
+    {userTextMark("briefing.object", "Bulk Destroyer (Gauss bot)"), "$RE"},
+    {userTextMark("briefing.object", "ICESPIDE (Helix)"), "$RD"},
+    {userTextMark("briefing.object", "BPER Bot"), "$RA"},
+    {userTextMark("briefing.object", "Boarshead"), "$RW"},
+    {userTextMark("briefing.object", "Spider"), "$RX"},
+    {userTextMark("briefing.object", "Spider Spawn"), "$RQ"},
+}};
+
+} // namespace tarkun
