@@ -20,6 +20,7 @@
 #include "gui/hog/UndeleteDialog.h"
 #include "gui/inspect/PropertiesDialog.h"
 #include "gui/main/FileListModel.h"
+#include "gui/main/MainActions.h"
 #include "gui/main/MainWindowFeedback.h"
 #include "gui/main/FileListView.h"
 #include "gui/mission/MissionWizard.h"
@@ -187,6 +188,7 @@ MainWindow::MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& set
     mainView_->iconView()->installEventFilter(this);
     mainView_->detailsView()->installEventFilter(this);
 
+    actions_ = new MainActions(this);
     buildMenus();
     buildToolBar();
     buildPreviewPane();
@@ -350,195 +352,102 @@ void MainWindow::buildStatusLine()
     row->addWidget(grip);
 }
 
-QAction* MainWindow::makeAction(const char* name, const QString& caption, const QString& hint,
-                               const QKeySequence& shortcut)
-{
-    auto* a = new QAction(caption, this);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setStatusTip(hint);
-    if (!shortcut.isEmpty())
-        a->setShortcut(shortcut);
-    return a;
-}
-
 void MainWindow::buildMenus()
 {
+    MainActions& a = *actions_;
     QMenuBar* bar = menuBar();
 
     fileMenu_ = bar->addMenu(tr("&File"));
     fileMenu_->setObjectName(QStringLiteral("File1"));
-    QAction* newA = makeAction("New1", tr("&New..."), tr("New HOG"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    QAction* openA = makeAction("Open1", tr("&Open..."), tr("Open a HOG"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction* rewriteA = makeAction("ReWrite1", tr("&Re-Write Hogfile..."), tr("Re-Write the HOG"),
-                                   QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(newA, &QAction::triggered, this, &MainWindow::newArchive);
-    connect(openA, &QAction::triggered, this, &MainWindow::openArchive);
-    connect(rewriteA, &QAction::triggered, this, &MainWindow::reWriteHog);
-    fileMenu_->addAction(newA);
-    fileMenu_->addAction(openA);
-    fileMenu_->addAction(rewriteA);
-    QAction* closeA = makeAction("Close1", tr("&Close"), tr("Close the archive"), QKeySequence(Qt::CTRL | Qt::Key_W));
-    connect(closeA, &QAction::triggered, this, &MainWindow::closeArchive);
-    fileMenu_->addAction(closeA);
+    connect(a.newArchive, &QAction::triggered, this, &MainWindow::newArchive);
+    connect(a.open, &QAction::triggered, this, &MainWindow::openArchive);
+    connect(a.reWrite, &QAction::triggered, this, &MainWindow::reWriteHog);
+    connect(a.close, &QAction::triggered, this, &MainWindow::closeArchive);
+    fileMenu_->addActions({a.newArchive, a.open, a.reWrite, a.close});
     playCommands_ = new PlayCommands(*this, settings_, this);
-    QAction* playA = makeAction("PlayInGame1", tr("&Play in game"), tr("Play the mission in the game"),
-                                QKeySequence(Qt::Key_F9));
-    QAction* installA = makeAction("InstallIntoGame1", tr("&Install into the game..."),
-                                   tr("Install the mission into the game's missions folder"), QKeySequence());
-    QAction* releaseA = makeAction("ReleaseMission1", tr("Re&lease mission..."),
-                                   tr("Pack the mission into a zip for players"), QKeySequence());
-    connect(playA, &QAction::triggered, playCommands_, &PlayCommands::playInGame);
-    connect(installA, &QAction::triggered, playCommands_, &PlayCommands::installIntoGame);
-    connect(releaseA, &QAction::triggered, playCommands_, &PlayCommands::releaseMission);
+    connect(a.playInGame, &QAction::triggered, playCommands_, &PlayCommands::playInGame);
+    connect(a.installIntoGame, &QAction::triggered, playCommands_, &PlayCommands::installIntoGame);
+    connect(a.releaseMission, &QAction::triggered, playCommands_, &PlayCommands::releaseMission);
     fileMenu_->addSeparator();
-    fileMenu_->addActions({playA, installA, releaseA});
+    fileMenu_->addActions({a.playInGame, a.installIntoGame, a.releaseMission});
     fileMenu_->addSeparator();
     for (int n = 1; n <= 4; ++n) {
-        QByteArray name = "Recent" + QByteArray::number(n);
-        QAction* r = makeAction(name.constData(), QString(), QStringLiteral("LAST%1").arg(n));
-        r->setVisible(false);
+        QAction* r = a.recent[static_cast<size_t>(n - 1)];
         connect(r, &QAction::triggered, this, [this, n] { openRecentFile(n); });
         fileMenu_->addAction(r);
-        recent_[static_cast<size_t>(n - 1)] = r;
     }
     recentSeparator_ = fileMenu_->addSeparator();
     recentSeparator_->setObjectName(QStringLiteral("RecentSeparator"));
     recentSeparator_->setVisible(false);
-    QAction* exitA = makeAction("Exit1", tr("E&xit"), tr("Quits program"),
-                                QKeySequence(Qt::ALT | Qt::Key_F4));
-    exitA->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)});
-    connect(exitA, &QAction::triggered, this, &QWidget::close);
-    fileMenu_->addAction(exitA);
+    connect(a.exit, &QAction::triggered, this, &QWidget::close);
+    fileMenu_->addAction(a.exit);
 
     editMenu_ = bar->addMenu(tr("&Edit"));
     editMenu_->setObjectName(QStringLiteral("Edit1"));
-    QAction* extractA = makeAction("Extract1", tr("&Extract to..."), tr("Extract a file"),
-                                   QKeySequence(Qt::CTRL | Qt::Key_E));
-    QAction* addA = makeAction("AddFile1", tr("&Add file..."), tr("Add a file"),
-                               QKeySequence(Qt::CTRL | Qt::Key_A));
-    QAction* renameA = makeAction("Rename1", tr("&Rename..."), tr("Rename a file"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_R));
-    // Ctrl+R also re-writes; the list's key filter gives it to Rename while the list has the focus.
-    renameA->setShortcutContext(Qt::WidgetShortcut);
-    QAction* deleteA = makeAction("Delete1", tr("&Delete"), tr("Delete a file"),
-                                  QKeySequence(Qt::Key_Delete));
-    QAction* undeleteA = makeAction("Undelete1", tr("&Undelete..."), tr("Undelete deleted files"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_U));
-    QAction* propA = makeAction("Properties1", tr("&Properties..."), tr("Show file properties"),
-                                QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(extractA, &QAction::triggered, this, &MainWindow::extractSelected);
-    connect(addA, &QAction::triggered, this, &MainWindow::addFiles);
-    connect(renameA, &QAction::triggered, this, &MainWindow::renameSelected);
-    connect(deleteA, &QAction::triggered, this, &MainWindow::deleteSelected);
-    connect(undeleteA, &QAction::triggered, this, &MainWindow::undeleteEntries);
-    connect(propA, &QAction::triggered, this, &MainWindow::showProperties);
-    QAction* extractAllA = makeAction("ExtractAll1", tr("Extract a&ll..."), tr("Extract every entry"),
-                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-    // Ctrl+A adds a file (as it always has): Select All takes Ctrl+Shift+A.
-    QAction* selectAllA = makeAction("SelectAll1", tr("&Select all"), tr("Select every entry shown"),
-                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
-    QAction* filterA = makeAction("Filter1", tr("&Filter..."), tr("Show only the entries whose name or type matches"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_F));
-    connect(extractAllA, &QAction::triggered, this, &MainWindow::extractAll);
-    connect(selectAllA, &QAction::triggered, this, [this] { mainView_->selectAll(); });
-    connect(filterA, &QAction::triggered, this, [this] {
+    connect(a.extract, &QAction::triggered, this, &MainWindow::extractSelected);
+    connect(a.addFile, &QAction::triggered, this, &MainWindow::addFiles);
+    connect(a.rename, &QAction::triggered, this, &MainWindow::renameSelected);
+    connect(a.deleteEntries, &QAction::triggered, this, &MainWindow::deleteSelected);
+    connect(a.undelete, &QAction::triggered, this, &MainWindow::undeleteEntries);
+    connect(a.properties, &QAction::triggered, this, &MainWindow::showProperties);
+    connect(a.extractAll, &QAction::triggered, this, &MainWindow::extractAll);
+    connect(a.selectAll, &QAction::triggered, this, [this] { mainView_->selectAll(); });
+    connect(a.filter, &QAction::triggered, this, [this] {
         filterBox_->setFocus();
         filterBox_->selectAll();
     });
-    for (QAction* a : {extractA, extractAllA, addA, renameA, deleteA, undeleteA, propA})
-        editMenu_->addAction(a);
+    editMenu_->addActions({a.extract, a.extractAll, a.addFile, a.rename, a.deleteEntries, a.undelete, a.properties});
     editMenu_->addSeparator();
-    editMenu_->addAction(selectAllA);
-    editMenu_->addAction(filterA);
+    editMenu_->addAction(a.selectAll);
+    editMenu_->addAction(a.filter);
     editMenu_->addSeparator();
 
     viewMenu_ = new QMenu(tr("View"), this);
     viewMenu_->setObjectName(QStringLiteral("View1"));
-    viewGroup_ = new QActionGroup(this);
-    viewGroup_->setExclusive(true);
-    const std::array<std::pair<const char*, const char*>, 4> styles = {{{"LargeIcons1", "Large Icons"},
-                                                                        {"SmallIcons1", "Small Icons"},
-                                                                        {"List1", "List"},
-                                                                        {"Details1", "Details"}}};
     for (int i = 0; i < 4; ++i) {
-        QAction* v = makeAction(styles[static_cast<size_t>(i)].first, tr(styles[static_cast<size_t>(i)].second),
-                                QString());
-        v->setCheckable(true);
-        viewGroup_->addAction(v);
+        QAction* v = a.viewStyles[static_cast<size_t>(i)];
         viewMenu_->addAction(v);
         connect(v, &QAction::triggered, this, [this, i] { setViewStyle(i + 1); });
     }
     viewMenu_->addSeparator();
-    QAction* eyeA = makeAction("EyeCandy1", tr("Eye candy"), QString());
-    eyeA->setCheckable(true);
-    eyeA->setChecked(true);
-    connect(eyeA, &QAction::triggered, this, &MainWindow::setEyeCandyShown);
-    viewMenu_->addAction(eyeA);
+    connect(a.eyeCandy, &QAction::triggered, this, &MainWindow::setEyeCandyShown);
+    viewMenu_->addAction(a.eyeCandy);
     editMenu_->addMenu(viewMenu_);
     connect(editMenu_, &QMenu::aboutToShow, this, &MainWindow::updateMenuStates);
 
     toolsMenu_ = bar->addMenu(tr("&Tools"));
     toolsMenu_->setObjectName(QStringLiteral("Tools1"));
-    QAction* wizA = makeAction("MissionWizard1", tr("&Mission Wizard..."), tr("Mission Wizard!"),
-                               QKeySequence(Qt::CTRL | Qt::Key_M));
-    QAction* briefA = makeAction("BriefingWizard1", tr("&Briefing Wizard!..."), tr("Briefing Wizard!"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_B));
-    QAction* checkA = makeAction("Checkbriefingfile1", tr("&Check briefing file..."),
-                                 tr("Check briefing file for valid backgrounds"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    QAction* doctorA = makeAction("CheckMission1", tr("Check m&ission..."),
-                                  tr("Check the mission for what the games will trip over"));
-    QAction* addTxbA = makeAction("AddTXB1", tr("Add TXB or briefing file..."),
-                                  tr("Add a pre-formatted briefing file"));
-    QAction* editTxbA = makeAction("EditTXB1", tr("Edit &TXB or briefing file..."),
-                                   tr("Edit a briefing or TXB file"), QKeySequence(Qt::CTRL | Qt::Key_T));
-    QAction* hexA = makeAction("HexView1", tr("Hex view..."), tr("Views the file as HEX"),
-                               QKeySequence(Qt::CTRL | Qt::Key_H));
-    QAction* bgA = makeAction("AddBackground1", tr("Add a background to gallery file..."),
-                              tr("Add file sets to an open gallery file"));
-    connect(wizA, &QAction::triggered, this, &MainWindow::runMissionWizard);
-    connect(briefA, &QAction::triggered, this, &MainWindow::runBriefingWizard);
-    connect(checkA, &QAction::triggered, this, &MainWindow::checkBriefing);
-    QAction* previewA = makeAction("PreviewBriefing1", QStringLiteral("Pre&view briefing..."),
-                                   QStringLiteral("Show the briefing's pages as the game lays them out"));
-    connect(previewA, &QAction::triggered, this, &MainWindow::previewSelectedBriefing);
-    connect(doctorA, &QAction::triggered, this, &MainWindow::showMissionDoctor);
-    connect(hexA, &QAction::triggered, this, &MainWindow::showHexView);
-    connect(addTxbA, &QAction::triggered, this, &MainWindow::addBriefing);
-    connect(editTxbA, &QAction::triggered, this, &MainWindow::editBriefing);
-    connect(bgA, &QAction::triggered, this, &MainWindow::addBackgroundToGallery);
-    toolsMenu_->addAction(wizA);
+    connect(a.missionWizard, &QAction::triggered, this, &MainWindow::runMissionWizard);
+    connect(a.briefingWizard, &QAction::triggered, this, &MainWindow::runBriefingWizard);
+    connect(a.checkBriefing, &QAction::triggered, this, &MainWindow::checkBriefing);
+    connect(a.previewBriefing, &QAction::triggered, this, &MainWindow::previewSelectedBriefing);
+    connect(a.checkMission, &QAction::triggered, this, &MainWindow::showMissionDoctor);
+    connect(a.hexView, &QAction::triggered, this, &MainWindow::showHexView);
+    connect(a.addBriefing, &QAction::triggered, this, &MainWindow::addBriefing);
+    connect(a.editBriefing, &QAction::triggered, this, &MainWindow::editBriefing);
+    connect(a.addBackground, &QAction::triggered, this, &MainWindow::addBackgroundToGallery);
+    toolsMenu_->addAction(a.missionWizard);
     toolsMenu_->addSeparator();
-    toolsMenu_->addAction(briefA);
-    toolsMenu_->addAction(checkA);
-    toolsMenu_->addAction(previewA);
-    toolsMenu_->addAction(doctorA);
-    toolsMenu_->addAction(addTxbA);
-    toolsMenu_->addAction(editTxbA);
+    toolsMenu_->addActions({a.briefingWizard, a.checkBriefing, a.previewBriefing, a.checkMission, a.addBriefing,
+                            a.editBriefing});
     toolsMenu_->addSeparator();
-    toolsMenu_->addAction(hexA);
+    toolsMenu_->addAction(a.hexView);
     toolsMenu_->addSeparator();
-    toolsMenu_->addAction(bgA);
+    toolsMenu_->addAction(a.addBackground);
 
     helpMenu_ = bar->addMenu(tr("&Help"));
     helpMenu_->setObjectName(QStringLiteral("Help1"));
-    QAction* contentsA = makeAction("Contents1", tr("&Contents..."), tr("Locate help by browsing"));
-    QAction* indexA = makeAction("Index1", tr("&Index..."), tr("Locate help by index"),
-                                 QKeySequence(Qt::Key_F1));
-    QAction* aboutA = makeAction("About1", tr("&About..."), tr("About Tarkun"));
-    connect(contentsA, &QAction::triggered, this, &MainWindow::showHelpContents);
-    connect(indexA, &QAction::triggered, this, &MainWindow::showHelpIndex);
-    connect(aboutA, &QAction::triggered, this, &MainWindow::showAbout);
-    helpMenu_->addAction(contentsA);
-    helpMenu_->addAction(indexA);
+    connect(a.helpContents, &QAction::triggered, this, &MainWindow::showHelpContents);
+    connect(a.helpIndex, &QAction::triggered, this, &MainWindow::showHelpIndex);
+    connect(a.about, &QAction::triggered, this, &MainWindow::showAbout);
+    helpMenu_->addActions({a.helpContents, a.helpIndex});
     helpMenu_->addSeparator();
-    helpMenu_->addAction(aboutA);
+    helpMenu_->addAction(a.about);
 
     // The list's context menu shares the Edit menu's items and the View submenu.
     popupMenu1_ = new QMenu(this);
     popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
-    for (QAction* a : {extractA, addA, renameA, deleteA, propA})
-        popupMenu1_->addAction(a);
-    popupMenu1_->addAction(previewA);
+    popupMenu1_->addActions({a.extract, a.addFile, a.rename, a.deleteEntries, a.properties, a.previewBriefing});
     popupMenu1_->addSeparator();
     popupMenu1_->addMenu(viewMenu_);
     connect(popupMenu1_, &QMenu::aboutToShow, this, &MainWindow::updateMenuStates);
@@ -555,59 +464,17 @@ void MainWindow::buildToolBar()
     toolBar_->setFloatable(false);
     toolBar_->setIconSize(QSize(16, 16));
     toolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
-    struct ToolBarButton {
-        const char* name;
-        const char* Picture;
-        const char* action;
-        bool groupEnd; // a separator follows
-    };
-    // Grouped as New, Open, Re-Write | Add, Extract | Delete | Wizard, TXB | Hex.
-    const ToolBarButton buttons[] = {
-        {"SpeedNew", "new", "New1", false},
-        {"SpeedOpen", "open", "Open1", false},
-        {"SpeedReWrite", "rewrite", "ReWrite1", true},
-        {"SpeedAdd", "add", "AddFile1", false},
-        {"SpeedExtract", "extract", "Extract1", true},
-        {"SpeedDelete", "delete", "Delete1", true},
-        {"SpeedWizard", "wizard", "MissionWizard1", false},
-        {"SpeedTXB", "txb", "EditTXB1", true},
-        {"SpeedHex", "hex", "HexView1", false},
-    };
-    for (const ToolBarButton& b : buttons) {
-        QAction* command = action(b.action);
-        // The buttons have their own states (set with the archive commands and the menu
-        // states) and run their commands whatever the menu item's state.
-        auto* speed = new QAction(IconLibrary::toolButtonIcon(QString::fromLatin1(b.Picture)),
-                                  QString(command->text()).remove(QLatin1Char('&')).remove(QStringLiteral("...")), this);
-        speed->setObjectName(QString::fromLatin1(b.name) + QStringLiteral("Action"));
-        speed->setToolTip(command->statusTip());
-        speed->setStatusTip(command->statusTip());
-        connect(speed, &QAction::triggered, command, [command] { emit command->triggered(command->isChecked()); });
-        toolBar_->addAction(speed);
-        if (QWidget* button = toolBar_->widgetForAction(speed)) {
+    for (const MainActions::ToolButton& b : actions_->toolButtons()) {
+        toolBar_->addAction(b.action);
+        if (QWidget* button = toolBar_->widgetForAction(b.action)) {
             button->setObjectName(QString::fromLatin1(b.name));
-            button->setAccessibleName(speed->text());
-            button->setAccessibleDescription(command->statusTip());
+            button->setAccessibleName(b.action->text());
+            button->setAccessibleDescription(b.command->statusTip());
         }
         if (b.groupEnd)
             toolBar_->addSeparator();
     }
     addToolBar(Qt::TopToolBarArea, toolBar_);
-}
-
-QAction* MainWindow::action(const char* name) const
-{
-    return findChild<QAction*>(QString::fromLatin1(name));
-}
-
-QAction* MainWindow::speedAction(const char* name) const
-{
-    return findChild<QAction*>(QString::fromLatin1(name) + QStringLiteral("Action"));
-}
-
-QToolButton* MainWindow::button(const char* name) const
-{
-    return toolBar_->findChild<QToolButton*>(QString::fromLatin1(name));
 }
 
 QWidget* MainWindow::showBox() const
@@ -632,16 +499,7 @@ void MainWindow::setArchiveCommands(bool enabled)
     if (settings_.loaded)
         saveSettingsReported();
 
-    for (const char* name : {"ReWrite1", "AddFile1", "Undelete1"})
-        action(name)->setEnabled(enabled);
-    for (const char* name : {"SpeedReWrite", "SpeedAdd", "SpeedExtract"})
-        speedAction(name)->setEnabled(enabled);
-    const bool archiveTools = enabled && !hog_.isGallery();
-    for (const char* name : {"MissionWizard1", "AddTXB1", "BriefingWizard1", "CheckMission1"})
-        action(name)->setEnabled(archiveTools);
-    for (const char* name : {"PlayInGame1", "InstallIntoGame1", "ReleaseMission1"})
-        action(name)->setEnabled(archiveTools);
-    speedAction("SpeedWizard")->setEnabled(action("BriefingWizard1")->isEnabled());
+    actions_->setArchiveCommands(enabled, hog_.isGallery());
 
     // The name as it is on disk: on this system demo.hog and DEMO.HOG are two files.
     readOnly_ = enabled && hog_.isOpen() && ::access(hog_.fileName().c_str(), W_OK) != 0;
@@ -667,49 +525,25 @@ void MainWindow::applyReadOnly()
 {
     readOnlyLabel_->setVisible(readOnly_);
     readOnlyLabel_->setToolTip(writeRefusal());
-    const QString why = writeRefusal();
-    for (const char* name : {"ReWrite1", "AddFile1", "Rename1", "Delete1", "Undelete1", "MissionWizard1",
-                             "BriefingWizard1", "AddTXB1", "EditTXB1", "AddBackground1"}) {
-        QAction* a = action(name);
-        if (readOnly_)
-            a->setEnabled(false);
-        a->setToolTip(readOnly_ ? why : QString());
-    }
-    for (const char* name : {"SpeedReWrite", "SpeedAdd", "SpeedDelete", "SpeedWizard", "SpeedTXB"}) {
-        QAction* a = speedAction(name);
-        if (!a)
-            continue;
-        if (readOnly_)
-            a->setEnabled(false);
-        a->setToolTip(readOnly_ ? why : a->statusTip());
-    }
+    actions_->applyReadOnly(readOnly_, writeRefusal());
 }
 
 void MainWindow::updateMenuStates()
 {
-    // Step 1 (the context menu's eye-candy tick) holds by construction: both menus share it.
-    action("AddBackground1")->setEnabled(hog_.isGallery());
-    action("Undelete1")->setEnabled(hog_.hasStaleEntries());
-
+    // The context menu's eye-candy tick holds by construction: both menus share it.
     const bool selection = mainView_->hasSelection();
-    for (const char* name : {"Extract1", "Rename1", "Delete1", "Properties1"})
-        action(name)->setEnabled(selection);
-    speedAction("SpeedDelete")->setEnabled(selection);
-
+    MainActions::ListState state;
+    state.open = hog_.isOpen();
+    state.gallery = hog_.isGallery();
+    state.stale = hog_.hasStaleEntries();
+    state.selection = selection;
     // The first selected entry decides: the commands act on it.
     const int first = selection && !hog_.isGallery() ? mainView_->firstSelectedRow() : -1;
-    const bool txb = first != -1 && extensionOf(model_->caption(first)) == "TXB";
-    action("EditTXB1")->setEnabled(txb);
-    action("Checkbriefingfile1")->setEnabled(txb);
-    action("PreviewBriefing1")->setEnabled(txb);
-    action("HexView1")->setEnabled(selection);
-    speedAction("SpeedTXB")->setEnabled(action("EditTXB1")->isEnabled());
-    speedAction("SpeedHex")->setEnabled(action("HexView1")->isEnabled());
-    const bool open = hog_.isOpen();
-    action("Close1")->setEnabled(open);
-    action("ExtractAll1")->setEnabled(open && !model_->allRows().empty());
-    action("SelectAll1")->setEnabled(model_->rowCount() > 0);
-    action("Filter1")->setEnabled(open);
+    state.txbFirst = first != -1 && extensionOf(model_->caption(first)) == "TXB";
+    state.anyEntries = !model_->allRows().empty();
+    state.anyShown = model_->rowCount() > 0;
+    actions_->updateStates(state);
+    const bool open = state.open;
     filterBox_->setEnabled(open);
     updateSummary();
     applyReadOnly();
@@ -717,7 +551,7 @@ void MainWindow::updateMenuStates()
     bool any = false;
     for (int n = 1; n <= 4; ++n) {
         const std::string& path = settings_.last(n);
-        QAction* r = recent_[static_cast<size_t>(n - 1)];
+        QAction* r = actions_->recent[static_cast<size_t>(n - 1)];
         r->setVisible(!path.empty());
         r->setText(menuText(pathText(path)));
         any = any || !path.empty();
@@ -740,10 +574,9 @@ void MainWindow::applyLoadedSettings()
     int style = settings_.displayFormat;
     if (style < 1 || style > 4)
         style = 4;
-    QAction* item = viewGroup_->actions().at(style - 1);
-    item->setChecked(true);
+    actions_->viewStyles[static_cast<size_t>(style - 1)]->setChecked(true);
     setViewStyle(style);
-    QAction* eye = action("EyeCandy1");
+    QAction* eye = actions_->eyeCandy;
     eye->setChecked(settings_.eyeCandy == 0);
     eye->trigger();
     // The list as the user left it: column widths and order (the filter is not kept).
@@ -776,7 +609,7 @@ void MainWindow::setViewStyle(int style)
     if (style < 1 || style > 4)
         style = 4;
     mainView_->SetStyle(style);
-    viewGroup_->actions().at(style - 1)->setChecked(true);
+    actions_->viewStyles[static_cast<size_t>(style - 1)]->setChecked(true);
     settings_.displayFormat = style;
     // Pictures change size with the style.
     model_->setIconSource([this](int code) { return mainView_->currentStyle() == FileListView::LargeIcons
@@ -1534,11 +1367,7 @@ void MainWindow::buildPreviewPane()
     addDockWidget(Qt::RightDockWidgetArea, previewDock_);
     previewDock_->hide();
     QAction* toggle = previewDock_->toggleViewAction();
-    toggle->setObjectName(QStringLiteral("PreviewPane1"));
-    toggle->setText(QStringLiteral("Preview pane"));
-    toggle->setShortcut(QKeySequence(Qt::Key_F3));
-    toggle->setStatusTip(QStringLiteral("Show pictures, palettes and text files beside the list"));
-    addAction(toggle);
+    actions_->adoptPreviewPane(toggle);
     viewMenu_->addAction(toggle);
     // The action toggles before the dock is shown: fill the pane once it is visible.
     connect(previewDock_, &QDockWidget::visibilityChanged, this, [this](bool on) {

@@ -43,6 +43,7 @@ class BriefingWizard;
 class HelpViewer;
 class HexViewDialog;
 class IconLibrary;
+class MainActions;
 class MainWindowFeedback;
 class PlayCommands;
 class FileListView;
@@ -158,11 +159,9 @@ public:
     QWidget* showBox() const;
     QMenu* popupMenu1() const { return popupMenu1_; }
     QMenu* editMenu() const { return editMenu_; }
-    QAction* action(const char* name) const;
-    QToolButton* button(const char* name) const;
+    // Every command's action, menus' and tool bar's.
+    const MainActions& actions() const { return *actions_; }
     QToolBar* toolBar() const { return toolBar_; }
-    // The tool-bar button's own action (its state is the button's).
-    QAction* speedAction(const char* name) const;
     SortDialog* sortPic() const { return sortPic_; }
     UndeleteDialog* undelForm() const { return undelForm_; }
     HexViewDialog* hexForm() const { return hexForm_; }
@@ -190,8 +189,6 @@ private:
     void buildToolBar();
     void buildStatusLine();
     void buildPreviewPane();
-    QAction* makeAction(const char* name, const QString& caption, const QString& hint,
-                        const QKeySequence& shortcut = {});
     // False when the file was not opened; the archive that was open then stays open.
     bool openArchiveFile(const std::string& path);
     // Disables the commands that write while the archive is read-only, saying why.
@@ -250,14 +247,13 @@ private:
     QProgressBar* gauge_ = nullptr;
     std::unique_ptr<MainWindowFeedback> feedback_;
 
+    MainActions* actions_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* toolsMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QMenu* popupMenu1_ = nullptr;
-    QActionGroup* viewGroup_ = nullptr;
-    std::array<QAction*, 4> recent_{};
     QAction* recentSeparator_ = nullptr;
 
     std::unique_ptr<IconLibrary> icons_;
