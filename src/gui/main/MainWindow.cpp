@@ -182,6 +182,9 @@ MainWindow::MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& set
         settings_.listSort = model_->order().text();
     });
     connect(model_, &FileListModel::renameRequested, this, &MainWindow::renameInPlace);
+    // The list follows the archive: every change it announces refills the rows.
+    connect(model_, &FileListModel::archiveAboutToBeShown, this, &MainWindow::keepListState);
+    connect(model_, &FileListModel::archiveShown, this, &MainWindow::listRefilled);
     // Commands follow every change of the selection: mouse, keyboard, select-all, refills.
     connect(mainView_->selection(), &QItemSelectionModel::selectionChanged, this, &MainWindow::updateMenuStates);
     connect(mainView_, &FileListView::contextMenuWanted, this, [this](const QPoint& pos) { popupMenu1_->popup(pos); });
@@ -207,6 +210,8 @@ MainWindow::MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& set
     layout->addWidget(showBox_);
     layout->addWidget(panel1_);
     resize(600, 420);
+
+    model_->watch(hog_);
 
     // Creation steps.
     setStatus(tr("Initializing..."));
@@ -240,6 +245,7 @@ MainWindow::~MainWindow()
     mainView_->iconView()->removeEventFilter(this);
     mainView_->detailsView()->removeEventFilter(this);
     model_->setIconSource({});
+    model_->stopWatching();
     hog_.setFeedback(silentFeedback());
 }
 
@@ -796,15 +802,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e)
 
 // ---- the list ------------------------------------------------------------------------
 
-void MainWindow::showDirectory()
+void MainWindow::keepListState()
 {
     // Rows whose entries are still there stay selected, and an in-place rename under way
     // keeps its typed text.
-    const FileListView::Kept kept = mainView_->keep();
-    model_->showArchive(hog_);
-    if (!mainView_->restore(kept))
+    kept_ = mainView_->keep();
+}
+
+void MainWindow::listRefilled()
+{
+    if (!mainView_->restore(kept_))
         setStatus(tr("%1 was renamed or removed meanwhile; the name typed for it was \"%2\".")
-                      .arg(fromCp1252(kept.editedCaption), kept.editText));
+                      .arg(fromCp1252(kept_.editedCaption), kept_.editText));
+    kept_ = {};
     // Deleted entries and the selection may differ from before the refill.
     updateMenuStates();
     watchArchive();
@@ -838,11 +848,9 @@ void MainWindow::archiveChangedOutside()
         recheck_->start();
         break;
     case HogArchive::Recheck::ReadAgain:
-        showDirectory();
         setStatus(QString::fromLatin1(ChangedOutsideMessage));
         break;
     case HogArchive::Recheck::Failed:
-        showDirectory();
         setArchiveCommands(hog_.isOpen());
         updateMenuStates();
         break;
@@ -921,7 +929,6 @@ bool MainWindow::openArchiveFile(const std::string& typed)
     }
     if (!hog_.isOpen()) {
         // The file was rejected after all (it changed meanwhile): nothing is open any more.
-        showDirectory();
         setArchiveCommands(false);
         updateMenuStates();
     }
@@ -960,7 +967,6 @@ void MainWindow::closeArchive()
         return;
     hog_.clear();
     filterBox_->clear();
-    showDirectory();
     setArchiveCommands(false);
     updateMenuStates();
 }
@@ -1034,7 +1040,6 @@ void MainWindow::newArchive()
         return;
     const std::string bytes = absolutePathBytes(pathBytes(path));
     if (!hog_.createNew(bytes)) {
-        showDirectory();
         setArchiveCommands(false);
         updateMenuStates();
         return;
@@ -1046,7 +1051,6 @@ void MainWindow::newArchive()
 
 void MainWindow::showOpenedArchive(const std::string& path)
 {
-    showDirectory();
     try {
         settings_.addToRecentFiles(path, !holdSaves_);
         savePending_ = savePending_ || holdSaves_;
@@ -1093,7 +1097,6 @@ void MainWindow::addFiles()
                 break;
         }
     }
-    showDirectory();
     setStatus(writeRefusal());
 }
 
@@ -1172,7 +1175,6 @@ void MainWindow::renameSelected()
         if (answer != shown && entryNameFromText(answer).size() <= GameNameLength)
             renameChecked(caption, entryNameFromText(answer));
     }
-    showDirectory();
 }
 
 void MainWindow::renameInPlace(const std::string& oldCaption, const QString& newText)
@@ -1190,7 +1192,6 @@ void MainWindow::renameInPlace(const std::string& oldCaption, const QString& new
     }
     if (newText != fromCp1252(oldCaption) && !refusedReadOnly())
         renameChecked(oldCaption, name);
-    showDirectory();
 }
 
 bool MainWindow::renameChecked(const std::string& caption, const std::string& newName)
@@ -1215,7 +1216,6 @@ void MainWindow::deleteSelected()
     const HogArchive::ChangeWatch watch(hog_);
     for (auto it = captions.rbegin(); it != captions.rend() && !watch.changedOutside(); ++it)
         hog_.deleteEntry(*it);
-    showDirectory();
     if (watch.changedOutside())
         return;
     // The row that now stands where the first deleted one stood, or the last row when the
@@ -1231,7 +1231,6 @@ void MainWindow::undeleteEntries()
     if (!undelForm_ || refusedReadOnly())
         return;
     undelForm_->execute();
-    showDirectory();
 }
 
 void MainWindow::showProperties()
@@ -1251,7 +1250,6 @@ void MainWindow::reWriteHog()
     if (dialogs_.exec(*sortPic_) != QDialog::Accepted)
         return;
     const bool written = hog_.reWriteHog(sortPic_->key(), sortPic_->order());
-    showDirectory();
     if (written)
         setStatus(tr("Re-write finished: the archive is %1.").arg(archive.absoluteFilePath()));
 }

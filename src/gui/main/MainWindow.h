@@ -3,6 +3,7 @@
 // short-cuts, status line with gauge, and the eye-candy strip. Every command enters here.
 
 #include "gui/common/MainServices.h"
+#include "gui/main/FileListView.h"
 #include "settings/Settings.h"
 
 #include <QElapsedTimer>
@@ -85,7 +86,6 @@ public:
     Dialogs& dialogs() override { return dialogs_; }
     MissionSession& missionSession() override { return missionSession_; }
     QWidget* dialogParent() override { return this; }
-    void showDirectory() override;
     void updateMenuStates() override;
     QIcon largeIcon(int typeCode) override;
     QIcon smallIcon(int typeCode) override;
@@ -211,6 +211,10 @@ private:
     static Feedback& silentFeedback();
     // Watching the open archive: another program's change reads it again.
     void watchArchive();
+    // Around every refill of the list the archive's news brings: the selection and an
+    // in-place rename under way are kept, then the commands follow the new rows.
+    void keepListState();
+    void listRefilled();
     void archiveChangedOutside();
 
     HogArchive& hog_;
@@ -232,6 +236,7 @@ private:
 
     FileListModel* model_ = nullptr;
     FileListView* mainView_ = nullptr;
+    FileListView::Kept kept_;
     QToolBar* toolBar_ = nullptr;
     QWidget* showBox_ = nullptr;
     QWidget* panel1_ = nullptr;

@@ -280,7 +280,6 @@ void BriefingEditor::finishEditing()
         const bool ok = storeTXBText(hog, storedName_, storedText(), &feedback);
         feedback.showGauge(false);
         feedback.setGauge(0);
-        services_.showDirectory();
         services_.updateMenuStates();
         if (ok)
             break;
@@ -304,7 +303,6 @@ bool BriefingEditor::storeAndContinue()
     const bool ok = storeTXBText(services_.hog(), storedName_,
                                  editorTextToStore(mainEdit->Lines(), mainEdit->colouredLoad()), &feedback);
     feedback.showGauge(false);
-    services_.showDirectory();
     services_.updateMenuStates();
     if (ok) {
         isNew_ = false;

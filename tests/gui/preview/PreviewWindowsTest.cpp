@@ -247,7 +247,6 @@ TEST_F(Previews, BriefingWindowPagesThroughSectionsAsTheGameDoes)
     // A picture added meanwhile is shown once the archive is read again.
     writeFile(dir.file("gone.pcx"), encodePcx(Picture(320, 200)));
     ASSERT_TRUE(hog.addFile(dir.file("gone.pcx")));
-    form->showDirectory();
     EXPECT_TRUE(w.notes->text().startsWith("Background: GONE.PCX.")) << w.notes->text().toStdString();
     EXPECT_EQ(w.canvas->image(), expected(1, 0));
     w.prevButton->click();
