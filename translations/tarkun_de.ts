@@ -1815,7 +1815,7 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
     </message>
 </context>
 <context>
-    <name>TMainForm</name>
+    <name>FileFilters</name>
     <message>
         <source>Descent HOG files (*.hog *.HOG)</source>
         <translation>Descent-HOG-Dateien (*.hog *.HOG)</translation>

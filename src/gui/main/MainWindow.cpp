@@ -114,12 +114,12 @@ QString menuText(const QString& text)
 
 QString hogFilter()
 {
-    return QCoreApplication::translate("TMainForm", "Descent HOG files (*.hog *.HOG)");
+    return QCoreApplication::translate("FileFilters", "Descent HOG files (*.hog *.HOG)");
 }
 
 QString allFilter()
 {
-    return QCoreApplication::translate("TMainForm", "All Files (*)");
+    return QCoreApplication::translate("FileFilters", "All Files (*)");
 }
 
 } // namespace
@@ -187,7 +187,7 @@ MainWindow::MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& set
     connect(model_, &FileListModel::archiveShown, this, &MainWindow::listRefilled);
     // Commands follow every change of the selection: mouse, keyboard, select-all, refills.
     connect(mainView_->selection(), &QItemSelectionModel::selectionChanged, this, &MainWindow::updateMenuStates);
-    connect(mainView_, &FileListView::contextMenuWanted, this, [this](const QPoint& pos) { popupMenu1_->popup(pos); });
+    connect(mainView_, &FileListView::contextMenuWanted, this, [this](const QPoint& pos) { contextMenu_->popup(pos); });
     mainView_->iconView()->installEventFilter(this);
     mainView_->detailsView()->installEventFilter(this);
 
@@ -208,7 +208,7 @@ MainWindow::MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& set
 
     layout->addWidget(mainPanel, 1);
     layout->addWidget(showBox_);
-    layout->addWidget(panel1_);
+    layout->addWidget(statusPanel_);
     resize(600, 420);
 
     model_->watch(hog_);
@@ -255,43 +255,43 @@ Feedback& MainWindow::silentFeedback()
     return silent;
 }
 
-void MainWindow::createFormsAfterFirstPaint()
+void MainWindow::createWindowsAfterFirstPaint()
 {
     if (firstPaintSeen_)
-        createForms();
+        createWindows();
     else
-        formsAfterFirstPaint_ = true;
+        windowsAfterFirstPaint_ = true;
 }
 
 void MainWindow::afterFirstPaint()
 {
     if (savePending_)
         saveSettingsReported();
-    if (formsAfterFirstPaint_)
-        createForms();
+    if (windowsAfterFirstPaint_)
+        createWindows();
 }
 
-void MainWindow::createForms()
+void MainWindow::createWindows()
 {
-    if (allFormsCreated_)
+    if (allWindowsCreated_)
         return;
     aboutBox_ = new AboutDialog(this);
-    propf_ = new PropertiesDialog(*this, this);
-    undelForm_ = new UndeleteDialog(*this, this);
-    sortPic_ = new SortDialog(this);
-    galleryForm_ = new GalleryBrowser(*this, programBackGrounds(), this);
-    missionMan_ = new MissionWizard(*this, this);
-    txbEditor_ = new BriefingEditor(
-        *this, settings_, [this] { return allFormsCreated_; }, [this] { applyLoadedSettings(); }, this);
-    briefWiz_ = new BriefingWizard(*this, this, galleryForm_);
-    txbCheck_ = std::make_unique<BriefingChecker>(*this, nullptr);
-    galleryAdd_ = new AddBackgroundDialog(*this, this);
+    propertiesDialog_ = new PropertiesDialog(*this, this);
+    undeleteDialog_ = new UndeleteDialog(*this, this);
+    sortDialog_ = new SortDialog(this);
+    galleryBrowser_ = new GalleryBrowser(*this, programBackGrounds(), this);
+    missionWizard_ = new MissionWizard(*this, this);
+    briefingEditor_ = new BriefingEditor(
+        *this, settings_, [this] { return allWindowsCreated_; }, [this] { applyLoadedSettings(); }, this);
+    briefingWizard_ = new BriefingWizard(*this, this, galleryBrowser_);
+    briefingChecker_ = std::make_unique<BriefingChecker>(*this, nullptr);
+    addBackgroundDialog_ = new AddBackgroundDialog(*this, this);
     splash_ = new SplashScreen(nullptr);
-    hexForm_ = new HexViewDialog(this);
+    hexViewDialog_ = new HexViewDialog(this);
     briefingPreview_ = new BriefingPreview(*this, this);
-    for (BriefingPreview* preview : {briefingPreview_, txbEditor_->preview})
+    for (BriefingPreview* preview : {briefingPreview_, briefingEditor_->preview})
         connect(model_, &QAbstractItemModel::modelReset, preview, &BriefingPreview::archiveReadAgain);
-    allFormsCreated_ = true;
+    allWindowsCreated_ = true;
     if (firstShowSeen_)
         startSplash();
 }
@@ -305,21 +305,21 @@ Feedback& MainWindow::feedback()
 
 void MainWindow::buildStatusLine()
 {
-    panel1_ = new QWidget(this);
-    panel1_->setObjectName(QStringLiteral("Panel1"));
-    panel1_->setFixedHeight(19);
-    auto* row = new QHBoxLayout(panel1_);
+    statusPanel_ = new QWidget(this);
+    statusPanel_->setObjectName(QStringLiteral("Panel1"));
+    statusPanel_->setFixedHeight(19);
+    auto* row = new QHBoxLayout(statusPanel_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    infoBar_ = new QLabel(panel1_);
+    infoBar_ = new QLabel(statusPanel_);
     infoBar_->setObjectName(QStringLiteral("InfoBar"));
     infoBar_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     infoBar_->setIndent(2);
     infoBar_->setMinimumWidth(1);
     infoBar_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-    auto* gaugePanel = new QFrame(panel1_);
+    auto* gaugePanel = new QFrame(statusPanel_);
     gaugePanel->setObjectName(QStringLiteral("GaugePanel"));
     gaugePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     gaugePanel->setFixedWidth(100);
@@ -333,20 +333,20 @@ void MainWindow::buildStatusLine()
     gaugePanel->hide();
     gaugePanel_ = gaugePanel;
 
-    auto* grip = new QWidget(panel1_);
+    auto* grip = new QWidget(statusPanel_);
     grip->setObjectName(QStringLiteral("StatusBar2"));
     grip->setFixedWidth(19);
     auto* gl = new QHBoxLayout(grip);
     gl->setContentsMargins(0, 0, 0, 0);
     gl->addWidget(new QSizeGrip(grip), 0, Qt::AlignRight | Qt::AlignBottom);
 
-    readOnlyLabel_ = new QLabel(tr("Read-only"), panel1_);
+    readOnlyLabel_ = new QLabel(tr("Read-only"), statusPanel_);
     readOnlyLabel_->setObjectName(QStringLiteral("ReadOnlyPanel"));
     readOnlyLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     readOnlyLabel_->setIndent(2);
     readOnlyLabel_->hide();
 
-    summaryLabel_ = new QLabel(panel1_);
+    summaryLabel_ = new QLabel(statusPanel_);
     summaryLabel_->setObjectName(QStringLiteral("SummaryPanel"));
     summaryLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     summaryLabel_->setIndent(2);
@@ -451,14 +451,14 @@ void MainWindow::buildMenus()
     helpMenu_->addAction(a.about);
 
     // The list's context menu shares the Edit menu's items and the View submenu.
-    popupMenu1_ = new QMenu(this);
-    popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
-    popupMenu1_->addActions({a.extract, a.addFile, a.rename, a.deleteEntries, a.properties, a.previewBriefing});
-    popupMenu1_->addSeparator();
-    popupMenu1_->addMenu(viewMenu_);
-    connect(popupMenu1_, &QMenu::aboutToShow, this, &MainWindow::updateMenuStates);
+    contextMenu_ = new QMenu(this);
+    contextMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+    contextMenu_->addActions({a.extract, a.addFile, a.rename, a.deleteEntries, a.properties, a.previewBriefing});
+    contextMenu_->addSeparator();
+    contextMenu_->addMenu(viewMenu_);
+    connect(contextMenu_, &QMenu::aboutToShow, this, &MainWindow::updateMenuStates);
     // A command disabled in the read-only mode says why when pointed at.
-    for (QMenu* m : {fileMenu_, editMenu_, toolsMenu_, popupMenu1_})
+    for (QMenu* m : {fileMenu_, editMenu_, toolsMenu_, contextMenu_})
         m->setToolTipsVisible(true);
 }
 
@@ -614,7 +614,7 @@ void MainWindow::setViewStyle(int style)
 {
     if (style < 1 || style > 4)
         style = 4;
-    mainView_->SetStyle(style);
+    mainView_->setStyle(style);
     actions_->viewStyles[static_cast<size_t>(style - 1)]->setChecked(true);
     settings_.displayFormat = style;
     // Pictures change size with the style.
@@ -748,8 +748,8 @@ void MainWindow::closeEvent(QCloseEvent* e)
     settings_.mainFormPos = formatPosition(outer.x(), outer.y(), outer.width() - paneWidth, outer.height());
     saveSettingsReported();
     e->accept();
-    if (txbCheck_)
-        txbCheck_->close();
+    if (briefingChecker_)
+        briefingChecker_->close();
     if (aboutBox_)
         aboutBox_->close();
     emit closed();
@@ -759,7 +759,7 @@ void MainWindow::closeEvent(QCloseEvent* e)
 
 QAction* MainWindow::popupActionFor(const QKeySequence& keys) const
 {
-    for (QAction* a : popupMenu1_->actions())
+    for (QAction* a : contextMenu_->actions())
         if (!a->isSeparator() && !a->menu() && !a->shortcut().isEmpty() && a->shortcut() == keys)
             return a;
     return nullptr;
@@ -857,8 +857,8 @@ void MainWindow::archiveChangedOutside()
     }
     // An open undelete list offers the deleted entries the file holds now.
     const bool readAgain = recheck == HogArchive::Recheck::ReadAgain || recheck == HogArchive::Recheck::Failed;
-    if (readAgain && undelForm_ && undelForm_->isVisible())
-        undelForm_->fillList();
+    if (readAgain && undeleteDialog_ && undeleteDialog_->isVisible())
+        undeleteDialog_->fillList();
     watchArchive();
 }
 
@@ -1228,28 +1228,28 @@ void MainWindow::deleteSelected()
 
 void MainWindow::undeleteEntries()
 {
-    if (!undelForm_ || refusedReadOnly())
+    if (!undeleteDialog_ || refusedReadOnly())
         return;
-    undelForm_->execute();
+    undeleteDialog_->execute();
 }
 
 void MainWindow::showProperties()
 {
     const int row = mainView_->focusedRow();
-    if (row < 0 || !propf_)
+    if (row < 0 || !propertiesDialog_)
         return;
-    propf_->showProperties(model_->caption(row));
+    propertiesDialog_->showProperties(model_->caption(row));
 }
 
 void MainWindow::reWriteHog()
 {
-    if (!sortPic_ || !hog_.isOpen() || refusedReadOnly())
+    if (!sortDialog_ || !hog_.isOpen() || refusedReadOnly())
         return;
     const QFileInfo archive(pathText(hog_.fileName()));
-    sortPic_->setArchiveName(archive.fileName());
-    if (dialogs_.exec(*sortPic_) != QDialog::Accepted)
+    sortDialog_->setArchiveName(archive.fileName());
+    if (dialogs_.exec(*sortDialog_) != QDialog::Accepted)
         return;
-    const bool written = hog_.reWriteHog(sortPic_->key(), sortPic_->order());
+    const bool written = hog_.reWriteHog(sortDialog_->key(), sortDialog_->order());
     if (written)
         setStatus(tr("Re-write finished: the archive is %1.").arg(archive.absoluteFilePath()));
 }
@@ -1257,7 +1257,7 @@ void MainWindow::reWriteHog()
 void MainWindow::showHexView()
 {
     const std::vector<std::string> captions = selectedCaptions();
-    if (captions.empty() || !hexForm_)
+    if (captions.empty() || !hexViewDialog_)
         return;
     std::string temp;
     try {
@@ -1266,24 +1266,24 @@ void MainWindow::showHexView()
         feedback_->error(e.what());
         return;
     }
-    if (hog_.extractFile(captions.front(), temp, false) && hexForm_->showFile(pathText(temp))) {
-        fitOnScreen(*hexForm_);
-        dialogs_.exec(*hexForm_);
+    if (hog_.extractFile(captions.front(), temp, false) && hexViewDialog_->showFile(pathText(temp))) {
+        fitOnScreen(*hexViewDialog_);
+        dialogs_.exec(*hexViewDialog_);
     }
     removeFile(temp);
 }
 
 void MainWindow::runMissionWizard()
 {
-    if (missionMan_ && !refusedReadOnly())
-        missionMan_->runWizard();
+    if (missionWizard_ && !refusedReadOnly())
+        missionWizard_->runWizard();
 }
 
 void MainWindow::runBriefingWizard()
 {
     // The menu command, or the Mission Wizard's hand-off while its request is active.
-    if (briefWiz_ && !refusedReadOnly())
-        briefWiz_->runBriefingWizard();
+    if (briefingWizard_ && !refusedReadOnly())
+        briefingWizard_->runBriefingWizard();
 }
 
 bool MainWindow::busy()
@@ -1293,16 +1293,16 @@ bool MainWindow::busy()
 
 void MainWindow::addBriefing()
 {
-    if (txbEditor_ && !refusedReadOnly())
-        txbEditor_->addBriefing();
+    if (briefingEditor_ && !refusedReadOnly())
+        briefingEditor_->addBriefing();
 }
 
 void MainWindow::editBriefing()
 {
-    if (!txbEditor_ || refusedReadOnly())
+    if (!briefingEditor_ || refusedReadOnly())
         return;
     const std::vector<std::string> captions = selectedCaptions();
-    txbEditor_->editBriefing(captions.empty() ? std::string() : captions.front());
+    briefingEditor_->editBriefing(captions.empty() ? std::string() : captions.front());
 }
 
 // Before the archive is left: with deleted entries in it, OK goes on, Re-Write now re-writes
@@ -1322,22 +1322,22 @@ bool MainWindow::leaveStale()
 
 void MainWindow::editBriefingAt(const std::string& name, int line)
 {
-    if (txbEditor_ && !busy() && !refusedReadOnly())
-        txbEditor_->editTXBEntryAt(name, line);
+    if (briefingEditor_ && !busy() && !refusedReadOnly())
+        briefingEditor_->editTXBEntryAt(name, line);
 }
 
 void MainWindow::addBackgroundToGallery()
 {
-    if (galleryAdd_)
-        galleryAdd_->runAddBackground();
+    if (addBackgroundDialog_)
+        addBackgroundDialog_->runAddBackground();
 }
 
 void MainWindow::checkBriefing()
 {
     const std::vector<std::string> captions = selectedCaptions();
-    if (captions.empty() || !txbCheck_)
+    if (captions.empty() || !briefingChecker_)
         return;
-    txbCheck_->checkBriefing(captions.front());
+    briefingChecker_->checkBriefing(captions.front());
 }
 
 void MainWindow::previewSelectedBriefing()

@@ -67,16 +67,16 @@ public:
               QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Creates the program's other windows once, in their fixed order, then sets allFormsCreated.
-    void createForms();
+    // Creates the program's other windows once, in their fixed order, then sets allWindowsCreated.
+    void createWindows();
     // The same, once the window's first paint has reached the screen (the program's start).
-    void createFormsAfterFirstPaint();
+    void createWindowsAfterFirstPaint();
     // True until the work kept for after the first paint (a settings save, those windows) is done.
     bool startUpWorkPending() const
     {
-        return !firstPaintSeen_ || savePending_ || (formsAfterFirstPaint_ && !allFormsCreated_);
+        return !firstPaintSeen_ || savePending_ || (windowsAfterFirstPaint_ && !allWindowsCreated_);
     }
-    bool allFormsCreated() const { return allFormsCreated_; }
+    bool allWindowsCreated() const { return allWindowsCreated_; }
     bool firstShowDone() const { return firstShowDone_; }
     void setVisible(bool visible) override;
 
@@ -157,14 +157,14 @@ public:
     QWidget* gaugePanel() const { return gaugePanel_; }
     QProgressBar* gauge() const { return gauge_; }
     QWidget* showBox() const;
-    QMenu* popupMenu1() const { return popupMenu1_; }
+    QMenu* contextMenu() const { return contextMenu_; }
     QMenu* editMenu() const { return editMenu_; }
     // Every command's action, menus' and tool bar's.
     const MainActions& actions() const { return *actions_; }
     QToolBar* toolBar() const { return toolBar_; }
-    SortDialog* sortPic() const { return sortPic_; }
-    UndeleteDialog* undelForm() const { return undelForm_; }
-    HexViewDialog* hexForm() const { return hexForm_; }
+    SortDialog* sortDialog() const { return sortDialog_; }
+    UndeleteDialog* undeleteDialog() const { return undeleteDialog_; }
+    HexViewDialog* hexViewDialog() const { return hexViewDialog_; }
     BriefingPreview* briefingPreview() const { return briefingPreview_; }
     QDockWidget* previewDock() const { return previewDock_; }
     EntryPreview* entryPreview() const { return entryPreview_; }
@@ -223,12 +223,12 @@ private:
     PlayCommands* playCommands_ = nullptr; // Play in game, Install into the game, Release mission
     MissionSession missionSession_;
     QStringList args_;
-    bool allFormsCreated_ = false;
+    bool allWindowsCreated_ = false;
     bool firstShowDone_ = false;
     bool firstShowSeen_ = false;
     bool firstPaintSeen_ = false;
     bool splashStarted_ = false;
-    bool formsAfterFirstPaint_ = false;
+    bool windowsAfterFirstPaint_ = false;
     // Settings saves asked for before the first paint wait for it (or for the close).
     bool holdSaves_ = true;
     bool savePending_ = false;
@@ -239,7 +239,7 @@ private:
     FileListView::Kept kept_;
     QToolBar* toolBar_ = nullptr;
     QWidget* showBox_ = nullptr;
-    QWidget* panel1_ = nullptr;
+    QWidget* statusPanel_ = nullptr;
     QLabel* infoBar_ = nullptr;
     // Since the last message in the status line; the eye candy's texts wait StatusHoldMs.
     QElapsedTimer statusHeld_;
@@ -258,24 +258,24 @@ private:
     QMenu* toolsMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;
-    QMenu* popupMenu1_ = nullptr;
+    QMenu* contextMenu_ = nullptr;
     QAction* recentSeparator_ = nullptr;
 
     std::unique_ptr<IconLibrary> icons_;
     std::vector<QIcon> largeIcons_, smallIcons_;
 
     AboutDialog* aboutBox_ = nullptr;
-    PropertiesDialog* propf_ = nullptr;
-    UndeleteDialog* undelForm_ = nullptr;
-    SortDialog* sortPic_ = nullptr;
-    GalleryBrowser* galleryForm_ = nullptr;
-    MissionWizard* missionMan_ = nullptr;
-    BriefingEditor* txbEditor_ = nullptr;
-    BriefingWizard* briefWiz_ = nullptr;
-    AddBackgroundDialog* galleryAdd_ = nullptr;
-    std::unique_ptr<BriefingChecker> txbCheck_;
+    PropertiesDialog* propertiesDialog_ = nullptr;
+    UndeleteDialog* undeleteDialog_ = nullptr;
+    SortDialog* sortDialog_ = nullptr;
+    GalleryBrowser* galleryBrowser_ = nullptr;
+    MissionWizard* missionWizard_ = nullptr;
+    BriefingEditor* briefingEditor_ = nullptr;
+    BriefingWizard* briefingWizard_ = nullptr;
+    AddBackgroundDialog* addBackgroundDialog_ = nullptr;
+    std::unique_ptr<BriefingChecker> briefingChecker_;
     QPointer<SplashScreen> splash_;
-    HexViewDialog* hexForm_ = nullptr;
+    HexViewDialog* hexViewDialog_ = nullptr;
     BriefingPreview* briefingPreview_ = nullptr;
     QDockWidget* previewDock_ = nullptr;
     int previewWidth_ = 0; // what showing the preview pane added to the width

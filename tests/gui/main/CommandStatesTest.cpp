@@ -212,7 +212,7 @@ TEST_F(MainWindowTest, KeyboardSelectionDrivesTheCommandsInEveryStyle)
         form->setViewStyle(style);
         QAbstractItemView* list = form->mainView()->currentView();
         list->setFocus();
-        form->mainView()->ClearSelection();
+        form->mainView()->clearSelection();
         form->mainView()->selection()->setCurrentIndex(form->listModel()->index(0, 0), QItemSelectionModel::NoUpdate);
         EXPECT_FALSE(enabled("Delete1"));
         // Arrow keys select the next row; no click is needed for the commands.
@@ -230,7 +230,7 @@ TEST_F(MainWindowTest, KeyboardSelectionDrivesTheCommandsInEveryStyle)
     form->setViewStyle(4);
     QAbstractItemView* list = form->mainView()->currentView();
     list->setFocus();
-    form->mainView()->ClearSelection();
+    form->mainView()->clearSelection();
     form->mainView()->selection()->setCurrentIndex(form->listModel()->index(0, 0), QItemSelectionModel::NoUpdate);
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Delete);
@@ -255,13 +255,13 @@ TEST_F(MainWindowTest, ListKeysReachTheContextMenuItems)
     select({0});
     QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), list->mapToGlobal(QPoint(0, 0)));
     QApplication::sendEvent(list, &key);
-    EXPECT_TRUE(form->popupMenu1()->isVisible());
+    EXPECT_TRUE(form->contextMenu()->isVisible());
     EXPECT_TRUE(enabled("Undelete1"));
-    form->popupMenu1()->hide();
+    form->contextMenu()->hide();
     // Shift+F10 does the same.
     QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_TRUE(form->popupMenu1()->isVisible());
-    form->popupMenu1()->hide();
+    EXPECT_TRUE(form->contextMenu()->isVisible());
+    form->contextMenu()->hide();
 }
 
 } // namespace

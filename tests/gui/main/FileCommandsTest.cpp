@@ -247,7 +247,7 @@ TEST_F(MainWindowTest, AddFileReplacesSeveralFilesAtOnce)
     form.reset();
     hog.clear();
     form = std::make_unique<gui::MainWindow>(hog, several, iniPath(), QStringList{QString::fromStdString(path)});
-    form->createForms();
+    form->createWindows();
     form->addFiles();
     EXPECT_EQ(several.questions.size(), 1); // only a.txt was there already
     EXPECT_EQ(captions(), (std::vector<std::string>{"b.txt", "a.txt", "c.txt"}));

@@ -69,7 +69,7 @@ protected:
     void start(const QStringList& args = {})
     {
         form = std::make_unique<gui::MainWindow>(hog, dialogs, iniPath(), args);
-        form->createForms();
+        form->createWindows();
         form->show();
         QApplication::processEvents();
         // The settings save of an archive opened here waits for the first paint.

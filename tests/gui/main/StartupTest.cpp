@@ -14,7 +14,7 @@ using gui::FileListView;
 TEST_F(MainWindowTest, FirstRunWithoutSettingsFileUsesDefaults)
 {
     start();
-    EXPECT_TRUE(form->allFormsCreated());
+    EXPECT_TRUE(form->allWindowsCreated());
     EXPECT_TRUE(form->firstShowDone());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarkun"));
     EXPECT_EQ(form->mainView()->currentStyle(), FileListView::Details);

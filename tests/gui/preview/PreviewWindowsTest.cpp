@@ -182,7 +182,7 @@ TEST_F(Previews, WindowsStayWithinTheScreen)
         hexFits = fits(d);
         return int(QDialog::Accepted);
     };
-    form->hexForm()->resize(huge);
+    form->hexViewDialog()->resize(huge);
     form->showHexView();
     EXPECT_TRUE(hexFits);
 }
@@ -225,7 +225,7 @@ TEST_F(Previews, BriefingWindowPagesThroughSectionsAsTheGameDoes)
     select({5});
     form->updateMenuStates();
     ASSERT_TRUE(enabled("PreviewBriefing1"));
-    EXPECT_TRUE(form->popupMenu1()->actions().contains(actionNamed(*form, "PreviewBriefing1")));
+    EXPECT_TRUE(form->contextMenu()->actions().contains(actionNamed(*form, "PreviewBriefing1")));
     actionNamed(*form, "PreviewBriefing1")->trigger();
 
     gui::BriefingPreview& w = preview();
