@@ -219,16 +219,12 @@ int BriefingEditor::editEntry(HogArchive& hog, int index)
     feedback.processEvents();
     bool loaded = false;
     {
-        std::optional<File> archive = hog.openEntry(index);
-        if (archive) {
-            try {
-                BusyCursor busy;
-                GaugeProgress gauge(feedback);
-                mainEdit->loadTXB(*archive, hog.entry(index).size, &gauge);
-                loaded = true;
-            } catch (const FileError& e) {
-                feedback.error(e.what());
-            }
+        BusyCursor busy;
+        GaugeProgress gauge(feedback);
+        // A failure has been shown through the archive's feedback.
+        if (const std::optional<std::string> text = readTXBEntryText(hog, index, &gauge)) {
+            mainEdit->loadText(*text, &gauge);
+            loaded = true;
         }
     }
     feedback.showGauge(false);
