@@ -1180,9 +1180,15 @@ void MainWindow::renameSelected()
 void MainWindow::renameInPlace(const std::string& oldCaption, const QString& newText)
 {
     const std::string name = entryNameFromText(newText);
+    const std::pair<std::string, QString> edit(oldCaption, newText);
+    const bool refusedBefore = std::exchange(refusedEdit_, {}) == edit;
     if (newText != fromCp1252(oldCaption) && name.size() > GameNameLength) {
-        // Said before anything is written; the edit comes back with what was typed.
-        feedback_->warning(nameTooLongText(name, name.size()));
+        // Said before anything is written; the edit comes back with what was typed. The
+        // editor brought back commits again when it loses the focus (the window no longer
+        // active): that text has been refused already and is not said again.
+        if (!refusedBefore)
+            feedback_->warning(nameTooLongText(name, name.size()));
+        refusedEdit_ = edit;
         FileListView::Kept again = mainView_->keep();
         again.editedCaption = oldCaption;
         again.editText = newText;

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -237,6 +238,8 @@ private:
     FileListModel* model_ = nullptr;
     FileListView* mainView_ = nullptr;
     FileListView::Kept kept_;
+    // The in-place edit last refused for a name too long: the row's caption and the text.
+    std::pair<std::string, QString> refusedEdit_;
     QToolBar* toolBar_ = nullptr;
     QWidget* showBox_ = nullptr;
     QWidget* statusPanel_ = nullptr;

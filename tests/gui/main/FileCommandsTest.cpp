@@ -398,6 +398,27 @@ TEST_F(MainWindowTest, RenameInPlaceRefusesANameTooLongAndKeepsTheTypedText)
     EXPECT_EQ(edit->text(), QStringLiteral("muchtoolong.txt"));
 }
 
+TEST_F(MainWindowTest, ARefusedNameIsNotSaidAgainWhenTheWindowLosesTheFocus)
+{
+    const std::string path = archive("ren.hog", {{"ONE.TXT", "1"}, {"TWO.TXT", "2"}});
+    start({QString::fromStdString(path)});
+    form->show();
+    ASSERT_TRUE(activate());
+    EXPECT_TRUE(form->listModel()->setData(form->listModel()->index(1, 0), QStringLiteral("muchtoolong.txt"), Qt::EditRole));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->mainView()->openEditor() != nullptr; }));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    // Another window takes the focus: the editor commits the refused text once more.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->mainView()->openEditor() != nullptr; }));
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(form->mainView()->openEditor()->text(), QStringLiteral("muchtoolong.txt"));
+    EXPECT_EQ(readFile(path), hogBytes({{"ONE.TXT", "1"}, {"TWO.TXT", "2"}}));
+}
+
 TEST_F(MainWindowTest, RenameInPlaceRenamesAfterTheEditIsConfirmed)
 {
     const std::string path = archive("ren.hog", {{"ONE.TXT", "1"}, {"TWO.TXT", "2"}});
