@@ -776,23 +776,7 @@ Es wird gewartet, bis es fertig ist...</translation>
     </message>
 </context>
 <context>
-    <name>tarkun::gui::MainWindow</name>
-    <message>
-        <source>Filter names and types (Ctrl+F; * and ? as wildcards)</source>
-        <translation>Namen und Typen filtern (Strg+F; * und ? als Platzhalter)</translation>
-    </message>
-    <message>
-        <source>Initializing...</source>
-        <translation>Wird gestartet...</translation>
-    </message>
-    <message>
-        <source>Read-only</source>
-        <translation>Schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
+    <name>tarkun::gui::MainActions</name>
     <message>
         <source>&amp;New...</source>
         <translation>&amp;Neu...</translation>
@@ -856,10 +840,6 @@ Es wird gewartet, bis es fertig ist...</translation>
     <message>
         <source>Quits program</source>
         <translation>Beendet das Programm</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Extract to...</source>
@@ -934,16 +914,24 @@ Es wird gewartet, bis es fertig ist...</translation>
         <translation>Nur die Einträge zeigen, deren Name oder Typ passt</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Ansicht</translation>
+        <source>Large Icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small Icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Eye candy</source>
         <translation>Augenschmaus</translation>
-    </message>
-    <message>
-        <source>&amp;Tools</source>
-        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <source>&amp;Mission Wizard...</source>
@@ -1010,10 +998,6 @@ Es wird gewartet, bis es fertig ist...</translation>
         <translation>Dateisätze zu einer geöffneten Galerie-Datei hinzufügen</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
         <source>&amp;Contents...</source>
         <translation>&amp;Inhalt...</translation>
     </message>
@@ -1036,6 +1020,41 @@ Es wird gewartet, bis es fertig ist...</translation>
     <message>
         <source>About Tarkun</source>
         <translation>Über Tarkun</translation>
+    </message>
+</context>
+<context>
+    <name>tarkun::gui::MainWindow</name>
+    <message>
+        <source>Filter names and types (Ctrl+F; * and ? as wildcards)</source>
+        <translation>Namen und Typen filtern (Strg+F; * und ? als Platzhalter)</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Read-only</source>
+        <translation>Schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Tool bar</source>
@@ -1796,7 +1815,7 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
     </message>
 </context>
 <context>
-    <name>TMainForm</name>
+    <name>FileFilters</name>
     <message>
         <source>Descent HOG files (*.hog *.HOG)</source>
         <translation>Descent-HOG-Dateien (*.hog *.HOG)</translation>

@@ -80,7 +80,7 @@ int main(int argc, char** argv)
         QObject::connect(&form, &tarkun::gui::MainWindow::closed, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         // The other windows are made once this one is on the screen.
-        form.createFormsAfterFirstPaint();
+        form.createWindowsAfterFirstPaint();
         form.show();
         result = QApplication::exec();
     }

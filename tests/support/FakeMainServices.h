@@ -147,7 +147,25 @@ public:
     HogArchive archive{recorder};
     ScriptedDialogs scripted;
     QWidget parent;
+    // The list a window would show: refilled (typed afresh) whenever the archive says it changed.
     int directoryRefreshes = 0, menuUpdates = 0, reWrites = 0, briefingHandOffs = 0;
+    class ListWatch : public HogArchive::Observer {
+    public:
+        explicit ListWatch(FakeMainServices& services) : services_(services) {}
+        void entriesChanged(HogArchive& hog) override
+        {
+            ++services_.directoryRefreshes;
+            hog.refreshTypes();
+        }
+
+    private:
+        FakeMainServices& services_;
+    };
+    ListWatch listWatch{*this};
+    FakeMainServices() { archive.addObserver(listWatch); }
+    ~FakeMainServices() override { archive.removeObserver(listWatch); }
+    FakeMainServices(const FakeMainServices&) = delete;
+    FakeMainServices& operator=(const FakeMainServices&) = delete;
     std::vector<int> helpTopics;
     std::string today = "12/21/26";
     MissionSession session;
@@ -157,7 +175,6 @@ public:
     gui::Dialogs& dialogs() override { return scripted; }
     MissionSession& missionSession() override { return session; }
     QWidget* dialogParent() override { return &parent; }
-    void showDirectory() override { ++directoryRefreshes; archive.refreshTypes(); }
     void updateMenuStates() override { ++menuUpdates; }
     QIcon largeIcon(int) override { return {}; }
     QIcon smallIcon(int) override { return {}; }

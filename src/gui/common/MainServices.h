@@ -23,8 +23,6 @@ public:
     // The wizards' session: the Mission Wizard's answers, read by the Briefing Wizard.
     virtual MissionSession& missionSession() = 0;
     virtual QWidget* dialogParent() = 0;
-    // Refills the file list from the directory (after every change to the archive).
-    virtual void showDirectory() = 0;
     virtual void updateMenuStates() = 0;
     // Large and small icon of a file-type code (empty when the icon library is missing).
     virtual QIcon largeIcon(int typeCode) = 0;

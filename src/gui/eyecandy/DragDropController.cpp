@@ -45,7 +45,6 @@ public:
         Feedback& fb = services_.feedback();
         fb.showGauge(false);
         fb.setGaugeMax(100);
-        services_.showDirectory();
         fb.setStatus("");
     }
     DropCleanup(const DropCleanup&) = delete;

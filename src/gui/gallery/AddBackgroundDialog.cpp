@@ -198,14 +198,9 @@ void AddBackgroundDialog::acceptBackground()
     b.preview = localPath(preview_->text());
     b.lowRes = localPath(lowRes_->text());
     b.highRes = localPath(highRes_->text());
-    HogArchive& hog = services_.hog();
-    const int before = hog.entryCount();
-    const bool added = addBackground(hog, b);
-    if (added)
+    // Entries added before a failure stay in the archive; the list follows the archive.
+    if (addBackground(services_.hog(), b))
         accept();
-    // Entries added before a failure stay in the archive: the list shows them too.
-    if (added || hog.entryCount() != before)
-        services_.showDirectory();
 }
 
 void AddBackgroundDialog::cancelAdding()

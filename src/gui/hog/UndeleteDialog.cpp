@@ -107,7 +107,6 @@ void UndeleteDialog::undeleteSelected()
         services_.feedback().warning(refusal);
     else if (index >= 1 && index <= hog.entryCount() && hog.entry(index).storedName == name)
         hog.renameIndex(index, newName);
-    services_.showDirectory();
     fillList();
 }
 

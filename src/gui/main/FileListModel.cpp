@@ -73,6 +73,7 @@ void FileListModel::stopWatching()
 
 void FileListModel::ArchiveWatch::entriesChanged(HogArchive& hog)
 {
+    emit model_.archiveAboutToBeShown();
     model_.showArchive(hog);
     emit model_.archiveShown();
 }

@@ -26,8 +26,8 @@ public:
     static std::vector<DirectoryRow> rowsOf(HogArchive& hog);
     // setRows(rowsOf(hog)).
     void showArchive(HogArchive& hog);
-    // Shows hog's rows whenever it says its entries changed, and says so (archiveShown)
-    // afterwards; until stopWatching or the model goes. One archive at a time.
+    // Shows hog's rows whenever it says its entries changed, and says so before
+    // (archiveAboutToBeShown) and after (archiveShown); until stopWatching or the model goes. One archive at a time.
     void watch(HogArchive& hog);
     void stopWatching();
     // The rows shown, top to bottom.
@@ -51,7 +51,8 @@ public:
 signals:
     // A confirmed in-place edit: the row's caption before the edit and the edited text.
     void renameRequested(const std::string& oldCaption, const QString& newText);
-    // The watched archive's rows were shown afresh.
+    // The watched archive's rows are about to be shown afresh, and were.
+    void archiveAboutToBeShown();
     void archiveShown();
 
 private:

@@ -68,10 +68,10 @@ FileListView::FileListView(FileListModel& model, QWidget* parent)
     list_->setWrapping(true);
     list_->setUniformItemSizes(false);
 
-    SetStyle(Details);
+    setStyle(Details);
 }
 
-void FileListView::SetStyle(int style)
+void FileListView::setStyle(int style)
 {
     if (style < LargeIcons || style > Details)
         style = Details;
@@ -157,7 +157,7 @@ void FileListView::selectRow(int row)
     currentView()->scrollTo(i);
 }
 
-void FileListView::ClearSelection()
+void FileListView::clearSelection()
 {
     selection_->clear();
 }
@@ -166,13 +166,6 @@ bool FileListView::hasListFocus() const
 {
     QWidget* f = QApplication::focusWidget();
     return f && (f == list_ || f == tree_ || list_->isAncestorOf(f) || tree_->isAncestorOf(f));
-}
-
-void FileListView::editRow(int row)
-{
-    QModelIndex i = model_.index(row, 0);
-    currentView()->setCurrentIndex(i);
-    currentView()->edit(i);
 }
 
 void FileListView::setOrder(const FileListOrder& order)

@@ -25,7 +25,7 @@ public:
 
     explicit FileListView(FileListModel& model, QWidget* parent = nullptr);
 
-    void SetStyle(int style);
+    void setStyle(int style);
     int currentStyle() const { return style_; }
 
     QAbstractItemView* currentView() const;
@@ -42,11 +42,9 @@ public:
     int focusedRow() const;
     // Selects only row and scrolls it into view.
     void selectRow(int row);
-    void ClearSelection();
+    void clearSelection();
     // True when one of the views (or an editor inside it) has the keyboard focus.
     bool hasListFocus() const;
-    // Begins the in-place edit of a row's name.
-    void editRow(int row);
 
     // What a refill of the model would lose: the selected and the focused rows' captions and
     // an in-place edit under way (its row's caption, the typed text, the cursor).

@@ -20,6 +20,7 @@
 #include "gui/hog/UndeleteDialog.h"
 #include "gui/inspect/PropertiesDialog.h"
 #include "gui/main/FileListModel.h"
+#include "gui/main/MainActions.h"
 #include "gui/main/MainWindowFeedback.h"
 #include "gui/main/FileListView.h"
 #include "gui/mission/MissionWizard.h"
@@ -113,12 +114,12 @@ QString menuText(const QString& text)
 
 QString hogFilter()
 {
-    return QCoreApplication::translate("TMainForm", "Descent HOG files (*.hog *.HOG)");
+    return QCoreApplication::translate("FileFilters", "Descent HOG files (*.hog *.HOG)");
 }
 
 QString allFilter()
 {
-    return QCoreApplication::translate("TMainForm", "All Files (*)");
+    return QCoreApplication::translate("FileFilters", "All Files (*)");
 }
 
 } // namespace
@@ -181,12 +182,16 @@ MainWindow::MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& set
         settings_.listSort = model_->order().text();
     });
     connect(model_, &FileListModel::renameRequested, this, &MainWindow::renameInPlace);
+    // The list follows the archive: every change it announces refills the rows.
+    connect(model_, &FileListModel::archiveAboutToBeShown, this, &MainWindow::keepListState);
+    connect(model_, &FileListModel::archiveShown, this, &MainWindow::listRefilled);
     // Commands follow every change of the selection: mouse, keyboard, select-all, refills.
     connect(mainView_->selection(), &QItemSelectionModel::selectionChanged, this, &MainWindow::updateMenuStates);
-    connect(mainView_, &FileListView::contextMenuWanted, this, [this](const QPoint& pos) { popupMenu1_->popup(pos); });
+    connect(mainView_, &FileListView::contextMenuWanted, this, [this](const QPoint& pos) { contextMenu_->popup(pos); });
     mainView_->iconView()->installEventFilter(this);
     mainView_->detailsView()->installEventFilter(this);
 
+    actions_ = new MainActions(this);
     buildMenus();
     buildToolBar();
     buildPreviewPane();
@@ -203,8 +208,10 @@ MainWindow::MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& set
 
     layout->addWidget(mainPanel, 1);
     layout->addWidget(showBox_);
-    layout->addWidget(panel1_);
+    layout->addWidget(statusPanel_);
     resize(600, 420);
+
+    model_->watch(hog_);
 
     // Creation steps.
     setStatus(tr("Initializing..."));
@@ -238,6 +245,7 @@ MainWindow::~MainWindow()
     mainView_->iconView()->removeEventFilter(this);
     mainView_->detailsView()->removeEventFilter(this);
     model_->setIconSource({});
+    model_->stopWatching();
     hog_.setFeedback(silentFeedback());
 }
 
@@ -247,43 +255,43 @@ Feedback& MainWindow::silentFeedback()
     return silent;
 }
 
-void MainWindow::createFormsAfterFirstPaint()
+void MainWindow::createWindowsAfterFirstPaint()
 {
     if (firstPaintSeen_)
-        createForms();
+        createWindows();
     else
-        formsAfterFirstPaint_ = true;
+        windowsAfterFirstPaint_ = true;
 }
 
 void MainWindow::afterFirstPaint()
 {
     if (savePending_)
         saveSettingsReported();
-    if (formsAfterFirstPaint_)
-        createForms();
+    if (windowsAfterFirstPaint_)
+        createWindows();
 }
 
-void MainWindow::createForms()
+void MainWindow::createWindows()
 {
-    if (allFormsCreated_)
+    if (allWindowsCreated_)
         return;
     aboutBox_ = new AboutDialog(this);
-    propf_ = new PropertiesDialog(*this, this);
-    undelForm_ = new UndeleteDialog(*this, this);
-    sortPic_ = new SortDialog(this);
-    galleryForm_ = new GalleryBrowser(*this, programBackGrounds(), this);
-    missionMan_ = new MissionWizard(*this, this);
-    txbEditor_ = new BriefingEditor(
-        *this, settings_, [this] { return allFormsCreated_; }, [this] { applyLoadedSettings(); }, this);
-    briefWiz_ = new BriefingWizard(*this, this, galleryForm_);
-    txbCheck_ = std::make_unique<BriefingChecker>(*this, nullptr);
-    galleryAdd_ = new AddBackgroundDialog(*this, this);
+    propertiesDialog_ = new PropertiesDialog(*this, this);
+    undeleteDialog_ = new UndeleteDialog(*this, this);
+    sortDialog_ = new SortDialog(this);
+    galleryBrowser_ = new GalleryBrowser(*this, programBackGrounds(), this);
+    missionWizard_ = new MissionWizard(*this, this);
+    briefingEditor_ = new BriefingEditor(
+        *this, settings_, [this] { return allWindowsCreated_; }, [this] { applyLoadedSettings(); }, this);
+    briefingWizard_ = new BriefingWizard(*this, this, galleryBrowser_);
+    briefingChecker_ = std::make_unique<BriefingChecker>(*this, nullptr);
+    addBackgroundDialog_ = new AddBackgroundDialog(*this, this);
     splash_ = new SplashScreen(nullptr);
-    hexForm_ = new HexViewDialog(this);
+    hexViewDialog_ = new HexViewDialog(this);
     briefingPreview_ = new BriefingPreview(*this, this);
-    for (BriefingPreview* preview : {briefingPreview_, txbEditor_->preview_})
+    for (BriefingPreview* preview : {briefingPreview_, briefingEditor_->preview_})
         connect(model_, &QAbstractItemModel::modelReset, preview, &BriefingPreview::archiveReadAgain);
-    allFormsCreated_ = true;
+    allWindowsCreated_ = true;
     if (firstShowSeen_)
         startSplash();
 }
@@ -297,21 +305,21 @@ Feedback& MainWindow::feedback()
 
 void MainWindow::buildStatusLine()
 {
-    panel1_ = new QWidget(this);
-    panel1_->setObjectName(QStringLiteral("Panel1"));
-    panel1_->setFixedHeight(19);
-    auto* row = new QHBoxLayout(panel1_);
+    statusPanel_ = new QWidget(this);
+    statusPanel_->setObjectName(QStringLiteral("Panel1"));
+    statusPanel_->setFixedHeight(19);
+    auto* row = new QHBoxLayout(statusPanel_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    infoBar_ = new QLabel(panel1_);
+    infoBar_ = new QLabel(statusPanel_);
     infoBar_->setObjectName(QStringLiteral("InfoBar"));
     infoBar_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     infoBar_->setIndent(2);
     infoBar_->setMinimumWidth(1);
     infoBar_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-    auto* gaugePanel = new QFrame(panel1_);
+    auto* gaugePanel = new QFrame(statusPanel_);
     gaugePanel->setObjectName(QStringLiteral("GaugePanel"));
     gaugePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     gaugePanel->setFixedWidth(100);
@@ -325,20 +333,20 @@ void MainWindow::buildStatusLine()
     gaugePanel->hide();
     gaugePanel_ = gaugePanel;
 
-    auto* grip = new QWidget(panel1_);
+    auto* grip = new QWidget(statusPanel_);
     grip->setObjectName(QStringLiteral("StatusBar2"));
     grip->setFixedWidth(19);
     auto* gl = new QHBoxLayout(grip);
     gl->setContentsMargins(0, 0, 0, 0);
     gl->addWidget(new QSizeGrip(grip), 0, Qt::AlignRight | Qt::AlignBottom);
 
-    readOnlyLabel_ = new QLabel(tr("Read-only"), panel1_);
+    readOnlyLabel_ = new QLabel(tr("Read-only"), statusPanel_);
     readOnlyLabel_->setObjectName(QStringLiteral("ReadOnlyPanel"));
     readOnlyLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     readOnlyLabel_->setIndent(2);
     readOnlyLabel_->hide();
 
-    summaryLabel_ = new QLabel(panel1_);
+    summaryLabel_ = new QLabel(statusPanel_);
     summaryLabel_->setObjectName(QStringLiteral("SummaryPanel"));
     summaryLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     summaryLabel_->setIndent(2);
@@ -350,200 +358,107 @@ void MainWindow::buildStatusLine()
     row->addWidget(grip);
 }
 
-QAction* MainWindow::makeAction(const char* name, const QString& caption, const QString& hint,
-                               const QKeySequence& shortcut)
-{
-    auto* a = new QAction(caption, this);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setStatusTip(hint);
-    if (!shortcut.isEmpty())
-        a->setShortcut(shortcut);
-    return a;
-}
-
 void MainWindow::buildMenus()
 {
+    MainActions& a = *actions_;
     QMenuBar* bar = menuBar();
 
     fileMenu_ = bar->addMenu(tr("&File"));
     fileMenu_->setObjectName(QStringLiteral("File1"));
-    QAction* newA = makeAction("New1", tr("&New..."), tr("New HOG"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    QAction* openA = makeAction("Open1", tr("&Open..."), tr("Open a HOG"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction* rewriteA = makeAction("ReWrite1", tr("&Re-Write Hogfile..."), tr("Re-Write the HOG"),
-                                   QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(newA, &QAction::triggered, this, &MainWindow::newArchive);
-    connect(openA, &QAction::triggered, this, &MainWindow::openArchive);
-    connect(rewriteA, &QAction::triggered, this, &MainWindow::reWriteHog);
-    fileMenu_->addAction(newA);
-    fileMenu_->addAction(openA);
-    fileMenu_->addAction(rewriteA);
-    QAction* closeA = makeAction("Close1", tr("&Close"), tr("Close the archive"), QKeySequence(Qt::CTRL | Qt::Key_W));
-    connect(closeA, &QAction::triggered, this, &MainWindow::closeArchive);
-    fileMenu_->addAction(closeA);
+    connect(a.newArchive, &QAction::triggered, this, &MainWindow::newArchive);
+    connect(a.open, &QAction::triggered, this, &MainWindow::openArchive);
+    connect(a.reWrite, &QAction::triggered, this, &MainWindow::reWriteHog);
+    connect(a.close, &QAction::triggered, this, &MainWindow::closeArchive);
+    fileMenu_->addActions({a.newArchive, a.open, a.reWrite, a.close});
     playCommands_ = new PlayCommands(*this, settings_, this);
-    QAction* playA = makeAction("PlayInGame1", tr("&Play in game"), tr("Play the mission in the game"),
-                                QKeySequence(Qt::Key_F9));
-    QAction* installA = makeAction("InstallIntoGame1", tr("&Install into the game..."),
-                                   tr("Install the mission into the game's missions folder"), QKeySequence());
-    QAction* releaseA = makeAction("ReleaseMission1", tr("Re&lease mission..."),
-                                   tr("Pack the mission into a zip for players"), QKeySequence());
-    connect(playA, &QAction::triggered, playCommands_, &PlayCommands::playInGame);
-    connect(installA, &QAction::triggered, playCommands_, &PlayCommands::installIntoGame);
-    connect(releaseA, &QAction::triggered, playCommands_, &PlayCommands::releaseMission);
+    connect(a.playInGame, &QAction::triggered, playCommands_, &PlayCommands::playInGame);
+    connect(a.installIntoGame, &QAction::triggered, playCommands_, &PlayCommands::installIntoGame);
+    connect(a.releaseMission, &QAction::triggered, playCommands_, &PlayCommands::releaseMission);
     fileMenu_->addSeparator();
-    fileMenu_->addActions({playA, installA, releaseA});
+    fileMenu_->addActions({a.playInGame, a.installIntoGame, a.releaseMission});
     fileMenu_->addSeparator();
     for (int n = 1; n <= 4; ++n) {
-        QByteArray name = "Recent" + QByteArray::number(n);
-        QAction* r = makeAction(name.constData(), QString(), QStringLiteral("LAST%1").arg(n));
-        r->setVisible(false);
+        QAction* r = a.recent[static_cast<size_t>(n - 1)];
         connect(r, &QAction::triggered, this, [this, n] { openRecentFile(n); });
         fileMenu_->addAction(r);
-        recent_[static_cast<size_t>(n - 1)] = r;
     }
     recentSeparator_ = fileMenu_->addSeparator();
     recentSeparator_->setObjectName(QStringLiteral("RecentSeparator"));
     recentSeparator_->setVisible(false);
-    QAction* exitA = makeAction("Exit1", tr("E&xit"), tr("Quits program"),
-                                QKeySequence(Qt::ALT | Qt::Key_F4));
-    exitA->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)});
-    connect(exitA, &QAction::triggered, this, &QWidget::close);
-    fileMenu_->addAction(exitA);
+    connect(a.exit, &QAction::triggered, this, &QWidget::close);
+    fileMenu_->addAction(a.exit);
 
     editMenu_ = bar->addMenu(tr("&Edit"));
     editMenu_->setObjectName(QStringLiteral("Edit1"));
-    QAction* extractA = makeAction("Extract1", tr("&Extract to..."), tr("Extract a file"),
-                                   QKeySequence(Qt::CTRL | Qt::Key_E));
-    QAction* addA = makeAction("AddFile1", tr("&Add file..."), tr("Add a file"),
-                               QKeySequence(Qt::CTRL | Qt::Key_A));
-    QAction* renameA = makeAction("Rename1", tr("&Rename..."), tr("Rename a file"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_R));
-    // Ctrl+R also re-writes; the list's key filter gives it to Rename while the list has the focus.
-    renameA->setShortcutContext(Qt::WidgetShortcut);
-    QAction* deleteA = makeAction("Delete1", tr("&Delete"), tr("Delete a file"),
-                                  QKeySequence(Qt::Key_Delete));
-    QAction* undeleteA = makeAction("Undelete1", tr("&Undelete..."), tr("Undelete deleted files"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_U));
-    QAction* propA = makeAction("Properties1", tr("&Properties..."), tr("Show file properties"),
-                                QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(extractA, &QAction::triggered, this, &MainWindow::extractSelected);
-    connect(addA, &QAction::triggered, this, &MainWindow::addFiles);
-    connect(renameA, &QAction::triggered, this, &MainWindow::renameSelected);
-    connect(deleteA, &QAction::triggered, this, &MainWindow::deleteSelected);
-    connect(undeleteA, &QAction::triggered, this, &MainWindow::undeleteEntries);
-    connect(propA, &QAction::triggered, this, &MainWindow::showProperties);
-    QAction* extractAllA = makeAction("ExtractAll1", tr("Extract a&ll..."), tr("Extract every entry"),
-                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-    // Ctrl+A adds a file (as it always has): Select All takes Ctrl+Shift+A.
-    QAction* selectAllA = makeAction("SelectAll1", tr("&Select all"), tr("Select every entry shown"),
-                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
-    QAction* filterA = makeAction("Filter1", tr("&Filter..."), tr("Show only the entries whose name or type matches"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_F));
-    connect(extractAllA, &QAction::triggered, this, &MainWindow::extractAll);
-    connect(selectAllA, &QAction::triggered, this, [this] { mainView_->selectAll(); });
-    connect(filterA, &QAction::triggered, this, [this] {
+    connect(a.extract, &QAction::triggered, this, &MainWindow::extractSelected);
+    connect(a.addFile, &QAction::triggered, this, &MainWindow::addFiles);
+    connect(a.rename, &QAction::triggered, this, &MainWindow::renameSelected);
+    connect(a.deleteEntries, &QAction::triggered, this, &MainWindow::deleteSelected);
+    connect(a.undelete, &QAction::triggered, this, &MainWindow::undeleteEntries);
+    connect(a.properties, &QAction::triggered, this, &MainWindow::showProperties);
+    connect(a.extractAll, &QAction::triggered, this, &MainWindow::extractAll);
+    connect(a.selectAll, &QAction::triggered, this, [this] { mainView_->selectAll(); });
+    connect(a.filter, &QAction::triggered, this, [this] {
         filterBox_->setFocus();
         filterBox_->selectAll();
     });
-    for (QAction* a : {extractA, extractAllA, addA, renameA, deleteA, undeleteA, propA})
-        editMenu_->addAction(a);
+    editMenu_->addActions({a.extract, a.extractAll, a.addFile, a.rename, a.deleteEntries, a.undelete, a.properties});
     editMenu_->addSeparator();
-    editMenu_->addAction(selectAllA);
-    editMenu_->addAction(filterA);
+    editMenu_->addAction(a.selectAll);
+    editMenu_->addAction(a.filter);
     editMenu_->addSeparator();
 
     viewMenu_ = new QMenu(tr("View"), this);
     viewMenu_->setObjectName(QStringLiteral("View1"));
-    viewGroup_ = new QActionGroup(this);
-    viewGroup_->setExclusive(true);
-    const std::array<std::pair<const char*, const char*>, 4> styles = {{{"LargeIcons1", "Large Icons"},
-                                                                        {"SmallIcons1", "Small Icons"},
-                                                                        {"List1", "List"},
-                                                                        {"Details1", "Details"}}};
     for (int i = 0; i < 4; ++i) {
-        QAction* v = makeAction(styles[static_cast<size_t>(i)].first, tr(styles[static_cast<size_t>(i)].second),
-                                QString());
-        v->setCheckable(true);
-        viewGroup_->addAction(v);
+        QAction* v = a.viewStyles[static_cast<size_t>(i)];
         viewMenu_->addAction(v);
         connect(v, &QAction::triggered, this, [this, i] { setViewStyle(i + 1); });
     }
     viewMenu_->addSeparator();
-    QAction* eyeA = makeAction("EyeCandy1", tr("Eye candy"), QString());
-    eyeA->setCheckable(true);
-    eyeA->setChecked(true);
-    connect(eyeA, &QAction::triggered, this, &MainWindow::setEyeCandyShown);
-    viewMenu_->addAction(eyeA);
+    connect(a.eyeCandy, &QAction::triggered, this, &MainWindow::setEyeCandyShown);
+    viewMenu_->addAction(a.eyeCandy);
     editMenu_->addMenu(viewMenu_);
     connect(editMenu_, &QMenu::aboutToShow, this, &MainWindow::updateMenuStates);
 
     toolsMenu_ = bar->addMenu(tr("&Tools"));
     toolsMenu_->setObjectName(QStringLiteral("Tools1"));
-    QAction* wizA = makeAction("MissionWizard1", tr("&Mission Wizard..."), tr("Mission Wizard!"),
-                               QKeySequence(Qt::CTRL | Qt::Key_M));
-    QAction* briefA = makeAction("BriefingWizard1", tr("&Briefing Wizard!..."), tr("Briefing Wizard!"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_B));
-    QAction* checkA = makeAction("Checkbriefingfile1", tr("&Check briefing file..."),
-                                 tr("Check briefing file for valid backgrounds"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    QAction* doctorA = makeAction("CheckMission1", tr("Check m&ission..."),
-                                  tr("Check the mission for what the games will trip over"));
-    QAction* addTxbA = makeAction("AddTXB1", tr("Add TXB or briefing file..."),
-                                  tr("Add a pre-formatted briefing file"));
-    QAction* editTxbA = makeAction("EditTXB1", tr("Edit &TXB or briefing file..."),
-                                   tr("Edit a briefing or TXB file"), QKeySequence(Qt::CTRL | Qt::Key_T));
-    QAction* hexA = makeAction("HexView1", tr("Hex view..."), tr("Views the file as HEX"),
-                               QKeySequence(Qt::CTRL | Qt::Key_H));
-    QAction* bgA = makeAction("AddBackground1", tr("Add a background to gallery file..."),
-                              tr("Add file sets to an open gallery file"));
-    connect(wizA, &QAction::triggered, this, &MainWindow::runMissionWizard);
-    connect(briefA, &QAction::triggered, this, &MainWindow::runBriefingWizard);
-    connect(checkA, &QAction::triggered, this, &MainWindow::checkBriefing);
-    QAction* previewA = makeAction("PreviewBriefing1", QStringLiteral("Pre&view briefing..."),
-                                   QStringLiteral("Show the briefing's pages as the game lays them out"));
-    connect(previewA, &QAction::triggered, this, &MainWindow::previewSelectedBriefing);
-    connect(doctorA, &QAction::triggered, this, &MainWindow::showMissionDoctor);
-    connect(hexA, &QAction::triggered, this, &MainWindow::showHexView);
-    connect(addTxbA, &QAction::triggered, this, &MainWindow::addBriefing);
-    connect(editTxbA, &QAction::triggered, this, &MainWindow::editBriefing);
-    connect(bgA, &QAction::triggered, this, &MainWindow::addBackgroundToGallery);
-    toolsMenu_->addAction(wizA);
+    connect(a.missionWizard, &QAction::triggered, this, &MainWindow::runMissionWizard);
+    connect(a.briefingWizard, &QAction::triggered, this, &MainWindow::runBriefingWizard);
+    connect(a.checkBriefing, &QAction::triggered, this, &MainWindow::checkBriefing);
+    connect(a.previewBriefing, &QAction::triggered, this, &MainWindow::previewSelectedBriefing);
+    connect(a.checkMission, &QAction::triggered, this, &MainWindow::showMissionDoctor);
+    connect(a.hexView, &QAction::triggered, this, &MainWindow::showHexView);
+    connect(a.addBriefing, &QAction::triggered, this, &MainWindow::addBriefing);
+    connect(a.editBriefing, &QAction::triggered, this, &MainWindow::editBriefing);
+    connect(a.addBackground, &QAction::triggered, this, &MainWindow::addBackgroundToGallery);
+    toolsMenu_->addAction(a.missionWizard);
     toolsMenu_->addSeparator();
-    toolsMenu_->addAction(briefA);
-    toolsMenu_->addAction(checkA);
-    toolsMenu_->addAction(previewA);
-    toolsMenu_->addAction(doctorA);
-    toolsMenu_->addAction(addTxbA);
-    toolsMenu_->addAction(editTxbA);
+    toolsMenu_->addActions({a.briefingWizard, a.checkBriefing, a.previewBriefing, a.checkMission, a.addBriefing,
+                            a.editBriefing});
     toolsMenu_->addSeparator();
-    toolsMenu_->addAction(hexA);
+    toolsMenu_->addAction(a.hexView);
     toolsMenu_->addSeparator();
-    toolsMenu_->addAction(bgA);
+    toolsMenu_->addAction(a.addBackground);
 
     helpMenu_ = bar->addMenu(tr("&Help"));
     helpMenu_->setObjectName(QStringLiteral("Help1"));
-    QAction* contentsA = makeAction("Contents1", tr("&Contents..."), tr("Locate help by browsing"));
-    QAction* indexA = makeAction("Index1", tr("&Index..."), tr("Locate help by index"),
-                                 QKeySequence(Qt::Key_F1));
-    QAction* aboutA = makeAction("About1", tr("&About..."), tr("About Tarkun"));
-    connect(contentsA, &QAction::triggered, this, &MainWindow::showHelpContents);
-    connect(indexA, &QAction::triggered, this, &MainWindow::showHelpIndex);
-    connect(aboutA, &QAction::triggered, this, &MainWindow::showAbout);
-    helpMenu_->addAction(contentsA);
-    helpMenu_->addAction(indexA);
+    connect(a.helpContents, &QAction::triggered, this, &MainWindow::showHelpContents);
+    connect(a.helpIndex, &QAction::triggered, this, &MainWindow::showHelpIndex);
+    connect(a.about, &QAction::triggered, this, &MainWindow::showAbout);
+    helpMenu_->addActions({a.helpContents, a.helpIndex});
     helpMenu_->addSeparator();
-    helpMenu_->addAction(aboutA);
+    helpMenu_->addAction(a.about);
 
     // The list's context menu shares the Edit menu's items and the View submenu.
-    popupMenu1_ = new QMenu(this);
-    popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
-    for (QAction* a : {extractA, addA, renameA, deleteA, propA})
-        popupMenu1_->addAction(a);
-    popupMenu1_->addAction(previewA);
-    popupMenu1_->addSeparator();
-    popupMenu1_->addMenu(viewMenu_);
-    connect(popupMenu1_, &QMenu::aboutToShow, this, &MainWindow::updateMenuStates);
+    contextMenu_ = new QMenu(this);
+    contextMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+    contextMenu_->addActions({a.extract, a.addFile, a.rename, a.deleteEntries, a.properties, a.previewBriefing});
+    contextMenu_->addSeparator();
+    contextMenu_->addMenu(viewMenu_);
+    connect(contextMenu_, &QMenu::aboutToShow, this, &MainWindow::updateMenuStates);
     // A command disabled in the read-only mode says why when pointed at.
-    for (QMenu* m : {fileMenu_, editMenu_, toolsMenu_, popupMenu1_})
+    for (QMenu* m : {fileMenu_, editMenu_, toolsMenu_, contextMenu_})
         m->setToolTipsVisible(true);
 }
 
@@ -555,59 +470,17 @@ void MainWindow::buildToolBar()
     toolBar_->setFloatable(false);
     toolBar_->setIconSize(QSize(16, 16));
     toolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
-    struct ToolBarButton {
-        const char* name;
-        const char* Picture;
-        const char* action;
-        bool groupEnd; // a separator follows
-    };
-    // Grouped as New, Open, Re-Write | Add, Extract | Delete | Wizard, TXB | Hex.
-    const ToolBarButton buttons[] = {
-        {"SpeedNew", "new", "New1", false},
-        {"SpeedOpen", "open", "Open1", false},
-        {"SpeedReWrite", "rewrite", "ReWrite1", true},
-        {"SpeedAdd", "add", "AddFile1", false},
-        {"SpeedExtract", "extract", "Extract1", true},
-        {"SpeedDelete", "delete", "Delete1", true},
-        {"SpeedWizard", "wizard", "MissionWizard1", false},
-        {"SpeedTXB", "txb", "EditTXB1", true},
-        {"SpeedHex", "hex", "HexView1", false},
-    };
-    for (const ToolBarButton& b : buttons) {
-        QAction* command = action(b.action);
-        // The buttons have their own states (set with the archive commands and the menu
-        // states) and run their commands whatever the menu item's state.
-        auto* speed = new QAction(IconLibrary::toolButtonIcon(QString::fromLatin1(b.Picture)),
-                                  QString(command->text()).remove(QLatin1Char('&')).remove(QStringLiteral("...")), this);
-        speed->setObjectName(QString::fromLatin1(b.name) + QStringLiteral("Action"));
-        speed->setToolTip(command->statusTip());
-        speed->setStatusTip(command->statusTip());
-        connect(speed, &QAction::triggered, command, [command] { emit command->triggered(command->isChecked()); });
-        toolBar_->addAction(speed);
-        if (QWidget* button = toolBar_->widgetForAction(speed)) {
+    for (const MainActions::ToolButton& b : actions_->toolButtons()) {
+        toolBar_->addAction(b.action);
+        if (QWidget* button = toolBar_->widgetForAction(b.action)) {
             button->setObjectName(QString::fromLatin1(b.name));
-            button->setAccessibleName(speed->text());
-            button->setAccessibleDescription(command->statusTip());
+            button->setAccessibleName(b.action->text());
+            button->setAccessibleDescription(b.command->statusTip());
         }
         if (b.groupEnd)
             toolBar_->addSeparator();
     }
     addToolBar(Qt::TopToolBarArea, toolBar_);
-}
-
-QAction* MainWindow::action(const char* name) const
-{
-    return findChild<QAction*>(QString::fromLatin1(name));
-}
-
-QAction* MainWindow::speedAction(const char* name) const
-{
-    return findChild<QAction*>(QString::fromLatin1(name) + QStringLiteral("Action"));
-}
-
-QToolButton* MainWindow::button(const char* name) const
-{
-    return toolBar_->findChild<QToolButton*>(QString::fromLatin1(name));
 }
 
 QWidget* MainWindow::showBox() const
@@ -632,16 +505,7 @@ void MainWindow::setArchiveCommands(bool enabled)
     if (settings_.loaded)
         saveSettingsReported();
 
-    for (const char* name : {"ReWrite1", "AddFile1", "Undelete1"})
-        action(name)->setEnabled(enabled);
-    for (const char* name : {"SpeedReWrite", "SpeedAdd", "SpeedExtract"})
-        speedAction(name)->setEnabled(enabled);
-    const bool archiveTools = enabled && !hog_.isGallery();
-    for (const char* name : {"MissionWizard1", "AddTXB1", "BriefingWizard1", "CheckMission1"})
-        action(name)->setEnabled(archiveTools);
-    for (const char* name : {"PlayInGame1", "InstallIntoGame1", "ReleaseMission1"})
-        action(name)->setEnabled(archiveTools);
-    speedAction("SpeedWizard")->setEnabled(action("BriefingWizard1")->isEnabled());
+    actions_->setArchiveCommands(enabled, hog_.isGallery());
 
     // The name as it is on disk: on this system demo.hog and DEMO.HOG are two files.
     readOnly_ = enabled && hog_.isOpen() && ::access(hog_.fileName().c_str(), W_OK) != 0;
@@ -667,49 +531,25 @@ void MainWindow::applyReadOnly()
 {
     readOnlyLabel_->setVisible(readOnly_);
     readOnlyLabel_->setToolTip(writeRefusal());
-    const QString why = writeRefusal();
-    for (const char* name : {"ReWrite1", "AddFile1", "Rename1", "Delete1", "Undelete1", "MissionWizard1",
-                             "BriefingWizard1", "AddTXB1", "EditTXB1", "AddBackground1"}) {
-        QAction* a = action(name);
-        if (readOnly_)
-            a->setEnabled(false);
-        a->setToolTip(readOnly_ ? why : QString());
-    }
-    for (const char* name : {"SpeedReWrite", "SpeedAdd", "SpeedDelete", "SpeedWizard", "SpeedTXB"}) {
-        QAction* a = speedAction(name);
-        if (!a)
-            continue;
-        if (readOnly_)
-            a->setEnabled(false);
-        a->setToolTip(readOnly_ ? why : a->statusTip());
-    }
+    actions_->applyReadOnly(readOnly_, writeRefusal());
 }
 
 void MainWindow::updateMenuStates()
 {
-    // Step 1 (the context menu's eye-candy tick) holds by construction: both menus share it.
-    action("AddBackground1")->setEnabled(hog_.isGallery());
-    action("Undelete1")->setEnabled(hog_.hasStaleEntries());
-
+    // The context menu's eye-candy tick holds by construction: both menus share it.
     const bool selection = mainView_->hasSelection();
-    for (const char* name : {"Extract1", "Rename1", "Delete1", "Properties1"})
-        action(name)->setEnabled(selection);
-    speedAction("SpeedDelete")->setEnabled(selection);
-
+    MainActions::ListState state;
+    state.open = hog_.isOpen();
+    state.gallery = hog_.isGallery();
+    state.stale = hog_.hasStaleEntries();
+    state.selection = selection;
     // The first selected entry decides: the commands act on it.
     const int first = selection && !hog_.isGallery() ? mainView_->firstSelectedRow() : -1;
-    const bool txb = first != -1 && extensionOf(model_->caption(first)) == "TXB";
-    action("EditTXB1")->setEnabled(txb);
-    action("Checkbriefingfile1")->setEnabled(txb);
-    action("PreviewBriefing1")->setEnabled(txb);
-    action("HexView1")->setEnabled(selection);
-    speedAction("SpeedTXB")->setEnabled(action("EditTXB1")->isEnabled());
-    speedAction("SpeedHex")->setEnabled(action("HexView1")->isEnabled());
-    const bool open = hog_.isOpen();
-    action("Close1")->setEnabled(open);
-    action("ExtractAll1")->setEnabled(open && !model_->allRows().empty());
-    action("SelectAll1")->setEnabled(model_->rowCount() > 0);
-    action("Filter1")->setEnabled(open);
+    state.txbFirst = first != -1 && extensionOf(model_->caption(first)) == "TXB";
+    state.anyEntries = !model_->allRows().empty();
+    state.anyShown = model_->rowCount() > 0;
+    actions_->updateStates(state);
+    const bool open = state.open;
     filterBox_->setEnabled(open);
     updateSummary();
     applyReadOnly();
@@ -717,7 +557,7 @@ void MainWindow::updateMenuStates()
     bool any = false;
     for (int n = 1; n <= 4; ++n) {
         const std::string& path = settings_.last(n);
-        QAction* r = recent_[static_cast<size_t>(n - 1)];
+        QAction* r = actions_->recent[static_cast<size_t>(n - 1)];
         r->setVisible(!path.empty());
         r->setText(menuText(pathText(path)));
         any = any || !path.empty();
@@ -740,10 +580,9 @@ void MainWindow::applyLoadedSettings()
     int style = settings_.displayFormat;
     if (style < 1 || style > 4)
         style = 4;
-    QAction* item = viewGroup_->actions().at(style - 1);
-    item->setChecked(true);
+    actions_->viewStyles[static_cast<size_t>(style - 1)]->setChecked(true);
     setViewStyle(style);
-    QAction* eye = action("EyeCandy1");
+    QAction* eye = actions_->eyeCandy;
     eye->setChecked(settings_.eyeCandy == 0);
     eye->trigger();
     // The list as the user left it: column widths and order (the filter is not kept).
@@ -775,8 +614,8 @@ void MainWindow::setViewStyle(int style)
 {
     if (style < 1 || style > 4)
         style = 4;
-    mainView_->SetStyle(style);
-    viewGroup_->actions().at(style - 1)->setChecked(true);
+    mainView_->setStyle(style);
+    actions_->viewStyles[static_cast<size_t>(style - 1)]->setChecked(true);
     settings_.displayFormat = style;
     // Pictures change size with the style.
     model_->setIconSource([this](int code) { return mainView_->currentStyle() == FileListView::LargeIcons
@@ -909,8 +748,8 @@ void MainWindow::closeEvent(QCloseEvent* e)
     settings_.mainFormPos = formatPosition(outer.x(), outer.y(), outer.width() - paneWidth, outer.height());
     saveSettingsReported();
     e->accept();
-    if (txbCheck_)
-        txbCheck_->close();
+    if (briefingChecker_)
+        briefingChecker_->close();
     if (aboutBox_)
         aboutBox_->close();
     emit closed();
@@ -920,7 +759,7 @@ void MainWindow::closeEvent(QCloseEvent* e)
 
 QAction* MainWindow::popupActionFor(const QKeySequence& keys) const
 {
-    for (QAction* a : popupMenu1_->actions())
+    for (QAction* a : contextMenu_->actions())
         if (!a->isSeparator() && !a->menu() && !a->shortcut().isEmpty() && a->shortcut() == keys)
             return a;
     return nullptr;
@@ -963,15 +802,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e)
 
 // ---- the list ------------------------------------------------------------------------
 
-void MainWindow::showDirectory()
+void MainWindow::keepListState()
 {
     // Rows whose entries are still there stay selected, and an in-place rename under way
     // keeps its typed text.
-    const FileListView::Kept kept = mainView_->keep();
-    model_->showArchive(hog_);
-    if (!mainView_->restore(kept))
+    kept_ = mainView_->keep();
+}
+
+void MainWindow::listRefilled()
+{
+    if (!mainView_->restore(kept_))
         setStatus(tr("%1 was renamed or removed meanwhile; the name typed for it was \"%2\".")
-                      .arg(fromCp1252(kept.editedCaption), kept.editText));
+                      .arg(fromCp1252(kept_.editedCaption), kept_.editText));
+    kept_ = {};
     // Deleted entries and the selection may differ from before the refill.
     updateMenuStates();
     watchArchive();
@@ -1005,19 +848,17 @@ void MainWindow::archiveChangedOutside()
         recheck_->start();
         break;
     case HogArchive::Recheck::ReadAgain:
-        showDirectory();
         setStatus(QString::fromLatin1(ChangedOutsideMessage));
         break;
     case HogArchive::Recheck::Failed:
-        showDirectory();
         setArchiveCommands(hog_.isOpen());
         updateMenuStates();
         break;
     }
     // An open undelete list offers the deleted entries the file holds now.
     const bool readAgain = recheck == HogArchive::Recheck::ReadAgain || recheck == HogArchive::Recheck::Failed;
-    if (readAgain && undelForm_ && undelForm_->isVisible())
-        undelForm_->fillList();
+    if (readAgain && undeleteDialog_ && undeleteDialog_->isVisible())
+        undeleteDialog_->fillList();
     watchArchive();
 }
 
@@ -1088,7 +929,6 @@ bool MainWindow::openArchiveFile(const std::string& typed)
     }
     if (!hog_.isOpen()) {
         // The file was rejected after all (it changed meanwhile): nothing is open any more.
-        showDirectory();
         setArchiveCommands(false);
         updateMenuStates();
     }
@@ -1127,7 +967,6 @@ void MainWindow::closeArchive()
         return;
     hog_.clear();
     filterBox_->clear();
-    showDirectory();
     setArchiveCommands(false);
     updateMenuStates();
 }
@@ -1201,7 +1040,6 @@ void MainWindow::newArchive()
         return;
     const std::string bytes = absolutePathBytes(pathBytes(path));
     if (!hog_.createNew(bytes)) {
-        showDirectory();
         setArchiveCommands(false);
         updateMenuStates();
         return;
@@ -1213,7 +1051,6 @@ void MainWindow::newArchive()
 
 void MainWindow::showOpenedArchive(const std::string& path)
 {
-    showDirectory();
     try {
         settings_.addToRecentFiles(path, !holdSaves_);
         savePending_ = savePending_ || holdSaves_;
@@ -1260,7 +1097,6 @@ void MainWindow::addFiles()
                 break;
         }
     }
-    showDirectory();
     setStatus(writeRefusal());
 }
 
@@ -1339,15 +1175,20 @@ void MainWindow::renameSelected()
         if (answer != shown && entryNameFromText(answer).size() <= GameNameLength)
             renameChecked(caption, entryNameFromText(answer));
     }
-    showDirectory();
 }
 
 void MainWindow::renameInPlace(const std::string& oldCaption, const QString& newText)
 {
     const std::string name = entryNameFromText(newText);
+    const std::pair<std::string, QString> edit(oldCaption, newText);
+    const bool refusedBefore = std::exchange(refusedEdit_, {}) == edit;
     if (newText != fromCp1252(oldCaption) && name.size() > GameNameLength) {
-        // Said before anything is written; the edit comes back with what was typed.
-        feedback_->warning(nameTooLongText(name, name.size()));
+        // Said before anything is written; the edit comes back with what was typed. The
+        // editor brought back commits again when it loses the focus (the window no longer
+        // active): that text has been refused already and is not said again.
+        if (!refusedBefore)
+            feedback_->warning(nameTooLongText(name, name.size()));
+        refusedEdit_ = edit;
         FileListView::Kept again = mainView_->keep();
         again.editedCaption = oldCaption;
         again.editText = newText;
@@ -1357,7 +1198,6 @@ void MainWindow::renameInPlace(const std::string& oldCaption, const QString& new
     }
     if (newText != fromCp1252(oldCaption) && !refusedReadOnly())
         renameChecked(oldCaption, name);
-    showDirectory();
 }
 
 bool MainWindow::renameChecked(const std::string& caption, const std::string& newName)
@@ -1382,7 +1222,6 @@ void MainWindow::deleteSelected()
     const HogArchive::ChangeWatch watch(hog_);
     for (auto it = captions.rbegin(); it != captions.rend() && !watch.changedOutside(); ++it)
         hog_.deleteEntry(*it);
-    showDirectory();
     if (watch.changedOutside())
         return;
     // The row that now stands where the first deleted one stood, or the last row when the
@@ -1395,30 +1234,28 @@ void MainWindow::deleteSelected()
 
 void MainWindow::undeleteEntries()
 {
-    if (!undelForm_ || refusedReadOnly())
+    if (!undeleteDialog_ || refusedReadOnly())
         return;
-    undelForm_->execute();
-    showDirectory();
+    undeleteDialog_->execute();
 }
 
 void MainWindow::showProperties()
 {
     const int row = mainView_->focusedRow();
-    if (row < 0 || !propf_)
+    if (row < 0 || !propertiesDialog_)
         return;
-    propf_->showProperties(model_->caption(row));
+    propertiesDialog_->showProperties(model_->caption(row));
 }
 
 void MainWindow::reWriteHog()
 {
-    if (!sortPic_ || !hog_.isOpen() || refusedReadOnly())
+    if (!sortDialog_ || !hog_.isOpen() || refusedReadOnly())
         return;
     const QFileInfo archive(pathText(hog_.fileName()));
-    sortPic_->setArchiveName(archive.fileName());
-    if (dialogs_.exec(*sortPic_) != QDialog::Accepted)
+    sortDialog_->setArchiveName(archive.fileName());
+    if (dialogs_.exec(*sortDialog_) != QDialog::Accepted)
         return;
-    const bool written = hog_.reWriteHog(sortPic_->key(), sortPic_->order());
-    showDirectory();
+    const bool written = hog_.reWriteHog(sortDialog_->key(), sortDialog_->order());
     if (written)
         setStatus(tr("Re-write finished: the archive is %1.").arg(archive.absoluteFilePath()));
 }
@@ -1426,7 +1263,7 @@ void MainWindow::reWriteHog()
 void MainWindow::showHexView()
 {
     const std::vector<std::string> captions = selectedCaptions();
-    if (captions.empty() || !hexForm_)
+    if (captions.empty() || !hexViewDialog_)
         return;
     std::string temp;
     try {
@@ -1435,24 +1272,24 @@ void MainWindow::showHexView()
         feedback_->error(e.what());
         return;
     }
-    if (hog_.extractFile(captions.front(), temp, false) && hexForm_->showFile(pathText(temp))) {
-        fitOnScreen(*hexForm_);
-        dialogs_.exec(*hexForm_);
+    if (hog_.extractFile(captions.front(), temp, false) && hexViewDialog_->showFile(pathText(temp))) {
+        fitOnScreen(*hexViewDialog_);
+        dialogs_.exec(*hexViewDialog_);
     }
     removeFile(temp);
 }
 
 void MainWindow::runMissionWizard()
 {
-    if (missionMan_ && !refusedReadOnly())
-        missionMan_->runWizard();
+    if (missionWizard_ && !refusedReadOnly())
+        missionWizard_->runWizard();
 }
 
 void MainWindow::runBriefingWizard()
 {
     // The menu command, or the Mission Wizard's hand-off while its request is active.
-    if (briefWiz_ && !refusedReadOnly())
-        briefWiz_->runBriefingWizard();
+    if (briefingWizard_ && !refusedReadOnly())
+        briefingWizard_->runBriefingWizard();
 }
 
 bool MainWindow::busy()
@@ -1462,16 +1299,16 @@ bool MainWindow::busy()
 
 void MainWindow::addBriefing()
 {
-    if (txbEditor_ && !refusedReadOnly())
-        txbEditor_->addBriefing();
+    if (briefingEditor_ && !refusedReadOnly())
+        briefingEditor_->addBriefing();
 }
 
 void MainWindow::editBriefing()
 {
-    if (!txbEditor_ || refusedReadOnly())
+    if (!briefingEditor_ || refusedReadOnly())
         return;
     const std::vector<std::string> captions = selectedCaptions();
-    txbEditor_->editBriefing(captions.empty() ? std::string() : captions.front());
+    briefingEditor_->editBriefing(captions.empty() ? std::string() : captions.front());
 }
 
 // Before the archive is left: with deleted entries in it, OK goes on, Re-Write now re-writes
@@ -1491,22 +1328,22 @@ bool MainWindow::leaveStale()
 
 void MainWindow::editBriefingAt(const std::string& name, int line)
 {
-    if (txbEditor_ && !busy() && !refusedReadOnly())
-        txbEditor_->editTxbEntryAt(name, line);
+    if (briefingEditor_ && !busy() && !refusedReadOnly())
+        briefingEditor_->editTxbEntryAt(name, line);
 }
 
 void MainWindow::addBackgroundToGallery()
 {
-    if (galleryAdd_)
-        galleryAdd_->runAddBackground();
+    if (addBackgroundDialog_)
+        addBackgroundDialog_->runAddBackground();
 }
 
 void MainWindow::checkBriefing()
 {
     const std::vector<std::string> captions = selectedCaptions();
-    if (captions.empty() || !txbCheck_)
+    if (captions.empty() || !briefingChecker_)
         return;
-    txbCheck_->checkBriefing(captions.front());
+    briefingChecker_->checkBriefing(captions.front());
 }
 
 void MainWindow::previewSelectedBriefing()
@@ -1534,11 +1371,7 @@ void MainWindow::buildPreviewPane()
     addDockWidget(Qt::RightDockWidgetArea, previewDock_);
     previewDock_->hide();
     QAction* toggle = previewDock_->toggleViewAction();
-    toggle->setObjectName(QStringLiteral("PreviewPane1"));
-    toggle->setText(QStringLiteral("Preview pane"));
-    toggle->setShortcut(QKeySequence(Qt::Key_F3));
-    toggle->setStatusTip(QStringLiteral("Show pictures, palettes and text files beside the list"));
-    addAction(toggle);
+    actions_->adoptPreviewPane(toggle);
     viewMenu_->addAction(toggle);
     // The action toggles before the dock is shown: fill the pane once it is visible.
     connect(previewDock_, &QDockWidget::visibilityChanged, this, [this](bool on) {

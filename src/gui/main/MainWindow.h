@@ -3,6 +3,7 @@
 // short-cuts, status line with gauge, and the eye-candy strip. Every command enters here.
 
 #include "gui/common/MainServices.h"
+#include "gui/main/FileListView.h"
 #include "settings/Settings.h"
 
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -43,6 +45,7 @@ class BriefingWizard;
 class HelpViewer;
 class HexViewDialog;
 class IconLibrary;
+class MainActions;
 class MainWindowFeedback;
 class PlayCommands;
 class FileListView;
@@ -65,16 +68,16 @@ public:
               QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Creates the program's other windows once, in their fixed order, then sets allFormsCreated.
-    void createForms();
+    // Creates the program's other windows once, in their fixed order, then sets allWindowsCreated.
+    void createWindows();
     // The same, once the window's first paint has reached the screen (the program's start).
-    void createFormsAfterFirstPaint();
+    void createWindowsAfterFirstPaint();
     // True until the work kept for after the first paint (a settings save, those windows) is done.
     bool startUpWorkPending() const
     {
-        return !firstPaintSeen_ || savePending_ || (formsAfterFirstPaint_ && !allFormsCreated_);
+        return !firstPaintSeen_ || savePending_ || (windowsAfterFirstPaint_ && !allWindowsCreated_);
     }
-    bool allFormsCreated() const { return allFormsCreated_; }
+    bool allWindowsCreated() const { return allWindowsCreated_; }
     bool firstShowDone() const { return firstShowDone_; }
     void setVisible(bool visible) override;
 
@@ -84,7 +87,6 @@ public:
     Dialogs& dialogs() override { return dialogs_; }
     MissionSession& missionSession() override { return missionSession_; }
     QWidget* dialogParent() override { return this; }
-    void showDirectory() override;
     void updateMenuStates() override;
     QIcon largeIcon(int typeCode) override;
     QIcon smallIcon(int typeCode) override;
@@ -156,16 +158,14 @@ public:
     QWidget* gaugePanel() const { return gaugePanel_; }
     QProgressBar* gauge() const { return gauge_; }
     QWidget* showBox() const;
-    QMenu* popupMenu1() const { return popupMenu1_; }
+    QMenu* contextMenu() const { return contextMenu_; }
     QMenu* editMenu() const { return editMenu_; }
-    QAction* action(const char* name) const;
-    QToolButton* button(const char* name) const;
+    // Every command's action, menus' and tool bar's.
+    const MainActions& actions() const { return *actions_; }
     QToolBar* toolBar() const { return toolBar_; }
-    // The tool-bar button's own action (its state is the button's).
-    QAction* speedAction(const char* name) const;
-    SortDialog* sortPic() const { return sortPic_; }
-    UndeleteDialog* undelForm() const { return undelForm_; }
-    HexViewDialog* hexForm() const { return hexForm_; }
+    SortDialog* sortDialog() const { return sortDialog_; }
+    UndeleteDialog* undeleteDialog() const { return undeleteDialog_; }
+    HexViewDialog* hexViewDialog() const { return hexViewDialog_; }
     BriefingPreview* briefingPreview() const { return briefingPreview_; }
     QDockWidget* previewDock() const { return previewDock_; }
     EntryPreview* entryPreview() const { return entryPreview_; }
@@ -190,8 +190,6 @@ private:
     void buildToolBar();
     void buildStatusLine();
     void buildPreviewPane();
-    QAction* makeAction(const char* name, const QString& caption, const QString& hint,
-                        const QKeySequence& shortcut = {});
     // False when the file was not opened; the archive that was open then stays open.
     bool openArchiveFile(const std::string& path);
     // Disables the commands that write while the archive is read-only, saying why.
@@ -214,6 +212,10 @@ private:
     static Feedback& silentFeedback();
     // Watching the open archive: another program's change reads it again.
     void watchArchive();
+    // Around every refill of the list the archive's news brings: the selection and an
+    // in-place rename under way are kept, then the commands follow the new rows.
+    void keepListState();
+    void listRefilled();
     void archiveChangedOutside();
 
     HogArchive& hog_;
@@ -222,12 +224,12 @@ private:
     PlayCommands* playCommands_ = nullptr; // Play in game, Install into the game, Release mission
     MissionSession missionSession_;
     QStringList args_;
-    bool allFormsCreated_ = false;
+    bool allWindowsCreated_ = false;
     bool firstShowDone_ = false;
     bool firstShowSeen_ = false;
     bool firstPaintSeen_ = false;
     bool splashStarted_ = false;
-    bool formsAfterFirstPaint_ = false;
+    bool windowsAfterFirstPaint_ = false;
     // Settings saves asked for before the first paint wait for it (or for the close).
     bool holdSaves_ = true;
     bool savePending_ = false;
@@ -235,9 +237,12 @@ private:
 
     FileListModel* model_ = nullptr;
     FileListView* mainView_ = nullptr;
+    FileListView::Kept kept_;
+    // The in-place edit last refused for a name too long: the row's caption and the text.
+    std::pair<std::string, QString> refusedEdit_;
     QToolBar* toolBar_ = nullptr;
     QWidget* showBox_ = nullptr;
-    QWidget* panel1_ = nullptr;
+    QWidget* statusPanel_ = nullptr;
     QLabel* infoBar_ = nullptr;
     // Since the last message in the status line; the eye candy's texts wait StatusHoldMs.
     QElapsedTimer statusHeld_;
@@ -250,31 +255,30 @@ private:
     QProgressBar* gauge_ = nullptr;
     std::unique_ptr<MainWindowFeedback> feedback_;
 
+    MainActions* actions_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* toolsMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;
-    QMenu* popupMenu1_ = nullptr;
-    QActionGroup* viewGroup_ = nullptr;
-    std::array<QAction*, 4> recent_{};
+    QMenu* contextMenu_ = nullptr;
     QAction* recentSeparator_ = nullptr;
 
     std::unique_ptr<IconLibrary> icons_;
     std::vector<QIcon> largeIcons_, smallIcons_;
 
     AboutDialog* aboutBox_ = nullptr;
-    PropertiesDialog* propf_ = nullptr;
-    UndeleteDialog* undelForm_ = nullptr;
-    SortDialog* sortPic_ = nullptr;
-    GalleryBrowser* galleryForm_ = nullptr;
-    MissionWizard* missionMan_ = nullptr;
-    BriefingEditor* txbEditor_ = nullptr;
-    BriefingWizard* briefWiz_ = nullptr;
-    AddBackgroundDialog* galleryAdd_ = nullptr;
-    std::unique_ptr<BriefingChecker> txbCheck_;
+    PropertiesDialog* propertiesDialog_ = nullptr;
+    UndeleteDialog* undeleteDialog_ = nullptr;
+    SortDialog* sortDialog_ = nullptr;
+    GalleryBrowser* galleryBrowser_ = nullptr;
+    MissionWizard* missionWizard_ = nullptr;
+    BriefingEditor* briefingEditor_ = nullptr;
+    BriefingWizard* briefingWizard_ = nullptr;
+    AddBackgroundDialog* addBackgroundDialog_ = nullptr;
+    std::unique_ptr<BriefingChecker> briefingChecker_;
     QPointer<SplashScreen> splash_;
-    HexViewDialog* hexForm_ = nullptr;
+    HexViewDialog* hexViewDialog_ = nullptr;
     BriefingPreview* briefingPreview_ = nullptr;
     QDockWidget* previewDock_ = nullptr;
     int previewWidth_ = 0; // what showing the preview pane added to the width

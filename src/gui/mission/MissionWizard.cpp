@@ -784,10 +784,8 @@ void MissionWizard::finishWizard()
         {
             // One writer from the lookup of the old copy to its retirement.
             HogArchive::WriteLock lock(hog);
-            if (!lock) {
-                services_.showDirectory();
+            if (!lock)
                 break;
-            }
             // Add first, then name it and retire the old copy: a failure on the way leaves
             // the archive's copy the one read.
             const int before = hog.entryCount();
@@ -804,7 +802,6 @@ void MissionWizard::finishWizard()
                     added = hog.replaceWithAdded(hog.entryCount(), old, entry);
             }
         }
-        services_.showDirectory();
         if (!added)
             break;
         outcome = true;

@@ -59,10 +59,10 @@ TEST_F(CheckMissionCommand, ListsTheFindingsAndChoosingOneSelectsItsEntry)
     writeFile(dir.file("TRIP.MN2"), Mission);
     open(archive("trip.hog", entries));
     ASSERT_TRUE(enabled("CheckMission1"));
-    EXPECT_EQ(form->action("CheckMission1")->text(), QStringLiteral("Check m&ission..."));
-    EXPECT_FALSE(form->action("CheckMission1")->statusTip().isEmpty());
+    EXPECT_EQ(actionNamed(*form, "CheckMission1")->text(), QStringLiteral("Check m&ission..."));
+    EXPECT_FALSE(actionNamed(*form, "CheckMission1")->statusTip().isEmpty());
 
-    form->action("CheckMission1")->trigger();
+    actionNamed(*form, "CheckMission1")->trigger();
     gui::MissionDoctorWindow* doctor = doctorWindow(form.get());
     ASSERT_NE(doctor, nullptr);
     EXPECT_TRUE(doctor->isVisible());
@@ -94,7 +94,7 @@ TEST_F(CheckMissionCommand, ListsTheFindingsAndChoosingOneSelectsItsEntry)
 
     // After a change in the main window, Check again reads the archive anew; one window only.
     writeFile(dir.file("trip.hog"), hogBytes(soundEntries()));
-    form->action("CheckMission1")->trigger();
+    actionNamed(*form, "CheckMission1")->trigger();
     EXPECT_EQ(form->findChildren<gui::MissionDoctorWindow*>().size(), 1);
     open(dir.file("trip.hog"));
     doctor->recheckBtn_->click();
@@ -105,7 +105,7 @@ TEST_F(CheckMissionCommand, ListsTheFindingsAndChoosingOneSelectsItsEntry)
     EXPECT_FALSE(doctor->isVisible());
 
     // Escape closes it too, from the list that has the focus.
-    form->action("CheckMission1")->trigger();
+    actionNamed(*form, "CheckMission1")->trigger();
     ASSERT_TRUE(doctor->isVisible());
     QTest::keyClick(list, Qt::Key_Escape);
     EXPECT_FALSE(doctor->isVisible());
@@ -170,7 +170,7 @@ TEST_F(CheckMissionCommand, NamesTheArchiveAsItsPathSaysAndOpensOverTheMainWindo
     QApplication::processEvents();
     writeFile(dir.file("r\xC3\xA9sum\xC3\xA9.mn2"), Mission);
     open(archive("r\xC3\xA9sum\xC3\xA9.hog", soundEntries()));
-    form->action("CheckMission1")->trigger();
+    actionNamed(*form, "CheckMission1")->trigger();
     gui::MissionDoctorWindow* doctor = doctorWindow(form.get());
     ASSERT_NE(doctor, nullptr);
     EXPECT_TRUE(doctor->summaryLabel_->text().contains(QStringLiteral("r\u00e9sum\u00e9.hog")))

@@ -175,6 +175,7 @@ protected:
         path = dir.file("pics.tkg");
         ASSERT_TRUE(services.archive.createNew(path));
         ASSERT_TRUE(services.archive.analyse());
+        services.directoryRefreshes = 0;
     }
     std::string loose(const std::string& name, const std::string& bytes)
     {

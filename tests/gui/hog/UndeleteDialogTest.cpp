@@ -34,6 +34,7 @@ protected:
         writeFile(path, hogBytes(entries));
         services.archive.setFile(path);
         services.archive.analyse();
+        services.directoryRefreshes = 0;
     }
     bool app = (App(), true); // before the stand-in window's widget
     TempDir dir;

@@ -55,7 +55,6 @@ protected:
                                               {"DEMO.TXB", encodeTxb("$S1\r\nWelcome\r\n")},
                                               {"BIG.PCX", std::string(2048, 'p')}}));
         ASSERT_TRUE(services.archive.openHog(path));
-        services.showDirectory();
         services.recorder = test::RecordingFeedback();
         dialog = std::make_unique<gui::PropertiesDialog>(services, &services.parent);
         services.scripted.execHandlers[QStringLiteral("Propf")] = [this](QDialog& d) {

@@ -29,9 +29,9 @@ void expectEnabled(MainWindowTest* t, gui::MainWindow& form, const std::set<std:
 {
     (void)t;
     for (const char* a : AllActions)
-        EXPECT_EQ(form.action(a)->isEnabled(), on.count(a) > 0) << a;
+        EXPECT_EQ(actionNamed(form, a)->isEnabled(), on.count(a) > 0) << a;
     for (const char* b : AllButtons)
-        EXPECT_EQ(form.button(b)->isEnabled(), on.count(b) > 0) << b;
+        EXPECT_EQ(buttonNamed(form, b)->isEnabled(), on.count(b) > 0) << b;
 }
 
 TEST_F(MainWindowTest, CommandStatesFollowArchiveSelectionAndGalleryMode)
@@ -102,12 +102,12 @@ TEST_F(MainWindowTest, RecentItemsAndTheirHints)
 {
     writeIni("Last1=/x/one.hog\r\nLast2=/x/two&three.hog\r\n");
     start();
-    EXPECT_TRUE(form->action("Recent1")->isVisible());
-    EXPECT_TRUE(form->action("Recent2")->isVisible());
-    EXPECT_EQ(form->action("Recent2")->text(), QStringLiteral("/x/two&&three.hog"));
-    EXPECT_FALSE(form->action("Recent3")->isVisible());
-    EXPECT_FALSE(form->action("Recent4")->isVisible());
-    EXPECT_TRUE(form->action("RecentSeparator")->isVisible());
+    EXPECT_TRUE(actionNamed(*form, "Recent1")->isVisible());
+    EXPECT_TRUE(actionNamed(*form, "Recent2")->isVisible());
+    EXPECT_EQ(actionNamed(*form, "Recent2")->text(), QStringLiteral("/x/two&&three.hog"));
+    EXPECT_FALSE(actionNamed(*form, "Recent3")->isVisible());
+    EXPECT_FALSE(actionNamed(*form, "Recent4")->isVisible());
+    EXPECT_TRUE(actionNamed(*form, "RecentSeparator")->isVisible());
 
     struct StateCase {
         QString hint;
@@ -121,14 +121,14 @@ TEST_F(MainWindowTest, RecentItemsAndTheirHints)
         EXPECT_EQ(status(), c.Shown) << c.hint.toStdString();
     }
     // The recent items carry the LAST hints; the tool-bar buttons the menu items' hints.
-    EXPECT_EQ(form->action("Recent2")->statusTip(), QStringLiteral("LAST2"));
-    EXPECT_EQ(form->button("SpeedWizard")->toolTip(), QStringLiteral("Mission Wizard!"));
-    EXPECT_EQ(form->button("SpeedTXB")->toolTip(), QStringLiteral("Edit a briefing or TXB file"));
+    EXPECT_EQ(actionNamed(*form, "Recent2")->statusTip(), QStringLiteral("LAST2"));
+    EXPECT_EQ(buttonNamed(*form, "SpeedWizard")->toolTip(), QStringLiteral("Mission Wizard!"));
+    EXPECT_EQ(buttonNamed(*form, "SpeedTXB")->toolTip(), QStringLiteral("Edit a briefing or TXB file"));
     // Every button has a tooltip and a name for assistive tools, Hex included.
-    EXPECT_EQ(form->button("SpeedHex")->toolTip(), QStringLiteral("Views the file as HEX"));
-    EXPECT_EQ(form->button("SpeedHex")->accessibleName(), QStringLiteral("Hex view"));
-    EXPECT_EQ(form->button("SpeedNew")->accessibleName(), QStringLiteral("New"));
-    EXPECT_EQ(form->button("SpeedReWrite")->accessibleName(), QStringLiteral("Re-Write Hogfile"));
+    EXPECT_EQ(buttonNamed(*form, "SpeedHex")->toolTip(), QStringLiteral("Views the file as HEX"));
+    EXPECT_EQ(buttonNamed(*form, "SpeedHex")->accessibleName(), QStringLiteral("Hex view"));
+    EXPECT_EQ(buttonNamed(*form, "SpeedNew")->accessibleName(), QStringLiteral("New"));
+    EXPECT_EQ(buttonNamed(*form, "SpeedReWrite")->accessibleName(), QStringLiteral("Re-Write Hogfile"));
 }
 
 TEST_F(MainWindowTest, TheToolBarGroupsItsButtonsAsTheReadmeSays)
@@ -147,7 +147,7 @@ TEST_F(MainWindowTest, TheToolBarGroupsItsButtonsAsTheReadmeSays)
     EXPECT_NE(readme.find("New, Open, Re-Write | Add, Extract | Delete | Mission Wizard, TXB editor | Hex view"),
               std::string::npos);
     // Exit has Ctrl+Q beside Alt+F4.
-    EXPECT_EQ(form->action("Exit1")->shortcuts(),
+    EXPECT_EQ(actionNamed(*form, "Exit1")->shortcuts(),
               (QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)}));
 }
 
@@ -155,7 +155,7 @@ TEST_F(MainWindowTest, EmptyRecentListHidesItemsAndSeparator)
 {
     start();
     for (const char* r : {"Recent1", "Recent2", "Recent3", "Recent4", "RecentSeparator"})
-        EXPECT_FALSE(form->action(r)->isVisible()) << r;
+        EXPECT_FALSE(actionNamed(*form, r)->isVisible()) << r;
 }
 
 TEST_F(MainWindowTest, CtrlRRenamesInTheFocusedListAndReWritesElsewhere)
@@ -191,7 +191,7 @@ TEST_F(MainWindowTest, CtrlRRenamesInTheFocusedListAndReWritesElsewhere)
     }
 
     // Focus elsewhere: the re-write's sort dialog.
-    QWidget* other = form->button("SpeedNew");
+    QWidget* other = buttonNamed(*form, "SpeedNew");
     other->setFocusPolicy(Qt::StrongFocus);
     other->setFocus();
     QApplication::processEvents();
@@ -212,7 +212,7 @@ TEST_F(MainWindowTest, KeyboardSelectionDrivesTheCommandsInEveryStyle)
         form->setViewStyle(style);
         QAbstractItemView* list = form->mainView()->currentView();
         list->setFocus();
-        form->mainView()->ClearSelection();
+        form->mainView()->clearSelection();
         form->mainView()->selection()->setCurrentIndex(form->listModel()->index(0, 0), QItemSelectionModel::NoUpdate);
         EXPECT_FALSE(enabled("Delete1"));
         // Arrow keys select the next row; no click is needed for the commands.
@@ -230,7 +230,7 @@ TEST_F(MainWindowTest, KeyboardSelectionDrivesTheCommandsInEveryStyle)
     form->setViewStyle(4);
     QAbstractItemView* list = form->mainView()->currentView();
     list->setFocus();
-    form->mainView()->ClearSelection();
+    form->mainView()->clearSelection();
     form->mainView()->selection()->setCurrentIndex(form->listModel()->index(0, 0), QItemSelectionModel::NoUpdate);
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Delete);
@@ -255,13 +255,13 @@ TEST_F(MainWindowTest, ListKeysReachTheContextMenuItems)
     select({0});
     QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), list->mapToGlobal(QPoint(0, 0)));
     QApplication::sendEvent(list, &key);
-    EXPECT_TRUE(form->popupMenu1()->isVisible());
+    EXPECT_TRUE(form->contextMenu()->isVisible());
     EXPECT_TRUE(enabled("Undelete1"));
-    form->popupMenu1()->hide();
+    form->contextMenu()->hide();
     // Shift+F10 does the same.
     QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_TRUE(form->popupMenu1()->isVisible());
-    form->popupMenu1()->hide();
+    EXPECT_TRUE(form->contextMenu()->isVisible());
+    form->contextMenu()->hide();
 }
 
 } // namespace

@@ -51,7 +51,7 @@ TEST_F(MainWindowTest, RecentFilesKeepTheirPlaces)
     open(upper);
     EXPECT_EQ((std::vector<std::string>{s.last1, s.last2, s.last3, s.last4}),
               (std::vector<std::string>{upper, paths[4], paths[3], paths[2]}));
-    EXPECT_EQ(form->action("Recent3")->text(), QString::fromStdString(paths[3]));
+    EXPECT_EQ(actionNamed(*form, "Recent3")->text(), QString::fromStdString(paths[3]));
 
     // A recent item whose file is gone: the message, and the open archive stays listed.
     std::filesystem::remove(paths[3]);
@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, MissingRecentFileWithNothingOpenKeepsTheLastFolder)
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Hog file %1 does not exist.").arg(QString::fromStdString(gone))});
     EXPECT_EQ(form->settings().lastDir, dir.path().string() + "/");
     EXPECT_EQ(ini(), before);
-    EXPECT_TRUE(form->action("Recent1")->isVisible());
+    EXPECT_TRUE(actionNamed(*form, "Recent1")->isVisible());
 }
 
 TEST_F(MainWindowTest, OpenStartsInTheLastFolderAndAFailedOpenKeepsTheOpenArchive)
@@ -247,7 +247,7 @@ TEST_F(MainWindowTest, AddFileReplacesSeveralFilesAtOnce)
     form.reset();
     hog.clear();
     form = std::make_unique<gui::MainWindow>(hog, several, iniPath(), QStringList{QString::fromStdString(path)});
-    form->createForms();
+    form->createWindows();
     form->addFiles();
     EXPECT_EQ(several.questions.size(), 1); // only a.txt was there already
     EXPECT_EQ(captions(), (std::vector<std::string>{"b.txt", "a.txt", "c.txt"}));
@@ -297,7 +297,7 @@ TEST_F(MainWindowTest, ExtractThreeOfTenIntoAFolderHoldingOneOfTheNames)
     // No selected row (the tool-bar button is enabled regardless): no folder is asked for.
     select({});
     dialogs.folderAnswers.push_back(QString::fromStdString(out.string()));
-    form->button("SpeedExtract")->click();
+    buttonNamed(*form, "SpeedExtract")->click();
     EXPECT_EQ(dialogs.folderAnswers.size(), 1u);
 }
 
@@ -396,6 +396,27 @@ TEST_F(MainWindowTest, RenameInPlaceRefusesANameTooLongAndKeepsTheTypedText)
     QLineEdit* edit = form->mainView()->openEditor();
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->text(), QStringLiteral("muchtoolong.txt"));
+}
+
+TEST_F(MainWindowTest, ARefusedNameIsNotSaidAgainWhenTheWindowLosesTheFocus)
+{
+    const std::string path = archive("ren.hog", {{"ONE.TXT", "1"}, {"TWO.TXT", "2"}});
+    start({QString::fromStdString(path)});
+    form->show();
+    ASSERT_TRUE(activate());
+    EXPECT_TRUE(form->listModel()->setData(form->listModel()->index(1, 0), QStringLiteral("muchtoolong.txt"), Qt::EditRole));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->mainView()->openEditor() != nullptr; }));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    // Another window takes the focus: the editor commits the refused text once more.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->mainView()->openEditor() != nullptr; }));
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(form->mainView()->openEditor()->text(), QStringLiteral("muchtoolong.txt"));
+    EXPECT_EQ(readFile(path), hogBytes({{"ONE.TXT", "1"}, {"TWO.TXT", "2"}}));
 }
 
 TEST_F(MainWindowTest, RenameInPlaceRenamesAfterTheEditIsConfirmed)
@@ -598,7 +619,7 @@ TEST_F(MainWindowTest, HexViewShowsATemporaryCopyAndRemovesIt)
 TEST_F(MainWindowTest, HelpCommandsAndQuitOnClose)
 {
     start();
-    form->action("Contents1")->trigger();
+    actionNamed(*form, "Contents1")->trigger();
     ASSERT_NE(form->helpViewer(), nullptr);
     EXPECT_EQ(form->helpViewer()->currentTopic(), 100);
     EXPECT_TRUE(form->helpViewer()->isVisible());
@@ -655,7 +676,7 @@ TEST_F(MainWindowTest, AReadOnlyArchiveOpensInTheReadOnlyMode)
     select({0});
     for (const char* name : {"AddFile1", "Rename1", "Delete1", "ReWrite1", "MissionWizard1", "AddTXB1"}) {
         EXPECT_FALSE(enabled(name)) << name;
-        EXPECT_TRUE(form->action(name)->toolTip().contains(QStringLiteral("read-only"))) << name;
+        EXPECT_TRUE(actionNamed(*form, name)->toolTip().contains(QStringLiteral("read-only"))) << name;
     }
     EXPECT_FALSE(buttonEnabled("SpeedAdd"));
     EXPECT_FALSE(buttonEnabled("SpeedDelete"));

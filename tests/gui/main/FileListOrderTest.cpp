@@ -117,10 +117,10 @@ TEST_F(MainWindowTest, SelectAllExtractAllAndClose)
 {
     const std::string path = archive("x.hog", {{"A.TXT", "a"}, {"B.TXT", "bb"}});
     start({QString::fromStdString(path)});
-    form->action("SelectAll1")->trigger();
+    actionNamed(*form, "SelectAll1")->trigger();
     EXPECT_EQ(form->mainView()->selectedRows(), (std::vector<int>{0, 1}));
-    EXPECT_EQ(form->action("SelectAll1")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
-    EXPECT_EQ(form->action("AddFile1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    EXPECT_EQ(actionNamed(*form, "SelectAll1")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    EXPECT_EQ(actionNamed(*form, "AddFile1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
 
     const std::string out = dir.file("all");
     std::filesystem::create_directories(out);

@@ -14,6 +14,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QProgressBar>
+#include <QToolBar>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -21,6 +22,18 @@
 #include <memory>
 
 namespace tarkun::test {
+
+// A window's action or tool-bar button by its object name, for the tables of the command
+// tests (the program itself reaches them through MainActions).
+inline QAction* actionNamed(const gui::MainWindow& form, const char* name)
+{
+    return form.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+inline QToolButton* buttonNamed(const gui::MainWindow& form, const char* name)
+{
+    return form.toolBar()->findChild<QToolButton*>(QString::fromLatin1(name));
+}
 
 inline QApplication& guiApp()
 {
@@ -56,7 +69,7 @@ protected:
     void start(const QStringList& args = {})
     {
         form = std::make_unique<gui::MainWindow>(hog, dialogs, iniPath(), args);
-        form->createForms();
+        form->createWindows();
         form->show();
         QApplication::processEvents();
         // The settings save of an archive opened here waits for the first paint.
@@ -111,8 +124,8 @@ protected:
         return out;
     }
 
-    bool enabled(const char* action) const { return form->action(action)->isEnabled(); }
-    bool buttonEnabled(const char* button) const { return form->button(button)->isEnabled(); }
+    bool enabled(const char* action) const { return actionNamed(*form, action)->isEnabled(); }
+    bool buttonEnabled(const char* button) const { return buttonNamed(*form, button)->isEnabled(); }
     QString status() const { return form->infoBar()->text(); }
 
     TempDir dir;

@@ -65,7 +65,7 @@ TEST_F(MainWindowTest, AnOpenUndeleteListFollowsAnotherProgramsChange)
 {
     const std::string path = archive("u.hog", {{"?OLD.TXT", "old"}, {"A.TXT", "aaaa"}, {"B.TXT", "bbbb"}});
     start({QString::fromStdString(path)});
-    gui::UndeleteDialog& undelete = *form->undelForm();
+    gui::UndeleteDialog& undelete = *form->undeleteDialog();
     undelete.fillList();
     undelete.show();
     auto offered = [&] {
@@ -166,7 +166,9 @@ TEST_F(MainWindowTest, AnOutsideReReadKeepsTheSelectionAndTheTypedNewName)
     form->setViewStyle(4);
     ASSERT_TRUE(activate());
     select({1, 2});
-    form->mainView()->editRow(1);
+    QAbstractItemView* view = form->mainView()->currentView();
+    view->setCurrentIndex(form->listModel()->index(1, 0));
+    view->edit(form->listModel()->index(1, 0));
     QLineEdit* edit = form->mainView()->openEditor();
     ASSERT_NE(edit, nullptr);
     edit->setText(QStringLiteral("typed.txt"));

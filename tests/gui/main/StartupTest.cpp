@@ -14,12 +14,12 @@ using gui::FileListView;
 TEST_F(MainWindowTest, FirstRunWithoutSettingsFileUsesDefaults)
 {
     start();
-    EXPECT_TRUE(form->allFormsCreated());
+    EXPECT_TRUE(form->allWindowsCreated());
     EXPECT_TRUE(form->firstShowDone());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarkun"));
     EXPECT_EQ(form->mainView()->currentStyle(), FileListView::Details);
-    EXPECT_TRUE(form->action("Details1")->isChecked());
-    EXPECT_TRUE(form->action("EyeCandy1")->isChecked());
+    EXPECT_TRUE(actionNamed(*form, "Details1")->isChecked());
+    EXPECT_TRUE(actionNamed(*form, "EyeCandy1")->isChecked());
     EXPECT_TRUE(form->showBox()->isVisible());
     EXPECT_EQ(form->settings().txbNav, 1);
     EXPECT_EQ(form->settings().txbEdFormPos, "DIM -1 -1 559 310");
@@ -43,7 +43,7 @@ TEST_F(MainWindowTest, StoredViewStyleAndEyeCandyAreApplied)
         start();
         EXPECT_EQ(form->mainView()->currentStyle(), c.style);
         EXPECT_FALSE(form->showBox()->isVisible());
-        EXPECT_FALSE(form->action("EyeCandy1")->isChecked());
+        EXPECT_FALSE(actionNamed(*form, "EyeCandy1")->isChecked());
         form->settings().saveSettings();
         EXPECT_TRUE(iniHas("DisplayFormat", std::to_string(c.style))) << ini();
         EXPECT_TRUE(iniHas("EyeCandy", "0"));
@@ -166,10 +166,10 @@ TEST(MessageBoxText, BreaksInsideASentenceBecomeBlanks)
 TEST_F(MainWindowTest, ViewAndEyeCandyCommandsRecordOnlyUntilTheNextSave)
 {
     start();
-    form->action("List1")->trigger();
+    actionNamed(*form, "List1")->trigger();
     EXPECT_EQ(form->mainView()->currentStyle(), FileListView::List);
     EXPECT_EQ(form->settings().displayFormat, 3);
-    form->action("EyeCandy1")->trigger();
+    actionNamed(*form, "EyeCandy1")->trigger();
     EXPECT_FALSE(form->showBox()->isVisible());
     EXPECT_EQ(form->settings().eyeCandy, 0);
     EXPECT_EQ(status(), QString());

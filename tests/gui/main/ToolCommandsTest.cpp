@@ -28,11 +28,11 @@ TEST_F(ToolCommands, EditAndAddBriefingOpenTheEditorOnTheArchive)
 
     select({1});
     form->updateMenuStates(); // as a click in the list does
-    form->action("EditTXB1")->trigger();
+    actionNamed(*form, "EditTXB1")->trigger();
     ASSERT_EQ(typed.size(), 1);
 
     const int before = hog.entryCount();
-    form->action("AddTXB1")->trigger();
+    actionNamed(*form, "AddTXB1")->trigger();
     EXPECT_EQ(typed.size(), 2);
     EXPECT_FALSE(typed.back().isEmpty()); // a new briefing starts from the default text
     EXPECT_GE(hog.entryCount(), before);
@@ -44,7 +44,7 @@ TEST_F(ToolCommands, AddBackgroundRunsTheGalleryDialogOnlyForGalleries)
     open(archive("space.tkg", {}));
     ASSERT_TRUE(hog.isGallery());
     EXPECT_TRUE(enabled("AddBackground1"));
-    form->action("AddBackground1")->trigger();
+    actionNamed(*form, "AddBackground1")->trigger();
     EXPECT_TRUE(dialogs.execLog.contains(QStringLiteral("GalleryAdd")));
 }
 
@@ -53,7 +53,7 @@ TEST_F(ToolCommands, BriefingWizardRunsFromItsMenuCommand)
     start();
     open(archive("mymsn.hog", {{"LEVEL01.RL2", "l"}}));
     ASSERT_TRUE(enabled("BriefingWizard1"));
-    form->action("BriefingWizard1")->trigger();
+    actionNamed(*form, "BriefingWizard1")->trigger();
     EXPECT_TRUE(dialogs.execLog.contains(QStringLiteral("TXBWiz")));
 }
 

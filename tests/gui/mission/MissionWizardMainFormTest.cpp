@@ -48,7 +48,7 @@ TEST_F(MainWindowTest, MissionWizardCommandWritesTheFileStoresTheCopyAndReWrites
     dialogs.answers = {true}; // overwrite the archive's copy
     dialogs.execHandlers[QStringLiteral("SortPic")] = [](QDialog&) { return static_cast<int>(QDialog::Accepted); };
 
-    form->action("MissionWizard1")->trigger();
+    actionNamed(*form, "MissionWizard1")->trigger();
 
     EXPECT_EQ(pages, QStringList({"TypePage", "LevelsPage", "LevelstoSecrets", "Details1", "Details2", "Finish"}));
     // Finish hands over to the Briefing Wizard (cancelled here, so it generates the briefing

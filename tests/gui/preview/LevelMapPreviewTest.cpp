@@ -26,7 +26,7 @@ protected:
         open(archive("m.hog", {{"LEVEL01.RL2", writeLevel(twoSegmentLevel())},
                                {"CUT.RDL", writeLevel(twoSegmentLevel(true)).substr(0, 200)}}));
         select({0});
-        form->action("PreviewPane1")->trigger();
+        actionNamed(*form, "PreviewPane1")->trigger();
     }
     gui::EntryPreview& pane() { return *form->entryPreview(); }
     gui::LevelMapView& view() { return *pane().levelMap->view; }

@@ -81,7 +81,7 @@ TEST_F(Previews, ATexturePackTakesItsPaletteFromTheGameData)
     start();
     qunsetenv("TARKUN_GAME_DATA");
     open(archive("m.hog", {{"LEVEL01.POG", pogBytes({{100, "rock", 64, 64}})}}));
-    form->action("PreviewPane1")->trigger();
+    actionNamed(*form, "PreviewPane1")->trigger();
     select({0});
     gui::EntryPreview& pane = *form->entryPreview();
     EXPECT_EQ(pane.pages->currentWidget(), pane.picture);
@@ -96,7 +96,7 @@ TEST_F(Previews, PaneShowsTheFocusedEntry)
     const int listWidth = form->width();
     select({0});
     // Opened with F3, the pane at once shows the entry already focused.
-    form->action("PreviewPane1")->trigger();
+    actionNamed(*form, "PreviewPane1")->trigger();
     ASSERT_TRUE(form->previewDock()->isVisible());
     EXPECT_GT(form->width(), listWidth); // the pane brings its own room, as far as the screen has it
     gui::EntryPreview& pane = *form->entryPreview();
@@ -125,7 +125,7 @@ TEST_F(Previews, PaneShowsTheFocusedEntry)
     pane.briefingButton->click();
     EXPECT_TRUE(preview().isVisible());
 
-    form->action("PreviewPane1")->trigger();
+    actionNamed(*form, "PreviewPane1")->trigger();
     EXPECT_FALSE(form->previewDock()->isVisible());
     EXPECT_EQ(form->width(), listWidth);
 }
@@ -154,12 +154,12 @@ TEST_F(Previews, WindowsStayWithinTheScreen)
         QApplication::processEvents();
         const int listWidth = form->width();
         select({0});
-        form->action("PreviewPane1")->trigger();
+        actionNamed(*form, "PreviewPane1")->trigger();
         QApplication::processEvents();
         ASSERT_TRUE(form->previewDock()->isVisible());
         EXPECT_EQ(within(*form), "");
         EXPECT_GT(form->width(), listWidth);
-        form->action("PreviewPane1")->trigger();
+        actionNamed(*form, "PreviewPane1")->trigger();
         EXPECT_EQ(form->width(), listWidth);
     }
 
@@ -182,7 +182,7 @@ TEST_F(Previews, WindowsStayWithinTheScreen)
         hexFits = fits(d);
         return int(QDialog::Accepted);
     };
-    form->hexForm()->resize(huge);
+    form->hexViewDialog()->resize(huge);
     form->showHexView();
     EXPECT_TRUE(hexFits);
 }
@@ -193,7 +193,7 @@ TEST_F(Previews, PaneOpenedOnAChosenRowShowsIt)
 {
     openSample();
     select({0});
-    form->action("PreviewPane1")->trigger();
+    actionNamed(*form, "PreviewPane1")->trigger();
     gui::EntryPreview& pane = *form->entryPreview();
     ASSERT_EQ(pane.pages->currentWidget(), pane.picture);
     EXPECT_EQ(pane.description->text(), "PCX, 320 x 200, 256 colours");
@@ -225,8 +225,8 @@ TEST_F(Previews, BriefingWindowPagesThroughSectionsAsTheGameDoes)
     select({5});
     form->updateMenuStates();
     ASSERT_TRUE(enabled("PreviewBriefing1"));
-    EXPECT_TRUE(form->popupMenu1()->actions().contains(form->action("PreviewBriefing1")));
-    form->action("PreviewBriefing1")->trigger();
+    EXPECT_TRUE(form->contextMenu()->actions().contains(actionNamed(*form, "PreviewBriefing1")));
+    actionNamed(*form, "PreviewBriefing1")->trigger();
 
     gui::BriefingPreview& w = preview();
     ASSERT_TRUE(w.isVisible());
@@ -247,7 +247,6 @@ TEST_F(Previews, BriefingWindowPagesThroughSectionsAsTheGameDoes)
     // A picture added meanwhile is shown once the archive is read again.
     writeFile(dir.file("gone.pcx"), encodePcx(Picture(320, 200)));
     ASSERT_TRUE(hog.addFile(dir.file("gone.pcx")));
-    form->showDirectory();
     EXPECT_TRUE(w.notes->text().startsWith("Background: GONE.PCX.")) << w.notes->text().toStdString();
     EXPECT_EQ(w.canvas->image(), expected(1, 0));
     w.prevButton->click();

@@ -45,7 +45,7 @@ protected:
                                  {"BAD.HMP", "HMIMIDIP"},
                                  {"DESCENT.SNG", "descent.hmp\r\ngame01.hmp\r\n"}});
         open(path);
-        form->action("PreviewPane1")->trigger();
+        actionNamed(*form, "PreviewPane1")->trigger();
     }
     std::string path;
 };

@@ -223,16 +223,12 @@ int BriefingEditor::editEntry(HogArchive& hog, int index)
     feedback.processEvents();
     bool loaded = false;
     {
-        std::optional<File> archive = hog.openEntry(index);
-        if (archive) {
-            try {
-                BusyCursor busy;
-                GaugeProgress gauge(feedback);
-                mainEdit_->loadTxb(*archive, hog.entry(index).size, &gauge);
-                loaded = true;
-            } catch (const FileError& e) {
-                feedback.error(e.what());
-            }
+        BusyCursor busy;
+        GaugeProgress gauge(feedback);
+        // A failure has been shown through the archive's feedback.
+        if (const std::optional<std::string> text = readTxbEntryText(hog, index, &gauge)) {
+            mainEdit_->loadText(*text, &gauge);
+            loaded = true;
         }
     }
     feedback.showGauge(false);
@@ -284,7 +280,6 @@ void BriefingEditor::finishEditing()
         const bool ok = storeTxbText(hog, storedName_, storedText(), &feedback);
         feedback.showGauge(false);
         feedback.setGauge(0);
-        services_.showDirectory();
         services_.updateMenuStates();
         if (ok)
             break;
@@ -308,7 +303,6 @@ bool BriefingEditor::storeAndContinue()
     const bool ok = storeTxbText(services_.hog(), storedName_,
                                  editorTextToStore(mainEdit_->Lines(), mainEdit_->colouredLoad()), &feedback);
     feedback.showGauge(false);
-    services_.showDirectory();
     services_.updateMenuStates();
     if (ok) {
         isNew_ = false;

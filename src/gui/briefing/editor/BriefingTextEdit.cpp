@@ -213,21 +213,40 @@ void BriefingTextEdit::addLine(const std::string& line)
     typeChar('\r');
 }
 
+namespace {
+
+// Set while the text is being loaded.
+struct Loading {
+    bool& flag;
+    explicit Loading(bool& f) : flag(f) { flag = true; }
+    ~Loading() { flag = false; }
+    Loading(const Loading&) = delete;
+    Loading& operator=(const Loading&) = delete;
+};
+
+} // namespace
+
 void BriefingTextEdit::loadTxb(File& source, int64_t count, ProgressSink* progress)
 {
     ProgressReset reset(progress);
-    UpdateLock lock(*this);
-    struct Loading {
-        bool& flag;
-        explicit Loading(bool& f) : flag(f) { flag = true; }
-        ~Loading() { flag = false; }
-        Loading(const Loading&) = delete;
-        Loading& operator=(const Loading&) = delete;
-    } loading(loading_);
-    clear();
-    setTypingColour(CodeColour::Black);
+    {
+        // A failed decoding leaves the editor empty.
+        UpdateLock lock(*this);
+        Loading loading(loading_);
+        clear();
+    }
     std::string decoded;
     converter_.Decode(source, decoded, progress, count);
+    loadText(decoded, progress);
+}
+
+void BriefingTextEdit::loadText(const std::string& decoded, ProgressSink* progress)
+{
+    ProgressReset reset(progress);
+    UpdateLock lock(*this);
+    Loading loading(loading_);
+    clear();
+    setTypingColour(CodeColour::Black);
     if (decoded.size() >= ColouredLoadLimit) {
         colouredLoad_ = false;
         std::string text;

@@ -44,6 +44,8 @@ public:
     // byte. Short briefings are typed in coloured (their tildes kept), long ones loaded in one piece. Throws FileError when
     // the source cannot be read; progress (may be null) ends at 0 on every path.
     void loadTxb(File& source, int64_t count, ProgressSink* progress);
+    // The same with text already decoded (CR LF line ends).
+    void loadText(const std::string& decoded, ProgressSink* progress);
 
     int lineCount() const;
     std::string lineText(int line) const; // 0-based

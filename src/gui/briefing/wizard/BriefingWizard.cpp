@@ -534,7 +534,6 @@ bool BriefingWizard::generate(const std::string& name)
         services_.updateMenuStates();
         return false;
     }
-    services_.showDirectory();
     return true;
 }
 

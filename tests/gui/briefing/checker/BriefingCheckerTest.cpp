@@ -32,7 +32,6 @@ protected:
                                               {"BRIEF01.PCX", "l"},
                                               {"OTHER.TXB", encodeTxb("$S0\r\n")}}));
         ASSERT_TRUE(services.archive.openHog(path));
-        services.showDirectory();
         services.recorder = test::RecordingFeedback();
         window = std::make_unique<gui::BriefingChecker>(services, nullptr);
     }

@@ -65,7 +65,6 @@ protected:
         path = dir.file("MYMSN.HOG");
         test::writeFile(path, test::hogBytes(entries));
         ASSERT_TRUE(services.archive.openHog(path));
-        services.showDirectory();
         services.recorder = test::RecordingFeedback();
         services.directoryRefreshes = 0;
         allCreated = false; // as while the program creates its windows

@@ -67,6 +67,7 @@ protected:
     {
         writeFile(dir.file(name), hogBytes(entries));
         ASSERT_TRUE(svc.archive.openHog(dir.file(name)));
+        svc.directoryRefreshes = 0;
     }
     void missionWith(const std::vector<std::string>& levels)
     {
