@@ -57,7 +57,7 @@ void diagnoseBriefingFit(const DoctorFile& briefing, const BriefingFitInput& fit
         // Without the game's own font where the lines break is a guess: no finding on a guess.
         if (!font.exact)
             continue;
-        const BriefingLayout layout = layOutBriefing(briefing.Bytes, font.Font, game, resolution);
+        const BriefingLayout layout = layOutBriefing(briefing.bytes, font.Font, game, resolution);
         for (const BriefingSection& section : layout.sections) {
             if (!section.Shown)
                 continue;

@@ -38,7 +38,7 @@ void diagnoseGameData(const DoctorInput& input, std::vector<Finding>& out)
     }
     if (!data || !data->any())
         return;
-    for (const DoctorEntry& e : input.Entries)
+    for (const DoctorEntry& e : input.entries)
         if (!e.deleted && data->contains(e.name))
             out.push_back({Severity::Warning, "game.replaces", e.name, e.name, 0,
                            e.name + " replaces the game's " + asciiUpper(e.name) + " while the mission is played.",

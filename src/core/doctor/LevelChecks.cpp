@@ -267,7 +267,7 @@ MissionLevels missionLevelsOf(const DoctorInput& input)
     if (!file)
         return m;
     m.descent1 = asciiUpper(extensionOf(file->name)) == "MSN";
-    const std::vector<std::string> lines = splitTextLines(file->Bytes);
+    const std::vector<std::string> lines = splitTextLines(file->bytes);
     for (size_t i = 0; i < lines.size(); ++i) {
         std::string value;
         if (keyValue(lines[i], "num_levels", value)) {

@@ -144,12 +144,12 @@ bool isSecretLine(const std::string& line)
     return (ext == "RL2" || ext == "RDL") && leadingNumber(line, comma + 1) > 0;
 }
 
-std::string Quoted(const std::string& text)
+std::string inQuotes(const std::string& text)
 {
     return "\"" + text + "\"";
 }
 
-std::string Hex(unsigned char c)
+std::string hexByte(unsigned char c)
 {
     char buf[8];
     std::snprintf(buf, sizeof buf, "0x%02X", c);
@@ -160,7 +160,7 @@ class Diagnosis {
 public:
     explicit Diagnosis(const DoctorInput& in) : in_(in) {}
 
-    std::vector<Finding> Run()
+    std::vector<Finding> run()
     {
         checkArchive();
         checkMissionFile();
@@ -176,18 +176,18 @@ public:
     }
 
 private:
-    void Add(Severity severity, const char* code, std::string entry, std::string file, int line, std::string message,
+    void add(Severity severity, const char* code, std::string entry, std::string file, int line, std::string message,
              std::string advice)
     {
         out_.push_back({severity, code, std::move(entry), std::move(file), line, std::move(message), std::move(advice)});
     }
 
     // The live entry the games would find under name, as their archive reader looks it up.
-    const DoctorEntry* Find(const std::string& name) const
+    const DoctorEntry* find(const std::string& name) const
     {
         if (name.empty() || name.size() > GameNameMax)
             return nullptr;
-        for (const DoctorEntry& e : in_.Entries)
+        for (const DoctorEntry& e : in_.entries)
             if (!e.deleted && equalNoCase(e.name, name))
                 return &e;
         return nullptr;
@@ -206,7 +206,7 @@ private:
     void checkArchive()
     {
         if (!in_.damage.empty())
-            Add(Severity::Error, "archive.damaged", in_.damagedEntry, in_.damagedEntry, 0,
+            add(Severity::Error, "archive.damaged", in_.damagedEntry, in_.damagedEntry, 0,
                 "The archive is damaged: " + in_.damage +
                     (in_.damageInHeader ? ". The games' archive reader refuses an archive whose last entry header is "
                                           "cut off: nothing in it reaches the game."
@@ -215,14 +215,14 @@ private:
                 "lost, so add that entry again afterwards.");
         const std::string own = fileNamePart(in_.archivePath);
         if (std::any_of(own.begin(), own.end(), [](char c) { return static_cast<unsigned char>(c) > 126; }))
-            Add(Severity::Warning, "archive.name-non-ascii", {}, own, 0,
+            add(Severity::Warning, "archive.name-non-ascii", {}, own, 0,
                 "The archive's name " + own + " has letters outside ASCII: the games look for the briefing, the "
                     "ending and the HAM file by the archive's name as their system spells it (UTF-8 on Linux, the "
                     "Windows code page on Windows), so no entry name serves every player.",
                 "Rename the archive and its mission file to ASCII letters, digits and _ or -.");
         const size_t firstDot = own.find('.');
         if (firstDot != std::string::npos && firstDot != own.rfind('.'))
-            Add(Severity::Error, "archive.name-dots", {}, own, 0,
+            add(Severity::Error, "archive.name-dots", {}, own, 0,
                 "The archive's name " + own + " holds more than one dot: the games list the mission, but take its "
                 "name up to the first dot and look for " + own.substr(0, firstDot) + ".msn or " +
                     own.substr(0, firstDot) + ".mn2 and " + own.substr(0, firstDot) +
@@ -231,27 +231,27 @@ private:
 
         int deleted = 0;
         int64_t deletedBytes = 0;
-        for (size_t i = 0; i < in_.Entries.size(); ++i) {
-            const DoctorEntry& e = in_.Entries[i];
+        for (size_t i = 0; i < in_.entries.size(); ++i) {
+            const DoctorEntry& e = in_.entries[i];
             if (e.deleted) {
                 ++deleted;
                 deletedBytes += HeaderSize + static_cast<int64_t>(e.size);
                 continue;
             }
             if (e.name.size() >= static_cast<size_t>(NameFieldSize))
-                Add(Severity::Warning, "archive.name-13", e.name, e.name, 0,
+                add(Severity::Warning, "archive.name-13", e.name, e.name, 0,
                     "The entry " + e.name + " fills all 13 bytes of its name field: the games cannot find it "
                     "under that name.",
                     "Rename it to at most 12 characters (eight, a dot and three).");
             else if (const size_t dot = e.name.find('.'); dot != std::string::npos && e.name.size() - dot > 4)
-                Add(Severity::Warning, "archive.name-extension", e.name, e.name, 0,
+                add(Severity::Warning, "archive.name-extension", e.name, e.name, 0,
                     "The entry " + e.name + " has more than three characters after its first dot: the games "
                     "cannot find it under that name.",
                     "Rename it to a name of eight characters, a dot and three.");
             for (size_t j = 0; j < i; ++j) {
-                const DoctorEntry& earlier = in_.Entries[j];
+                const DoctorEntry& earlier = in_.entries[j];
                 if (!earlier.deleted && sameName(earlier.name, e.name)) {
-                    Add(Severity::Warning, "archive.duplicate", e.name, e.name, 0,
+                    add(Severity::Warning, "archive.duplicate", e.name, e.name, 0,
                         "The entries " + earlier.name + " and " + e.name +
                             " have the same name apart from letter case: the games may load either one.",
                         "Delete or rename one of them.");
@@ -260,12 +260,12 @@ private:
             }
         }
         if (deleted > 0)
-            Add(Severity::Warning, "archive.deleted", {}, {}, 0,
+            add(Severity::Warning, "archive.deleted", {}, {}, 0,
                 std::to_string(deleted) + (deleted == 1 ? " deleted entry still takes " : " deleted entries still take ") +
                     std::to_string(deletedBytes) + " bytes of the archive.",
                 "Re-write the archive (File > Re-Write Hogfile, or tarkun-cli doctor --fix).");
         if (in_.overflow > 0)
-            Add(Severity::Warning, "archive.over-500", {}, {}, 0,
+            add(Severity::Warning, "archive.over-500", {}, {}, 0,
                 std::to_string(in_.overflow) + (in_.overflow == 1 ? " entry lies" : " entries lie") +
                     " past the 500th: older archive tools do not see " + (in_.overflow == 1 ? "it." : "them."),
                 "Keep the archive to 500 entries, for instance by moving pictures or music into a second mission.");
@@ -277,19 +277,19 @@ private:
     {
         const std::string base = hogBaseName(in_.archivePath);
         if (!in_.beside && !in_.inside) {
-            Add(Severity::Error, "mission.missing", {}, {}, 0,
+            add(Severity::Error, "mission.missing", {}, {}, 0,
                 "There is no mission file beside the archive (" + base + ".mn2 or " + base +
                     ".msn) nor inside it: the games do not list the mission.",
                 "Write one with the Mission Wizard (Tools > Mission Wizard).");
             return;
         }
         if (!in_.beside)
-            Add(Severity::Warning, "mission.inside-only", in_.inside->name, in_.inside->name, 0,
+            add(Severity::Warning, "mission.inside-only", in_.inside->name, in_.inside->name, 0,
                 "The mission file " + in_.inside->name +
                     " is only inside the archive: the games read the mission file beside it.",
                 "Copy it out beside the archive (extract it, or tarkun-cli doctor --fix).");
-        else if (in_.inside && in_.inside->Bytes != in_.beside->Bytes)
-            Add(Severity::Warning, "mission.differs", in_.inside->name, in_.beside->name, 0,
+        else if (in_.inside && in_.inside->bytes != in_.beside->bytes)
+            add(Severity::Warning, "mission.differs", in_.inside->name, in_.beside->name, 0,
                 "The mission file " + in_.beside->name + " beside the archive differs from the copy " +
                     in_.inside->name + " inside it; the games read the one beside it.",
                 "Store the current mission file in the archive again (the Mission Wizard does), or delete the old "
@@ -298,7 +298,7 @@ private:
         const DoctorFile& file = in_.beside ? *in_.beside : *in_.inside;
         const std::string entry = in_.beside ? std::string() : file.name;
         descent1_ = extensionOf(file.name) == "MSN";
-        checkMissionText(file.name, entry, splitTextLines(file.Bytes));
+        checkMissionText(file.name, entry, splitTextLines(file.bytes));
     }
 
     void checkMissionText(const std::string& name, const std::string& entry, const std::vector<std::string>& lines)
@@ -318,11 +318,11 @@ private:
                 why += ": a Descent I mission file (.msn) takes only name, not xname, zname or !name";
             else if (zname || bangName)
                 why += ": the original games take only name and xname, not " + first.substr(0, 5);
-            Add(Severity::Error, "mission.first-line", entry, name, 1,
+            add(Severity::Error, "mission.first-line", entry, name, 1,
                 why + "; the games do not list the mission.",
                 "Make the first line \"name = \" followed by the mission's name.");
         } else if (const std::optional<std::string> value = valueOf(first); !value) {
-            Add(Severity::Error, "mission.name-empty", entry, name, 1,
+            add(Severity::Error, "mission.name-empty", entry, name, 1,
                 "The first line of " + name + " gives no name after \"=\": the games do not list the mission.",
                 "Write the mission's name after \"=\".");
         } else {
@@ -330,20 +330,20 @@ private:
             while (!shown.empty() && isBlank(shown.back()))
                 shown.pop_back();
             if (!rebirth && shown.size() > MissionNameMax)
-                Add(Severity::Error, "mission.name-long", entry, name, 1,
-                    "The mission's name " + Quoted(shown) + " is " + std::to_string(shown.size()) +
+                add(Severity::Error, "mission.name-long", entry, name, 1,
+                    "The mission's name " + inQuotes(shown) + " is " + std::to_string(shown.size()) +
                         " characters long: the original games show a name longer than 25 characters blank.",
                     "Shorten the name to 25 characters or fewer.");
             else if (rebirth && shown.size() > ListedNameMax)
-                Add(Severity::Note, "mission.name-long", entry, name, 1,
-                    "The mission's name " + Quoted(shown) + " is " + std::to_string(shown.size()) +
+                add(Severity::Note, "mission.name-long", entry, name, 1,
+                    "The mission's name " + inQuotes(shown) + " is " + std::to_string(shown.size()) +
                         " characters long: the mission list shows its first 75.",
                     "Shorten the name to 75 characters or fewer (25 for the original games).");
         }
         // Current engines read the mission file again from its first line, where !name is a
         // "!" directive they do not know.
         if (known && bangName)
-            Add(Severity::Error, "mission.bang-name", entry, name, 1,
+            add(Severity::Error, "mission.bang-name", entry, name, 1,
                 "The first line starts with !name: current engines list the mission, but on loading it take that "
                 "line for a \"!\" directive they do not know (only !ham is one) and stop with \"Failed to parse "
                 "mission file\": the mission cannot be played.",
@@ -354,20 +354,20 @@ private:
         if (known && (xname || zname)) {
             const std::string ham = asciiUpper(hogBaseName(name)) + ".HAM";
             const std::string key = first.substr(0, 5);
-            if (const DoctorEntry* e = Find(ham); !e)
-                Add(Severity::Error, "mission.ham-missing", entry, name, 1,
+            if (const DoctorEntry* e = find(ham); !e)
+                add(Severity::Error, "mission.ham-missing", entry, name, 1,
                     "The first line starts with " + key + ", which marks a mission with robots of its own: the games "
                         "load them from " + ham + " and stop with an error (\"Failed to open HAM file\"), since the "
                         "archive holds none.",
                     "Add " + ham + " to the archive, or start the first line with name when the mission has no "
                         "robots of its own.");
             else if (zname && e->head != "XHAM")
-                Add(Severity::Warning, "mission.ham-signature", e->name, name, 1,
+                add(Severity::Warning, "mission.ham-signature", e->name, name, 1,
                     "The first line starts with zname, but " + e->name +
                         " does not start with the signature XHAM: the games load none of its robots.",
                     "Store the mission's HAM file as the robot editor writes it, or start the first line with xname.");
             else if (xname && e->head == "XHAM")
-                Add(Severity::Warning, "mission.ham-signature", e->name, name, 1,
+                add(Severity::Warning, "mission.ham-signature", e->name, name, 1,
                     "The first line starts with xname, but " + e->name +
                         " starts with the signature XHAM, which only a zname mission expects: the games read the "
                         "signature and version as counts of weapons and robots and load its robots wrong, or stop.",
@@ -378,14 +378,14 @@ private:
         // read as the second line, where the type is looked for.
         const bool typeOnSecondLine = lines.size() > 1 && startsWithNoCase(lines[1], "type");
         if (known && typeOnSecondLine && first.size() > 79)
-            Add(Severity::Warning, "mission.first-line-long", entry, name, 1,
+            add(Severity::Warning, "mission.first-line-long", entry, name, 1,
                 "The first line is " + std::to_string(first.size()) + " characters long: the mission list reads its "
                     "first 79 and takes the rest for the second line, so it does not see the type line and takes the "
                     "mission for a normal one.",
                 "Shorten the first line to 79 characters (the list shows 75 of the name anyway).");
         for (size_t i = 2; !typeOnSecondLine && i < lines.size() && known; ++i)
             if (startsWithNoCase(lines[i], "type")) {
-                Add(Severity::Warning, "mission.type-line", entry, name, static_cast<int>(i) + 1,
+                add(Severity::Warning, "mission.type-line", entry, name, static_cast<int>(i) + 1,
                     "The type line is line " + std::to_string(i + 1) +
                         ": the games read the mission's type only from the second line, so they take it for a "
                         "normal mission.",
@@ -409,7 +409,7 @@ private:
             const std::optional<unsigned long> count = countOf(*value);
             const char* key = isLevels ? "num_levels" : "num_secrets";
             if (!count || *count > MaxLevels) {
-                Add(Severity::Error, isLevels ? "mission.num-levels" : "mission.num-secrets", entry, name, lineNo,
+                add(Severity::Error, isLevels ? "mission.num-levels" : "mission.num-secrets", entry, name, lineNo,
                     std::string(key) + " = " + trimBlanks(*value) +
                         " is not a number from 0 to 127: the games ignore the line" +
                         (isLevels ? " and the levels after it." : " and the secret levels after it."),
@@ -424,7 +424,7 @@ private:
                 readSecrets(name, entry, lines, i, *count, static_cast<unsigned long>(levels.size()), secrets);
         }
         if (levels.empty() && !levelCountFault)
-            Add(Severity::Error, "mission.no-levels", entry, name, 0,
+            add(Severity::Error, "mission.no-levels", entry, name, 0,
                 "The mission file " + name + " lists no level: the games fail to load the mission.",
                 "List the levels after \"num_levels = \" and their count (the Mission Wizard writes them).");
 
@@ -446,7 +446,7 @@ private:
         const size_t keyLine = i;
         for (unsigned long k = 0; k < count; ++k) {
             if (i + 1 >= lines.size()) {
-                Add(Severity::Warning, "mission.levels-short", entry, name, static_cast<int>(keyLine) + 1,
+                add(Severity::Warning, "mission.levels-short", entry, name, static_cast<int>(keyLine) + 1,
                     "num_levels = " + std::to_string(count) + " but the file ends after " +
                         std::to_string(levels.size()) + " level lines: the mission has only those.",
                     "Correct the count or add the missing level lines.");
@@ -456,7 +456,7 @@ private:
             const int lineNo = static_cast<int>(i) + 1;
             const std::string level = firstWord(lines[i]);
             if (level.size() > GameNameMax) {
-                Add(Severity::Error, "mission.level-name-long", entry, name, lineNo,
+                add(Severity::Error, "mission.level-name-long", entry, name, lineNo,
                     "The level name " + level + " is longer than 12 characters: " +
                         "the games end the level list there and drop " + std::to_string(count - k) +
                         (count - k == 1 ? " level." : " levels."),
@@ -480,7 +480,7 @@ private:
             const std::string& line = lines[i];
             const size_t comma = line.find(',');
             if (comma == std::string::npos) {
-                Add(Severity::Error, "mission.secret-format", entry, name, lineNo,
+                add(Severity::Error, "mission.secret-format", entry, name, lineNo,
                     "A secret level line is NAME,LEVEL; without the comma the games drop this secret level "
                     "and the ones after it.",
                     "Write the secret level's file name, a comma and the number of the level that leads to it.");
@@ -488,7 +488,7 @@ private:
             }
             const std::string secret = firstWord(line, 0, comma);
             if (secret.size() > GameNameMax) {
-                Add(Severity::Error, "mission.level-name-long", entry, name, lineNo,
+                add(Severity::Error, "mission.level-name-long", entry, name, lineNo,
                     "The secret level name " + secret +
                         " is longer than 12 characters: the games drop it and the secret levels after it.",
                     "Rename the level file to at most 12 characters and correct the line.");
@@ -496,7 +496,7 @@ private:
             }
             const unsigned long link = leadingNumber(line, comma + 1);
             if (link < 1 || link > lastLevel) {
-                Add(Severity::Error, "mission.secret-link", entry, name, lineNo,
+                add(Severity::Error, "mission.secret-link", entry, name, lineNo,
                     "The secret level " + secret + " is reached from level " + std::to_string(link) +
                         ", which is not one of levels 1 to " + std::to_string(lastLevel) +
                         ": a broken secret exit; the games drop it and the secret levels after it.",
@@ -512,7 +512,7 @@ private:
         // The games read as many lines as the count says; a secret level line after them is
         // taken for nothing.
         if (i + 1 < lines.size() && isSecretLine(lines[i + 1]))
-            Add(Severity::Warning, "mission.secrets-uncounted", entry, name, static_cast<int>(i) + 2,
+            add(Severity::Warning, "mission.secrets-uncounted", entry, name, static_cast<int>(i) + 2,
                 "num_secrets = " + std::to_string(count) + " but the secret level line " + trimBlanks(lines[i + 1]) +
                     " follows the ones counted: the games read only " + std::to_string(count) +
                     " and ignore it, so that secret exit leads nowhere.",
@@ -533,13 +533,13 @@ private:
                 continue;
             const std::string from = std::to_string(links[i]);
             if (links[j] == links[i])
-                Add(Severity::Warning, "mission.secret-order", entry, name, secrets[i].second,
+                add(Severity::Warning, "mission.secret-order", entry, name, secrets[i].second,
                     "The secret level " + secrets[i].first + " is reached from level " + from + ", as is " +
                         secrets[j].first + " listed before it: the secret exit of level " + from + " always leads to " +
                         secrets[j].first + ", and " + secrets[i].first + " is never reached.",
                     "Give each secret level its own level, or delete the line.");
             else if (j == 0)
-                Add(descent1_ ? Severity::Warning : Severity::Error, "mission.secret-order", entry, name,
+                add(descent1_ ? Severity::Warning : Severity::Error, "mission.secret-order", entry, name,
                     secrets[i].second,
                     "The secret level " + secrets[i].first + " (reached from level " + from + ") is listed after " +
                         secrets[j].first + ", reached from the later level " + std::to_string(links[j]) +
@@ -547,7 +547,7 @@ private:
                         " to level 0, which does not exist.",
                     "List the secret levels in the order of the levels they are reached from.");
             else
-                Add(Severity::Warning, "mission.secret-order", entry, name, secrets[i].second,
+                add(Severity::Warning, "mission.secret-order", entry, name, secrets[i].second,
                     "The secret level " + secrets[i].first + " (reached from level " + from + ") is listed after " +
                         secrets[j].first + ", reached from the later level " + std::to_string(links[j]) +
                         ": the Descent II engine reads the list in order and sends the secret exit of level " + from +
@@ -561,20 +561,20 @@ private:
     {
         const std::string what = secret ? "secret level " : "level ";
         if (level.empty()) {
-            Add(Severity::Error, "level.empty", {}, name, line,
+            add(Severity::Error, "level.empty", {}, name, line,
                 "The " + what + "line is empty: the games cannot load that level.",
                 "Write the level's file name on the line, or correct the count.");
             return;
         }
-        const DoctorEntry* e = Find(level);
+        const DoctorEntry* e = find(level);
         if (!e) {
-            Add(Severity::Error, "level.missing", {}, name, line,
+            add(Severity::Error, "level.missing", {}, name, line,
                 "The " + what + level + " is not in the archive.",
                 "Add " + level + " to the archive, or correct the line.");
             return;
         }
         if (e->head != "LVLP")
-            Add(Severity::Error, "level.signature", e->name, name, line,
+            add(Severity::Error, "level.signature", e->name, name, line,
                 "The " + what + e->name + " does not start with the signature LVLP: it is not a level the games can load.",
                 "Save the level again from the level editor and add it anew.");
         if (e->head == "LVLP")
@@ -582,7 +582,7 @@ private:
         const std::string ext = extensionOf(e->name);
         const char* wanted = descent1_ ? "RDL" : "RL2";
         if (ext != wanted)
-            Add(Severity::Error, "level.kind", e->name, name, line,
+            add(Severity::Error, "level.kind", e->name, name, line,
                 "The " + what + e->name + " is not a ." + asciiLower(wanted) + " file: a Descent " +
                     (descent1_ ? "I mission (.msn) loads .rdl" : "II mission (.mn2) loads .rl2") + " levels.",
                 std::string("Use ") + (descent1_ ? ".rdl levels in a .msn mission" : ".rl2 levels in a .mn2 mission") +
@@ -598,14 +598,14 @@ private:
         if (e.levelVersion < 1 || e.levelVersion > 8)
             return;
         if (descent1_ && e.levelVersion > 1) {
-            Add(Severity::Error, "level.version", e.name, name, line,
+            add(Severity::Error, "level.version", e.name, name, line,
                 "The " + what + e.name + " is a Descent II level (version " + std::to_string(e.levelVersion) +
                     ") in a Descent I mission: Descent I reads only version 1 levels and fails on it.",
                 "Use Descent I levels in a .msn mission, or make the mission a Descent II one (.mn2).");
             return;
         }
         if (!descent1_ && e.levelVersion <= 1) {
-            Add(Severity::Warning, "level.version", e.name, name, line,
+            add(Severity::Warning, "level.version", e.name, name, line,
                 "The " + what + e.name + " is a Descent I level (version " + std::to_string(e.levelVersion) +
                     ") in a Descent II mission: the Descent II engine draws it with the Descent II textures of the "
                     "same numbers, which are other ones.",
@@ -619,12 +619,12 @@ private:
         for (const char* own : {"groupa", "alien1", "alien2", "fire", "ice", "water"})
             if (stem == own)
                 return;
-        const bool palette = Find(stem + ".256") != nullptr;
-        const bool pig = Find(stem + ".pig") != nullptr;
+        const bool palette = find(stem + ".256") != nullptr;
+        const bool pig = find(stem + ".pig") != nullptr;
         if (palette && pig)
             return;
-        Add(Severity::Error, "level.palette", e.name, name, line,
-            "The " + what + e.name + " names the palette " + Quoted(e.levelPalette) +
+        add(Severity::Error, "level.palette", e.name, name, line,
+            "The " + what + e.name + " names the palette " + inQuotes(e.levelPalette) +
                 ", which is not one of the game's (groupa, alien1, alien2, fire, ice, water): the game loads " +
                 stem + ".256 and its textures from " + stem + ".pig, and stops with \"Failed to open required "
                 "files\" since the archive lacks " + (palette ? stem + ".pig" : pig ? stem + ".256" : "both") + ".",
@@ -641,7 +641,7 @@ private:
             return rebirth ? key.current.empty() : key.original.empty();
         };
         if (in_.endingKey && unfound(*in_.endingKey))
-            Add(Severity::Warning, "briefing.ending-missing", {}, in_.beside ? in_.beside->name : in_.inside->name,
+            add(Severity::Warning, "briefing.ending-missing", {}, in_.beside ? in_.beside->name : in_.inside->name,
                 in_.endingKey->line,
                 "The mission file's line ending = " + in_.endingKey->value + " names no text in the archive (" +
                     (rebirth ? "current engines look for " + in_.endingKey->value.substr(0, 8) + ".tex and " +
@@ -666,7 +666,7 @@ private:
             else if (key.current.empty() && key.original.empty())
                 message = lead + " names no briefing in the archive: " + current + ", " + original +
                           "; the game shows no briefing.";
-            Add(Severity::Warning, key.current.empty() && key.original.empty() ? "briefing.key-missing" : "briefing.key-split",
+            add(Severity::Warning, key.current.empty() && key.original.empty() ? "briefing.key-missing" : "briefing.key-split",
                 {}, in_.beside ? in_.beside->name : in_.inside->name, key.line, message,
                 "Store the briefing as " + txb + " and delete the line: every game finds it under that name.");
             if (!in_.briefing)
@@ -682,7 +682,7 @@ private:
                 named += (i == 0 ? "" : i + 1 == candidates.size() ? " or " : ", ") + candidates[i];
             if (!candidates.empty())
                 message += " " + named + " may be meant.";
-            Add(Severity::Warning, "briefing.missing", candidate, {}, 0, message,
+            add(Severity::Warning, "briefing.missing", candidate, {}, 0, message,
                 candidates.empty()  ? std::string("Write one with the Briefing Wizard (Tools > Briefing Wizard).")
                 : candidate.empty() ? "Rename the one you mean to " + txb +
                                           " (tarkun-cli doctor --fix renames neither: it cannot know which)."
@@ -690,7 +690,7 @@ private:
             return;
         }
         const DoctorFile& b = *in_.briefing;
-        const std::vector<std::string> lines = textLines(b.Bytes);
+        const std::vector<std::string> lines = textLines(b.bytes);
 
         int crs = 0, crLine = 0, odd = 0, oddLine = 0;
         unsigned char oddByte = 0;
@@ -707,16 +707,16 @@ private:
                 }
             }
         if (crs > 0)
-            Add(Severity::Warning, "briefing.cr", b.name, b.name, crLine,
+            add(Severity::Warning, "briefing.cr", b.name, b.name, crLine,
                 "The briefing " + b.name + " holds " + std::to_string(crs) + " carriage-return byte" +
                     (crs == 1 ? "" : "s") + " (the first on line " + std::to_string(crLine) +
                     (extensionOf(b.name) == "TXB" ? "): the games show them as blank glyphs."
                                                   : "): Descent I shows them as blank glyphs."),
                 "Store the briefing again from the TXB editor, which ends lines as the games expect.");
         if (odd > 0)
-            Add(Severity::Warning, "briefing.font", b.name, b.name, oddLine,
+            add(Severity::Warning, "briefing.font", b.name, b.name, oddLine,
                 "The briefing " + b.name + " holds " + std::to_string(odd) + " character" + (odd == 1 ? "" : "s") +
-                    " outside the games' font (the first, " + Hex(oddByte) + ", on line " + std::to_string(oddLine) +
+                    " outside the games' font (the first, " + hexByte(oddByte) + ", on line " + std::to_string(oddLine) +
                     "): the games draw a blank glyph or nothing for them.",
                 "Use only plain ASCII letters, digits and punctuation.");
 
@@ -745,7 +745,7 @@ private:
                 background = true;
                 if (descent1_ && !d1Code) {
                     d1Code = true;
-                    Add(Severity::Warning, "briefing.d1-background", b.name, b.name, lineNo,
+                    add(Severity::Warning, "briefing.d1-background", b.name, b.name, lineNo,
                         std::string(code) + " is a Descent II code: the Descent I engine prints the rest of the line "
                             "as text over its own screen; only the Descent II engine shows the picture.",
                         "Leave out $Z and $D in a Descent I briefing: its sections show the games' own screens.");
@@ -776,7 +776,7 @@ private:
             if (textLine && inSection && section > 0 && section <= levelCount_ + 1 && !background && !warned &&
                 !descent1_) {
                 warned = true;
-                Add(Severity::Warning, "briefing.background-first", b.name, b.name, lineNo,
+                add(Severity::Warning, "briefing.background-first", b.name, b.name, lineNo,
                     "Section " + std::to_string(section) + " (line " + std::to_string(sectionLine) +
                         ") shows text before its background ($Z or $D): the game uses its default picture.",
                     "Put the $Z line naming the section's picture right after $S" + std::to_string(section) + ".");
@@ -784,7 +784,7 @@ private:
         }
         const std::vector<Section> sections = sectionsOf(lines);
         if (sections.empty()) {
-            Add(Severity::Warning, "briefing.no-section", b.name, b.name, 0,
+            add(Severity::Warning, "briefing.no-section", b.name, b.name, 0,
                 "The briefing " + b.name + " has no section ($S1, $S2, ...): the game shows nothing of it.",
                 "Start each level's part with $S and the level's number.");
             return;
@@ -807,14 +807,14 @@ private:
         const std::string picture = firstWord(rest, from) + ".bbm";
         if (!pictures_.insert(asciiUpper(picture)).second)
             return;
-        const DoctorEntry* e = Find(picture);
+        const DoctorEntry* e = find(picture);
         if (!e)
-            Add(Severity::Warning, "briefing.bbm-missing", {}, briefing, line,
+            add(Severity::Warning, "briefing.bbm-missing", {}, briefing, line,
                 "$B shows the picture " + picture + ", which is not in the archive: the game shows no picture there "
                     "(unless its own data holds one of that name).",
                 "Add " + picture + " to the archive, or correct the line ($B takes the name without .bbm).");
         else if (!e->pictureRefusal.empty())
-            Add(Severity::Warning, "briefing.bbm-unreadable", e->name, briefing, line,
+            add(Severity::Warning, "briefing.bbm-unreadable", e->name, briefing, line,
                 "$B shows the picture " + e->name + ", which cannot be read (" + e->pictureRefusal +
                     "): the game shows no picture there.",
                 "Save the picture again as an IFF (.bbm) picture and add it anew.");
@@ -903,7 +903,7 @@ private:
             for (size_t k = 0; k < wanted.size(); ++k)
                 list += (k == 0 ? "$S" : k + 1 == wanted.size() ? " and $S" : ", $S") + std::to_string(wanted[k]);
             const Section& at = lost ? *lost : *d2Way;
-            Add(Severity::Error, "briefing.d1-section", name, name, at.line,
+            add(Severity::Error, "briefing.d1-section", name, name, at.line,
                 "Descent I shows level " + std::to_string(level) + " the sections " + list +
                     " of its table of screens, not by the level's number: the text lacks $S" +
                     std::to_string(wanted[missing]) + ", so level " + std::to_string(level) +
@@ -934,7 +934,7 @@ private:
             shownBy = "as the ending";
         if (shownBy.empty())
             return;
-        Add(Severity::Warning, "briefing.last-section", name, name, last.line,
+        add(Severity::Warning, "briefing.last-section", name, name, last.line,
             "Section " + std::to_string(last.number) + " (line " + std::to_string(last.line) +
                 ") is the briefing's last, and the game shows it " + shownBy +
                 ": with no $S after it the game reads on past the end of the text into whatever memory follows, "
@@ -946,11 +946,11 @@ private:
     // level's number, Descent I its sections 1 to 3.
     void checkEnding(const DoctorFile& ending)
     {
-        const std::vector<Section> sections = sectionsOf(textLines(ending.Bytes));
+        const std::vector<Section> sections = sectionsOf(textLines(ending.bytes));
         const unsigned long wanted = descent1_ ? 1 : static_cast<unsigned long>(levelCount_) + 1;
         const Section* s = sectionNumbered(sections, wanted);
         if (!s) {
-            Add(Severity::Warning, "briefing.ending-section", ending.name, ending.name, 0,
+            add(Severity::Warning, "briefing.ending-section", ending.name, ending.name, 0,
                 "The ending " + ending.name + " has no section $S" + std::to_string(wanted) +
                     ": the game shows the ending from " +
                     (descent1_ ? std::string("$S1 to $S3") : "the section after the last level's number") +
@@ -959,7 +959,7 @@ private:
             return;
         }
         if (!s->closed)
-            Add(Severity::Warning, "briefing.last-section", ending.name, ending.name, s->line,
+            add(Severity::Warning, "briefing.last-section", ending.name, ending.name, s->line,
                 "Section " + std::to_string(wanted) + " (line " + std::to_string(s->line) + ") is the last of the ending " +
                     ending.name + ": with no $S after it the game reads on past the end of the text into whatever "
                     "memory follows, printing it as letters, until it meets a $S by chance or crashes.",
@@ -970,7 +970,7 @@ private:
     std::vector<std::string> briefingCandidates() const
     {
         std::vector<std::string> all;
-        for (const DoctorEntry& e : in_.Entries)
+        for (const DoctorEntry& e : in_.entries)
             if (!e.deleted && extensionOf(e.name) == "TXB" &&
                 !(in_.endingKey && equalNoCase(e.name, in_.endingKey->current)))
                 all.push_back(e.name);
@@ -996,16 +996,16 @@ private:
             return;
         const size_t dot = written.find('.');
         const std::string high = written.substr(0, dot) + "b.pcx";
-        const DoctorEntry* hi = isBlank(written.front()) || dot == std::string::npos ? nullptr : Find(high);
+        const DoctorEntry* hi = isBlank(written.front()) || dot == std::string::npos ? nullptr : find(high);
         const std::string advice = "Write the picture's name right after $Z, with nothing after it on the line.";
         if (hi)
-            Add(Severity::Warning, "briefing.background-blanks", hi->name, briefing, line,
-                "The background name " + Quoted(written) + " ends in blanks: the games do not find " + picture +
+            add(Severity::Warning, "briefing.background-blanks", hi->name, briefing, line,
+                "The background name " + inQuotes(written) + " ends in blanks: the games do not find " + picture +
                     " under that name and show its high-resolution " + hi->name + " in every resolution.",
                 advice);
         else
-            Add(missingPictureSeverity(), "briefing.background-blanks", {}, briefing, line,
-                "The background name " + Quoted(written) + (isBlank(written.front()) ? " starts" : " ends") +
+            add(missingPictureSeverity(), "briefing.background-blanks", {}, briefing, line,
+                "The background name " + inQuotes(written) + (isBlank(written.front()) ? " starts" : " ends") +
                     " with blanks: the games look for the picture under that name and do not find it; " +
                     missingPictureResult() + ".",
                 advice);
@@ -1015,16 +1015,16 @@ private:
     {
         const size_t dot = picture.find('.');
         if (picture.empty() || dot == std::string::npos) {
-            Add(missingPictureSeverity(), "briefing.background-name", briefing, briefing, line,
-                "The background name " + Quoted(picture) + " has no extension: the games cannot load it" +
+            add(missingPictureSeverity(), "briefing.background-name", briefing, briefing, line,
+                "The background name " + inQuotes(picture) + " has no extension: the games cannot load it" +
                     (in_.engine == Engine::Dos ? std::string(".") : ": current engines skip the line and show no picture."),
                 "Name the picture with its extension, for instance brief01.pcx.");
             return;
         }
         // Current engines skip a $Z name of 14 characters or more, or of 9 or more before its dot.
         if (z && in_.engine == Engine::Rebirth && (picture.size() >= 14 || dot >= 9)) {
-            Add(Severity::Warning, "briefing.background-name", briefing, briefing, line,
-                "The background name " + Quoted(picture) + " is too long for $Z (at most 13 characters, 8 before the "
+            add(Severity::Warning, "briefing.background-name", briefing, briefing, line,
+                "The background name " + inQuotes(picture) + " is too long for $Z (at most 13 characters, 8 before the "
                     "dot): the game skips the line and shows no picture.",
                 "Rename the picture to eight characters, a dot and three.");
             return;
@@ -1033,11 +1033,11 @@ private:
         if (!pictures_.insert(asciiUpper(picture)).second)
             return;
         const std::string high = picture.substr(0, dot) + "b.pcx";
-        const DoctorEntry* low = Find(picture);
-        const DoctorEntry* hi = Find(high);
+        const DoctorEntry* low = find(picture);
+        const DoctorEntry* hi = find(high);
         for (const DoctorEntry* e : {low, hi})
             if (e && !e->pictureRefusal.empty())
-                Add(missingPictureSeverity(), "briefing.background-unreadable", e->name, briefing, line,
+                add(missingPictureSeverity(), "briefing.background-unreadable", e->name, briefing, line,
                     "The background " + e->name + (e == hi ? " (the high-resolution picture)" : "") +
                         " cannot be shown: " + e->pictureRefusal + "; " +
                         (e == hi && low ? "for high-resolution players " : "") + missingPictureResult() + ".",
@@ -1057,14 +1057,14 @@ private:
                     };
                     if (holds(game) || (!descent1_ && holds(GameNumber::Descent1)))
                         return; // present in the game's own data
-                    Add(Severity::Warning, "briefing.stock-background", {}, briefing, line,
+                    add(Severity::Warning, "briefing.stock-background", {}, briefing, line,
                         "The background " + picture + " is one of the games' own pictures, not in this archive " +
                             "and not in your game's data: players see a blank frame.",
                         "Add " + picture + " and its high-resolution " + asciiUpper(high) +
                             " to the archive, or name a picture the game has.");
                     return;
                 }
-                Add(Severity::Note, "briefing.stock-background", {}, briefing, line,
+                add(Severity::Note, "briefing.stock-background", {}, briefing, line,
                     "The background " + picture + " is one of the games' own pictures, not in this archive: " +
                         "players see it when their game's own archive holds it (" +
                         (descent1_ ? "Descent I's" : "Descent II's or, for its Descent I pictures, Descent I's") +
@@ -1073,7 +1073,7 @@ private:
                         " to the archive to be sure.");
                 return;
             }
-            Add(missingPictureSeverity(), "briefing.background-missing", {}, briefing, line,
+            add(missingPictureSeverity(), "briefing.background-missing", {}, briefing, line,
                 "The background " + picture + " is not in the archive, nor its high-resolution " +
                     asciiUpper(high) + ": " + missingPictureResult() + ".",
                 "Add " + picture + " and " + asciiUpper(high) + " to the archive (a gallery background has both), " +
@@ -1081,12 +1081,12 @@ private:
             return;
         }
         if (!hi)
-            Add(Severity::Warning, "briefing.background-hires", low->name, briefing, line,
+            add(Severity::Warning, "briefing.background-hires", low->name, briefing, line,
                 "The high-resolution " + asciiUpper(high) + " of the background " + low->name +
                     " is not in the archive: high-resolution players see the low-resolution picture.",
                 "Add " + asciiUpper(high) + " to the archive.");
         else
-            Add(Severity::Warning, "briefing.background-lowres", hi->name, briefing, line,
+            add(Severity::Warning, "briefing.background-lowres", hi->name, briefing, line,
                 "The background " + picture + " is not in the archive, only its high-resolution " + hi->name +
                     ": low-resolution players get the large picture.",
                 "Add " + picture + " to the archive.");
@@ -1108,13 +1108,13 @@ private:
         GameTables tables;
         const std::string ham = asciiUpper(hogBaseName(in_.archivePath)) + ".HAM";
         if (const DoctorFile* f = missionKey_.empty() ? nullptr : customFile(ham)) {
-            const RobotData robots = readMissionHam(f->Bytes, missionKey_ == "zname");
+            const RobotData robots = readMissionHam(f->bytes, missionKey_ == "zname");
             for (const std::string& fatal : robots.fatal)
-                Add(Severity::Error, "custom.ham", f->name, f->name, 0,
+                add(Severity::Error, "custom.ham", f->name, f->name, 0,
                     "The HAM file " + f->name + " of this " + missionKey_ + " mission: " + fatal + ".",
                     "Save the HAM file again with the robot editor, with fewer new robots, models or bitmaps.");
             if (!robots.damage.empty())
-                Add(Severity::Error, "custom.ham-damaged", f->name, f->name, 0,
+                add(Severity::Error, "custom.ham-damaged", f->name, f->name, 0,
                     "The HAM file " + f->name + " is damaged: " + robots.damage +
                         "; the game stops with an error reading it on loading the mission.",
                     "Save the HAM file again with the robot editor and add it anew.");
@@ -1130,7 +1130,7 @@ private:
                 continue;
             const bool ownKind = (ext == "POG" || ext == "HXM") == d2;
             if (!ownKind) {
-                Add(Severity::Warning, "custom.kind", f.name, f.name, 0,
+                add(Severity::Warning, "custom.kind", f.name, f.name, 0,
                     f.name + (d2 ? " is Descent I custom data: a Descent II mission loads .pog and .hxm files"
                                  : " is Descent II custom data: a Descent I mission loads .pg1, .dtx and .hx1 files") +
                         ", and never this one.",
@@ -1138,7 +1138,7 @@ private:
                 continue;
             }
             if (!levelStems_.contains(stem)) {
-                Add(Severity::Warning, "custom.unused", f.name, f.name, 0,
+                add(Severity::Warning, "custom.unused", f.name, f.name, 0,
                     f.name + " is named after no level of the mission: the engine loads the ." + asciiLower(ext) +
                         " file named like each level as it loads that level, and never this one.",
                     "Name it like the level it belongs to (LEVEL01." + ext + " for LEVEL01), or delete it.");
@@ -1158,9 +1158,9 @@ private:
 
     void checkPog(const DoctorFile& f)
     {
-        const PogFile pog = readPog(f.Bytes);
+        const PogFile pog = readPog(f.bytes);
         if (!pog.accepted && pog.damage.empty()) {
-            Add(Severity::Warning, "custom.pog-signature", f.name, f.name, 0,
+            add(Severity::Warning, "custom.pog-signature", f.name, f.name, 0,
                 f.name + " starts with \"" + pog.signature + "\" version " + std::to_string(pog.version) +
                     ", not DPOG version 1: the engine ignores it without a word, and the level shows the game's own "
                     "textures.",
@@ -1168,12 +1168,12 @@ private:
             return;
         }
         if (!pog.damage.empty())
-            Add(Severity::Error, "custom.pog-damaged", f.name, f.name, 0,
+            add(Severity::Error, "custom.pog-damaged", f.name, f.name, 0,
                 f.name + " is damaged: " + pog.damage + "; the game stops with an error reading it on loading the level.",
                 "Save the textures again and add the POG file anew.");
         for (const std::string& fault : pog.faults) {
             const bool index = fault.find("texture slots") != std::string::npos;
-            Add(index ? Severity::Error : Severity::Warning, index ? "custom.pog-index" : "custom.pog-data", f.name,
+            add(index ? Severity::Error : Severity::Warning, index ? "custom.pog-index" : "custom.pog-data", f.name,
                 f.name, 0, f.name + ", " + fault + (index ? ": the game may crash on loading the level." : "."),
                 "Save the textures again from the texture tool and add the POG file anew.");
         }
@@ -1181,13 +1181,13 @@ private:
 
     void checkHxm(const DoctorFile& f, const GameTables& tables)
     {
-        const RobotData hxm = readHxm(f.Bytes, tables);
+        const RobotData hxm = readHxm(f.bytes, tables);
         for (const std::string& fatal : hxm.fatal)
-            Add(Severity::Error, "custom.hxm", f.name, f.name, 0,
+            add(Severity::Error, "custom.hxm", f.name, f.name, 0,
                 "The robot replacements " + f.name + ": " + fatal + " on loading the level.",
                 "Save the robot replacements again with the robot editor, for the robots this mission has.");
         if (!hxm.damage.empty())
-            Add(Severity::Error, "custom.hxm-damaged", f.name, f.name, 0,
+            add(Severity::Error, "custom.hxm-damaged", f.name, f.name, 0,
                 "The robot replacements " + f.name + " are damaged: " + hxm.damage +
                     "; the game stops with an error reading them on loading the level.",
                 "Save the robot replacements again with the robot editor and add them anew.");
@@ -1197,21 +1197,21 @@ private:
     // the end stops the game; anything else it cannot use it drops without a word.
     void checkD1Textures(const DoctorFile& f)
     {
-        const D1TextureFile t = readD1Textures(f.Bytes);
+        const D1TextureFile t = readD1Textures(f.bytes);
         if (!t.fatal.empty())
-            Add(Severity::Error, "custom.pg1-damaged", f.name, f.name, 0,
+            add(Severity::Error, "custom.pg1-damaged", f.name, f.name, 0,
                 f.name + " is damaged: " + t.fatal + " on loading the level.",
                 "Save the textures again and add the file anew.");
         if (!t.ignored.empty())
-            Add(Severity::Warning, "custom.pg1-signature", f.name, f.name, 0,
+            add(Severity::Warning, "custom.pg1-signature", f.name, f.name, 0,
                 "The game ignores " + f.name + ": " + t.ignored + ", and the level shows the game's own textures.",
                 "Save the textures again as a POG file (DPOG, version 1) or a Descent I PIG file.");
         for (const std::string& fault : t.indexFaults)
-            Add(Severity::Error, "custom.pg1-index", f.name, f.name, 0,
+            add(Severity::Error, "custom.pg1-index", f.name, f.name, 0,
                 f.name + ", " + fault + ": the game may crash on loading the level.",
                 "Save the textures again for Descent I's bitmaps and add the file anew.");
         for (const std::string& fault : t.dataFaults)
-            Add(Severity::Warning, "custom.pg1-data", f.name, f.name, 0,
+            add(Severity::Warning, "custom.pg1-data", f.name, f.name, 0,
                 f.name + ", " + fault + ": the game shows garbage in its place and loads none of the file's textures "
                     "and sounds after it.",
                 "Save the textures again and add the file anew.");
@@ -1219,23 +1219,23 @@ private:
 
     void checkHx1(const DoctorFile& f)
     {
-        const D1RobotFile d = readHx1(f.Bytes);
+        const D1RobotFile d = readHx1(f.bytes);
         if (!d.fatal.empty())
-            Add(Severity::Error, "custom.hx1-damaged", f.name, f.name, 0,
+            add(Severity::Error, "custom.hx1-damaged", f.name, f.name, 0,
                 "The robot replacements " + f.name + " are damaged: " + d.fatal + " on loading the level.",
                 "Save the robot replacements again with the robot editor and add them anew.");
         if (!d.ignored.empty())
-            Add(Severity::Warning, "custom.hx1-signature", f.name, f.name, 0,
+            add(Severity::Warning, "custom.hx1-signature", f.name, f.name, 0,
                 "The game ignores the robot replacements " + f.name + ": " + d.ignored +
                     ", and the level's robots stay the game's own.",
                 "Save the robot replacements again with the robot editor (HMX!, version 1).");
         if (!d.cut.empty())
-            Add(Severity::Warning, "custom.hx1-cut", f.name, f.name, 0,
+            add(Severity::Warning, "custom.hx1-cut", f.name, f.name, 0,
                 "The robot replacements " + f.name + ": " + d.cut +
                     "; the engine stops reading there, and what comes after it stays the game's own.",
                 "Save the robot replacements again with the robot editor and add them anew.");
         for (const std::string& skipped : d.skipped)
-            Add(Severity::Warning, "custom.hx1-index", f.name, f.name, 0,
+            add(Severity::Warning, "custom.hx1-index", f.name, f.name, 0,
                 "The robot replacements " + f.name + ": " + skipped + ", and that replacement never shows.",
                 "Save the robot replacements again for Descent I's tables (30 robots, 600 joints, 85 models, 210 "
                 "object bitmaps).");
@@ -1250,24 +1250,24 @@ private:
         const bool dos = in_.engine == Engine::Dos;
         const DoctorFile* read = dos ? plainList : rebirthList ? rebirthList : plainList;
         if (!dos && rebirthList && plainList)
-            Add(Severity::Note, "custom.songs-both", plainList->name, plainList->name, 0,
+            add(Severity::Note, "custom.songs-both", plainList->name, plainList->name, 0,
                 "The archive holds both " + rebirthList->name + " and " + plainList->name + ": current engines play the "
                     "songs of " + rebirthList->name + " only, the original games those of " + plainList->name + ".",
                 "Nothing to do if that is meant: list in " + plainList->name + " only .hmp songs.");
         if (!read)
             return;
-        for (const SongListLine& song : readSongList(read->Bytes, dos)) {
+        for (const SongListLine& song : readSongList(read->bytes, dos)) {
             if (song.why != SongProblem::None) {
-                Add(Severity::Warning, "custom.song-line", read->name, read->name, song.line,
-                    "The song " + Quoted(song.name) + ": " + droppedText(song.why, dos) +
+                add(Severity::Warning, "custom.song-line", read->name, read->name, song.line,
+                    "The song " + inQuotes(song.name) + ": " + droppedText(song.why, dos) +
                         "; the engine drops the line, and every song after it moves up one place.",
                     "Write one song file name (at most 15 characters, with its extension) on each line.");
                 continue;
             }
             // With the player's game data known, its findings say whether the game has the song.
-            if ((in_.gameData && in_.gameData->any()) || !songIsMissing(song.name, Find(song.name) != nullptr, std::nullopt))
+            if ((in_.gameData && in_.gameData->any()) || !songIsMissing(song.name, find(song.name) != nullptr, std::nullopt))
                 continue;
-            Add(Severity::Warning, "custom.song-missing", read->name, read->name, song.line,
+            add(Severity::Warning, "custom.song-missing", read->name, read->name, song.line,
                 "The song " + song.name + " is not in the archive: where the list has it, the game plays no music "
                     "(unless the player's own game data holds it).",
                 "Add " + song.name + " to the archive, or correct the line.");
@@ -1445,7 +1445,7 @@ bool gatherMission(HogArchive& hog, DoctorInput& input, Engine engine)
             if (!d.deleted && extensionOf(e.name) == "PCX")
                 d.pictureRefusal =
                     gamePcxRefusal(entryBytes(*archive, e, PictureReadLimit), engine == Engine::Dos).value_or("");
-            input.Entries.push_back(std::move(d));
+            input.entries.push_back(std::move(d));
         }
         for (DoctorSong& song : gatherSongs(hog, *archive))
             input.songFaults.emplace_back(std::move(song.name), std::move(song.fault));
@@ -1478,7 +1478,7 @@ bool gatherMission(HogArchive& hog, DoctorInput& input, Engine engine)
         };
         int briefing = 0;
         if (input.beside || input.inside) {
-            const std::string& text = input.beside ? input.beside->Bytes : input.inside->Bytes;
+            const std::string& text = input.beside ? input.beside->bytes : input.inside->bytes;
             input.briefingKey = briefingKeyOf(text, "briefing");
             input.endingKey = briefingKeyOf(text, "ending");
         }
@@ -1517,7 +1517,7 @@ bool gatherMission(HogArchive& hog, DoctorInput& input, Engine engine)
 
 std::vector<Finding> diagnoseMission(const DoctorInput& input)
 {
-    return Diagnosis(input).Run();
+    return Diagnosis(input).run();
 }
 
 std::optional<std::vector<Finding>> checkMission(HogArchive& hog, Engine engine, const GameData* gameData)
@@ -1555,7 +1555,7 @@ std::vector<std::string> fixMission(HogArchive& hog, bool& ok, const std::functi
 
     std::string briefings;
     int briefingCount = 0;
-    for (const DoctorEntry& e : input.Entries)
+    for (const DoctorEntry& e : input.entries)
         if (!e.deleted && extensionOf(e.name) == "TXB" && !(input.endingKey && equalNoCase(e.name, input.endingKey->current))) {
             briefings += (briefingCount++ == 0 ? "" : " and ") + e.name;
         }
@@ -1593,7 +1593,7 @@ std::vector<std::string> fixMission(HogArchive& hog, bool& ok, const std::functi
     }
     if (has("archive.deleted")) {
         int deleted = 0;
-        for (const DoctorEntry& e : input.Entries)
+        for (const DoctorEntry& e : input.entries)
             deleted += e.deleted;
         if (hog.reWriteHog(SortKey::None, SortOrder::Ascending))
             tell("Re-wrote the archive without its " + std::to_string(deleted) + " deleted " +
