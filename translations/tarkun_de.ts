@@ -1178,7 +1178,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Re-write finished: the archive is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuschreiben beendet: Das Archiv ist %1.</translation>
     </message>
 </context>
 <context>
@@ -1759,11 +1759,11 @@ Als Nächstes die Sortieroptionen: OK schreibt %1 dort neu (gelöschte Kopien fa
     </message>
     <message>
         <source>OK re-writes %1 in this order, without its deleted entries. Cancel leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>OK schreibt %1 in dieser Reihenfolge neu, ohne die gelöschten Einträge. Abbrechen lässt alles, wie es ist.</translation>
     </message>
     <message>
         <source>the archive</source>
-        <translation type="unfinished">das Archiv</translation>
+        <translation>das Archiv</translation>
     </message>
 </context>
 <context>
@@ -2690,11 +2690,11 @@ Sie wurde nicht ersetzt.</translation>
     </message>
     <message>
         <source>Descent I texture replacements</source>
-        <translation type="unfinished"></translation>
+        <translation>Descent-I-Texturersetzungen</translation>
     </message>
     <message>
         <source>Descent I robot replacements</source>
-        <translation type="unfinished"></translation>
+        <translation>Descent-I-Roboterersetzungen</translation>
     </message>
 </context>
 <context>
@@ -3588,7 +3588,7 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
     </message>
     <message>
         <source>A texture pack is drawn in its level&apos;s palette: decodeEntryPicture draws it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Texturpaket wird in der Palette seines Levels gezeichnet: decodeEntryPicture zeichnet es.</translation>
     </message>
 </context>
 <context>
@@ -3632,434 +3632,434 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
     <name>properties.bytes</name>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished">%1 Bytes</translation>
+        <translation>%1 Bytes</translation>
     </message>
 </context>
 <context>
     <name>properties.custom.added</name>
     <message>
         <source>Numbers added</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzugefügte Nummern</translation>
     </message>
 </context>
 <context>
     <name>properties.custom.count</name>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
 </context>
 <context>
     <name>properties.custom.format</name>
     <message>
         <source>&quot;%1&quot; version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ Version %2</translation>
     </message>
 </context>
 <context>
     <name>properties.custom.heading</name>
     <message>
         <source>%1 (%2):</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2):</translation>
     </message>
 </context>
 <context>
     <name>properties.custom.missionrobots</name>
     <message>
         <source>Mission robots</source>
-        <translation type="unfinished"></translation>
+        <translation>Missionsroboter</translation>
     </message>
 </context>
 <context>
     <name>properties.custom.more</name>
     <message>
         <source>, ... (%1 more)</source>
-        <translation type="unfinished"></translation>
+        <translation>, ... (%1 weitere)</translation>
     </message>
 </context>
 <context>
     <name>properties.custom.name</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
     <name>properties.custom.nosignature</name>
     <message>
         <source>no signature, as an xname mission&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Signatur, wie bei einer xname-Mission</translation>
     </message>
 </context>
 <context>
     <name>properties.custom.notdpog</name>
     <message>
         <source>not DPOG version 1: the game ignores this file</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht DPOG Version 1: Das Spiel übergeht diese Datei</translation>
     </message>
 </context>
 <context>
     <name>properties.custom.problem</name>
     <message>
         <source>Problem: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem: %1.</translation>
     </message>
 </context>
 <context>
     <name>properties.custom.replaced</name>
     <message>
         <source>Numbers replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzte Nummern</translation>
     </message>
 </context>
 <context>
     <name>properties.custom.robots</name>
     <message>
         <source>Robot replacements</source>
-        <translation type="unfinished"></translation>
+        <translation>Roboterersetzungen</translation>
     </message>
 </context>
 <context>
     <name>properties.custom.row.bitmaps</name>
     <message>
         <source>Object bitmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt-Bitmaps</translation>
     </message>
 </context>
 <context>
     <name>properties.custom.row.joints</name>
     <message>
         <source>Joints</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelenke</translation>
     </message>
 </context>
 <context>
     <name>properties.custom.row.models</name>
     <message>
         <source>Models</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelle</translation>
     </message>
 </context>
 <context>
     <name>properties.custom.row.pointers</name>
     <message>
         <source>Object bitmap pointers</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt-Bitmap-Zeiger</translation>
     </message>
 </context>
 <context>
     <name>properties.custom.row.robots</name>
     <message>
         <source>Robots</source>
-        <translation type="unfinished"></translation>
+        <translation>Roboter</translation>
     </message>
 </context>
 <context>
     <name>properties.custom.row.textures</name>
     <message>
         <source>Textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturen</translation>
     </message>
 </context>
 <context>
     <name>properties.custom.size</name>
     <message>
         <source>Size</source>
-        <translation type="unfinished">Größe</translation>
+        <translation>Größe</translation>
     </message>
 </context>
 <context>
     <name>properties.custom.texture</name>
     <message>
         <source>Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur</translation>
     </message>
 </context>
 <context>
     <name>properties.custom.textures</name>
     <message>
         <source>Texture replacements</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturersetzungen</translation>
     </message>
 </context>
 <context>
     <name>properties.custom.what</name>
     <message>
         <source>What</source>
-        <translation type="unfinished"></translation>
+        <translation>Was</translation>
     </message>
 </context>
 <context>
     <name>properties.entry.unreadable</name>
     <message>
         <source>It cannot be read from the archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie kann nicht aus dem Archiv gelesen werden.</translation>
     </message>
 </context>
 <context>
     <name>properties.figure.pixels</name>
     <message>
         <source>%1 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pixel</translation>
     </message>
 </context>
 <context>
     <name>properties.figure.unknown</name>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
 </context>
 <context>
     <name>properties.font.characters</name>
     <message>
         <source>Number of characters: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Zeichen: %1</translation>
     </message>
 </context>
 <context>
     <name>properties.font.height</name>
     <message>
         <source>Character height: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichenhöhe: %1</translation>
     </message>
 </context>
 <context>
     <name>properties.font.line1</name>
     <message>
         <source>This is a font file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist eine Schriftdatei.</translation>
     </message>
 </context>
 <context>
     <name>properties.font.line2</name>
     <message>
         <source>Symbols, letters, numbers, and icons are all stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole, Buchstaben, Ziffern und Icons sind alle</translation>
     </message>
 </context>
 <context>
     <name>properties.font.line3</name>
     <message>
         <source>in a font file.</source>
-        <translation type="unfinished"></translation>
+        <translation>in einer Schriftdatei gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>properties.font.widest</name>
     <message>
         <source>Widest character: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Breitestes Zeichen: %1</translation>
     </message>
 </context>
 <context>
     <name>properties.level.cubes</name>
     <message>
         <source>Number of cubes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Würfel: %1</translation>
     </message>
 </context>
 <context>
     <name>properties.level.damaged</name>
     <message>
         <source>This level is damaged: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Level ist beschädigt: %1.</translation>
     </message>
 </context>
 <context>
     <name>properties.level.heading1</name>
     <message>
         <source>Descent I Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descent-I-Level:</translation>
     </message>
 </context>
 <context>
     <name>properties.level.heading2</name>
     <message>
         <source>Descent II Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descent-II-Level:</translation>
     </message>
 </context>
 <context>
     <name>properties.level.notlevel</name>
     <message>
         <source>This is not a level: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist kein Level: %1.</translation>
     </message>
 </context>
 <context>
     <name>properties.level.unreadable</name>
     <message>
         <source>The level cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Level kann nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>
     <name>properties.level.version</name>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version: %1</translation>
     </message>
 </context>
 <context>
     <name>properties.level.vertices</name>
     <message>
         <source>Number of vertices: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Eckpunkte: %1</translation>
     </message>
 </context>
 <context>
     <name>properties.midi.line1</name>
     <message>
         <source>MIDI File:</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Datei:</translation>
     </message>
 </context>
 <context>
     <name>properties.midi.line2</name>
     <message>
         <source>Midi files are not normally required for Descent</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Dateien werden für Descent-Level normalerweise</translation>
     </message>
 </context>
 <context>
     <name>properties.midi.line3</name>
     <message>
         <source>levels, but they may be required for D2 for Win 95.</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gebraucht, für D2 unter Win 95 aber vielleicht.</translation>
     </message>
 </context>
 <context>
     <name>properties.midi.line4</name>
     <message>
         <source>They appear to have been placed in the original D2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie scheinen der originalen D2-HOG-Datei als</translation>
     </message>
 </context>
 <context>
     <name>properties.midi.line5</name>
     <message>
         <source>HOG file as an extra.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugabe beigelegt worden zu sein.</translation>
     </message>
 </context>
 <context>
     <name>properties.picture.undecodable</name>
     <message>
         <source>It cannot be decoded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie kann nicht entschlüsselt werden: %1</translation>
     </message>
 </context>
 <context>
     <name>properties.picture.unreadable</name>
     <message>
         <source>It cannot be read from the archive: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie kann nicht aus dem Archiv gelesen werden: %1</translation>
     </message>
 </context>
 <context>
     <name>properties.replaces</name>
     <message>
         <source>This file replaces the game&apos;s %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ersetzt %1 des Spiels.</translation>
     </message>
 </context>
 <context>
     <name>properties.report.comments</name>
     <message>
         <source>File comments:</source>
-        <translation type="unfinished">Anmerkungen zur Datei:</translation>
+        <translation>Anmerkungen zur Datei:</translation>
     </message>
 </context>
 <context>
     <name>properties.report.name</name>
     <message>
         <source>Filename: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname: %1</translation>
     </message>
 </context>
 <context>
     <name>properties.report.position</name>
     <message>
         <source>HOG Position: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Position in der HOG-Datei: %1</translation>
     </message>
 </context>
 <context>
     <name>properties.report.size</name>
     <message>
         <source>Size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe: %1</translation>
     </message>
 </context>
 <context>
     <name>properties.report.type</name>
     <message>
         <source>Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ: %1</translation>
     </message>
 </context>
 <context>
     <name>properties.song.heading</name>
     <message>
         <source>HMP song:</source>
-        <translation type="unfinished"></translation>
+        <translation>HMP-Musikstück:</translation>
     </message>
 </context>
 <context>
     <name>properties.songlist.elsewhere</name>
     <message>
         <source>Line %1: %2 (%3) - not in this archive, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2 (%3) - nicht in diesem Archiv, %4</translation>
     </message>
 </context>
 <context>
     <name>properties.songlist.heading</name>
     <message>
         <source>Song list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liederliste:</translation>
     </message>
 </context>
 <context>
     <name>properties.songlist.here</name>
     <message>
         <source>Line %1: %2 (%3) - in this archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2 (%3) - in diesem Archiv</translation>
     </message>
 </context>
 <context>
     <name>properties.songlist.skipped</name>
     <message>
         <source>Line %1: %2 - skipped by the games: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2 - von den Spielen übersprungen: %3</translation>
     </message>
 </context>
 <context>
     <name>properties.typeonly</name>
     <message>
         <source>Its contents are not described here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Inhalt wird hier nicht beschrieben.</translation>
     </message>
 </context>
 <context>
     <name>properties.unknown.line1</name>
     <message>
         <source>File %1 is not recognized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 wird nicht erkannt.</translation>
     </message>
 </context>
 <context>
     <name>properties.unknown.line2</name>
     <message>
         <source>If you know what kind of file this is, please e-mail tarkun@example.org the</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie wissen, was für eine Datei das ist, schicken Sie bitte die</translation>
     </message>
 </context>
 <context>
     <name>properties.unknown.line3</name>
     <message>
         <source>file specs so that I can add a properties definition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateibeschreibung an tarkun@example.org, damit ich eine Eigenschaftsdefinition ergänzen kann.</translation>
     </message>
 </context>
 <context>
@@ -4080,7 +4080,7 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
     <name>release.zip.noLibrary</name>
     <message>
         <source>The zip library %1 cannot be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ZIP-Bibliothek %1 kann nicht geladen werden.</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,9 @@ TEST(GermanCli, CoreMessagesFollowTheLocale)
          "Niedrig aufgelöster Hintergrund gefunden.\nFehler: Der hochauflösende Hintergrund BB.PCX ist nicht in der HOG-Datei.\n"
          "Anzahl der Abschnitte: 1\nSeiten insgesamt: 1\n",
          1},
+        // The properties report: its texts in German, read from the archive's code page.
+        {"LANG=de_DE.UTF-8", {"props", hog, "A.TXT"}, "",
+         "Dateiname: A.TXT\nTyp: Textdatei\nGröße: 1 Bytes\nPosition in der HOG-Datei: 4 Bytes\n\nAnmerkungen zur Datei:\na\n"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> argv = {"/usr/bin/env", "-u", "LC_ALL", "-u", "LC_MESSAGES", "-u", "LANG"};
