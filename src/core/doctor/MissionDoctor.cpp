@@ -207,27 +207,43 @@ private:
     {
         if (!in_.damage.empty())
             add(Severity::Error, "archive.damaged", in_.damagedEntry, in_.damagedEntry, 0,
-                "The archive is damaged: " + in_.damage +
-                    (in_.damageInHeader ? ". The games' archive reader refuses an archive whose last entry header is "
-                                          "cut off: nothing in it reaches the game."
-                                        : ". The games cannot read it whole."),
-                "Repair it (tarkun-cli repair, or the window offers it when it refuses a write); what it cuts is "
-                "lost, so add that entry again afterwards.");
+                (in_.damageInHeader ? userText("doctor.archive.damaged.header",
+                                               "The archive is damaged: %1. The games' archive reader refuses an "
+                                               "archive whose last entry header is cut off: nothing in it reaches "
+                                               "the game.")
+                                    : userText("doctor.archive.damaged",
+                                               "The archive is damaged: %1. The games cannot read it whole."))
+                    .inCodePage()
+                    .arg(in_.damage),
+                userText("doctor.archive.damaged.advice",
+                         "Repair it (tarkun-cli repair, or the window offers it when it refuses a write); what it "
+                         "cuts is lost, so add that entry again afterwards.")
+                    .inCodePage());
         const std::string own = fileNamePart(in_.archivePath);
         if (std::any_of(own.begin(), own.end(), [](char c) { return static_cast<unsigned char>(c) > 126; }))
             add(Severity::Warning, "archive.name-non-ascii", {}, own, 0,
-                "The archive's name " + own + " has letters outside ASCII: the games look for the briefing, the "
-                    "ending and the HAM file by the archive's name as their system spells it (UTF-8 on Linux, the "
-                    "Windows code page on Windows), so no entry name serves every player.",
-                "Rename the archive and its mission file to ASCII letters, digits and _ or -.");
+                userText("doctor.archive.name-non-ascii",
+                         "The archive's name %1 has letters outside ASCII: the games look for the briefing, the "
+                         "ending and the HAM file by the archive's name as their system spells it (UTF-8 on Linux, "
+                         "the Windows code page on Windows), so no entry name serves every player.")
+                    .inCodePage()
+                    .arg(own),
+                userText("doctor.archive.name-non-ascii.advice",
+                         "Rename the archive and its mission file to ASCII letters, digits and _ or -.")
+                    .inCodePage());
         const size_t firstDot = own.find('.');
         if (firstDot != std::string::npos && firstDot != own.rfind('.'))
             add(Severity::Error, "archive.name-dots", {}, own, 0,
-                "The archive's name " + own + " holds more than one dot: the games list the mission, but take its "
-                "name up to the first dot and look for " + own.substr(0, firstDot) + ".msn or " +
-                    own.substr(0, firstDot) + ".mn2 and " + own.substr(0, firstDot) +
-                    ".hog; the mission fails to load (\"Failed to open mission file\").",
-                "Rename the archive and its mission file so that the only dot is the one before the extension.");
+                userText("doctor.archive.name-dots",
+                         "The archive's name %1 holds more than one dot: the games list the mission, but take its "
+                         "name up to the first dot and look for %2.msn or %2.mn2 and %2.hog; the mission fails to "
+                         "load (\"Failed to open mission file\").")
+                    .inCodePage()
+                    .arg(own, own.substr(0, firstDot)),
+                userText("doctor.archive.name-dots.advice",
+                         "Rename the archive and its mission file so that the only dot is the one before the "
+                         "extension.")
+                    .inCodePage());
 
         int deleted = 0;
         int64_t deletedBytes = 0;
@@ -240,35 +256,58 @@ private:
             }
             if (e.name.size() >= static_cast<size_t>(NameFieldSize))
                 add(Severity::Warning, "archive.name-13", e.name, e.name, 0,
-                    "The entry " + e.name + " fills all 13 bytes of its name field: the games cannot find it "
-                    "under that name.",
-                    "Rename it to at most 12 characters (eight, a dot and three).");
+                    userText("doctor.archive.name-13",
+                             "The entry %1 fills all 13 bytes of its name field: the games cannot find it under "
+                             "that name.")
+                        .inCodePage()
+                        .arg(e.name),
+                    userText("doctor.archive.name-13.advice", "Rename it to at most 12 characters (eight, a dot and three).")
+                        .inCodePage());
             else if (const size_t dot = e.name.find('.'); dot != std::string::npos && e.name.size() - dot > 4)
                 add(Severity::Warning, "archive.name-extension", e.name, e.name, 0,
-                    "The entry " + e.name + " has more than three characters after its first dot: the games "
-                    "cannot find it under that name.",
-                    "Rename it to a name of eight characters, a dot and three.");
+                    userText("doctor.archive.name-extension",
+                             "The entry %1 has more than three characters after its first dot: the games cannot "
+                             "find it under that name.")
+                        .inCodePage()
+                        .arg(e.name),
+                    userText("doctor.archive.name-extension.advice", "Rename it to a name of eight characters, a dot and three.")
+                        .inCodePage());
             for (size_t j = 0; j < i; ++j) {
                 const DoctorEntry& earlier = in_.entries[j];
                 if (!earlier.deleted && sameName(earlier.name, e.name)) {
                     add(Severity::Warning, "archive.duplicate", e.name, e.name, 0,
-                        "The entries " + earlier.name + " and " + e.name +
-                            " have the same name apart from letter case: the games may load either one.",
-                        "Delete or rename one of them.");
+                        userText("doctor.archive.duplicate",
+                                 "The entries %1 and %2 have the same name apart from letter case: the games may "
+                                 "load either one.")
+                            .inCodePage()
+                            .arg(earlier.name, e.name),
+                        userText("doctor.archive.duplicate.advice", "Delete or rename one of them.").inCodePage());
                     break;
                 }
             }
         }
         if (deleted > 0)
             add(Severity::Warning, "archive.deleted", {}, {}, 0,
-                std::to_string(deleted) + (deleted == 1 ? " deleted entry still takes " : " deleted entries still take ") +
-                    std::to_string(deletedBytes) + " bytes of the archive.",
-                "Re-write the archive (File > Re-Write Hogfile, or tarkun-cli doctor --fix).");
+                (deleted == 1 ? userText("doctor.archive.deleted.one", "%1 deleted entry still takes %2 bytes of the archive.")
+                              : userText("doctor.archive.deleted", "%1 deleted entries still take %2 bytes of the archive."))
+                    .inCodePage()
+                    .arg(deleted, deletedBytes),
+                userText("doctor.archive.deleted.advice",
+                         "Re-write the archive (File > Re-Write Hogfile, or tarkun-cli doctor --fix).")
+                    .inCodePage());
         if (in_.overflow > 0)
             add(Severity::Warning, "archive.over-500", {}, {}, 0,
-                std::to_string(in_.overflow) + (in_.overflow == 1 ? " entry lies" : " entries lie") +
-                    " past the 500th: older archive tools do not see " + (in_.overflow == 1 ? "it." : "them."),
-                "Keep the archive to 500 entries, for instance by moving pictures or music into a second mission.");
+                (in_.overflow == 1
+                     ? userText("doctor.archive.over-500.one",
+                                "%1 entry lies past the 500th: older archive tools do not see it.")
+                     : userText("doctor.archive.over-500",
+                                "%1 entries lie past the 500th: older archive tools do not see them."))
+                    .inCodePage()
+                    .arg(in_.overflow),
+                userText("doctor.archive.over-500.advice",
+                         "Keep the archive to 500 entries, for instance by moving pictures or music into a second "
+                         "mission.")
+                    .inCodePage());
     }
 
     // ---- the mission file -----------------------------------------------------------
@@ -278,22 +317,35 @@ private:
         const std::string base = hogBaseName(in_.archivePath);
         if (!in_.beside && !in_.inside) {
             add(Severity::Error, "mission.missing", {}, {}, 0,
-                "There is no mission file beside the archive (" + base + ".mn2 or " + base +
-                    ".msn) nor inside it: the games do not list the mission.",
-                "Write one with the Mission Wizard (Tools > Mission Wizard).");
+                userText("doctor.mission.missing",
+                         "There is no mission file beside the archive (%1.mn2 or %1.msn) nor inside it: the games "
+                         "do not list the mission.")
+                    .inCodePage()
+                    .arg(base),
+                userText("doctor.mission.missing.advice", "Write one with the Mission Wizard (Tools > Mission Wizard).")
+                    .inCodePage());
             return;
         }
         if (!in_.beside)
             add(Severity::Warning, "mission.inside-only", in_.inside->name, in_.inside->name, 0,
-                "The mission file " + in_.inside->name +
-                    " is only inside the archive: the games read the mission file beside it.",
-                "Copy it out beside the archive (extract it, or tarkun-cli doctor --fix).");
+                userText("doctor.mission.inside-only",
+                         "The mission file %1 is only inside the archive: the games read the mission file beside it.")
+                    .inCodePage()
+                    .arg(in_.inside->name),
+                userText("doctor.mission.inside-only.advice",
+                         "Copy it out beside the archive (extract it, or tarkun-cli doctor --fix).")
+                    .inCodePage());
         else if (in_.inside && in_.inside->bytes != in_.beside->bytes)
             add(Severity::Warning, "mission.differs", in_.inside->name, in_.beside->name, 0,
-                "The mission file " + in_.beside->name + " beside the archive differs from the copy " +
-                    in_.inside->name + " inside it; the games read the one beside it.",
-                "Store the current mission file in the archive again (the Mission Wizard does), or delete the old "
-                "copy.");
+                userText("doctor.mission.differs",
+                         "The mission file %1 beside the archive differs from the copy %2 inside it; the games read "
+                         "the one beside it.")
+                    .inCodePage()
+                    .arg(in_.beside->name, in_.inside->name),
+                userText("doctor.mission.differs.advice",
+                         "Store the current mission file in the archive again (the Mission Wizard does), or delete "
+                         "the old copy.")
+                    .inCodePage());
 
         const DoctorFile& file = in_.beside ? *in_.beside : *in_.inside;
         const std::string entry = in_.beside ? std::string() : file.name;
@@ -313,41 +365,63 @@ private:
         // current engines zname and !name.
         const bool known = plainName || (!descent1_ && (xname || (rebirth && (zname || bangName))));
         if (!known) {
-            std::string why = "The first line of " + name + " does not start with name";
-            if (descent1_ && (xname || zname || bangName))
-                why += ": a Descent I mission file (.msn) takes only name, not xname, zname or !name";
-            else if (zname || bangName)
-                why += ": the original games take only name and xname, not " + first.substr(0, 5);
-            add(Severity::Error, "mission.first-line", entry, name, 1,
-                why + "; the games do not list the mission.",
-                "Make the first line \"name = \" followed by the mission's name.");
+            const UserText why =
+                descent1_ && (xname || zname || bangName)
+                    ? userText("doctor.mission.first-line.descent1",
+                               "The first line of %1 does not start with name: a Descent I mission file (.msn) takes "
+                               "only name, not xname, zname or !name; the games do not list the mission.")
+                : zname || bangName
+                    ? userText("doctor.mission.first-line.original",
+                               "The first line of %1 does not start with name: the original games take only name "
+                               "and xname, not %2; the games do not list the mission.")
+                    : userText("doctor.mission.first-line",
+                               "The first line of %1 does not start with name; the games do not list the mission.");
+            add(Severity::Error, "mission.first-line", entry, name, 1, why.inCodePage().arg(name, first.substr(0, 5)),
+                userText("doctor.mission.first-line.advice",
+                         "Make the first line \"name = \" followed by the mission's name.")
+                    .inCodePage());
         } else if (const std::optional<std::string> value = valueOf(first); !value) {
             add(Severity::Error, "mission.name-empty", entry, name, 1,
-                "The first line of " + name + " gives no name after \"=\": the games do not list the mission.",
-                "Write the mission's name after \"=\".");
+                userText("doctor.mission.name-empty",
+                         "The first line of %1 gives no name after \"=\": the games do not list the mission.")
+                    .inCodePage()
+                    .arg(name),
+                userText("doctor.mission.name-empty.advice", "Write the mission's name after \"=\".").inCodePage());
         } else {
             std::string shown = beforeSemicolon(*value);
             while (!shown.empty() && isBlank(shown.back()))
                 shown.pop_back();
             if (!rebirth && shown.size() > MissionNameMax)
                 add(Severity::Error, "mission.name-long", entry, name, 1,
-                    "The mission's name " + inQuotes(shown) + " is " + std::to_string(shown.size()) +
-                        " characters long: the original games show a name longer than 25 characters blank.",
-                    "Shorten the name to 25 characters or fewer.");
+                    userText("doctor.mission.name-long",
+                             "The mission's name %1 is %2 characters long: the original games show a name longer "
+                             "than 25 characters blank.")
+                        .inCodePage()
+                        .arg(inQuotes(shown), shown.size()),
+                    userText("doctor.mission.name-long.advice", "Shorten the name to 25 characters or fewer.").inCodePage());
             else if (rebirth && shown.size() > ListedNameMax)
                 add(Severity::Note, "mission.name-long", entry, name, 1,
-                    "The mission's name " + inQuotes(shown) + " is " + std::to_string(shown.size()) +
-                        " characters long: the mission list shows its first 75.",
-                    "Shorten the name to 75 characters or fewer (25 for the original games).");
+                    userText("doctor.mission.name-long.list",
+                             "The mission's name %1 is %2 characters long: the mission list shows its first 75.")
+                        .inCodePage()
+                        .arg(inQuotes(shown), shown.size()),
+                    userText("doctor.mission.name-long.list.advice",
+                             "Shorten the name to 75 characters or fewer (25 for the original games).")
+                        .inCodePage());
         }
         // Current engines read the mission file again from its first line, where !name is a
         // "!" directive they do not know.
         if (known && bangName)
             add(Severity::Error, "mission.bang-name", entry, name, 1,
-                "The first line starts with !name: current engines list the mission, but on loading it take that "
-                "line for a \"!\" directive they do not know (only !ham is one) and stop with \"Failed to parse "
-                "mission file\": the mission cannot be played.",
-                "Start the first line with name, or with xname or zname for a mission with robots of its own.");
+                userText("doctor.mission.bang-name",
+                         "The first line starts with !name: current engines list the mission, but on loading it "
+                         "take that line for a \"!\" directive they do not know (only !ham is one) and stop with "
+                         "\"Failed to parse mission file\": the mission cannot be played.")
+                    .inCodePage(),
+                userText("doctor.mission.bang-name.advice",
+                         "Start the first line with name, or with xname or zname for a mission with robots of its "
+                         "own.")
+                    .inCodePage());
 
         // An xname or zname mission brings robots of its own: the games read them from the
         // HAM file named like the mission, and stop when there is none.
@@ -356,22 +430,37 @@ private:
             const std::string key = first.substr(0, 5);
             if (const DoctorEntry* e = find(ham); !e)
                 add(Severity::Error, "mission.ham-missing", entry, name, 1,
-                    "The first line starts with " + key + ", which marks a mission with robots of its own: the games "
-                        "load them from " + ham + " and stop with an error (\"Failed to open HAM file\"), since the "
-                        "archive holds none.",
-                    "Add " + ham + " to the archive, or start the first line with name when the mission has no "
-                        "robots of its own.");
+                    userText("doctor.mission.ham-missing",
+                             "The first line starts with %1, which marks a mission with robots of its own: the games "
+                             "load them from %2 and stop with an error (\"Failed to open HAM file\"), since the "
+                             "archive holds none.")
+                        .inCodePage()
+                        .arg(key, ham),
+                    userText("doctor.mission.ham-missing.advice",
+                             "Add %1 to the archive, or start the first line with name when the mission has no "
+                             "robots of its own.")
+                        .inCodePage()
+                        .arg(ham));
             else if (zname && e->head != "XHAM")
                 add(Severity::Warning, "mission.ham-signature", e->name, name, 1,
-                    "The first line starts with zname, but " + e->name +
-                        " does not start with the signature XHAM: the games load none of its robots.",
-                    "Store the mission's HAM file as the robot editor writes it, or start the first line with xname.");
+                    userText("doctor.mission.ham-signature.zname",
+                             "The first line starts with zname, but %1 does not start with the signature XHAM: the "
+                             "games load none of its robots.")
+                        .inCodePage()
+                        .arg(e->name),
+                    userText("doctor.mission.ham-signature.zname.advice",
+                             "Store the mission's HAM file as the robot editor writes it, or start the first line "
+                             "with xname.")
+                        .inCodePage());
             else if (xname && e->head == "XHAM")
                 add(Severity::Warning, "mission.ham-signature", e->name, name, 1,
-                    "The first line starts with xname, but " + e->name +
-                        " starts with the signature XHAM, which only a zname mission expects: the games read the "
-                        "signature and version as counts of weapons and robots and load its robots wrong, or stop.",
-                    "Start the first line with zname.");
+                    userText("doctor.mission.ham-signature.xname",
+                             "The first line starts with xname, but %1 starts with the signature XHAM, which only a "
+                             "zname mission expects: the games read the signature and version as counts of weapons "
+                             "and robots and load its robots wrong, or stop.")
+                        .inCodePage()
+                        .arg(e->name),
+                    userText("doctor.mission.ham-signature.xname.advice", "Start the first line with zname.").inCodePage());
         }
 
         // The mission list reads the first line 79 bytes at most; the rest of a longer one is
@@ -379,17 +468,25 @@ private:
         const bool typeOnSecondLine = lines.size() > 1 && startsWithNoCase(lines[1], "type");
         if (known && typeOnSecondLine && first.size() > 79)
             add(Severity::Warning, "mission.first-line-long", entry, name, 1,
-                "The first line is " + std::to_string(first.size()) + " characters long: the mission list reads its "
-                    "first 79 and takes the rest for the second line, so it does not see the type line and takes the "
-                    "mission for a normal one.",
-                "Shorten the first line to 79 characters (the list shows 75 of the name anyway).");
+                userText("doctor.mission.first-line-long",
+                         "The first line is %1 characters long: the mission list reads its first 79 and takes the "
+                         "rest for the second line, so it does not see the type line and takes the mission for a "
+                         "normal one.")
+                    .inCodePage()
+                    .arg(first.size()),
+                userText("doctor.mission.first-line-long.advice",
+                         "Shorten the first line to 79 characters (the list shows 75 of the name anyway).")
+                    .inCodePage());
         for (size_t i = 2; !typeOnSecondLine && i < lines.size() && known; ++i)
             if (startsWithNoCase(lines[i], "type")) {
                 add(Severity::Warning, "mission.type-line", entry, name, static_cast<int>(i) + 1,
-                    "The type line is line " + std::to_string(i + 1) +
-                        ": the games read the mission's type only from the second line, so they take it for a "
-                        "normal mission.",
-                    "Move the type line right after the name line.");
+                    userText("doctor.mission.type-line",
+                             "The type line is line %1: the games read the mission's type only from the second "
+                             "line, so they take it for a normal mission.")
+                        .inCodePage()
+                        .arg(i + 1),
+                    userText("doctor.mission.type-line.advice", "Move the type line right after the name line.")
+                        .inCodePage());
                 break;
             }
 
@@ -410,11 +507,19 @@ private:
             const char* key = isLevels ? "num_levels" : "num_secrets";
             if (!count || *count > MaxLevels) {
                 add(Severity::Error, isLevels ? "mission.num-levels" : "mission.num-secrets", entry, name, lineNo,
-                    std::string(key) + " = " + trimBlanks(*value) +
-                        " is not a number from 0 to 127: the games ignore the line" +
-                        (isLevels ? " and the levels after it." : " and the secret levels after it."),
-                    std::string("Write the number of ") + (isLevels ? "levels" : "secret levels") + " after " + key +
-                        " = .");
+                    (isLevels ? userText("doctor.mission.num-levels",
+                                         "%1 = %2 is not a number from 0 to 127: the games ignore the line and the "
+                                         "levels after it.")
+                              : userText("doctor.mission.num-secrets",
+                                         "%1 = %2 is not a number from 0 to 127: the games ignore the line and the "
+                                         "secret levels after it."))
+                        .inCodePage()
+                        .arg(key, trimBlanks(*value)),
+                    (isLevels ? userText("doctor.mission.num-levels.advice", "Write the number of levels after %1 = .")
+                              : userText("doctor.mission.num-secrets.advice",
+                                         "Write the number of secret levels after %1 = ."))
+                        .inCodePage()
+                        .arg(key));
                 levelCountFault = levelCountFault || isLevels;
                 continue;
             }
@@ -425,8 +530,12 @@ private:
         }
         if (levels.empty() && !levelCountFault)
             add(Severity::Error, "mission.no-levels", entry, name, 0,
-                "The mission file " + name + " lists no level: the games fail to load the mission.",
-                "List the levels after \"num_levels = \" and their count (the Mission Wizard writes them).");
+                userText("doctor.mission.no-levels", "The mission file %1 lists no level: the games fail to load the mission.")
+                    .inCodePage()
+                    .arg(name),
+                userText("doctor.mission.no-levels.advice",
+                         "List the levels after \"num_levels = \" and their count (the Mission Wizard writes them).")
+                    .inCodePage());
 
         levelCount_ = levels.size();
         missionKey_ = !known ? "" : xname ? "xname" : zname ? "zname" : "";
@@ -447,9 +556,12 @@ private:
         for (unsigned long k = 0; k < count; ++k) {
             if (i + 1 >= lines.size()) {
                 add(Severity::Warning, "mission.levels-short", entry, name, static_cast<int>(keyLine) + 1,
-                    "num_levels = " + std::to_string(count) + " but the file ends after " +
-                        std::to_string(levels.size()) + " level lines: the mission has only those.",
-                    "Correct the count or add the missing level lines.");
+                    userText("doctor.mission.levels-short",
+                             "num_levels = %1 but the file ends after %2 level lines: the mission has only those.")
+                        .inCodePage()
+                        .arg(count, levels.size()),
+                    userText("doctor.mission.levels-short.advice", "Correct the count or add the missing level lines.")
+                        .inCodePage());
                 return;
             }
             ++i;
@@ -457,10 +569,17 @@ private:
             const std::string level = firstWord(lines[i]);
             if (level.size() > GameNameMax) {
                 add(Severity::Error, "mission.level-name-long", entry, name, lineNo,
-                    "The level name " + level + " is longer than 12 characters: " +
-                        "the games end the level list there and drop " + std::to_string(count - k) +
-                        (count - k == 1 ? " level." : " levels."),
-                    "Rename the level file to at most 12 characters and correct the line.");
+                    (count - k == 1 ? userText("doctor.mission.level-name-long.one",
+                                               "The level name %1 is longer than 12 characters: the games end the "
+                                               "level list there and drop %2 level.")
+                                    : userText("doctor.mission.level-name-long",
+                                               "The level name %1 is longer than 12 characters: the games end the "
+                                               "level list there and drop %2 levels."))
+                        .inCodePage()
+                        .arg(level, count - k),
+                    userText("doctor.mission.level-name-long.advice",
+                             "Rename the level file to at most 12 characters and correct the line.")
+                        .inCodePage());
                 return;
             }
             levels.emplace_back(level, lineNo);
@@ -481,28 +600,44 @@ private:
             const size_t comma = line.find(',');
             if (comma == std::string::npos) {
                 add(Severity::Error, "mission.secret-format", entry, name, lineNo,
-                    "A secret level line is NAME,LEVEL; without the comma the games drop this secret level "
-                    "and the ones after it.",
-                    "Write the secret level's file name, a comma and the number of the level that leads to it.");
+                    userText("doctor.mission.secret-format",
+                             "A secret level line is NAME,LEVEL; without the comma the games drop this secret level "
+                             "and the ones after it.")
+                        .inCodePage(),
+                    userText("doctor.mission.secret-format.advice",
+                             "Write the secret level's file name, a comma and the number of the level that leads to "
+                             "it.")
+                        .inCodePage());
                 return;
             }
             const std::string secret = firstWord(line, 0, comma);
             if (secret.size() > GameNameMax) {
                 add(Severity::Error, "mission.level-name-long", entry, name, lineNo,
-                    "The secret level name " + secret +
-                        " is longer than 12 characters: the games drop it and the secret levels after it.",
-                    "Rename the level file to at most 12 characters and correct the line.");
+                    userText("doctor.mission.secret-name-long",
+                             "The secret level name %1 is longer than 12 characters: the games drop it and the "
+                             "secret levels after it.")
+                        .inCodePage()
+                        .arg(secret),
+                    userText("doctor.mission.level-name-long.advice",
+                             "Rename the level file to at most 12 characters and correct the line.")
+                        .inCodePage());
                 return;
             }
             const unsigned long link = leadingNumber(line, comma + 1);
             if (link < 1 || link > lastLevel) {
                 add(Severity::Error, "mission.secret-link", entry, name, lineNo,
-                    "The secret level " + secret + " is reached from level " + std::to_string(link) +
-                        ", which is not one of levels 1 to " + std::to_string(lastLevel) +
-                        ": a broken secret exit; the games drop it and the secret levels after it.",
-                    lastLevel == 0 ? std::string("Put num_secrets and its lines after the level list.")
-                                   : "Give the number of the level whose secret exit leads there (1 to " +
-                                         std::to_string(lastLevel) + ").");
+                    userText("doctor.mission.secret-link",
+                             "The secret level %1 is reached from level %2, which is not one of levels 1 to %3: a "
+                             "broken secret exit; the games drop it and the secret levels after it.")
+                        .inCodePage()
+                        .arg(secret, link, lastLevel),
+                    (lastLevel == 0 ? userText("doctor.mission.secret-link.advice.nolevels",
+                                               "Put num_secrets and its lines after the level list.")
+                                    : userText("doctor.mission.secret-link.advice",
+                                               "Give the number of the level whose secret exit leads there (1 to "
+                                               "%1)."))
+                        .inCodePage()
+                        .arg(lastLevel));
                 return;
             }
             secrets.emplace_back(secret, lineNo);
@@ -513,10 +648,14 @@ private:
         // taken for nothing.
         if (i + 1 < lines.size() && isSecretLine(lines[i + 1]))
             add(Severity::Warning, "mission.secrets-uncounted", entry, name, static_cast<int>(i) + 2,
-                "num_secrets = " + std::to_string(count) + " but the secret level line " + trimBlanks(lines[i + 1]) +
-                    " follows the ones counted: the games read only " + std::to_string(count) +
-                    " and ignore it, so that secret exit leads nowhere.",
-                "Make num_secrets the number of secret level lines after it.");
+                userText("doctor.mission.secrets-uncounted",
+                         "num_secrets = %1 but the secret level line %2 follows the ones counted: the games read "
+                         "only %1 and ignore it, so that secret exit leads nowhere.")
+                    .inCodePage()
+                    .arg(count, trimBlanks(lines[i + 1])),
+                userText("doctor.mission.secrets-uncounted.advice",
+                         "Make num_secrets the number of secret level lines after it.")
+                    .inCodePage());
     }
 
     // A secret exit on level L leads, in the Descent II engine, to the secret level of the first
@@ -534,59 +673,86 @@ private:
             const std::string from = std::to_string(links[i]);
             if (links[j] == links[i])
                 add(Severity::Warning, "mission.secret-order", entry, name, secrets[i].second,
-                    "The secret level " + secrets[i].first + " is reached from level " + from + ", as is " +
-                        secrets[j].first + " listed before it: the secret exit of level " + from + " always leads to " +
-                        secrets[j].first + ", and " + secrets[i].first + " is never reached.",
-                    "Give each secret level its own level, or delete the line.");
+                    userText("doctor.mission.secret-order.same",
+                             "The secret level %1 is reached from level %2, as is %3 listed before it: the secret "
+                             "exit of level %2 always leads to %3, and %1 is never reached.")
+                        .inCodePage()
+                        .arg(secrets[i].first, from, secrets[j].first),
+                    userText("doctor.mission.secret-order.same.advice",
+                             "Give each secret level its own level, or delete the line.")
+                        .inCodePage());
             else if (j == 0)
                 add(descent1_ ? Severity::Warning : Severity::Error, "mission.secret-order", entry, name,
                     secrets[i].second,
-                    "The secret level " + secrets[i].first + " (reached from level " + from + ") is listed after " +
-                        secrets[j].first + ", reached from the later level " + std::to_string(links[j]) +
-                        ": the Descent II engine reads the list in order and sends the secret exit of level " + from +
-                        " to level 0, which does not exist.",
-                    "List the secret levels in the order of the levels they are reached from.");
+                    userText("doctor.mission.secret-order.nowhere",
+                             "The secret level %1 (reached from level %2) is listed after %3, reached from the later "
+                             "level %4: the Descent II engine reads the list in order and sends the secret exit of "
+                             "level %2 to level 0, which does not exist.")
+                        .inCodePage()
+                        .arg(secrets[i].first, from, secrets[j].first, links[j]),
+                    userText("doctor.mission.secret-order.advice",
+                             "List the secret levels in the order of the levels they are reached from.")
+                        .inCodePage());
             else
                 add(Severity::Warning, "mission.secret-order", entry, name, secrets[i].second,
-                    "The secret level " + secrets[i].first + " (reached from level " + from + ") is listed after " +
-                        secrets[j].first + ", reached from the later level " + std::to_string(links[j]) +
-                        ": the Descent II engine reads the list in order and sends the secret exit of level " + from +
-                        " to " + secrets[j - 1].first + " instead.",
-                    "List the secret levels in the order of the levels they are reached from.");
+                    userText("doctor.mission.secret-order",
+                             "The secret level %1 (reached from level %2) is listed after %3, reached from the later "
+                             "level %4: the Descent II engine reads the list in order and sends the secret exit of "
+                             "level %2 to %5 instead.")
+                        .inCodePage()
+                        .arg(secrets[i].first, from, secrets[j].first, links[j], secrets[j - 1].first),
+                    userText("doctor.mission.secret-order.advice",
+                             "List the secret levels in the order of the levels they are reached from.")
+                        .inCodePage());
             return;
         }
     }
 
     void checkLevel(const std::string& name, int line, const std::string& level, bool secret)
     {
-        const std::string what = secret ? "secret level " : "level ";
+        // The start of each level's finding, "The secret level " or "The level ".
+        const std::string what = secret ? userText("doctor.level.what.secret", "The secret level ").inCodePage()
+                                        : userText("doctor.level.what", "The level ").inCodePage();
         if (level.empty()) {
             add(Severity::Error, "level.empty", {}, name, line,
-                "The " + what + "line is empty: the games cannot load that level.",
-                "Write the level's file name on the line, or correct the count.");
+                (secret ? userText("doctor.level.empty.secret", "The secret level line is empty: the games cannot load that level.")
+                        : userText("doctor.level.empty", "The level line is empty: the games cannot load that level."))
+                    .inCodePage(),
+                userText("doctor.level.empty.advice", "Write the level's file name on the line, or correct the count.")
+                    .inCodePage());
             return;
         }
         const DoctorEntry* e = find(level);
         if (!e) {
             add(Severity::Error, "level.missing", {}, name, line,
-                "The " + what + level + " is not in the archive.",
-                "Add " + level + " to the archive, or correct the line.");
+                userText("doctor.level.missing", "%1%2 is not in the archive.").inCodePage().arg(what, level),
+                userText("doctor.level.missing.advice", "Add %1 to the archive, or correct the line.").inCodePage().arg(level));
             return;
         }
         if (e->head != "LVLP")
             add(Severity::Error, "level.signature", e->name, name, line,
-                "The " + what + e->name + " does not start with the signature LVLP: it is not a level the games can load.",
-                "Save the level again from the level editor and add it anew.");
+                userText("doctor.level.signature",
+                         "%1%2 does not start with the signature LVLP: it is not a level the games can load.")
+                    .inCodePage()
+                    .arg(what, e->name),
+                userText("doctor.level.signature.advice", "Save the level again from the level editor and add it anew.")
+                    .inCodePage());
         if (e->head == "LVLP")
             checkLevelHeader(name, line, *e, what);
         const std::string ext = extensionOf(e->name);
         const char* wanted = descent1_ ? "RDL" : "RL2";
         if (ext != wanted)
             add(Severity::Error, "level.kind", e->name, name, line,
-                "The " + what + e->name + " is not a ." + asciiLower(wanted) + " file: a Descent " +
-                    (descent1_ ? "I mission (.msn) loads .rdl" : "II mission (.mn2) loads .rl2") + " levels.",
-                std::string("Use ") + (descent1_ ? ".rdl levels in a .msn mission" : ".rl2 levels in a .mn2 mission") +
-                    ", or give the mission file the other extension.");
+                (descent1_ ? userText("doctor.level.kind.descent1",
+                                      "%1%2 is not a .rdl file: a Descent I mission (.msn) loads .rdl levels.")
+                           : userText("doctor.level.kind", "%1%2 is not a .rl2 file: a Descent II mission (.mn2) loads .rl2 levels."))
+                    .inCodePage()
+                    .arg(what, e->name),
+                (descent1_ ? userText("doctor.level.kind.descent1.advice",
+                                      "Use .rdl levels in a .msn mission, or give the mission file the other extension.")
+                           : userText("doctor.level.kind.advice",
+                                      "Use .rl2 levels in a .mn2 mission, or give the mission file the other extension."))
+                    .inCodePage());
     }
 
     // The level's version against the mission's kind, and the palette a Descent II level
@@ -599,18 +765,27 @@ private:
             return;
         if (descent1_ && e.levelVersion > 1) {
             add(Severity::Error, "level.version", e.name, name, line,
-                "The " + what + e.name + " is a Descent II level (version " + std::to_string(e.levelVersion) +
-                    ") in a Descent I mission: Descent I reads only version 1 levels and fails on it.",
-                "Use Descent I levels in a .msn mission, or make the mission a Descent II one (.mn2).");
+                userText("doctor.level.version.descent2",
+                         "%1%2 is a Descent II level (version %3) in a Descent I mission: Descent I reads only "
+                         "version 1 levels and fails on it.")
+                    .inCodePage()
+                    .arg(what, e.name, e.levelVersion),
+                userText("doctor.level.version.descent2.advice",
+                         "Use Descent I levels in a .msn mission, or make the mission a Descent II one (.mn2).")
+                    .inCodePage());
             return;
         }
         if (!descent1_ && e.levelVersion <= 1) {
             add(Severity::Warning, "level.version", e.name, name, line,
-                "The " + what + e.name + " is a Descent I level (version " + std::to_string(e.levelVersion) +
-                    ") in a Descent II mission: the Descent II engine draws it with the Descent II textures of the "
-                    "same numbers, which are other ones.",
-                "Convert the level to a Descent II level in the level editor, or make the mission a Descent I one "
-                "(.msn).");
+                userText("doctor.level.version.descent1",
+                         "%1%2 is a Descent I level (version %3) in a Descent II mission: the Descent II engine "
+                         "draws it with the Descent II textures of the same numbers, which are other ones.")
+                    .inCodePage()
+                    .arg(what, e.name, e.levelVersion),
+                userText("doctor.level.version.descent1.advice",
+                         "Convert the level to a Descent II level in the level editor, or make the mission a Descent "
+                         "I one (.msn).")
+                    .inCodePage());
             return;
         }
         if (descent1_ || e.levelPalette.empty())
@@ -624,11 +799,20 @@ private:
         if (palette && pig)
             return;
         add(Severity::Error, "level.palette", e.name, name, line,
-            "The " + what + e.name + " names the palette " + inQuotes(e.levelPalette) +
-                ", which is not one of the game's (groupa, alien1, alien2, fire, ice, water): the game loads " +
-                stem + ".256 and its textures from " + stem + ".pig, and stops with \"Failed to open required "
-                "files\" since the archive lacks " + (palette ? stem + ".pig" : pig ? stem + ".256" : "both") + ".",
-            "Give the level one of the game's palettes in the level editor.");
+            (palette || pig ? userText("doctor.level.palette",
+                                       "%1%2 names the palette %3, which is not one of the game's (groupa, alien1, "
+                                       "alien2, fire, ice, water): the game loads %4.256 and its textures from "
+                                       "%4.pig, and stops with \"Failed to open required files\" since the archive "
+                                       "lacks %5.")
+                            : userText("doctor.level.palette.both",
+                                       "%1%2 names the palette %3, which is not one of the game's (groupa, alien1, "
+                                       "alien2, fire, ice, water): the game loads %4.256 and its textures from "
+                                       "%4.pig, and stops with \"Failed to open required files\" since the archive "
+                                       "lacks both."))
+                .inCodePage()
+                .arg(what, e.name, inQuotes(e.levelPalette), stem, palette ? stem + ".pig" : stem + ".256"),
+            userText("doctor.level.palette.advice", "Give the level one of the game's palettes in the level editor.")
+                .inCodePage());
     }
 
     // ---- the briefing ---------------------------------------------------------------
@@ -673,20 +857,31 @@ private:
                 return;
         }
         if (!in_.briefing) {
-            std::string message = "The archive holds no briefing under the name the games load, " + txb + " (or " +
-                                  briefingNameFor(in_.archivePath, ".tex") + "): the game shows no briefing.";
+            std::string message = userText("doctor.briefing.missing",
+                                           "The archive holds no briefing under the name the games load, %1 (or "
+                                           "%2): the game shows no briefing.")
+                                      .inCodePage()
+                                      .arg(txb, briefingNameFor(in_.archivePath, ".tex"));
             const std::vector<std::string> candidates = briefingCandidates();
             const std::string candidate = candidates.size() == 1 ? candidates.front() : std::string();
             std::string named;
             for (size_t i = 0; i < candidates.size(); ++i)
-                named += (i == 0 ? "" : i + 1 == candidates.size() ? " or " : ", ") + candidates[i];
+                named += (i == 0                         ? std::string()
+                          : i + 1 == candidates.size() ? userText("doctor.briefing.missing.or", " or ").inCodePage()
+                                                       : std::string(", ")) +
+                         candidates[i];
             if (!candidates.empty())
-                message += " " + named + " may be meant.";
+                message += userText("doctor.briefing.missing.meant", " %1 may be meant.").inCodePage().arg(named);
             add(Severity::Warning, "briefing.missing", candidate, {}, 0, message,
-                candidates.empty()  ? std::string("Write one with the Briefing Wizard (Tools > Briefing Wizard).")
-                : candidate.empty() ? "Rename the one you mean to " + txb +
-                                          " (tarkun-cli doctor --fix renames neither: it cannot know which)."
-                                    : "Rename " + candidate + " to " + txb + " (tarkun-cli doctor --fix does).");
+                (candidates.empty()  ? userText("doctor.briefing.missing.advice",
+                                                "Write one with the Briefing Wizard (Tools > Briefing Wizard).")
+                 : candidate.empty() ? userText("doctor.briefing.missing.advice.many",
+                                                "Rename the one you mean to %2 (tarkun-cli doctor --fix renames "
+                                                "neither: it cannot know which).")
+                                     : userText("doctor.briefing.missing.advice.one",
+                                                "Rename %1 to %2 (tarkun-cli doctor --fix does)."))
+                    .inCodePage()
+                    .arg(candidate, txb));
             return;
         }
         const DoctorFile& b = *in_.briefing;
@@ -708,17 +903,36 @@ private:
             }
         if (crs > 0)
             add(Severity::Warning, "briefing.cr", b.name, b.name, crLine,
-                "The briefing " + b.name + " holds " + std::to_string(crs) + " carriage-return byte" +
-                    (crs == 1 ? "" : "s") + " (the first on line " + std::to_string(crLine) +
-                    (extensionOf(b.name) == "TXB" ? "): the games show them as blank glyphs."
-                                                  : "): Descent I shows them as blank glyphs."),
-                "Store the briefing again from the TXB editor, which ends lines as the games expect.");
+                (extensionOf(b.name) == "TXB"
+                     ? crs == 1 ? userText("doctor.briefing.cr.one",
+                                           "The briefing %1 holds %2 carriage-return byte (the first on line %3): "
+                                           "the games show them as blank glyphs.")
+                                : userText("doctor.briefing.cr",
+                                           "The briefing %1 holds %2 carriage-return bytes (the first on line %3): "
+                                           "the games show them as blank glyphs.")
+                 : crs == 1 ? userText("doctor.briefing.cr.one.descent1",
+                                       "The briefing %1 holds %2 carriage-return byte (the first on line %3): "
+                                       "Descent I shows them as blank glyphs.")
+                            : userText("doctor.briefing.cr.descent1",
+                                       "The briefing %1 holds %2 carriage-return bytes (the first on line %3): "
+                                       "Descent I shows them as blank glyphs."))
+                    .inCodePage()
+                    .arg(b.name, crs, crLine),
+                userText("doctor.briefing.cr.advice",
+                         "Store the briefing again from the TXB editor, which ends lines as the games expect.")
+                    .inCodePage());
         if (odd > 0)
             add(Severity::Warning, "briefing.font", b.name, b.name, oddLine,
-                "The briefing " + b.name + " holds " + std::to_string(odd) + " character" + (odd == 1 ? "" : "s") +
-                    " outside the games' font (the first, " + hexByte(oddByte) + ", on line " + std::to_string(oddLine) +
-                    "): the games draw a blank glyph or nothing for them.",
-                "Use only plain ASCII letters, digits and punctuation.");
+                (odd == 1 ? userText("doctor.briefing.font.one",
+                                     "The briefing %1 holds %2 character outside the games' font (the first, %3, on "
+                                     "line %4): the games draw a blank glyph or nothing for them.")
+                          : userText("doctor.briefing.font",
+                                     "The briefing %1 holds %2 characters outside the games' font (the first, %3, on "
+                                     "line %4): the games draw a blank glyph or nothing for them."))
+                    .inCodePage()
+                    .arg(b.name, odd, hexByte(oddByte), oddLine),
+                userText("doctor.briefing.font.advice", "Use only plain ASCII letters, digits and punctuation.")
+                    .inCodePage());
 
         bool inSection = false, background = false, warned = false, d1Code = false;
         unsigned long section = 0;
@@ -746,9 +960,15 @@ private:
                 if (descent1_ && !d1Code) {
                     d1Code = true;
                     add(Severity::Warning, "briefing.d1-background", b.name, b.name, lineNo,
-                        std::string(code) + " is a Descent II code: the Descent I engine prints the rest of the line "
-                            "as text over its own screen; only the Descent II engine shows the picture.",
-                        "Leave out $Z and $D in a Descent I briefing: its sections show the games' own screens.");
+                        userText("doctor.briefing.d1-background",
+                                 "%1 is a Descent II code: the Descent I engine prints the rest of the line as text "
+                                 "over its own screen; only the Descent II engine shows the picture.")
+                            .inCodePage()
+                            .arg(code),
+                        userText("doctor.briefing.d1-background.advice",
+                                 "Leave out $Z and $D in a Descent I briefing: its sections show the games' own "
+                                 "screens.")
+                            .inCodePage());
                 }
                 std::string picture;
                 if (code[1] == 'Z') {
@@ -777,16 +997,26 @@ private:
                 !descent1_) {
                 warned = true;
                 add(Severity::Warning, "briefing.background-first", b.name, b.name, lineNo,
-                    "Section " + std::to_string(section) + " (line " + std::to_string(sectionLine) +
-                        ") shows text before its background ($Z or $D): the game uses its default picture.",
-                    "Put the $Z line naming the section's picture right after $S" + std::to_string(section) + ".");
+                    userText("doctor.briefing.background-first",
+                             "Section %1 (line %2) shows text before its background ($Z or $D): the game uses its "
+                             "default picture.")
+                        .inCodePage()
+                        .arg(section, sectionLine),
+                    userText("doctor.briefing.background-first.advice",
+                             "Put the $Z line naming the section's picture right after $S%1.")
+                        .inCodePage()
+                        .arg(section));
             }
         }
         const std::vector<Section> sections = sectionsOf(lines);
         if (sections.empty()) {
             add(Severity::Warning, "briefing.no-section", b.name, b.name, 0,
-                "The briefing " + b.name + " has no section ($S1, $S2, ...): the game shows nothing of it.",
-                "Start each level's part with $S and the level's number.");
+                userText("doctor.briefing.no-section",
+                         "The briefing %1 has no section ($S1, $S2, ...): the game shows nothing of it.")
+                    .inCodePage()
+                    .arg(b.name),
+                userText("doctor.briefing.no-section.advice", "Start each level's part with $S and the level's number.")
+                    .inCodePage());
             return;
         }
         const bool endingHere = !in_.endingKey || (!unfound(*in_.endingKey) && !in_.ending);
