@@ -1040,14 +1040,19 @@ private:
         const DoctorEntry* e = find(picture);
         if (!e)
             add(Severity::Warning, "briefing.bbm-missing", {}, briefing, line,
-                "$B shows the picture " + picture + ", which is not in the archive: the game shows no picture there "
-                    "(unless its own data holds one of that name).",
-                "Add " + picture + " to the archive, or correct the line ($B takes the name without .bbm).");
+                userText("doctor.briefing.bbm-missing", "$B shows the picture %1, which is not in the archive: the game shows no picture there (unless its own data holds one of that name).")
+                    .inCodePage()
+                    .arg(picture),
+                userText("doctor.briefing.bbm-missing.advice", "Add %1 to the archive, or correct the line ($B takes the name without .bbm).")
+                    .inCodePage()
+                    .arg(picture));
         else if (!e->pictureRefusal.empty())
             add(Severity::Warning, "briefing.bbm-unreadable", e->name, briefing, line,
-                "$B shows the picture " + e->name + ", which cannot be read (" + e->pictureRefusal +
-                    "): the game shows no picture there.",
-                "Save the picture again as an IFF (.bbm) picture and add it anew.");
+                userText("doctor.briefing.bbm-unreadable", "$B shows the picture %1, which cannot be read (%2): the game shows no picture there.")
+                    .inCodePage()
+                    .arg(e->name, e->pictureRefusal),
+                userText("doctor.briefing.bbm-unreadable.advice", "Save the picture again as an IFF (.bbm) picture and add it anew.")
+                    .inCodePage());
     }
 
     struct Section {
@@ -1156,20 +1161,24 @@ private:
         for (size_t level = 1; level <= levelCount_ && shownBy.empty(); ++level)
             for (unsigned long n : sectionsShownFor(level))
                 if (n == last.number)
-                    shownBy = "before level " + std::to_string(level);
+                    shownBy = userText("doctor.briefing.last-section.level", "before level %1").inCodePage().arg(level);
         const unsigned long endingSection = descent1_ ? 0 : static_cast<unsigned long>(levelCount_) + 1;
         if (shownBy.empty() && endingHere && !descent1_ && last.number == endingSection)
-            shownBy = "as the ending, after the last level";
+            shownBy = userText("doctor.briefing.last-section.ending2", "as the ending, after the last level").inCodePage();
         if (shownBy.empty() && endingHere && descent1_ && last.number >= 1 && last.number <= 3)
-            shownBy = "as the ending";
+            shownBy = userText("doctor.briefing.last-section.ending1", "as the ending").inCodePage();
         if (shownBy.empty())
             return;
         add(Severity::Warning, "briefing.last-section", name, name, last.line,
-            "Section " + std::to_string(last.number) + " (line " + std::to_string(last.line) +
-                ") is the briefing's last, and the game shows it " + shownBy +
-                ": with no $S after it the game reads on past the end of the text into whatever memory follows, "
-                "printing it as letters, until it meets a $S by chance or crashes.",
-            "End the briefing with one more section that no level shows, such as $S99.");
+            userText("doctor.briefing.last-section",
+                     "Section %1 (line %2) is the briefing's last, and the game shows it %3: with no $S after it the "
+                     "game reads on past the end of the text into whatever memory follows, printing it as letters, "
+                     "until it meets a $S by chance or crashes.")
+                .inCodePage()
+                .arg(last.number, last.line, shownBy),
+            userText("doctor.briefing.last-section.advice",
+                     "End the briefing with one more section that no level shows, such as $S99.")
+                .inCodePage());
     }
 
     // An ending of its own (an "ending = NAME" line): Descent II shows its section after the last
@@ -1181,19 +1190,29 @@ private:
         const Section* s = sectionNumbered(sections, wanted);
         if (!s) {
             add(Severity::Warning, "briefing.ending-section", ending.name, ending.name, 0,
-                "The ending " + ending.name + " has no section $S" + std::to_string(wanted) +
-                    ": the game shows the ending from " +
-                    (descent1_ ? std::string("$S1 to $S3") : "the section after the last level's number") +
-                    " and shows nothing of it.",
-                "Start the ending's text with $S" + std::to_string(wanted) + ".");
+                (descent1_ ? userText("doctor.briefing.ending-section.descent1",
+                                      "The ending %1 has no section $S%2: the game shows the ending from $S1 to $S3 "
+                                      "and shows nothing of it.")
+                           : userText("doctor.briefing.ending-section",
+                                      "The ending %1 has no section $S%2: the game shows the ending from the section "
+                                      "after the last level's number and shows nothing of it."))
+                    .inCodePage()
+                    .arg(ending.name, wanted),
+                userText("doctor.briefing.ending-section.advice", "Start the ending's text with $S%1.")
+                    .inCodePage()
+                    .arg(wanted));
             return;
         }
         if (!s->closed)
             add(Severity::Warning, "briefing.last-section", ending.name, ending.name, s->line,
-                "Section " + std::to_string(wanted) + " (line " + std::to_string(s->line) + ") is the last of the ending " +
-                    ending.name + ": with no $S after it the game reads on past the end of the text into whatever "
-                    "memory follows, printing it as letters, until it meets a $S by chance or crashes.",
-                "End the ending with one more section, such as $S99.");
+                userText("doctor.briefing.last-section.ending",
+                         "Section %1 (line %2) is the last of the ending %3: with no $S after it the game reads on "
+                         "past the end of the text into whatever memory follows, printing it as letters, until it "
+                         "meets a $S by chance or crashes.")
+                    .inCodePage()
+                    .arg(wanted, s->line, ending.name),
+                userText("doctor.briefing.last-section.ending.advice", "End the ending with one more section, such as $S99.")
+                    .inCodePage());
     }
 
     // The briefings stored under other names; the ending a mission file names is not one.
@@ -1341,13 +1360,18 @@ private:
             const RobotData robots = readMissionHam(f->bytes, missionKey_ == "zname");
             for (const std::string& fatal : robots.fatal)
                 add(Severity::Error, "custom.ham", f->name, f->name, 0,
-                    "The HAM file " + f->name + " of this " + missionKey_ + " mission: " + fatal + ".",
-                    "Save the HAM file again with the robot editor, with fewer new robots, models or bitmaps.");
+                    userText("doctor.custom.ham", "The HAM file %1 of this %2 mission: %3.")
+                        .inCodePage()
+                        .arg(f->name, missionKey_, fatal),
+                    userText("doctor.custom.ham.advice", "Save the HAM file again with the robot editor, with fewer new robots, models or bitmaps.")
+                        .inCodePage());
             if (!robots.damage.empty())
                 add(Severity::Error, "custom.ham-damaged", f->name, f->name, 0,
-                    "The HAM file " + f->name + " is damaged: " + robots.damage +
-                        "; the game stops with an error reading it on loading the mission.",
-                    "Save the HAM file again with the robot editor and add it anew.");
+                    userText("doctor.custom.ham-damaged", "The HAM file %1 is damaged: %2; the game stops with an error reading it on loading the mission.")
+                        .inCodePage()
+                        .arg(f->name, robots.damage),
+                    userText("doctor.custom.ham-damaged.advice", "Save the HAM file again with the robot editor and add it anew.")
+                        .inCodePage());
             if (robots.accepted)
                 tables = extendedTables(robots);
         }
@@ -1361,17 +1385,27 @@ private:
             const bool ownKind = (ext == "POG" || ext == "HXM") == d2;
             if (!ownKind) {
                 add(Severity::Warning, "custom.kind", f.name, f.name, 0,
-                    f.name + (d2 ? " is Descent I custom data: a Descent II mission loads .pog and .hxm files"
-                                 : " is Descent II custom data: a Descent I mission loads .pg1, .dtx and .hx1 files") +
-                        ", and never this one.",
-                    d2 ? std::string("Convert it to a .pog or .hxm file.") : std::string("Convert it to a .pg1 or .hx1 file."));
+                    (d2 ? userText("doctor.custom.kind.descent1",
+                                   "%1 is Descent I custom data: a Descent II mission loads .pog and .hxm files, and "
+                                   "never this one.")
+                        : userText("doctor.custom.kind.descent2",
+                                   "%1 is Descent II custom data: a Descent I mission loads .pg1, .dtx and .hx1 files, "
+                                   "and never this one."))
+                        .inCodePage()
+                        .arg(f.name),
+                    (d2 ? userText("doctor.custom.kind.descent1.advice", "Convert it to a .pog or .hxm file.")
+                        : userText("doctor.custom.kind.descent2.advice", "Convert it to a .pg1 or .hx1 file."))
+                        .inCodePage());
                 continue;
             }
             if (!levelStems_.contains(stem)) {
                 add(Severity::Warning, "custom.unused", f.name, f.name, 0,
-                    f.name + " is named after no level of the mission: the engine loads the ." + asciiLower(ext) +
-                        " file named like each level as it loads that level, and never this one.",
-                    "Name it like the level it belongs to (LEVEL01." + ext + " for LEVEL01), or delete it.");
+                    userText("doctor.custom.unused", "%1 is named after no level of the mission: the engine loads the .%2 file named like each level as it loads that level, and never this one.")
+                        .inCodePage()
+                        .arg(f.name, asciiLower(ext)),
+                    userText("doctor.custom.unused.advice", "Name it like the level it belongs to (LEVEL01.%1 for LEVEL01), or delete it.")
+                        .inCodePage()
+                        .arg(ext));
                 continue;
             }
             if (ext == "POG")
@@ -1391,21 +1425,31 @@ private:
         const PogFile pog = readPog(f.bytes);
         if (!pog.accepted && pog.damage.empty()) {
             add(Severity::Warning, "custom.pog-signature", f.name, f.name, 0,
-                f.name + " starts with \"" + pog.signature + "\" version " + std::to_string(pog.version) +
-                    ", not DPOG version 1: the engine ignores it without a word, and the level shows the game's own "
-                    "textures.",
-                "Save the textures again as a POG file (DPOG, version 1).");
+                userText("doctor.custom.pog-signature", "%1 starts with \"%2\" version %3, not DPOG version 1: the engine ignores it without a word, and the level shows the game's own textures.")
+                    .inCodePage()
+                    .arg(f.name, pog.signature, pog.version),
+                userText("doctor.custom.pog-signature.advice", "Save the textures again as a POG file (DPOG, version 1).")
+                    .inCodePage());
             return;
         }
         if (!pog.damage.empty())
             add(Severity::Error, "custom.pog-damaged", f.name, f.name, 0,
-                f.name + " is damaged: " + pog.damage + "; the game stops with an error reading it on loading the level.",
-                "Save the textures again and add the POG file anew.");
+                userText("doctor.custom.pog-damaged", "%1 is damaged: %2; the game stops with an error reading it on loading the level.")
+                    .inCodePage()
+                    .arg(f.name, pog.damage),
+                userText("doctor.custom.pog-damaged.advice", "Save the textures again and add the POG file anew.")
+                    .inCodePage());
         for (const std::string& fault : pog.faults) {
             const bool index = fault.find("texture slots") != std::string::npos;
             add(index ? Severity::Error : Severity::Warning, index ? "custom.pog-index" : "custom.pog-data", f.name,
-                f.name, 0, f.name + ", " + fault + (index ? ": the game may crash on loading the level." : "."),
-                "Save the textures again from the texture tool and add the POG file anew.");
+                f.name, 0,
+                (index ? userText("doctor.custom.pog-index", "%1, %2: the game may crash on loading the level.")
+                       : userText("doctor.custom.pog-data", "%1, %2."))
+                    .inCodePage()
+                    .arg(f.name, fault),
+                userText("doctor.custom.pog-data.advice",
+                         "Save the textures again from the texture tool and add the POG file anew.")
+                    .inCodePage());
         }
     }
 
@@ -1414,13 +1458,18 @@ private:
         const RobotData hxm = readHxm(f.bytes, tables);
         for (const std::string& fatal : hxm.fatal)
             add(Severity::Error, "custom.hxm", f.name, f.name, 0,
-                "The robot replacements " + f.name + ": " + fatal + " on loading the level.",
-                "Save the robot replacements again with the robot editor, for the robots this mission has.");
+                userText("doctor.custom.hxm", "The robot replacements %1: %2 on loading the level.")
+                    .inCodePage()
+                    .arg(f.name, fatal),
+                userText("doctor.custom.hxm.advice", "Save the robot replacements again with the robot editor, for the robots this mission has.")
+                    .inCodePage());
         if (!hxm.damage.empty())
             add(Severity::Error, "custom.hxm-damaged", f.name, f.name, 0,
-                "The robot replacements " + f.name + " are damaged: " + hxm.damage +
-                    "; the game stops with an error reading them on loading the level.",
-                "Save the robot replacements again with the robot editor and add them anew.");
+                userText("doctor.custom.hxm-damaged", "The robot replacements %1 are damaged: %2; the game stops with an error reading them on loading the level.")
+                    .inCodePage()
+                    .arg(f.name, hxm.damage),
+                userText("doctor.custom.robots.advice", "Save the robot replacements again with the robot editor and add them anew.")
+                    .inCodePage());
     }
 
     // Descent I loads a level's .pg1, then its .dtx, both as a POG or a PIG file. A read past
@@ -1430,21 +1479,32 @@ private:
         const D1TextureFile t = readD1Textures(f.bytes);
         if (!t.fatal.empty())
             add(Severity::Error, "custom.pg1-damaged", f.name, f.name, 0,
-                f.name + " is damaged: " + t.fatal + " on loading the level.",
-                "Save the textures again and add the file anew.");
+                userText("doctor.custom.pg1-damaged", "%1 is damaged: %2 on loading the level.")
+                    .inCodePage()
+                    .arg(f.name, t.fatal),
+                userText("doctor.custom.pg1.advice", "Save the textures again and add the file anew.")
+                    .inCodePage());
         if (!t.ignored.empty())
             add(Severity::Warning, "custom.pg1-signature", f.name, f.name, 0,
-                "The game ignores " + f.name + ": " + t.ignored + ", and the level shows the game's own textures.",
-                "Save the textures again as a POG file (DPOG, version 1) or a Descent I PIG file.");
+                userText("doctor.custom.pg1-signature", "The game ignores %1: %2, and the level shows the game's own textures.")
+                    .inCodePage()
+                    .arg(f.name, t.ignored),
+                userText("doctor.custom.pg1-signature.advice", "Save the textures again as a POG file (DPOG, version 1) or a Descent I PIG file.")
+                    .inCodePage());
         for (const std::string& fault : t.indexFaults)
             add(Severity::Error, "custom.pg1-index", f.name, f.name, 0,
-                f.name + ", " + fault + ": the game may crash on loading the level.",
-                "Save the textures again for Descent I's bitmaps and add the file anew.");
+                userText("doctor.custom.pog-index", "%1, %2: the game may crash on loading the level.")
+                    .inCodePage()
+                    .arg(f.name, fault),
+                userText("doctor.custom.pg1-index.advice", "Save the textures again for Descent I's bitmaps and add the file anew.")
+                    .inCodePage());
         for (const std::string& fault : t.dataFaults)
             add(Severity::Warning, "custom.pg1-data", f.name, f.name, 0,
-                f.name + ", " + fault + ": the game shows garbage in its place and loads none of the file's textures "
-                    "and sounds after it.",
-                "Save the textures again and add the file anew.");
+                userText("doctor.custom.pg1-data", "%1, %2: the game shows garbage in its place and loads none of the file's textures and sounds after it.")
+                    .inCodePage()
+                    .arg(f.name, fault),
+                userText("doctor.custom.pg1.advice", "Save the textures again and add the file anew.")
+                    .inCodePage());
     }
 
     void checkHx1(const DoctorFile& f)
@@ -1452,23 +1512,32 @@ private:
         const D1RobotFile d = readHx1(f.bytes);
         if (!d.fatal.empty())
             add(Severity::Error, "custom.hx1-damaged", f.name, f.name, 0,
-                "The robot replacements " + f.name + " are damaged: " + d.fatal + " on loading the level.",
-                "Save the robot replacements again with the robot editor and add them anew.");
+                userText("doctor.custom.hx1-damaged", "The robot replacements %1 are damaged: %2 on loading the level.")
+                    .inCodePage()
+                    .arg(f.name, d.fatal),
+                userText("doctor.custom.robots.advice", "Save the robot replacements again with the robot editor and add them anew.")
+                    .inCodePage());
         if (!d.ignored.empty())
             add(Severity::Warning, "custom.hx1-signature", f.name, f.name, 0,
-                "The game ignores the robot replacements " + f.name + ": " + d.ignored +
-                    ", and the level's robots stay the game's own.",
-                "Save the robot replacements again with the robot editor (HMX!, version 1).");
+                userText("doctor.custom.hx1-signature", "The game ignores the robot replacements %1: %2, and the level's robots stay the game's own.")
+                    .inCodePage()
+                    .arg(f.name, d.ignored),
+                userText("doctor.custom.hx1-signature.advice", "Save the robot replacements again with the robot editor (HMX!, version 1).")
+                    .inCodePage());
         if (!d.cut.empty())
             add(Severity::Warning, "custom.hx1-cut", f.name, f.name, 0,
-                "The robot replacements " + f.name + ": " + d.cut +
-                    "; the engine stops reading there, and what comes after it stays the game's own.",
-                "Save the robot replacements again with the robot editor and add them anew.");
+                userText("doctor.custom.hx1-cut", "The robot replacements %1: %2; the engine stops reading there, and what comes after it stays the game's own.")
+                    .inCodePage()
+                    .arg(f.name, d.cut),
+                userText("doctor.custom.robots.advice", "Save the robot replacements again with the robot editor and add them anew.")
+                    .inCodePage());
         for (const std::string& skipped : d.skipped)
             add(Severity::Warning, "custom.hx1-index", f.name, f.name, 0,
-                "The robot replacements " + f.name + ": " + skipped + ", and that replacement never shows.",
-                "Save the robot replacements again for Descent I's tables (30 robots, 600 joints, 85 models, 210 "
-                "object bitmaps).");
+                userText("doctor.custom.hx1-index", "The robot replacements %1: %2, and that replacement never shows.")
+                    .inCodePage()
+                    .arg(f.name, skipped),
+                userText("doctor.custom.hx1-index.advice", "Save the robot replacements again for Descent I's tables (30 robots, 600 joints, 85 models, 210 object bitmaps).")
+                    .inCodePage());
     }
 
     // Current engines read dxx-r.sng when the mission has one, else descent.sng; the original
@@ -1481,26 +1550,34 @@ private:
         const DoctorFile* read = dos ? plainList : rebirthList ? rebirthList : plainList;
         if (!dos && rebirthList && plainList)
             add(Severity::Note, "custom.songs-both", plainList->name, plainList->name, 0,
-                "The archive holds both " + rebirthList->name + " and " + plainList->name + ": current engines play the "
-                    "songs of " + rebirthList->name + " only, the original games those of " + plainList->name + ".",
-                "Nothing to do if that is meant: list in " + plainList->name + " only .hmp songs.");
+                userText("doctor.custom.songs-both", "The archive holds both %1 and %2: current engines play the songs of %1 only, the original games those of %2.")
+                    .inCodePage()
+                    .arg(rebirthList->name, plainList->name),
+                userText("doctor.custom.songs-both.advice", "Nothing to do if that is meant: list in %1 only .hmp songs.")
+                    .inCodePage()
+                    .arg(plainList->name));
         if (!read)
             return;
         for (const SongListLine& song : readSongList(read->bytes, dos)) {
             if (song.why != SongProblem::None) {
                 add(Severity::Warning, "custom.song-line", read->name, read->name, song.line,
-                    "The song " + inQuotes(song.name) + ": " + droppedText(song.why, dos) +
-                        "; the engine drops the line, and every song after it moves up one place.",
-                    "Write one song file name (at most 15 characters, with its extension) on each line.");
+                    userText("doctor.custom.song-line", "The song %1: %2; the engine drops the line, and every song after it moves up one place.")
+                        .inCodePage()
+                        .arg(inQuotes(song.name), droppedText(song.why, dos)),
+                    userText("doctor.custom.song-line.advice", "Write one song file name (at most 15 characters, with its extension) on each line.")
+                        .inCodePage());
                 continue;
             }
             // With the player's game data known, its findings say whether the game has the song.
             if ((in_.gameData && in_.gameData->any()) || !songIsMissing(song.name, find(song.name) != nullptr, std::nullopt))
                 continue;
             add(Severity::Warning, "custom.song-missing", read->name, read->name, song.line,
-                "The song " + song.name + " is not in the archive: where the list has it, the game plays no music "
-                    "(unless the player's own game data holds it).",
-                "Add " + song.name + " to the archive, or correct the line.");
+                userText("doctor.custom.song-missing", "The song %1 is not in the archive: where the list has it, the game plays no music (unless the player's own game data holds it).")
+                    .inCodePage()
+                    .arg(song.name),
+                userText("doctor.level.missing.advice", "Add %1 to the archive, or correct the line.")
+                    .inCodePage()
+                    .arg(song.name));
         }
     }
 
