@@ -1231,9 +1231,13 @@ private:
     Severity missingPictureSeverity() const { return in_.engine == Engine::Dos ? Severity::Error : Severity::Warning; }
     std::string missingPictureResult() const
     {
-        return in_.engine == Engine::Dos ? "the original games stop with an error when they show this section"
-                                         : "the game shows a blank frame (black, with a thin white border) behind "
-                                           "the section's text";
+        return in_.engine == Engine::Dos
+                   ? userText("doctor.briefing.picture.stop",
+                              "the original games stop with an error when they show this section")
+                         .inCodePage()
+                   : userText("doctor.briefing.picture.blank",
+                              "the game shows a blank frame (black, with a thin white border) behind the section's text")
+                         .inCodePage();
     }
 
     // A $Z name with blanks around it: the games look for it as written, and for the
@@ -1246,17 +1250,28 @@ private:
         const size_t dot = written.find('.');
         const std::string high = written.substr(0, dot) + "b.pcx";
         const DoctorEntry* hi = isBlank(written.front()) || dot == std::string::npos ? nullptr : find(high);
-        const std::string advice = "Write the picture's name right after $Z, with nothing after it on the line.";
+        const std::string advice = userText("doctor.briefing.background-blanks.advice",
+                                            "Write the picture's name right after $Z, with nothing after it on the line.")
+                                       .inCodePage();
         if (hi)
             add(Severity::Warning, "briefing.background-blanks", hi->name, briefing, line,
-                "The background name " + inQuotes(written) + " ends in blanks: the games do not find " + picture +
-                    " under that name and show its high-resolution " + hi->name + " in every resolution.",
+                userText("doctor.briefing.background-blanks.hires",
+                         "The background name %1 ends in blanks: the games do not find %2 under that name and show "
+                         "its high-resolution %3 in every resolution.")
+                    .inCodePage()
+                    .arg(inQuotes(written), picture, hi->name),
                 advice);
         else
             add(missingPictureSeverity(), "briefing.background-blanks", {}, briefing, line,
-                "The background name " + inQuotes(written) + (isBlank(written.front()) ? " starts" : " ends") +
-                    " with blanks: the games look for the picture under that name and do not find it; " +
-                    missingPictureResult() + ".",
+                (isBlank(written.front())
+                     ? userText("doctor.briefing.background-blanks.starts",
+                                "The background name %1 starts with blanks: the games look for the picture under "
+                                "that name and do not find it; %2.")
+                     : userText("doctor.briefing.background-blanks",
+                                "The background name %1 ends with blanks: the games look for the picture under that "
+                                "name and do not find it; %2."))
+                    .inCodePage()
+                    .arg(inQuotes(written), missingPictureResult()),
                 advice);
     }
 
@@ -1265,17 +1280,27 @@ private:
         const size_t dot = picture.find('.');
         if (picture.empty() || dot == std::string::npos) {
             add(missingPictureSeverity(), "briefing.background-name", briefing, briefing, line,
-                "The background name " + inQuotes(picture) + " has no extension: the games cannot load it" +
-                    (in_.engine == Engine::Dos ? std::string(".") : ": current engines skip the line and show no picture."),
-                "Name the picture with its extension, for instance brief01.pcx.");
+                (in_.engine == Engine::Dos
+                     ? userText("doctor.briefing.background-name.dos",
+                                "The background name %1 has no extension: the games cannot load it.")
+                     : userText("doctor.briefing.background-name",
+                                "The background name %1 has no extension: the games cannot load it: current engines "
+                                "skip the line and show no picture."))
+                    .inCodePage()
+                    .arg(inQuotes(picture)),
+                userText("doctor.briefing.background-name.advice",
+                         "Name the picture with its extension, for instance brief01.pcx.")
+                    .inCodePage());
             return;
         }
         // Current engines skip a $Z name of 14 characters or more, or of 9 or more before its dot.
         if (z && in_.engine == Engine::Rebirth && (picture.size() >= 14 || dot >= 9)) {
             add(Severity::Warning, "briefing.background-name", briefing, briefing, line,
-                "The background name " + inQuotes(picture) + " is too long for $Z (at most 13 characters, 8 before the "
-                    "dot): the game skips the line and shows no picture.",
-                "Rename the picture to eight characters, a dot and three.");
+                userText("doctor.briefing.background-name.long", "The background name %1 is too long for $Z (at most 13 characters, 8 before the dot): the game skips the line and shows no picture.")
+                    .inCodePage()
+                    .arg(inQuotes(picture)),
+                userText("doctor.briefing.background-name.long.advice", "Rename the picture to eight characters, a dot and three.")
+                    .inCodePage());
             return;
         }
         // Each picture is reported once, at the first line that names it.
@@ -1287,11 +1312,19 @@ private:
         for (const DoctorEntry* e : {low, hi})
             if (e && !e->pictureRefusal.empty())
                 add(missingPictureSeverity(), "briefing.background-unreadable", e->name, briefing, line,
-                    "The background " + e->name + (e == hi ? " (the high-resolution picture)" : "") +
-                        " cannot be shown: " + e->pictureRefusal + "; " +
-                        (e == hi && low ? "for high-resolution players " : "") + missingPictureResult() + ".",
-                    "Save the picture again as a 256-colour PCX (version 5, compressed), for instance through the "
-                    "gallery, and add it anew.");
+                    (e != hi ? userText("doctor.briefing.background-unreadable",
+                                        "The background %1 cannot be shown: %2; %3.")
+                     : low   ? userText("doctor.briefing.background-unreadable.hires",
+                                        "The background %1 (the high-resolution picture) cannot be shown: %2; for "
+                                        "high-resolution players %3.")
+                             : userText("doctor.briefing.background-unreadable.hionly",
+                                        "The background %1 (the high-resolution picture) cannot be shown: %2; %3."))
+                        .inCodePage()
+                        .arg(e->name, e->pictureRefusal, missingPictureResult()),
+                    userText("doctor.briefing.background-unreadable.advice",
+                             "Save the picture again as a 256-colour PCX (version 5, compressed), for instance "
+                             "through the gallery, and add it anew.")
+                        .inCodePage());
         if (low && hi)
             return;
         if (!low && !hi) {
@@ -1307,38 +1340,57 @@ private:
                     if (holds(game) || (!descent1_ && holds(GameNumber::Descent1)))
                         return; // present in the game's own data
                     add(Severity::Warning, "briefing.stock-background", {}, briefing, line,
-                        "The background " + picture + " is one of the games' own pictures, not in this archive " +
-                            "and not in your game's data: players see a blank frame.",
-                        "Add " + picture + " and its high-resolution " + asciiUpper(high) +
-                            " to the archive, or name a picture the game has.");
+                        userText("doctor.briefing.stock-background.absent", "The background %1 is one of the games' own pictures, not in this archive and not in your game's data: players see a blank frame.")
+                            .inCodePage()
+                            .arg(picture),
+                        userText("doctor.briefing.stock-background.absent.advice", "Add %1 and its high-resolution %2 to the archive, or name a picture the game has.")
+                            .inCodePage()
+                            .arg(picture, asciiUpper(high)));
                     return;
                 }
                 add(Severity::Note, "briefing.stock-background", {}, briefing, line,
-                    "The background " + picture + " is one of the games' own pictures, not in this archive: " +
-                        "players see it when their game's own archive holds it (" +
-                        (descent1_ ? "Descent I's" : "Descent II's or, for its Descent I pictures, Descent I's") +
-                        "), else a blank frame.",
-                    "Nothing to do if that is meant; add the picture and its high-resolution " + asciiUpper(high) +
-                        " to the archive to be sure.");
+                    (descent1_ ? userText("doctor.briefing.stock-background.descent1",
+                                          "The background %1 is one of the games' own pictures, not in this archive: "
+                                          "players see it when their game's own archive holds it (Descent I's), else "
+                                          "a blank frame.")
+                               : userText("doctor.briefing.stock-background",
+                                          "The background %1 is one of the games' own pictures, not in this archive: "
+                                          "players see it when their game's own archive holds it (Descent II's or, "
+                                          "for its Descent I pictures, Descent I's), else a blank frame."))
+                        .inCodePage()
+                        .arg(picture),
+                    userText("doctor.briefing.stock-background.advice",
+                             "Nothing to do if that is meant; add the picture and its high-resolution %1 to the "
+                             "archive to be sure.")
+                        .inCodePage()
+                        .arg(asciiUpper(high)));
                 return;
             }
             add(missingPictureSeverity(), "briefing.background-missing", {}, briefing, line,
-                "The background " + picture + " is not in the archive, nor its high-resolution " +
-                    asciiUpper(high) + ": " + missingPictureResult() + ".",
-                "Add " + picture + " and " + asciiUpper(high) + " to the archive (a gallery background has both), " +
-                    "or name another picture.");
+                userText("doctor.briefing.background-missing", "The background %1 is not in the archive, nor its high-resolution %2: %3.")
+                    .inCodePage()
+                    .arg(picture, asciiUpper(high), missingPictureResult()),
+                userText("doctor.briefing.background-missing.advice", "Add %1 and %2 to the archive (a gallery background has both), or name another picture.")
+                    .inCodePage()
+                    .arg(picture, asciiUpper(high)));
             return;
         }
         if (!hi)
             add(Severity::Warning, "briefing.background-hires", low->name, briefing, line,
-                "The high-resolution " + asciiUpper(high) + " of the background " + low->name +
-                    " is not in the archive: high-resolution players see the low-resolution picture.",
-                "Add " + asciiUpper(high) + " to the archive.");
+                userText("doctor.briefing.background-hires", "The high-resolution %1 of the background %2 is not in the archive: high-resolution players see the low-resolution picture.")
+                    .inCodePage()
+                    .arg(asciiUpper(high), low->name),
+                userText("doctor.briefing.background.advice", "Add %1 to the archive.")
+                    .inCodePage()
+                    .arg(asciiUpper(high)));
         else
             add(Severity::Warning, "briefing.background-lowres", hi->name, briefing, line,
-                "The background " + picture + " is not in the archive, only its high-resolution " + hi->name +
-                    ": low-resolution players get the large picture.",
-                "Add " + picture + " to the archive.");
+                userText("doctor.briefing.background-lowres", "The background %1 is not in the archive, only its high-resolution %2: low-resolution players get the large picture.")
+                    .inCodePage()
+                    .arg(picture, hi->name),
+                userText("doctor.briefing.background.advice", "Add %1 to the archive.")
+                    .inCodePage()
+                    .arg(picture));
     }
 
     // ---- custom data ----------------------------------------------------------------
