@@ -827,32 +827,47 @@ private:
         if (in_.endingKey && unfound(*in_.endingKey))
             add(Severity::Warning, "briefing.ending-missing", {}, in_.beside ? in_.beside->name : in_.inside->name,
                 in_.endingKey->line,
-                "The mission file's line ending = " + in_.endingKey->value + " names no text in the archive (" +
-                    (rebirth ? "current engines look for " + in_.endingKey->value.substr(0, 8) + ".tex and " +
-                                   in_.endingKey->value.substr(0, 8) + ".txb"
-                             : "the original games look for " + in_.endingKey->value) +
-                    "): the game shows no ending.",
-                "Add the ending's text to the archive, or delete the line to show the briefing's section after the "
-                "last level as the ending.");
+                (rebirth ? userText("doctor.briefing.ending-missing",
+                                    "The mission file's line ending = %1 names no text in the archive (current "
+                                    "engines look for %2.tex and %2.txb): the game shows no ending.")
+                         : userText("doctor.briefing.ending-missing.dos",
+                                    "The mission file's line ending = %1 names no text in the archive (the original "
+                                    "games look for %1): the game shows no ending."))
+                    .inCodePage()
+                    .arg(in_.endingKey->value, in_.endingKey->value.substr(0, 8)),
+                userText("doctor.briefing.ending-missing.advice",
+                         "Add the ending's text to the archive, or delete the line to show the briefing's section "
+                         "after the last level as the ending.")
+                    .inCodePage());
         if (in_.briefingKey && unfound(*in_.briefingKey)) {
             const DoctorInput::BriefingKey& key = *in_.briefingKey;
             const std::string stem = key.value.substr(0, 8);
-            const std::string lead = "The mission file's line briefing = " + key.value;
-            const std::string current = "current engines look for " + stem + ".tex and " + stem + ".txb";
-            const std::string original = "the original games look for " + key.value;
             std::string message;
             if (rebirth && key.current.empty() && !key.original.empty())
-                message = lead + " names " + key.original + ", but " + current +
-                          ", which the archive lacks, and show no briefing.";
+                message = userText("doctor.briefing.key-split.current",
+                                   "The mission file's line briefing = %1 names %2, but current engines look for "
+                                   "%3.tex and %3.txb, which the archive lacks, and show no briefing.")
+                              .inCodePage()
+                              .arg(key.value, key.original, stem);
             else if (!rebirth && key.original.empty() && !key.current.empty())
-                message = lead + " names " + key.value + ", which the archive lacks: " + original +
-                          " as written and show no briefing.";
+                message = userText("doctor.briefing.key-split.original",
+                                   "The mission file's line briefing = %1 names %1, which the archive lacks: the "
+                                   "original games look for %1 as written and show no briefing.")
+                              .inCodePage()
+                              .arg(key.value);
             else if (key.current.empty() && key.original.empty())
-                message = lead + " names no briefing in the archive: " + current + ", " + original +
-                          "; the game shows no briefing.";
+                message = userText("doctor.briefing.key-missing",
+                                   "The mission file's line briefing = %1 names no briefing in the archive: current "
+                                   "engines look for %2.tex and %2.txb, the original games look for %1; the game "
+                                   "shows no briefing.")
+                              .inCodePage()
+                              .arg(key.value, stem);
             add(Severity::Warning, key.current.empty() && key.original.empty() ? "briefing.key-missing" : "briefing.key-split",
                 {}, in_.beside ? in_.beside->name : in_.inside->name, key.line, message,
-                "Store the briefing as " + txb + " and delete the line: every game finds it under that name.");
+                userText("doctor.briefing.key.advice",
+                         "Store the briefing as %1 and delete the line: every game finds it under that name.")
+                    .inCodePage()
+                    .arg(txb));
             if (!in_.briefing)
                 return;
         }
@@ -1633,20 +1648,21 @@ private:
         }
     }
 
-    static const char* droppedText(SongProblem why, bool hmpOnly)
+    static std::string droppedText(SongProblem why, bool hmpOnly)
     {
         switch (why) {
         case SongProblem::None:
             break;
         case SongProblem::NoName:
-            return "the line starts with a blank, so it names no song";
+            return userText("doctor.song.blank", "the line starts with a blank, so it names no song").inCodePage();
         case SongProblem::TooLong:
-            return "the name is longer than 15 characters";
+            return userText("doctor.song.long", "the name is longer than 15 characters").inCodePage();
         case SongProblem::NoExtension:
-            return "the name has no dot";
+            return userText("doctor.song.noDot", "the name has no dot").inCodePage();
         case SongProblem::NotPlayable:
-            return hmpOnly ? "the original games play only .hmp songs"
-                           : "the engine plays only .hmp, .mid, .ogg, .flac and .mp3 songs";
+            return hmpOnly ? userText("doctor.song.hmpOnly", "the original games play only .hmp songs").inCodePage()
+                           : userText("doctor.song.kind", "the engine plays only .hmp, .mid, .ogg, .flac and .mp3 songs")
+                                 .inCodePage();
         }
         return "";
     }
@@ -1800,7 +1816,8 @@ bool gatherMission(HogArchive& hog, DoctorInput& input, Engine engine)
                 takeLevelHeader(entryBytes(*archive, e, 64), d);
             if (!d.deleted && extensionOf(e.name) == "BBM")
                 if (const PictureResult iff = readIff(entryBytes(*archive, e, PictureReadLimit)); !iff)
-                    d.pictureRefusal = iff.error.empty() ? std::string("it does not read") : iff.error;
+                    d.pictureRefusal =
+                        iff.error.empty() ? userText("doctor.picture.unread", "it does not read").inCodePage().arg() : iff.error;
             if (!d.deleted && extensionOf(e.name) == "PCX")
                 d.pictureRefusal =
                     gamePcxRefusal(entryBytes(*archive, e, PictureReadLimit), engine == Engine::Dos).value_or("");
@@ -1916,37 +1933,47 @@ std::vector<std::string> fixMission(HogArchive& hog, bool& ok, const std::functi
     int briefingCount = 0;
     for (const DoctorEntry& e : input.entries)
         if (!e.deleted && extensionOf(e.name) == "TXB" && !(input.endingKey && equalNoCase(e.name, input.endingKey->current))) {
-            briefings += (briefingCount++ == 0 ? "" : " and ") + e.name;
+            briefings += (briefingCount++ == 0 ? std::string() : userText("doctor.fix.and", " and ").inCodePage().arg()) + e.name;
         }
     const Finding* f = has("briefing.missing");
     const std::string base = hogBaseName(hog.fileName());
     const bool asciiName = std::none_of(base.begin(), base.end(), [](char c) { return static_cast<unsigned char>(c) > 126; });
     if (f && !f->entry.empty() && !asciiName) {
-        tell("Renamed no briefing: the archive's name has letters outside ASCII, and the name the games load the "
-             "briefing by depends on the player's system; rename the archive first.");
+        tell(userText("doctor.fix.briefing.nonAscii",
+                      "Renamed no briefing: the archive's name has letters outside ASCII, and the name the games load "
+                      "the briefing by depends on the player's system; rename the archive first.")
+                 .inCodePage());
         f = nullptr;
     }
     if (f && f->entry.empty() && briefingCount > 1)
-        tell("Renamed no briefing: " + briefings + " could each be the one meant as " +
-             briefingNameFor(hog.fileName(), ".txb") + "; rename the one you mean.");
+        tell(userText("doctor.fix.briefing.many",
+                      "Renamed no briefing: %1 could each be the one meant as %2; rename the one you mean.")
+                 .inCodePage()
+                 .arg(briefings, briefingNameFor(hog.fileName(), ".txb")));
     else if (f && !f->entry.empty()) {
         const std::string target = briefingNameFor(hog.fileName(), ".txb");
         if (hog.renameEntry(f->entry, target))
-            tell("Renamed " + f->entry + " to " + target + ", the name the games load the briefing by.");
+            tell(userText("doctor.fix.briefing.renamed", "Renamed %1 to %2, the name the games load the briefing by.")
+                     .inCodePage()
+                     .arg(f->entry, target));
         else
             ok = false;
     }
     const Finding* insideOnly = has("mission.inside-only");
     if (insideOnly && hog.indexOf(base + ".MSN") > 0 && hog.indexOf(base + ".MN2") > 0) {
-        tell("Copied no mission file out: the archive holds both " + hog.entry(hog.indexOf(base + ".MSN")).name +
-             " and " + hog.entry(hog.indexOf(base + ".MN2")).name +
-             ", and either could be the one meant; extract the one you mean beside the archive.");
+        tell(userText("doctor.fix.mission.both",
+                      "Copied no mission file out: the archive holds both %1 and %2, and either could be the one "
+                      "meant; extract the one you mean beside the archive.")
+                 .inCodePage()
+                 .arg(hog.entry(hog.indexOf(base + ".MSN")).name, hog.entry(hog.indexOf(base + ".MN2")).name));
         insideOnly = nullptr;
     }
     if (const Finding* f = insideOnly) {
         const std::string path = missionFilePathFor(hog.fileName(), "." + extensionOf(f->entry));
         if (!fileExists(path) && hog.extractFile(f->entry, path, false))
-            tell("Copied the mission file " + f->entry + " out beside the archive as " + path + ".");
+            tell(userText("doctor.fix.mission.copied", "Copied the mission file %1 out beside the archive as %2.")
+                     .inCodePage()
+                     .arg(f->entry, path));
         else
             ok = false;
     }
@@ -1955,8 +1982,10 @@ std::vector<std::string> fixMission(HogArchive& hog, bool& ok, const std::functi
         for (const DoctorEntry& e : input.entries)
             deleted += e.deleted;
         if (hog.reWriteHog(SortKey::None, SortOrder::Ascending))
-            tell("Re-wrote the archive without its " + std::to_string(deleted) + " deleted " +
-                 (deleted == 1 ? "entry." : "entries."));
+            tell((deleted == 1 ? userText("doctor.fix.rewritten.one", "Re-wrote the archive without its %1 deleted entry.")
+                               : userText("doctor.fix.rewritten", "Re-wrote the archive without its %1 deleted entries."))
+                     .inCodePage()
+                     .arg(deleted));
         else
             ok = false;
     }
