@@ -1,6 +1,7 @@
 #include "doctor/LevelChecks.h"
 
 #include "briefing/TXBEntry.h"
+#include "common/UserText.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
 #include "picture/PictureFile.h"
@@ -63,7 +64,7 @@ public:
 
     void check(const std::string& name, const Level& l)
     {
-        const std::string what = "The level " + name;
+        const std::string what = userText("doctor.level.subject", "The level %1").inCodePage().arg(name);
         limits(name, l);
         const int segments = static_cast<int>(l.segments.size());
         const int textures = l.descent1 ? levellimits::TexturesDescent1 : levellimits::TexturesDescent2;
@@ -72,60 +73,78 @@ public:
         for (int s = 0; s < segments; ++s) {
             const LevelSegment& seg = l.segments[static_cast<size_t>(s)];
             for (int side = 0; side < 6; ++side) {
-                const std::string where = "segment " + std::to_string(s) + " side " + std::to_string(side);
+                const std::string where = userText("doctor.level.side", "segment %1 side %2").inCodePage().arg(s, side);
                 const int child = seg.children[side];
                 if (child >= segments) {
                     add(Severity::Error, "level.link-missing", name,
-                        what + ": " + where + " leads to segment " + std::to_string(child) + ", which does not exist (the level has " +
-                            std::to_string(segments) + ").",
-                        "Join the side to an existing segment again in the level editor, or make it solid.");
+                        userText("doctor.level.link-missing", "%1: %2 leads to segment %3, which does not exist (the level has %4).")
+                            .inCodePage()
+                            .arg(what, where, child, segments),
+                        userText("doctor.level.link-missing.advice", "Join the side to an existing segment again in the level editor, or make it solid.")
+                            .inCodePage());
                 } else if (child >= 0) {
                     const LevelSegment& other = l.segments[static_cast<size_t>(child)];
                     if (std::find(other.children.begin(), other.children.end(), s) == other.children.end())
                         add(Severity::Warning, "level.one-way", name,
-                            what + ": " + where + " leads to segment " + std::to_string(child) +
-                                ", which does not lead back; the engine cuts the link at load and the side becomes solid.",
-                            "Join the two segments again in the level editor.");
+                            userText("doctor.level.one-way", "%1: %2 leads to segment %3, which does not lead back; the engine cuts the link at load and the side becomes solid.")
+                                .inCodePage()
+                                .arg(what, where, child),
+                            userText("doctor.level.one-way.advice", "Join the two segments again in the level editor.")
+                                .inCodePage());
                 }
                 const LevelSide& face = seg.sides[side];
                 if (face.wall != NoWall) {
                     if (face.wall >= l.walls.size())
                         add(Severity::Error, "level.wall-missing", name,
-                            what + ": " + where + " names wall " + std::to_string(face.wall) + ", but the level has " +
-                                std::to_string(l.walls.size()) + " walls.",
-                            "Remove the wall from the side and add it again in the level editor.");
+                            userText("doctor.level.wall-missing", "%1: %2 names wall %3, but the level has %4 walls.")
+                                .inCodePage()
+                                .arg(what, where, face.wall, l.walls.size()),
+                            userText("doctor.level.wall-missing.advice", "Remove the wall from the side and add it again in the level editor.")
+                                .inCodePage());
                     else
                         orphanWall(name, l, s, side, face.wall);
                 }
                 if (face.textured) {
                     const bool bad = face.texture >= textures || (face.overlay & 0x3FFF) >= textures;
                     if (bad && badTextures++ == 0)
-                        firstBadTexture = where + " (texture " + std::to_string(face.texture) +
-                                          (face.overlay ? ", overlay " + std::to_string(face.overlay & 0x3FFF) : "") + ")";
+                        firstBadTexture = (face.overlay ? userText("doctor.level.texture.overlay", "%1 (texture %2, overlay %3)")
+                                                        : userText("doctor.level.texture.at", "%1 (texture %2)"))
+                                              .inCodePage()
+                                              .arg(where, face.texture, face.overlay & 0x3FFF);
                 }
             }
         }
         if (badTextures > 0)
             add(Severity::Warning, "level.texture", name,
-                what + " has " + std::to_string(badTextures) + " side(s) with a texture number outside the game's " +
-                    std::to_string(textures) + ", the first at " + firstBadTexture + "; " +
-                    (l.descent1 ? "Descent I shows another texture there." : "Descent II drops the texture."),
-                "Give those sides textures of the game in the level editor.");
+                (l.descent1 ? userText("doctor.level.texture.descent1",
+                                       "%1 has %2 side(s) with a texture number outside the game's %3, the first at "
+                                       "%4; Descent I shows another texture there.")
+                            : userText("doctor.level.texture",
+                                       "%1 has %2 side(s) with a texture number outside the game's %3, the first at "
+                                       "%4; Descent II drops the texture."))
+                    .inCodePage()
+                    .arg(what, badTextures, textures, firstBadTexture),
+                userText("doctor.level.texture.advice", "Give those sides textures of the game in the level editor.")
+                    .inCodePage());
 
         for (size_t i = 0; i < l.objects.size(); ++i)
             if (l.objects[i].segment >= segments)
                 add(Severity::Warning, "level.object-segment", name,
-                    what + ": object " + std::to_string(i) + " lies in segment " + std::to_string(l.objects[i].segment) +
-                        ", which does not exist; the engine removes it.",
-                    "Move the object into the level in the level editor.");
+                    userText("doctor.level.object-segment", "%1: object %2 lies in segment %3, which does not exist; the engine removes it.")
+                        .inCodePage()
+                        .arg(what, i, l.objects[i].segment),
+                    userText("doctor.level.object-segment.advice", "Move the object into the level in the level editor.")
+                        .inCodePage());
 
         for (size_t w = 0; w < l.walls.size(); ++w) {
             const uint8_t t = l.walls[w].trigger;
             if (t != NoTrigger && t >= l.triggers.size())
                 add(Severity::Warning, "level.trigger-missing", name,
-                    what + ": wall " + std::to_string(w) + " names trigger " + std::to_string(t) + ", but the level has " +
-                        std::to_string(l.triggers.size()) + " triggers; the engine drops it.",
-                    "Add the trigger to the wall again in the level editor.");
+                    userText("doctor.level.trigger-missing", "%1: wall %2 names trigger %3, but the level has %4 triggers; the engine drops it.")
+                        .inCodePage()
+                        .arg(what, w, t, l.triggers.size()),
+                    userText("doctor.level.trigger-missing.advice", "Add the trigger to the wall again in the level editor.")
+                        .inCodePage());
         }
         for (size_t i = 0; i < l.triggers.size(); ++i)
             trigger(name, l, i);
@@ -133,25 +152,34 @@ public:
         const LevelReactorTriggers& r = l.reactorTriggers;
         if (r.links > levellimits::WallsPerLink || r.links < 0)
             add(Severity::Warning, "level.reactor-links", name,
-                what + "'s reactor opens " + std::to_string(r.links) + " walls; the engine takes the first " +
-                    std::to_string(levellimits::WallsPerLink) + " and ignores the rest.",
-                "Link at most 10 walls to the reactor.");
+                userText("doctor.level.reactor-links", "%1's reactor opens %2 walls; the engine takes the first %3 and ignores the rest.")
+                    .inCodePage()
+                    .arg(what, r.links, levellimits::WallsPerLink),
+                userText("doctor.level.reactor-links.advice", "Link at most 10 walls to the reactor.")
+                    .inCodePage());
         for (int k = 0; k < std::clamp(r.links, 0, levellimits::WallsPerLink); ++k)
             if (r.segments[static_cast<size_t>(k)] >= segments || r.sides[static_cast<size_t>(k)] > 5)
                 add(Severity::Warning, "level.reactor-links", name,
-                    what + "'s reactor link " + std::to_string(k) + " names segment " +
-                        std::to_string(r.segments[static_cast<size_t>(k)]) + " side " +
-                        std::to_string(r.sides[static_cast<size_t>(k)]) + ", which does not exist; the engine ignores it.",
-                    "Link the reactor to the wall again in the level editor.");
+                    userText("doctor.level.reactor-link", "%1's reactor link %2 names segment %3 side %4, which does not exist; the engine ignores it.")
+                        .inCodePage()
+                        .arg(what, k, r.segments[static_cast<size_t>(k)], r.sides[static_cast<size_t>(k)]),
+                    userText("doctor.level.reactor-link.advice", "Link the reactor to the wall again in the level editor.")
+                        .inCodePage());
 
         const LevelFigures f = levelFigures(l);
         if (f.players == 0)
-            add(Severity::Error, "level.no-player", name, what + " has no player start: the game has nowhere to put the player.",
-                "Place a player start in the level editor.");
+            add(Severity::Error, "level.no-player", name,
+                userText("doctor.level.no-player", "%1 has no player start: the game has nowhere to put the player.")
+                    .inCodePage()
+                    .arg(what),
+                userText("doctor.level.no-player.advice", "Place a player start in the level editor.").inCodePage());
         if (f.exits == 0)
             add(Severity::Warning, "level.no-exit", name,
-                what + " has no exit trigger: the player can leave it only by defeating a boss.",
-                "Put an exit trigger on the wall of the exit tunnel's end.");
+                userText("doctor.level.no-exit", "%1 has no exit trigger: the player can leave it only by defeating a boss.")
+                    .inCodePage()
+                    .arg(what),
+                userText("doctor.level.no-exit.advice", "Put an exit trigger on the wall of the exit tunnel's end.")
+                    .inCodePage());
     }
 
 private:
