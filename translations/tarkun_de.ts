@@ -2677,6 +2677,27 @@ Der Eintrag %2 endete, bevor alle seine Bytes gelesen waren.</translation>
     </message>
 </context>
 <context>
+    <name>doctor.briefing.ending-missing</name>
+    <message>
+        <source>The mission file&apos;s line ending = %1 names no text in the archive (current engines look for %2.tex and %2.txb): the game shows no ending.</source>
+        <translation>Die Zeile ending = %1 der Missionsdatei nennt keinen Text im Archiv (aktuelle Engines suchen nach %2.tex und %2.txb): Das Spiel zeigt kein Ende.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.briefing.ending-missing.advice</name>
+    <message>
+        <source>Add the ending&apos;s text to the archive, or delete the line to show the briefing&apos;s section after the last level as the ending.</source>
+        <translation>Fügen Sie den Text des Endes dem Archiv hinzu, oder löschen Sie die Zeile, damit der Abschnitt des Briefings nach dem letzten Level als Ende gezeigt wird.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.briefing.ending-missing.dos</name>
+    <message>
+        <source>The mission file&apos;s line ending = %1 names no text in the archive (the original games look for %1): the game shows no ending.</source>
+        <translation>Die Zeile ending = %1 der Missionsdatei nennt keinen Text im Archiv (die Originalspiele suchen nach %1): Das Spiel zeigt kein Ende.</translation>
+    </message>
+</context>
+<context>
     <name>doctor.briefing.ending-section</name>
     <message>
         <source>The ending %1 has no section $S%2: the game shows the ending from the section after the last level&apos;s number and shows nothing of it.</source>
@@ -2716,6 +2737,34 @@ Der Eintrag %2 endete, bevor alle seine Bytes gelesen waren.</translation>
     <message>
         <source>The briefing %1 holds %2 character outside the games&apos; font (the first, %3, on line %4): the games draw a blank glyph or nothing for them.</source>
         <translation>Das Briefing %1 enthält %2 Zeichen außerhalb der Schrift der Spiele (%3, in Zeile %4): Die Spiele zeichnen dafür eine leere Glyphe oder nichts.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.briefing.key-missing</name>
+    <message>
+        <source>The mission file&apos;s line briefing = %1 names no briefing in the archive: current engines look for %2.tex and %2.txb, the original games look for %1; the game shows no briefing.</source>
+        <translation>Die Zeile briefing = %1 der Missionsdatei nennt kein Briefing im Archiv: Aktuelle Engines suchen nach %2.tex und %2.txb, die Originalspiele nach %1; das Spiel zeigt kein Briefing.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.briefing.key-split.current</name>
+    <message>
+        <source>The mission file&apos;s line briefing = %1 names %2, but current engines look for %3.tex and %3.txb, which the archive lacks, and show no briefing.</source>
+        <translation>Die Zeile briefing = %1 der Missionsdatei nennt %2, aber aktuelle Engines suchen nach %3.tex und %3.txb, die dem Archiv fehlen, und zeigen kein Briefing.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.briefing.key-split.original</name>
+    <message>
+        <source>The mission file&apos;s line briefing = %1 names %1, which the archive lacks: the original games look for %1 as written and show no briefing.</source>
+        <translation>Die Zeile briefing = %1 der Missionsdatei nennt %1, das dem Archiv fehlt: Die Originalspiele suchen %1 wie geschrieben und zeigen kein Briefing.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.briefing.key.advice</name>
+    <message>
+        <source>Store the briefing as %1 and delete the line: every game finds it under that name.</source>
+        <translation>Legen Sie das Briefing als %1 ab und löschen Sie die Zeile: Jedes Spiel findet es unter diesem Namen.</translation>
     </message>
 </context>
 <context>
@@ -3169,6 +3218,62 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
     </message>
 </context>
 <context>
+    <name>doctor.fix.and</name>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+</context>
+<context>
+    <name>doctor.fix.briefing.many</name>
+    <message>
+        <source>Renamed no briefing: %1 could each be the one meant as %2; rename the one you mean.</source>
+        <translation>Kein Briefing umbenannt: %1 könnten jeweils das als %2 gemeinte sein; benennen Sie das gemeinte um.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.fix.briefing.nonAscii</name>
+    <message>
+        <source>Renamed no briefing: the archive&apos;s name has letters outside ASCII, and the name the games load the briefing by depends on the player&apos;s system; rename the archive first.</source>
+        <translation>Kein Briefing umbenannt: Der Name des Archivs enthält Buchstaben außerhalb von ASCII, und der Name, unter dem die Spiele das Briefing laden, hängt vom System des Spielers ab; benennen Sie zuerst das Archiv um.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.fix.briefing.renamed</name>
+    <message>
+        <source>Renamed %1 to %2, the name the games load the briefing by.</source>
+        <translation>%1 in %2 umbenannt, den Namen, unter dem die Spiele das Briefing laden.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.fix.mission.both</name>
+    <message>
+        <source>Copied no mission file out: the archive holds both %1 and %2, and either could be the one meant; extract the one you mean beside the archive.</source>
+        <translation>Keine Missionsdatei herauskopiert: Das Archiv enthält sowohl %1 als auch %2, und jede könnte die gemeinte sein; entpacken Sie die gemeinte neben das Archiv.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.fix.mission.copied</name>
+    <message>
+        <source>Copied the mission file %1 out beside the archive as %2.</source>
+        <translation>Die Missionsdatei %1 als %2 neben das Archiv kopiert.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.fix.rewritten</name>
+    <message>
+        <source>Re-wrote the archive without its %1 deleted entries.</source>
+        <translation>Das Archiv ohne seine %1 gelöschten Einträge neu geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.fix.rewritten.one</name>
+    <message>
+        <source>Re-wrote the archive without its %1 deleted entry.</source>
+        <translation>Das Archiv ohne seinen %1 gelöschten Eintrag neu geschrieben.</translation>
+    </message>
+</context>
+<context>
     <name>doctor.game.replaces</name>
     <message>
         <source>%1 replaces the game&apos;s %2 while the mission is played.</source>
@@ -3180,6 +3285,13 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
     <message>
         <source>Keep it only if the mission means to replace the game&apos;s own file.</source>
         <translation>Behalten Sie die Datei nur, wenn die Mission die eigene Datei des Spiels ersetzen soll.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.damaged</name>
+    <message>
+        <source>The level %1 is damaged: %2; the games cannot load it.</source>
+        <translation>Der Level %1 ist beschädigt: %2; die Spiele können ihn nicht laden.</translation>
     </message>
 </context>
 <context>
@@ -3201,6 +3313,27 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
     <message>
         <source>The secret level line is empty: the games cannot load that level.</source>
         <translation>Die Zeile des geheimen Levels ist leer: Die Spiele können diesen Level nicht laden.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.exit-both</name>
+    <message>
+        <source>%1 is both an exit and a secret exit; the engine takes it as an exit.</source>
+        <translation>%1 ist zugleich ein Ausgang und ein geheimer Ausgang; die Engine nimmt ihn als Ausgang.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.exit-both.advice</name>
+    <message>
+        <source>Make it either an exit or a secret exit.</source>
+        <translation>Machen Sie ihn entweder zu einem Ausgang oder zu einem geheimen Ausgang.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.exit-both.descent1</name>
+    <message>
+        <source>%1 is both an exit and a secret exit; the engine takes it as a secret exit and warns that this is not a recommended combination.</source>
+        <translation>%1 ist zugleich ein Ausgang und ein geheimer Ausgang; die Engine nimmt ihn als geheimen Ausgang und warnt, dass diese Verbindung nicht empfohlen ist.</translation>
     </message>
 </context>
 <context>
@@ -3232,6 +3365,76 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
     </message>
 </context>
 <context>
+    <name>doctor.level.limits</name>
+    <message>
+        <source>The level %1 holds %2 %3, more than the %4 the engine takes: it cannot load the level.</source>
+        <translation>Der Level %1 enthält %2 %3, mehr als die %4, die die Engine annimmt: Sie kann den Level nicht laden.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.limits.advice</name>
+    <message>
+        <source>Remove %1 in the level editor until there are at most %2.</source>
+        <translation>Entfernen Sie im Level-Editor %1, bis es höchstens %2 sind.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.limits.generators</name>
+    <message>
+        <source>robot generators</source>
+        <translation>Robotergeneratoren</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.limits.objects</name>
+    <message>
+        <source>objects</source>
+        <translation>Objekte</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.limits.segments</name>
+    <message>
+        <source>segments</source>
+        <translation>Segmente</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.limits.triggers</name>
+    <message>
+        <source>triggers</source>
+        <translation>Auslöser</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.limits.vertices</name>
+    <message>
+        <source>vertices</source>
+        <translation>Eckpunkte</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.limits.walls</name>
+    <message>
+        <source>walls</source>
+        <translation>Wände</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.link-missing</name>
+    <message>
+        <source>%1: %2 leads to segment %3, which does not exist (the level has %4).</source>
+        <translation>%1: %2 führt zu Segment %3, das es nicht gibt (der Level hat %4).</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.link-missing.advice</name>
+    <message>
+        <source>Join the side to an existing segment again in the level editor, or make it solid.</source>
+        <translation>Verbinden Sie die Seite im Level-Editor wieder mit einem vorhandenen Segment, oder machen Sie sie massiv.</translation>
+    </message>
+</context>
+<context>
     <name>doctor.level.missing</name>
     <message>
         <source>%1%2 is not in the archive.</source>
@@ -3243,6 +3446,90 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
     <message>
         <source>Add %1 to the archive, or correct the line.</source>
         <translation>Fügen Sie %1 dem Archiv hinzu, oder korrigieren Sie die Zeile.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.no-exit</name>
+    <message>
+        <source>%1 has no exit trigger: the player can leave it only by defeating a boss.</source>
+        <translation>%1 hat keinen Ausgangsauslöser: Der Spieler kann ihn nur verlassen, indem er einen Boss besiegt.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.no-exit.advice</name>
+    <message>
+        <source>Put an exit trigger on the wall of the exit tunnel&apos;s end.</source>
+        <translation>Setzen Sie einen Ausgangsauslöser auf die Wand am Ende des Ausgangstunnels.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.no-player</name>
+    <message>
+        <source>%1 has no player start: the game has nowhere to put the player.</source>
+        <translation>%1 hat keinen Spielerstart: Das Spiel weiß nicht, wo es den Spieler hinsetzen soll.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.no-player.advice</name>
+    <message>
+        <source>Place a player start in the level editor.</source>
+        <translation>Setzen Sie im Level-Editor einen Spielerstart.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.object-segment</name>
+    <message>
+        <source>%1: object %2 lies in segment %3, which does not exist; the engine removes it.</source>
+        <translation>%1: Objekt %2 liegt in Segment %3, das es nicht gibt; die Engine entfernt es.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.object-segment.advice</name>
+    <message>
+        <source>Move the object into the level in the level editor.</source>
+        <translation>Verschieben Sie das Objekt im Level-Editor in den Level.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.one-way</name>
+    <message>
+        <source>%1: %2 leads to segment %3, which does not lead back; the engine cuts the link at load and the side becomes solid.</source>
+        <translation>%1: %2 führt zu Segment %3, das nicht zurückführt; die Engine trennt die Verbindung beim Laden, und die Seite wird massiv.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.one-way.advice</name>
+    <message>
+        <source>Join the two segments again in the level editor.</source>
+        <translation>Verbinden Sie die beiden Segmente im Level-Editor erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.orphan-wall</name>
+    <message>
+        <source>The level %1: the door (wall %2) on segment %3 side %4 has no door on the other side, in segment %5; the engine removes the door at load.</source>
+        <translation>Der Level %1: Die Tür (Wand %2) an Segment %3, Seite %4 hat auf der anderen Seite, in Segment %5, keine Tür; die Engine entfernt die Tür beim Laden.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.orphan-wall.advice</name>
+    <message>
+        <source>Give the door its other half in the level editor, or remove it.</source>
+        <translation>Geben Sie der Tür im Level-Editor ihre andere Hälfte, oder entfernen Sie sie.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.orphan-wall.one-way</name>
+    <message>
+        <source>The level %1: the door (wall %2) on segment %3 side %4 leads to segment %5, which does not lead back; the engine removes the door at load.</source>
+        <translation>Der Level %1: Die Tür (Wand %2) an Segment %3, Seite %4 führt zu Segment %5, das nicht zurückführt; die Engine entfernt die Tür beim Laden.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.orphan-wall.open</name>
+    <message>
+        <source>The level %1: the door (wall %2) on segment %3 side %4 has no segment behind it; the engine removes the door at load.</source>
+        <translation>Der Level %1: Die Tür (Wand %2) an Segment %3, Seite %4 hat kein Segment hinter sich; die Engine entfernt die Tür beim Laden.</translation>
     </message>
 </context>
 <context>
@@ -3267,6 +3554,83 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
     </message>
 </context>
 <context>
+    <name>doctor.level.reactor-link</name>
+    <message>
+        <source>%1&apos;s reactor link %2 names segment %3 side %4, which does not exist; the engine ignores it.</source>
+        <translation>%1: Die Reaktorverbindung %2 nennt Segment %3, Seite %4, das es nicht gibt; die Engine übergeht sie.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.reactor-link.advice</name>
+    <message>
+        <source>Link the reactor to the wall again in the level editor.</source>
+        <translation>Verbinden Sie den Reaktor im Level-Editor erneut mit der Wand.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.reactor-links</name>
+    <message>
+        <source>%1&apos;s reactor opens %2 walls; the engine takes the first %3 and ignores the rest.</source>
+        <translation>%1: Der Reaktor öffnet %2 Wände; die Engine nimmt die ersten %3 und übergeht den Rest.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.reactor-links.advice</name>
+    <message>
+        <source>Link at most 10 walls to the reactor.</source>
+        <translation>Verbinden Sie höchstens 10 Wände mit dem Reaktor.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.secret-no-exit</name>
+    <message>
+        <source>The secret level %1 is reached from %2 (level %3), which has no secret exit: the player can never get there.</source>
+        <translation>Der geheime Level %1 wird von %2 (Level %3) aus erreicht, der keinen geheimen Ausgang hat: Der Spieler kann nie dorthin gelangen.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.secret-no-exit.advice</name>
+    <message>
+        <source>Put a secret exit trigger in %1, or link the secret level to a level that has one.</source>
+        <translation>Setzen Sie einen Auslöser für einen geheimen Ausgang in %1, oder verbinden Sie den geheimen Level mit einem Level, der einen hat.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.secret-unlinked</name>
+    <message>
+        <source>The level %1 (level %2) has a secret exit, but no secret level is reached from it: the game sends the player to the secret level of a later level, or the last one.</source>
+        <translation>Der Level %1 (Level %2) hat einen geheimen Ausgang, aber kein geheimer Level wird von ihm aus erreicht: Das Spiel schickt den Spieler zum geheimen Level eines späteren Levels oder zum letzten.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.secret-unlinked.advice</name>
+    <message>
+        <source>Link a secret level to level %1 in the mission file, or remove the secret exit.</source>
+        <translation>Verbinden Sie in der Missionsdatei einen geheimen Level mit Level %1, oder entfernen Sie den geheimen Ausgang.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.secret-unlinked.descent1</name>
+    <message>
+        <source>The level %1 (level %2) has a secret exit, but no secret level is reached from it: the game goes on to the next level.</source>
+        <translation>Der Level %1 (Level %2) hat einen geheimen Ausgang, aber kein geheimer Level wird von ihm aus erreicht: Das Spiel geht zum nächsten Level weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.secret-unlinked.none</name>
+    <message>
+        <source>The level %1 (level %2) has a secret exit, but no secret level is reached from it: the game sends the player to a level that does not exist.</source>
+        <translation>Der Level %1 (Level %2) hat einen geheimen Ausgang, aber kein geheimer Level wird von ihm aus erreicht: Das Spiel schickt den Spieler zu einem Level, den es nicht gibt.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.side</name>
+    <message>
+        <source>segment %1 side %2</source>
+        <translation>Segment %1, Seite %2</translation>
+    </message>
+</context>
+<context>
     <name>doctor.level.signature</name>
     <message>
         <source>%1%2 does not start with the signature LVLP: it is not a level the games can load.</source>
@@ -3278,6 +3642,146 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
     <message>
         <source>Save the level again from the level editor and add it anew.</source>
         <translation>Speichern Sie den Level erneut aus dem Level-Editor und fügen Sie ihn neu hinzu.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.subject</name>
+    <message>
+        <source>The level %1</source>
+        <translation>Der Level %1</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.texture</name>
+    <message>
+        <source>%1 has %2 side(s) with a texture number outside the game&apos;s %3, the first at %4; Descent II drops the texture.</source>
+        <translation>%1 hat %2 Seite(n) mit einer Texturnummer außerhalb der %3 des Spiels, die erste bei %4; Descent II lässt die Textur weg.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.texture.advice</name>
+    <message>
+        <source>Give those sides textures of the game in the level editor.</source>
+        <translation>Geben Sie diesen Seiten im Level-Editor Texturen des Spiels.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.texture.at</name>
+    <message>
+        <source>%1 (texture %2)</source>
+        <translation>%1 (Textur %2)</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.texture.descent1</name>
+    <message>
+        <source>%1 has %2 side(s) with a texture number outside the game&apos;s %3, the first at %4; Descent I shows another texture there.</source>
+        <translation>%1 hat %2 Seite(n) mit einer Texturnummer außerhalb der %3 des Spiels, die erste bei %4; Descent I zeigt dort eine andere Textur.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.texture.overlay</name>
+    <message>
+        <source>%1 (texture %2, overlay %3)</source>
+        <translation>%1 (Textur %2, Überlagerung %3)</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.trigger</name>
+    <message>
+        <source>The level %1: trigger %2</source>
+        <translation>Der Level %1: Auslöser %2</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.trigger-kind</name>
+    <message>
+        <source>%1 does nothing the engine knows (flags %2): the engine refuses to load the level.</source>
+        <translation>%1 tut nichts, was die Engine kennt (Flags %2): Die Engine weigert sich, den Level zu laden.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.trigger-kind.advice</name>
+    <message>
+        <source>Give the trigger a kind in the level editor, or remove it.</source>
+        <translation>Geben Sie dem Auslöser im Level-Editor eine Art, oder entfernen Sie ihn.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.trigger-link</name>
+    <message>
+        <source>%1 (%2) link %3 names segment %4 side %5</source>
+        <translation>%1 (%2), Verbindung %3 nennt Segment %4, Seite %5</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.trigger-links</name>
+    <message>
+        <source>%1 has %2 links; the level holds room for %3.</source>
+        <translation>%1 hat %2 Verbindungen; der Level bietet Platz für %3.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.trigger-links.advice</name>
+    <message>
+        <source>Link at most 10 walls to one trigger.</source>
+        <translation>Verbinden Sie höchstens 10 Wände mit einem Auslöser.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.trigger-missing</name>
+    <message>
+        <source>%1: wall %2 names trigger %3, but the level has %4 triggers; the engine drops it.</source>
+        <translation>%1: Wand %2 nennt Auslöser %3, aber der Level hat %4 Auslöser; die Engine lässt ihn weg.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.trigger-missing.advice</name>
+    <message>
+        <source>Add the trigger to the wall again in the level editor.</source>
+        <translation>Fügen Sie den Auslöser im Level-Editor erneut der Wand hinzu.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.trigger-target</name>
+    <message>
+        <source>%1, which does not exist; the engine ignores it.</source>
+        <translation>%1, das es nicht gibt; die Engine übergeht die Verbindung.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.trigger-target.advice</name>
+    <message>
+        <source>Link the trigger to an existing wall again in the level editor.</source>
+        <translation>Verbinden Sie den Auslöser im Level-Editor erneut mit einer vorhandenen Wand.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.trigger-target.generator</name>
+    <message>
+        <source>%1, which is not a robot generator; nothing is made there.</source>
+        <translation>%1, das kein Robotergenerator ist; dort entsteht nichts.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.trigger-target.generator.advice</name>
+    <message>
+        <source>Link the trigger to a robot generator&apos;s segment.</source>
+        <translation>Verbinden Sie den Auslöser mit dem Segment eines Robotergenerators.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.trigger-target.wall</name>
+    <message>
+        <source>%1, which holds no wall; the engine ignores it.</source>
+        <translation>%1, die keine Wand hat; die Engine übergeht die Verbindung.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.trigger-target.wall.advice</name>
+    <message>
+        <source>Link the trigger to a wall, or put a wall on that side.</source>
+        <translation>Verbinden Sie den Auslöser mit einer Wand, oder setzen Sie eine Wand auf diese Seite.</translation>
     </message>
 </context>
 <context>
@@ -3306,6 +3810,20 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
     <message>
         <source>Use Descent I levels in a .msn mission, or make the mission a Descent II one (.mn2).</source>
         <translation>Verwenden Sie Level von Descent I in einer .msn-Mission, oder machen Sie die Mission zu einer für Descent II (.mn2).</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.wall-missing</name>
+    <message>
+        <source>%1: %2 names wall %3, but the level has %4 walls.</source>
+        <translation>%1: %2 nennt Wand %3, aber der Level hat %4 Wände.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.level.wall-missing.advice</name>
+    <message>
+        <source>Remove the wall from the side and add it again in the level editor.</source>
+        <translation>Entfernen Sie die Wand von der Seite und fügen Sie sie im Level-Editor erneut hinzu.</translation>
     </message>
 </context>
 <context>
@@ -3712,6 +4230,48 @@ Es wurde nichts geprüft: Prüfen Sie sie noch einmal.</translation>
     <message>
         <source>Add %1 to the archive or take it out of the list.</source>
         <translation>Fügen Sie %1 dem Archiv hinzu oder nehmen Sie es aus der Liste.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.picture.unread</name>
+    <message>
+        <source>it does not read</source>
+        <translation>es lässt sich nicht lesen</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.song.blank</name>
+    <message>
+        <source>the line starts with a blank, so it names no song</source>
+        <translation>die Zeile beginnt mit einem Leerzeichen und nennt daher kein Musikstück</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.song.hmpOnly</name>
+    <message>
+        <source>the original games play only .hmp songs</source>
+        <translation>die Originalspiele spielen nur .hmp-Stücke</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.song.kind</name>
+    <message>
+        <source>the engine plays only .hmp, .mid, .ogg, .flac and .mp3 songs</source>
+        <translation>die Engine spielt nur .hmp-, .mid-, .ogg-, .flac- und .mp3-Stücke</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.song.long</name>
+    <message>
+        <source>the name is longer than 15 characters</source>
+        <translation>der Name ist länger als 15 Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.song.noDot</name>
+    <message>
+        <source>the name has no dot</source>
+        <translation>der Name hat keinen Punkt</translation>
     </message>
 </context>
 <context>
