@@ -5121,6 +5121,69 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
     </message>
 </context>
 <context>
+    <name>music.song.length</name>
+    <message>
+        <source>Length: %1 min %2 s</source>
+        <translation>Länge: %1 min %2 s</translation>
+    </message>
+</context>
+<context>
+    <name>music.song.notes</name>
+    <message>
+        <source>Notes: %1 on %2 channel(s)</source>
+        <translation>Noten: %1 auf %2 Kanal/Kanälen</translation>
+    </message>
+</context>
+<context>
+    <name>music.song.playable</name>
+    <message>
+        <source>The games play it; render writes it as a standard MIDI file.</source>
+        <translation>Die Spiele spielen es ab; render schreibt es als Standard-MIDI-Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>music.song.tempo</name>
+    <message>
+        <source>Tempo: %1 ticks a second</source>
+        <translation>Tempo: %1 Ticks pro Sekunde</translation>
+    </message>
+</context>
+<context>
+    <name>music.song.tracks</name>
+    <message>
+        <source>Tracks: %1 (the first holds no notes)</source>
+        <translation>Spuren: %1 (die erste enthält keine Noten)</translation>
+    </message>
+</context>
+<context>
+    <name>music.song.unplayable</name>
+    <message>
+        <source>The games cannot play it: %1.</source>
+        <translation>Die Spiele können es nicht abspielen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>music.songlist.kind</name>
+    <message>
+        <source>the games play only .hmp, .mid, .ogg, .flac and .mp3 songs</source>
+        <translation>die Spiele spielen nur .hmp-, .mid-, .ogg-, .flac- und .mp3-Stücke</translation>
+    </message>
+</context>
+<context>
+    <name>music.songlist.long</name>
+    <message>
+        <source>the name is longer than the games&apos; 15 characters</source>
+        <translation>der Name ist länger als die 15 Zeichen der Spiele</translation>
+    </message>
+</context>
+<context>
+    <name>music.songlist.noExtension</name>
+    <message>
+        <source>the name has no extension</source>
+        <translation>der Name hat keine Endung</translation>
+    </message>
+</context>
+<context>
     <name>picture.data.early</name>
     <message>
         <source>The picture data ends early: %1 of %2 bytes are there.</source>
