@@ -5114,6 +5114,181 @@ Das Neuschreiben spart außerdem Platz. Klicken Sie auf OK, um dies zu übergehe
     </message>
 </context>
 <context>
+    <name>level.figure.coop</name>
+    <message>
+        <source>Co-op starts: %1</source>
+        <translation>Koop-Starts: %1</translation>
+    </message>
+</context>
+<context>
+    <name>level.figure.exits</name>
+    <message>
+        <source>Exits: %1</source>
+        <translation>Ausgänge: %1</translation>
+    </message>
+</context>
+<context>
+    <name>level.figure.game</name>
+    <message>
+        <source>Game: %1</source>
+        <translation>Spiel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>level.figure.game.vertigo</name>
+    <message>
+        <source>Descent II (version 8: Descent II 1.2 or later, as Vertigo)</source>
+        <translation>Descent II (Version 8: Descent II 1.2 oder neuer, wie Vertigo)</translation>
+    </message>
+</context>
+<context>
+    <name>level.figure.generators</name>
+    <message>
+        <source>Robot generators: %1</source>
+        <translation>Robotergeneratoren: %1</translation>
+    </message>
+</context>
+<context>
+    <name>level.figure.hostages</name>
+    <message>
+        <source>Hostages: %1</source>
+        <translation>Geiseln: %1</translation>
+    </message>
+</context>
+<context>
+    <name>level.figure.keys</name>
+    <message>
+        <source>Keys: %1</source>
+        <translation>Schlüssel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>level.figure.lights</name>
+    <message>
+        <source>Flickering lights: %1</source>
+        <translation>Flackernde Lichter: %1</translation>
+    </message>
+</context>
+<context>
+    <name>level.figure.name</name>
+    <message>
+        <source>Level name: %1</source>
+        <translation>Name des Levels: %1</translation>
+    </message>
+</context>
+<context>
+    <name>level.figure.objects</name>
+    <message>
+        <source>Objects: %1</source>
+        <translation>Objekte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>level.figure.others</name>
+    <message>
+        <source>Other objects: %1</source>
+        <translation>Andere Objekte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>level.figure.palette</name>
+    <message>
+        <source>Palette: %1</source>
+        <translation>Palette: %1</translation>
+    </message>
+</context>
+<context>
+    <name>level.figure.palette.none</name>
+    <message>
+        <source>(none: the game&apos;s default)</source>
+        <translation>(keine: die Standardpalette des Spiels)</translation>
+    </message>
+</context>
+<context>
+    <name>level.figure.players</name>
+    <message>
+        <source>Player starts: %1</source>
+        <translation>Spielerstarts: %1</translation>
+    </message>
+</context>
+<context>
+    <name>level.figure.powerups</name>
+    <message>
+        <source>Powerups: %1</source>
+        <translation>Power-ups: %1</translation>
+    </message>
+</context>
+<context>
+    <name>level.figure.reactors</name>
+    <message>
+        <source>Reactors: %1</source>
+        <translation>Reaktoren: %1</translation>
+    </message>
+</context>
+<context>
+    <name>level.figure.robotType</name>
+    <message>
+        <source>type %1: %2</source>
+        <translation>Typ %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>level.figure.robots</name>
+    <message>
+        <source>Robots: %1</source>
+        <translation>Roboter: %1</translation>
+    </message>
+</context>
+<context>
+    <name>level.figure.secretExits</name>
+    <message>
+        <source>Secret exits: %1</source>
+        <translation>Geheime Ausgänge: %1</translation>
+    </message>
+</context>
+<context>
+    <name>level.figure.secretReturn</name>
+    <message>
+        <source>Secret return segment: %1</source>
+        <translation>Rückkehrsegment aus dem geheimen Level: %1</translation>
+    </message>
+</context>
+<context>
+    <name>level.figure.segments</name>
+    <message>
+        <source>Segments: %1</source>
+        <translation>Segmente: %1</translation>
+    </message>
+</context>
+<context>
+    <name>level.figure.size</name>
+    <message>
+        <source>Size: %1 x %2 x %3 units (width x height x depth)</source>
+        <translation>Größe: %1 x %2 x %3 Einheiten (Breite x Höhe x Tiefe)</translation>
+    </message>
+</context>
+<context>
+    <name>level.figure.triggers</name>
+    <message>
+        <source>Triggers: %1</source>
+        <translation>Auslöser: %1</translation>
+    </message>
+</context>
+<context>
+    <name>level.figure.vertices</name>
+    <message>
+        <source>Vertices: %1</source>
+        <translation>Eckpunkte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>level.figure.walls</name>
+    <message>
+        <source>Walls: %1</source>
+        <translation>Wände: %1</translation>
+    </message>
+</context>
+<context>
     <name>mission.type.unknown</name>
     <message>
         <source>%1 not recognized as a valid level type.</source>

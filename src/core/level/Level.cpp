@@ -620,7 +620,14 @@ std::vector<std::string> levelFigureLines(const Level& level)
 {
     const LevelFigures f = levelFigures(level);
     std::vector<std::string> lines;
-    lines.push_back(userText("level.figure.game", "Game: %1").inCodePage().arg(levelGameText(level)));
+    // The game's name as it is; the note on version 8 in the user's language.
+    const std::string game = level.descent1 || level.version < 8
+                                 ? levelGameText(level)
+                                 : userText("level.figure.game.vertigo",
+                                            "Descent II (version 8: Descent II 1.2 or later, as Vertigo)")
+                                       .inCodePage()
+                                       .arg();
+    lines.push_back(userText("level.figure.game", "Game: %1").inCodePage().arg(game));
     if (!level.descent1)
         lines.push_back(userText("level.figure.palette", "Palette: %1")
                             .inCodePage()
