@@ -1151,17 +1151,36 @@ private:
                 continue;
             std::string list;
             for (size_t k = 0; k < wanted.size(); ++k)
-                list += (k == 0 ? "$S" : k + 1 == wanted.size() ? " and $S" : ", $S") + std::to_string(wanted[k]);
+                list += (k == 0                       ? std::string("$S")
+                         : k + 1 == wanted.size() ? userText("doctor.briefing.d1-section.and", " and $S").inCodePage().arg()
+                                                  : std::string(", $S")) +
+                        std::to_string(wanted[k]);
             const Section& at = lost ? *lost : *d2Way;
             add(Severity::Error, "briefing.d1-section", name, name, at.line,
-                "Descent I shows level " + std::to_string(level) + " the sections " + list +
-                    " of its table of screens, not by the level's number: the text lacks $S" +
-                    std::to_string(wanted[missing]) + ", so level " + std::to_string(level) +
-                    (missing == 0 ? " shows no briefing" : "'s briefing ends early") + " and the section $S" +
-                    std::to_string(at.number) + " on line " + std::to_string(at.line) + " is never shown" +
-                    (d2Way ? " (nor, most likely, the sections of the levels after it)." : "."),
-                "Number a Descent I briefing's sections as the games' table does: $S1 to $S4 before level 1, then "
-                "$S5 for level 1, $S6 for level 2 ... (the help page lists the table).");
+                (missing == 0 ? d2Way ? userText("doctor.briefing.d1-section.none.later",
+                                                 "Descent I shows level %1 the sections %2 of its table of screens, "
+                                                 "not by the level's number: the text lacks $S%3, so level %1 shows "
+                                                 "no briefing and the section $S%4 on line %5 is never shown (nor, "
+                                                 "most likely, the sections of the levels after it).")
+                                      : userText("doctor.briefing.d1-section.none",
+                                                 "Descent I shows level %1 the sections %2 of its table of screens, "
+                                                 "not by the level's number: the text lacks $S%3, so level %1 shows "
+                                                 "no briefing and the section $S%4 on line %5 is never shown.")
+                 : d2Way ? userText("doctor.briefing.d1-section.early.later",
+                                    "Descent I shows level %1 the sections %2 of its table of screens, not by the "
+                                    "level's number: the text lacks $S%3, so level %1's briefing ends early and the "
+                                    "section $S%4 on line %5 is never shown (nor, most likely, the sections of the "
+                                    "levels after it).")
+                         : userText("doctor.briefing.d1-section.early",
+                                    "Descent I shows level %1 the sections %2 of its table of screens, not by the "
+                                    "level's number: the text lacks $S%3, so level %1's briefing ends early and the "
+                                    "section $S%4 on line %5 is never shown."))
+                    .inCodePage()
+                    .arg(level, list, wanted[missing], at.number, at.line),
+                userText("doctor.briefing.d1-section.advice",
+                         "Number a Descent I briefing's sections as the games' table does: $S1 to $S4 before level 1, "
+                         "then $S5 for level 1, $S6 for level 2 ... (the help page lists the table).")
+                    .inCodePage());
             return;
         }
     }
