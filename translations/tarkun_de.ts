@@ -2677,6 +2677,48 @@ Der Eintrag %2 endete, bevor alle seine Bytes gelesen waren.</translation>
     </message>
 </context>
 <context>
+    <name>doctor.briefing.d1-section.advice</name>
+    <message>
+        <source>Number a Descent I briefing&apos;s sections as the games&apos; table does: $S1 to $S4 before level 1, then $S5 for level 1, $S6 for level 2 ... (the help page lists the table).</source>
+        <translation>Nummerieren Sie die Abschnitte eines Briefings für Descent I so, wie die Tabelle der Spiele es tut: $S1 bis $S4 vor Level 1, dann $S5 für Level 1, $S6 für Level 2 ... (die Hilfeseite führt die Tabelle auf).</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.briefing.d1-section.and</name>
+    <message>
+        <source> and $S</source>
+        <translation> und $S</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.briefing.d1-section.early</name>
+    <message>
+        <source>Descent I shows level %1 the sections %2 of its table of screens, not by the level&apos;s number: the text lacks $S%3, so level %1&apos;s briefing ends early and the section $S%4 on line %5 is never shown.</source>
+        <translation>Descent I zeigt Level %1 die Abschnitte %2 aus seiner Bildschirmtabelle, nicht nach der Nummer des Levels: Dem Text fehlt $S%3, daher endet das Briefing von Level %1 zu früh, und der Abschnitt $S%4 in Zeile %5 wird nie gezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.briefing.d1-section.early.later</name>
+    <message>
+        <source>Descent I shows level %1 the sections %2 of its table of screens, not by the level&apos;s number: the text lacks $S%3, so level %1&apos;s briefing ends early and the section $S%4 on line %5 is never shown (nor, most likely, the sections of the levels after it).</source>
+        <translation>Descent I zeigt Level %1 die Abschnitte %2 aus seiner Bildschirmtabelle, nicht nach der Nummer des Levels: Dem Text fehlt $S%3, daher endet das Briefing von Level %1 zu früh, und der Abschnitt $S%4 in Zeile %5 wird nie gezeigt (und höchstwahrscheinlich auch nicht die Abschnitte der Level danach).</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.briefing.d1-section.none</name>
+    <message>
+        <source>Descent I shows level %1 the sections %2 of its table of screens, not by the level&apos;s number: the text lacks $S%3, so level %1 shows no briefing and the section $S%4 on line %5 is never shown.</source>
+        <translation>Descent I zeigt Level %1 die Abschnitte %2 aus seiner Bildschirmtabelle, nicht nach der Nummer des Levels: Dem Text fehlt $S%3, daher zeigt Level %1 kein Briefing, und der Abschnitt $S%4 in Zeile %5 wird nie gezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>doctor.briefing.d1-section.none.later</name>
+    <message>
+        <source>Descent I shows level %1 the sections %2 of its table of screens, not by the level&apos;s number: the text lacks $S%3, so level %1 shows no briefing and the section $S%4 on line %5 is never shown (nor, most likely, the sections of the levels after it).</source>
+        <translation>Descent I zeigt Level %1 die Abschnitte %2 aus seiner Bildschirmtabelle, nicht nach der Nummer des Levels: Dem Text fehlt $S%3, daher zeigt Level %1 kein Briefing, und der Abschnitt $S%4 in Zeile %5 wird nie gezeigt (und höchstwahrscheinlich auch nicht die Abschnitte der Level danach).</translation>
+    </message>
+</context>
+<context>
     <name>doctor.briefing.ending-missing</name>
     <message>
         <source>The mission file&apos;s line ending = %1 names no text in the archive (current engines look for %2.tex and %2.txb): the game shows no ending.</source>
