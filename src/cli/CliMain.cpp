@@ -1,5 +1,6 @@
 #include "cli/CliSupport.h"
 #include "common/File.h"
+#include "common/UserText.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -109,6 +110,11 @@ int runParsed(const CliCommand& c, const std::vector<std::string>& args)
                                                                                            : "too few arguments");
     if (parsed.positional.size() > count.most)
         throw UsageError("too many arguments");
+    // JSON is read by scripts: its texts (the doctor's findings, the properties report) stay
+    // in English, as the rest of what scripts read does.
+    if (std::find(parsed.declared.begin(), parsed.declared.end(), "--json") != parsed.declared.end() &&
+        parsed.has("--json"))
+        setTextTranslator(nullptr);
     return c.run(parsed);
 }
 

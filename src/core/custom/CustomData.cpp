@@ -23,7 +23,7 @@ constexpr unsigned MaxWeapons = 70, BaseWeapons = 62;
 constexpr unsigned MaxRobots = 85, MaxJoints = 1600, MaxModels = 200;
 constexpr unsigned BaseObjBitmaps = 422, BaseObjBitmapPtrs = 502, MaxObjBitmaps = 610;
 
-std::string Num(uint64_t n)
+std::string num(uint64_t n)
 {
     return std::to_string(n);
 }
@@ -101,7 +101,7 @@ private:
 
 std::string cutAt(const Reader& r, const std::string& what)
 {
-    return "the file ends at byte " + Num(r.at() + r.left()) + ", inside " + what;
+    return "the file ends at byte " + num(r.at() + r.left()) + ", inside " + what;
 }
 
 // A count the rest of the file cannot hold records of the given size for.
@@ -109,8 +109,8 @@ bool countFits(const Reader& r, uint32_t count, size_t recordSize, const std::st
 {
     if (static_cast<uint64_t>(count) * recordSize <= r.left())
         return true;
-    damage = "at byte " + Num(r.at() - 4) + " it counts " + Num(count) + " " + what + ", more than the " +
-             Num(r.left()) + " bytes after it can hold";
+    damage = "at byte " + num(r.at() - 4) + " it counts " + num(count) + " " + what + ", more than the " +
+             num(r.left()) + " bytes after it can hold";
     return false;
 }
 
@@ -157,10 +157,10 @@ PogFile readPog(const std::string& bytes, const GameTables& tables)
         r.u32(t.offset);
         t.width = w + ((extra & 0x0f) << 8);
         t.height = h + ((extra & 0xf0) << 4);
-        const std::string which = "texture " + Num(k + 1) + " (" + (t.name.empty() ? "no name" : t.name) + ", game texture " +
-                                  Num(t.index) + ")";
+        const std::string which = "texture " + num(k + 1) + " (" + (t.name.empty() ? "no name" : t.name) + ", game texture " +
+                                  num(t.index) + ")";
         if (t.index >= tables.bitmaps)
-            pog.faults.push_back(which + ": the game has texture slots 0 to " + Num(tables.bitmaps - 1) +
+            pog.faults.push_back(which + ": the game has texture slots 0 to " + num(tables.bitmaps - 1) +
                                  ", and the engine writes past the end of its table");
         uint64_t size = static_cast<uint64_t>(t.width) * static_cast<uint64_t>(t.height);
         if (t.flags & RunLengthFlag) {
@@ -169,9 +169,9 @@ PogFile readPog(const std::string& bytes, const GameTables& tables)
         }
         t.size = static_cast<uint32_t>(std::min<uint64_t>(size, UINT32_MAX));
         if (t.offset + size > dataSize || ((t.flags & RunLengthFlag) && t.offset + 4ull > dataSize))
-            pog.faults.push_back(which + ": its picture (" + Num(t.width) + " x " + Num(t.height) + ", " + Num(size) +
-                                 " bytes at offset " + Num(t.offset) + ") runs past the end of the file's " +
-                                 Num(dataSize) + " bytes of pictures, and the engine draws whatever lies there");
+            pog.faults.push_back(which + ": its picture (" + num(t.width) + " x " + num(t.height) + ", " + num(size) +
+                                 " bytes at offset " + num(t.offset) + ") runs past the end of the file's " +
+                                 num(dataSize) + " bytes of pictures, and the engine draws whatever lies there");
         pog.textures.push_back(std::move(t));
     }
     return pog;
@@ -224,7 +224,7 @@ bool pogTexturePixels(const std::string& bytes, const PogFile& pog, const PogTex
                 pixels[y * w + x++] = colour;
         }
         if (at + lengths[y] > bytes.size()) {
-            error = "its line " + Num(y + 1) + " runs past the end of the file";
+            error = "its line " + num(y + 1) + " runs past the end of the file";
             return false;
         }
         at += lengths[y];
@@ -265,8 +265,8 @@ RobotData readHxm(const std::string& bytes, const GameTables& tables)
             uint32_t index = 0;
             r.u32(index);
             if (index >= limit) {
-                d.fatal.push_back(std::string(table) + " " + Num(index) + " (at byte " + Num(r.at() - 4) +
-                                  ") is past the game's " + Num(limit) + ", and the game stops with an error");
+                d.fatal.push_back(std::string(table) + " " + num(index) + " (at byte " + num(r.at() - 4) +
+                                  ") is past the game's " + num(limit) + ", and the game stops with an error");
                 return false;
             }
             out.push_back(index);
@@ -288,17 +288,17 @@ RobotData readHxm(const std::string& bytes, const GameTables& tables)
         RobotModel m;
         r.u32(m.index);
         if (m.index >= tables.models) {
-            d.fatal.push_back("Model number " + Num(m.index) + " (at byte " + Num(r.at() - 4) + ") is past the game's " +
-                              Num(tables.models) + ", and the game stops with an error");
+            d.fatal.push_back("Model number " + num(m.index) + " (at byte " + num(r.at() - 4) + ") is past the game's " +
+                              num(tables.models) + ", and the game stops with an error");
             return d;
         }
         const size_t header = r.at();
         if (!r.skip(4) || !r.u32(m.dataSize) || !r.skip(PolymodelSize - 8)) {
-            d.damage = cutAt(r, "model " + Num(m.index));
+            d.damage = cutAt(r, "model " + num(m.index));
             return d;
         }
         if (!r.skip(static_cast<uint64_t>(m.dataSize) + 8)) {
-            d.damage = "model " + Num(m.index) + " (its header at byte " + Num(header) + ") claims " + Num(m.dataSize) +
+            d.damage = "model " + num(m.index) + " (its header at byte " + num(header) + ") claims " + num(m.dataSize) +
                        " bytes of data, more than the file holds";
             return d;
         }
@@ -314,8 +314,8 @@ RobotData readHxm(const std::string& bytes, const GameTables& tables)
         int32_t index = 0;
         r.i32(index);
         if (index < 0 || static_cast<unsigned>(index) >= tables.objBitmaps) {
-            d.fatal.push_back("Object bitmap number " + std::to_string(index) + " (at byte " + Num(r.at() - 4) +
-                              ") is out of the game's 0 to " + Num(tables.objBitmaps - 1) +
+            d.fatal.push_back("Object bitmap number " + std::to_string(index) + " (at byte " + num(r.at() - 4) +
+                              ") is out of the game's 0 to " + num(tables.objBitmaps - 1) +
                               ", and the game stops with an error");
             return d;
         }
@@ -347,8 +347,8 @@ RobotData readMissionHam(const std::string& bytes, bool withSignature)
             return false;
         }
         if (base + static_cast<uint64_t>(count) >= max + (max == MaxWeapons ? 1u : 0u)) {
-            d.fatal.push_back("at byte " + Num(r.at() - 4) + " it adds " + Num(count) + " " + what + " to the game's " +
-                              Num(base) + ", more than the engine's table of " + Num(max) +
+            d.fatal.push_back("at byte " + num(r.at() - 4) + " it adds " + num(count) + " " + what + " to the game's " +
+                              num(base) + ", more than the engine's table of " + num(max) +
                               " holds: the game stops with an error");
             return false;
         }
@@ -380,7 +380,7 @@ RobotData readMissionHam(const std::string& bytes, bool withSignature)
     }
     for (const RobotModel& m : d.models)
         if (!r.skip(m.dataSize)) {
-            d.damage = "model " + Num(m.index) + " claims " + Num(m.dataSize) + " bytes of data, more than the file holds";
+            d.damage = "model " + num(m.index) + " claims " + num(m.dataSize) + " bytes of data, more than the file holds";
             return d;
         }
     if (!r.skip(static_cast<uint64_t>(count) * 8)) {
@@ -414,7 +414,7 @@ constexpr uint8_t D1LargeFlag = 0x80;
 
 std::string readStop(size_t at, const std::string& what)
 {
-    return "the file ends at byte " + Num(at) + ", inside " + what + ", and the game stops with an error reading it";
+    return "the file ends at byte " + num(at) + ", inside " + what + ", and the game stops with an error reading it";
 }
 
 constexpr const char* IgnoredSilently = "the engine loads none of it, without a word";
@@ -424,20 +424,20 @@ constexpr const char* IgnoredSilently = "the engine loads none of it, without a 
 std::string dataFault(const std::string& bytes, int64_t offset, uint64_t size, bool runLength)
 {
     if (offset < 0 || static_cast<uint64_t>(offset) > bytes.size())
-        return "its data would start at byte " + std::to_string(offset) + ", outside the file's " + Num(bytes.size()) +
+        return "its data would start at byte " + std::to_string(offset) + ", outside the file's " + num(bytes.size()) +
                " bytes";
     const uint64_t start = static_cast<uint64_t>(offset);
     if (runLength) {
         if (start + 4 > bytes.size())
-            return "its size would be at byte " + Num(start) + ", past the end of the file";
+            return "its size would be at byte " + num(start) + ", past the end of the file";
         const int32_t stored = static_cast<int32_t>(le32At(bytes, static_cast<size_t>(start)));
         if (stored < 4)
             return "it says its compressed data is " + std::to_string(stored) + " bytes long";
         size = static_cast<uint64_t>(stored);
     }
     if (start + size > bytes.size())
-        return "its " + Num(size) + " bytes at byte " + Num(start) + " run past the end of the file's " +
-               Num(bytes.size());
+        return "its " + num(size) + " bytes at byte " + num(start) + " run past the end of the file's " +
+               num(bytes.size());
     return {};
 }
 
@@ -461,11 +461,11 @@ void readD1Pog(const std::string& bytes, const D1Tables& tables, D1TextureFile& 
     }
     const uint64_t n = static_cast<uint64_t>(count);
     if (12 + n * 2 > bytes.size()) {
-        out.fatal = readStop(bytes.size(), "the bitmap numbers of its " + Num(n) + " textures");
+        out.fatal = readStop(bytes.size(), "the bitmap numbers of its " + num(n) + " textures");
         return;
     }
     if (12 + n * (2 + BitmapHeaderSize) > bytes.size()) {
-        out.ignored = "its " + Num(n) + " texture headers run past the end of the file: " + IgnoredSilently;
+        out.ignored = "its " + num(n) + " texture headers run past the end of the file: " + IgnoredSilently;
         return;
     }
     out.bitmaps = static_cast<unsigned>(n);
@@ -474,7 +474,7 @@ void readD1Pog(const std::string& bytes, const D1Tables& tables, D1TextureFile& 
         const int16_t index = static_cast<int16_t>(le16At(bytes, static_cast<size_t>(12 + k * 2)));
         const size_t header = static_cast<size_t>(12 + n * 2 + k * BitmapHeaderSize);
         const std::string which =
-            "texture " + Num(k + 1) + " (" + nameField(bytes, header) + ", game bitmap " + std::to_string(index) + ")";
+            "texture " + num(k + 1) + " (" + nameField(bytes, header) + ", game bitmap " + std::to_string(index) + ")";
         if (index == -1)
             continue; // replaces nothing
         if (index < -1) {
@@ -483,7 +483,7 @@ void readD1Pog(const std::string& bytes, const D1Tables& tables, D1TextureFile& 
             continue;
         }
         if (static_cast<unsigned>(index) >= tables.bitmaps) {
-            out.indexFaults.push_back(which + ": the game has bitmap slots 0 to " + Num(tables.bitmaps - 1) +
+            out.indexFaults.push_back(which + ": the game has bitmap slots 0 to " + num(tables.bitmaps - 1) +
                                       ", and the engine writes past the end of its table");
             continue;
         }
@@ -512,7 +512,7 @@ void readD1Pig(const std::string& bytes, const D1Tables& tables, D1TextureFile& 
         }
         at = bitmaps;
         if (at + 8 > bytes.size()) {
-            out.fatal = readStop(bytes.size(), "the counts of textures and sounds at byte " + Num(at));
+            out.fatal = readStop(bytes.size(), "the counts of textures and sounds at byte " + num(at));
             return;
         }
         bitmaps = le32At(bytes, static_cast<size_t>(at));
@@ -520,13 +520,13 @@ void readD1Pig(const std::string& bytes, const D1Tables& tables, D1TextureFile& 
         at += 8;
     }
     if (bitmaps >= tables.bitmaps || sounds >= tables.sounds) {
-        out.ignored = "it counts " + Num(bitmaps) + " textures and " + Num(sounds) + " sounds, more than the game's " +
-                      Num(tables.bitmaps - 1) + " and " + Num(tables.sounds - 1) + ": " + IgnoredSilently;
+        out.ignored = "it counts " + num(bitmaps) + " textures and " + num(sounds) + " sounds, more than the game's " +
+                      num(tables.bitmaps - 1) + " and " + num(tables.sounds - 1) + ": " + IgnoredSilently;
         return;
     }
     const uint64_t dataStart = at + bitmaps * D1PigBitmapHeaderSize + sounds * D1PigSoundHeaderSize;
     if (dataStart > bytes.size()) {
-        out.ignored = "the headers of its " + Num(bitmaps) + " textures and " + Num(sounds) +
+        out.ignored = "the headers of its " + num(bitmaps) + " textures and " + num(sounds) +
                       " sounds run past the end of the file: " + IgnoredSilently;
         return;
     }
@@ -543,7 +543,7 @@ void readD1Pig(const std::string& bytes, const D1Tables& tables, D1TextureFile& 
             const int64_t offset = static_cast<int64_t>(dataStart) + static_cast<int32_t>(le32At(bytes, header + 16));
             fault = dataFault(bytes, offset, le32At(bytes, header + 8), false);
             if (!fault.empty())
-                out.dataFaults.push_back("sound " + Num(k - bitmaps + 1) + " (" + name + "): " + fault);
+                out.dataFaults.push_back("sound " + num(k - bitmaps + 1) + " (" + name + "): " + fault);
             continue;
         }
         const uint8_t dflags = static_cast<uint8_t>(bytes[header + 8]);
@@ -553,7 +553,7 @@ void readD1Pig(const std::string& bytes, const D1Tables& tables, D1TextureFile& 
         const int64_t offset = static_cast<int64_t>(dataStart) + static_cast<int32_t>(le32At(bytes, header + 13));
         fault = dataFault(bytes, offset, width * height, flags & RunLengthFlag);
         if (!fault.empty())
-            out.dataFaults.push_back("texture " + Num(k + 1) + " (" + name + "): " + fault);
+            out.dataFaults.push_back("texture " + num(k + 1) + " (" + name + "): " + fault);
     }
 }
 
@@ -614,13 +614,13 @@ D1RobotFile readHx1(const std::string& bytes, const D1Tables& tables)
         for (int32_t k = 0; k < count; ++k) {
             uint32_t index = 0;
             if (!r.u32(index) || !r.skip(recordSize)) {
-                d.fatal = readStop(bytes.size(), std::string(item) + " " + Num(static_cast<uint64_t>(k) + 1) + " of " +
-                                                     Num(static_cast<uint64_t>(count)) + " " + what);
+                d.fatal = readStop(bytes.size(), std::string(item) + " " + num(static_cast<uint64_t>(k) + 1) + " of " +
+                                                     num(static_cast<uint64_t>(count)) + " " + what);
                 return false;
             }
             if (index >= limit)
-                d.skipped.push_back(std::string(item) + " " + Num(index) + " (at byte " + Num(r.at() - recordSize - 4) +
-                                    ") is past the game's " + Num(limit) + " " + what + ": the engine skips it");
+                d.skipped.push_back(std::string(item) + " " + num(index) + " (at byte " + num(r.at() - recordSize - 4) +
+                                    ") is past the game's " + num(limit) + " " + what + ": the engine skips it");
             else
                 out.push_back(index);
         }
@@ -638,22 +638,22 @@ D1RobotFile readHx1(const std::string& bytes, const D1Tables& tables)
         uint32_t index = 0, dataSize = 0;
         const size_t at = r.at();
         if (!r.u32(index) || !r.skip(4) || !r.u32(dataSize) || !r.skip(PolymodelSize - 8)) {
-            d.fatal = readStop(bytes.size(), "model " + Num(static_cast<uint64_t>(k) + 1) + " of " +
-                                                 Num(static_cast<uint64_t>(count)));
+            d.fatal = readStop(bytes.size(), "model " + num(static_cast<uint64_t>(k) + 1) + " of " +
+                                                 num(static_cast<uint64_t>(count)));
             return d;
         }
         if (!r.skip(dataSize)) {
-            d.cut = "model " + Num(index) + " (at byte " + Num(at) + ") claims " + Num(dataSize) +
+            d.cut = "model " + num(index) + " (at byte " + num(at) + ") claims " + num(dataSize) +
                     " bytes of data, more than the file holds";
             return d;
         }
         if (!r.skip(8)) {
-            d.fatal = readStop(bytes.size(), "the dying and dead models of model " + Num(index));
+            d.fatal = readStop(bytes.size(), "the dying and dead models of model " + num(index));
             return d;
         }
         if (index >= tables.models)
-            d.skipped.push_back("model " + Num(index) + " (at byte " + Num(at) + ") is past the game's " +
-                                Num(tables.models) + " models: the engine skips it");
+            d.skipped.push_back("model " + num(index) + " (at byte " + num(at) + ") is past the game's " +
+                                num(tables.models) + " models: the engine skips it");
         else
             d.models.push_back(index);
     }
@@ -664,13 +664,13 @@ D1RobotFile readHx1(const std::string& bytes, const D1Tables& tables)
     for (int32_t k = 0; k < count; ++k) {
         int32_t index = 0;
         if (!r.i32(index) || !r.skip(2)) {
-            d.fatal = readStop(bytes.size(), "object bitmap " + Num(static_cast<uint64_t>(k) + 1) + " of " +
-                                                 Num(static_cast<uint64_t>(count)));
+            d.fatal = readStop(bytes.size(), "object bitmap " + num(static_cast<uint64_t>(k) + 1) + " of " +
+                                                 num(static_cast<uint64_t>(count)));
             return d;
         }
         if (index < 0 || static_cast<unsigned>(index) >= tables.objBitmaps)
-            d.skipped.push_back("object bitmap " + std::to_string(index) + " (at byte " + Num(r.at() - 6) +
-                                ") is out of the game's 0 to " + Num(tables.objBitmaps - 1) + ": the engine skips it");
+            d.skipped.push_back("object bitmap " + std::to_string(index) + " (at byte " + num(r.at() - 6) +
+                                ") is out of the game's 0 to " + num(tables.objBitmaps - 1) + ": the engine skips it");
         else
             d.objBitmaps.push_back(static_cast<uint32_t>(index));
     }

@@ -1,5 +1,6 @@
 #include "doctor/BriefingFit.h"
 
+#include "common/UserText.h"
 #include "hog/NameHelpers.h"
 #include "picture/BriefingLayout.h"
 #include "picture/PictureFile.h"
@@ -57,7 +58,7 @@ void diagnoseBriefingFit(const DoctorFile& briefing, const BriefingFitInput& fit
         // Without the game's own font where the lines break is a guess: no finding on a guess.
         if (!font.exact)
             continue;
-        const BriefingLayout layout = layOutBriefing(briefing.Bytes, font.font, game, resolution);
+        const BriefingLayout layout = layOutBriefing(briefing.bytes, font.font, game, resolution);
         for (const BriefingSection& section : layout.sections) {
             if (!section.shown)
                 continue;
@@ -71,11 +72,20 @@ void diagnoseBriefingFit(const DoctorFile& briefing, const BriefingFitInput& fit
                     continue;
                 out.push_back({Severity::Warning, "briefing.overflow", briefing.name, briefing.name,
                                page.firstLine + 1,
-                               "Page " + std::to_string(page.number) + " of section " + std::to_string(section.number) +
-                                   " runs past the bottom of its text box at " + briefingResolutionName(resolution) +
-                                   (fit.descent1 ? " in " + briefingGameName(game) : std::string()) +
-                                   ": the game writes the rest over the top of the page.",
-                               "Break the page earlier with $P, shorten its lines or give it a larger box with $D."});
+                               (fit.descent1 ? userText("doctor.briefing.overflow.game",
+                                                        "Page %1 of section %2 runs past the bottom of its text box "
+                                                        "at %3 in %4: the game writes the rest over the top of the "
+                                                        "page.")
+                                             : userText("doctor.briefing.overflow",
+                                                        "Page %1 of section %2 runs past the bottom of its text box "
+                                                        "at %3: the game writes the rest over the top of the page."))
+                                   .inCodePage()
+                                   .arg(page.number, section.number, briefingResolutionName(resolution),
+                                        briefingGameName(game)),
+                               userText("doctor.briefing.overflow.advice",
+                                        "Break the page earlier with $P, shorten its lines or give it a larger box "
+                                        "with $D.")
+                                   .inCodePage()});
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "doctor/GameDataFindings.h"
 
+#include "common/UserText.h"
 #include "gamedata/GameData.h"
 #include "hog/FileTypes.h"
 #include "hog/NameHelpers.h"
@@ -32,17 +33,26 @@ void diagnoseGameData(const DoctorInput& input, std::vector<Finding>& out)
         if (!data || !data->any() || !songIsMissing(song, false, data->contains(song)))
             continue;
         out.push_back({Severity::Warning, "music.song-missing", list, list, 0,
-                       "The song list " + list + " names " + song + ", which is neither in the archive nor in your "
-                       "game's data: the game plays nothing there.",
-                       "Add " + song + " to the archive or take it out of the list."});
+                       userText("doctor.music.song-missing",
+                                "The song list %1 names %2, which is neither in the archive nor in your game's data: "
+                                "the game plays nothing there.")
+                           .inCodePage()
+                           .arg(list, song),
+                       userText("doctor.music.song-missing.advice", "Add %1 to the archive or take it out of the list.")
+                           .inCodePage()
+                           .arg(song)});
     }
     if (!data || !data->any())
         return;
-    for (const DoctorEntry& e : input.Entries)
+    for (const DoctorEntry& e : input.entries)
         if (!e.deleted && data->contains(e.name))
             out.push_back({Severity::Warning, "game.replaces", e.name, e.name, 0,
-                           e.name + " replaces the game's " + asciiUpper(e.name) + " while the mission is played.",
-                           "Keep it only if the mission means to replace the game's own file."});
+                           userText("doctor.game.replaces", "%1 replaces the game's %2 while the mission is played.")
+                               .inCodePage()
+                               .arg(e.name, asciiUpper(e.name)),
+                           userText("doctor.game.replaces.advice",
+                                    "Keep it only if the mission means to replace the game's own file.")
+                               .inCodePage()});
 }
 
 } // namespace tarkun

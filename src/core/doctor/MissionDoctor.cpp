@@ -144,12 +144,12 @@ bool isSecretLine(const std::string& line)
     return (ext == "RL2" || ext == "RDL") && leadingNumber(line, comma + 1) > 0;
 }
 
-std::string Quoted(const std::string& text)
+std::string inQuotes(const std::string& text)
 {
     return "\"" + text + "\"";
 }
 
-std::string Hex(unsigned char c)
+std::string hexByte(unsigned char c)
 {
     char buf[8];
     std::snprintf(buf, sizeof buf, "0x%02X", c);
@@ -160,7 +160,7 @@ class Diagnosis {
 public:
     explicit Diagnosis(const DoctorInput& in) : in_(in) {}
 
-    std::vector<Finding> Run()
+    std::vector<Finding> run()
     {
         checkArchive();
         checkMissionFile();
@@ -176,18 +176,18 @@ public:
     }
 
 private:
-    void Add(Severity severity, const char* code, std::string entry, std::string file, int line, std::string message,
+    void add(Severity severity, const char* code, std::string entry, std::string file, int line, std::string message,
              std::string advice)
     {
         out_.push_back({severity, code, std::move(entry), std::move(file), line, std::move(message), std::move(advice)});
     }
 
     // The live entry the games would find under name, as their archive reader looks it up.
-    const DoctorEntry* Find(const std::string& name) const
+    const DoctorEntry* find(const std::string& name) const
     {
         if (name.empty() || name.size() > GameNameMax)
             return nullptr;
-        for (const DoctorEntry& e : in_.Entries)
+        for (const DoctorEntry& e : in_.entries)
             if (!e.deleted && equalNoCase(e.name, name))
                 return &e;
         return nullptr;
@@ -206,69 +206,108 @@ private:
     void checkArchive()
     {
         if (!in_.damage.empty())
-            Add(Severity::Error, "archive.damaged", in_.damagedEntry, in_.damagedEntry, 0,
-                "The archive is damaged: " + in_.damage +
-                    (in_.damageInHeader ? ". The games' archive reader refuses an archive whose last entry header is "
-                                          "cut off: nothing in it reaches the game."
-                                        : ". The games cannot read it whole."),
-                "Repair it (tarkun-cli repair, or the window offers it when it refuses a write); what it cuts is "
-                "lost, so add that entry again afterwards.");
+            add(Severity::Error, "archive.damaged", in_.damagedEntry, in_.damagedEntry, 0,
+                (in_.damageInHeader ? userText("doctor.archive.damaged.header",
+                                               "The archive is damaged: %1. The games' archive reader refuses an "
+                                               "archive whose last entry header is cut off: nothing in it reaches "
+                                               "the game.")
+                                    : userText("doctor.archive.damaged",
+                                               "The archive is damaged: %1. The games cannot read it whole."))
+                    .inCodePage()
+                    .arg(in_.damage),
+                userText("doctor.archive.damaged.advice",
+                         "Repair it (tarkun-cli repair, or the window offers it when it refuses a write); what it "
+                         "cuts is lost, so add that entry again afterwards.")
+                    .inCodePage());
         const std::string own = fileNamePart(in_.archivePath);
         if (std::any_of(own.begin(), own.end(), [](char c) { return static_cast<unsigned char>(c) > 126; }))
-            Add(Severity::Warning, "archive.name-non-ascii", {}, own, 0,
-                "The archive's name " + own + " has letters outside ASCII: the games look for the briefing, the "
-                    "ending and the HAM file by the archive's name as their system spells it (UTF-8 on Linux, the "
-                    "Windows code page on Windows), so no entry name serves every player.",
-                "Rename the archive and its mission file to ASCII letters, digits and _ or -.");
+            add(Severity::Warning, "archive.name-non-ascii", {}, own, 0,
+                userText("doctor.archive.name-non-ascii",
+                         "The archive's name %1 has letters outside ASCII: the games look for the briefing, the "
+                         "ending and the HAM file by the archive's name as their system spells it (UTF-8 on Linux, "
+                         "the Windows code page on Windows), so no entry name serves every player.")
+                    .inCodePage()
+                    .arg(own),
+                userText("doctor.archive.name-non-ascii.advice",
+                         "Rename the archive and its mission file to ASCII letters, digits and _ or -.")
+                    .inCodePage());
         const size_t firstDot = own.find('.');
         if (firstDot != std::string::npos && firstDot != own.rfind('.'))
-            Add(Severity::Error, "archive.name-dots", {}, own, 0,
-                "The archive's name " + own + " holds more than one dot: the games list the mission, but take its "
-                "name up to the first dot and look for " + own.substr(0, firstDot) + ".msn or " +
-                    own.substr(0, firstDot) + ".mn2 and " + own.substr(0, firstDot) +
-                    ".hog; the mission fails to load (\"Failed to open mission file\").",
-                "Rename the archive and its mission file so that the only dot is the one before the extension.");
+            add(Severity::Error, "archive.name-dots", {}, own, 0,
+                userText("doctor.archive.name-dots",
+                         "The archive's name %1 holds more than one dot: the games list the mission, but take its "
+                         "name up to the first dot and look for %2.msn or %2.mn2 and %2.hog; the mission fails to "
+                         "load (\"Failed to open mission file\").")
+                    .inCodePage()
+                    .arg(own, own.substr(0, firstDot)),
+                userText("doctor.archive.name-dots.advice",
+                         "Rename the archive and its mission file so that the only dot is the one before the "
+                         "extension.")
+                    .inCodePage());
 
         int deleted = 0;
         int64_t deletedBytes = 0;
-        for (size_t i = 0; i < in_.Entries.size(); ++i) {
-            const DoctorEntry& e = in_.Entries[i];
+        for (size_t i = 0; i < in_.entries.size(); ++i) {
+            const DoctorEntry& e = in_.entries[i];
             if (e.deleted) {
                 ++deleted;
                 deletedBytes += HeaderSize + static_cast<int64_t>(e.size);
                 continue;
             }
             if (e.name.size() >= static_cast<size_t>(NameFieldSize))
-                Add(Severity::Warning, "archive.name-13", e.name, e.name, 0,
-                    "The entry " + e.name + " fills all 13 bytes of its name field: the games cannot find it "
-                    "under that name.",
-                    "Rename it to at most 12 characters (eight, a dot and three).");
+                add(Severity::Warning, "archive.name-13", e.name, e.name, 0,
+                    userText("doctor.archive.name-13",
+                             "The entry %1 fills all 13 bytes of its name field: the games cannot find it under "
+                             "that name.")
+                        .inCodePage()
+                        .arg(e.name),
+                    userText("doctor.archive.name-13.advice", "Rename it to at most 12 characters (eight, a dot and three).")
+                        .inCodePage());
             else if (const size_t dot = e.name.find('.'); dot != std::string::npos && e.name.size() - dot > 4)
-                Add(Severity::Warning, "archive.name-extension", e.name, e.name, 0,
-                    "The entry " + e.name + " has more than three characters after its first dot: the games "
-                    "cannot find it under that name.",
-                    "Rename it to a name of eight characters, a dot and three.");
+                add(Severity::Warning, "archive.name-extension", e.name, e.name, 0,
+                    userText("doctor.archive.name-extension",
+                             "The entry %1 has more than three characters after its first dot: the games cannot "
+                             "find it under that name.")
+                        .inCodePage()
+                        .arg(e.name),
+                    userText("doctor.archive.name-extension.advice", "Rename it to a name of eight characters, a dot and three.")
+                        .inCodePage());
             for (size_t j = 0; j < i; ++j) {
-                const DoctorEntry& earlier = in_.Entries[j];
+                const DoctorEntry& earlier = in_.entries[j];
                 if (!earlier.deleted && sameName(earlier.name, e.name)) {
-                    Add(Severity::Warning, "archive.duplicate", e.name, e.name, 0,
-                        "The entries " + earlier.name + " and " + e.name +
-                            " have the same name apart from letter case: the games may load either one.",
-                        "Delete or rename one of them.");
+                    add(Severity::Warning, "archive.duplicate", e.name, e.name, 0,
+                        userText("doctor.archive.duplicate",
+                                 "The entries %1 and %2 have the same name apart from letter case: the games may "
+                                 "load either one.")
+                            .inCodePage()
+                            .arg(earlier.name, e.name),
+                        userText("doctor.archive.duplicate.advice", "Delete or rename one of them.").inCodePage());
                     break;
                 }
             }
         }
         if (deleted > 0)
-            Add(Severity::Warning, "archive.deleted", {}, {}, 0,
-                std::to_string(deleted) + (deleted == 1 ? " deleted entry still takes " : " deleted entries still take ") +
-                    std::to_string(deletedBytes) + " bytes of the archive.",
-                "Re-write the archive (File > Re-Write Hogfile, or tarkun-cli doctor --fix).");
+            add(Severity::Warning, "archive.deleted", {}, {}, 0,
+                (deleted == 1 ? userText("doctor.archive.deleted.one", "%1 deleted entry still takes %2 bytes of the archive.")
+                              : userText("doctor.archive.deleted", "%1 deleted entries still take %2 bytes of the archive."))
+                    .inCodePage()
+                    .arg(deleted, deletedBytes),
+                userText("doctor.archive.deleted.advice",
+                         "Re-write the archive (File > Re-Write Hogfile, or tarkun-cli doctor --fix).")
+                    .inCodePage());
         if (in_.overflow > 0)
-            Add(Severity::Warning, "archive.over-500", {}, {}, 0,
-                std::to_string(in_.overflow) + (in_.overflow == 1 ? " entry lies" : " entries lie") +
-                    " past the 500th: older archive tools do not see " + (in_.overflow == 1 ? "it." : "them."),
-                "Keep the archive to 500 entries, for instance by moving pictures or music into a second mission.");
+            add(Severity::Warning, "archive.over-500", {}, {}, 0,
+                (in_.overflow == 1
+                     ? userText("doctor.archive.over-500.one",
+                                "%1 entry lies past the 500th: older archive tools do not see it.")
+                     : userText("doctor.archive.over-500",
+                                "%1 entries lie past the 500th: older archive tools do not see them."))
+                    .inCodePage()
+                    .arg(in_.overflow),
+                userText("doctor.archive.over-500.advice",
+                         "Keep the archive to 500 entries, for instance by moving pictures or music into a second "
+                         "mission.")
+                    .inCodePage());
     }
 
     // ---- the mission file -----------------------------------------------------------
@@ -277,28 +316,41 @@ private:
     {
         const std::string base = hogBaseName(in_.archivePath);
         if (!in_.beside && !in_.inside) {
-            Add(Severity::Error, "mission.missing", {}, {}, 0,
-                "There is no mission file beside the archive (" + base + ".mn2 or " + base +
-                    ".msn) nor inside it: the games do not list the mission.",
-                "Write one with the Mission Wizard (Tools > Mission Wizard).");
+            add(Severity::Error, "mission.missing", {}, {}, 0,
+                userText("doctor.mission.missing",
+                         "There is no mission file beside the archive (%1.mn2 or %1.msn) nor inside it: the games "
+                         "do not list the mission.")
+                    .inCodePage()
+                    .arg(base),
+                userText("doctor.mission.missing.advice", "Write one with the Mission Wizard (Tools > Mission Wizard).")
+                    .inCodePage());
             return;
         }
         if (!in_.beside)
-            Add(Severity::Warning, "mission.inside-only", in_.inside->name, in_.inside->name, 0,
-                "The mission file " + in_.inside->name +
-                    " is only inside the archive: the games read the mission file beside it.",
-                "Copy it out beside the archive (extract it, or tarkun-cli doctor --fix).");
-        else if (in_.inside && in_.inside->Bytes != in_.beside->Bytes)
-            Add(Severity::Warning, "mission.differs", in_.inside->name, in_.beside->name, 0,
-                "The mission file " + in_.beside->name + " beside the archive differs from the copy " +
-                    in_.inside->name + " inside it; the games read the one beside it.",
-                "Store the current mission file in the archive again (the Mission Wizard does), or delete the old "
-                "copy.");
+            add(Severity::Warning, "mission.inside-only", in_.inside->name, in_.inside->name, 0,
+                userText("doctor.mission.inside-only",
+                         "The mission file %1 is only inside the archive: the games read the mission file beside it.")
+                    .inCodePage()
+                    .arg(in_.inside->name),
+                userText("doctor.mission.inside-only.advice",
+                         "Copy it out beside the archive (extract it, or tarkun-cli doctor --fix).")
+                    .inCodePage());
+        else if (in_.inside && in_.inside->bytes != in_.beside->bytes)
+            add(Severity::Warning, "mission.differs", in_.inside->name, in_.beside->name, 0,
+                userText("doctor.mission.differs",
+                         "The mission file %1 beside the archive differs from the copy %2 inside it; the games read "
+                         "the one beside it.")
+                    .inCodePage()
+                    .arg(in_.beside->name, in_.inside->name),
+                userText("doctor.mission.differs.advice",
+                         "Store the current mission file in the archive again (the Mission Wizard does), or delete "
+                         "the old copy.")
+                    .inCodePage());
 
         const DoctorFile& file = in_.beside ? *in_.beside : *in_.inside;
         const std::string entry = in_.beside ? std::string() : file.name;
         descent1_ = extensionOf(file.name) == "MSN";
-        checkMissionText(file.name, entry, splitTextLines(file.Bytes));
+        checkMissionText(file.name, entry, splitTextLines(file.bytes));
     }
 
     void checkMissionText(const std::string& name, const std::string& entry, const std::vector<std::string>& lines)
@@ -313,83 +365,128 @@ private:
         // current engines zname and !name.
         const bool known = plainName || (!descent1_ && (xname || (rebirth && (zname || bangName))));
         if (!known) {
-            std::string why = "The first line of " + name + " does not start with name";
-            if (descent1_ && (xname || zname || bangName))
-                why += ": a Descent I mission file (.msn) takes only name, not xname, zname or !name";
-            else if (zname || bangName)
-                why += ": the original games take only name and xname, not " + first.substr(0, 5);
-            Add(Severity::Error, "mission.first-line", entry, name, 1,
-                why + "; the games do not list the mission.",
-                "Make the first line \"name = \" followed by the mission's name.");
+            const UserText why =
+                descent1_ && (xname || zname || bangName)
+                    ? userText("doctor.mission.first-line.descent1",
+                               "The first line of %1 does not start with name: a Descent I mission file (.msn) takes "
+                               "only name, not xname, zname or !name; the games do not list the mission.")
+                : zname || bangName
+                    ? userText("doctor.mission.first-line.original",
+                               "The first line of %1 does not start with name: the original games take only name "
+                               "and xname, not %2; the games do not list the mission.")
+                    : userText("doctor.mission.first-line",
+                               "The first line of %1 does not start with name; the games do not list the mission.");
+            add(Severity::Error, "mission.first-line", entry, name, 1, why.inCodePage().arg(name, first.substr(0, 5)),
+                userText("doctor.mission.first-line.advice",
+                         "Make the first line \"name = \" followed by the mission's name.")
+                    .inCodePage());
         } else if (const std::optional<std::string> value = valueOf(first); !value) {
-            Add(Severity::Error, "mission.name-empty", entry, name, 1,
-                "The first line of " + name + " gives no name after \"=\": the games do not list the mission.",
-                "Write the mission's name after \"=\".");
+            add(Severity::Error, "mission.name-empty", entry, name, 1,
+                userText("doctor.mission.name-empty",
+                         "The first line of %1 gives no name after \"=\": the games do not list the mission.")
+                    .inCodePage()
+                    .arg(name),
+                userText("doctor.mission.name-empty.advice", "Write the mission's name after \"=\".").inCodePage());
         } else {
             std::string shown = beforeSemicolon(*value);
             while (!shown.empty() && isBlank(shown.back()))
                 shown.pop_back();
             if (!rebirth && shown.size() > MissionNameMax)
-                Add(Severity::Error, "mission.name-long", entry, name, 1,
-                    "The mission's name " + Quoted(shown) + " is " + std::to_string(shown.size()) +
-                        " characters long: the original games show a name longer than 25 characters blank.",
-                    "Shorten the name to 25 characters or fewer.");
+                add(Severity::Error, "mission.name-long", entry, name, 1,
+                    userText("doctor.mission.name-long",
+                             "The mission's name %1 is %2 characters long: the original games show a name longer "
+                             "than 25 characters blank.")
+                        .inCodePage()
+                        .arg(inQuotes(shown), shown.size()),
+                    userText("doctor.mission.name-long.advice", "Shorten the name to 25 characters or fewer.").inCodePage());
             else if (rebirth && shown.size() > ListedNameMax)
-                Add(Severity::Note, "mission.name-long", entry, name, 1,
-                    "The mission's name " + Quoted(shown) + " is " + std::to_string(shown.size()) +
-                        " characters long: the mission list shows its first 75.",
-                    "Shorten the name to 75 characters or fewer (25 for the original games).");
+                add(Severity::Note, "mission.name-long", entry, name, 1,
+                    userText("doctor.mission.name-long.list",
+                             "The mission's name %1 is %2 characters long: the mission list shows its first 75.")
+                        .inCodePage()
+                        .arg(inQuotes(shown), shown.size()),
+                    userText("doctor.mission.name-long.list.advice",
+                             "Shorten the name to 75 characters or fewer (25 for the original games).")
+                        .inCodePage());
         }
         // Current engines read the mission file again from its first line, where !name is a
         // "!" directive they do not know.
         if (known && bangName)
-            Add(Severity::Error, "mission.bang-name", entry, name, 1,
-                "The first line starts with !name: current engines list the mission, but on loading it take that "
-                "line for a \"!\" directive they do not know (only !ham is one) and stop with \"Failed to parse "
-                "mission file\": the mission cannot be played.",
-                "Start the first line with name, or with xname or zname for a mission with robots of its own.");
+            add(Severity::Error, "mission.bang-name", entry, name, 1,
+                userText("doctor.mission.bang-name",
+                         "The first line starts with !name: current engines list the mission, but on loading it "
+                         "take that line for a \"!\" directive they do not know (only !ham is one) and stop with "
+                         "\"Failed to parse mission file\": the mission cannot be played.")
+                    .inCodePage(),
+                userText("doctor.mission.bang-name.advice",
+                         "Start the first line with name, or with xname or zname for a mission with robots of its "
+                         "own.")
+                    .inCodePage());
 
         // An xname or zname mission brings robots of its own: the games read them from the
         // HAM file named like the mission, and stop when there is none.
         if (known && (xname || zname)) {
             const std::string ham = asciiUpper(hogBaseName(name)) + ".HAM";
             const std::string key = first.substr(0, 5);
-            if (const DoctorEntry* e = Find(ham); !e)
-                Add(Severity::Error, "mission.ham-missing", entry, name, 1,
-                    "The first line starts with " + key + ", which marks a mission with robots of its own: the games "
-                        "load them from " + ham + " and stop with an error (\"Failed to open HAM file\"), since the "
-                        "archive holds none.",
-                    "Add " + ham + " to the archive, or start the first line with name when the mission has no "
-                        "robots of its own.");
+            if (const DoctorEntry* e = find(ham); !e)
+                add(Severity::Error, "mission.ham-missing", entry, name, 1,
+                    userText("doctor.mission.ham-missing",
+                             "The first line starts with %1, which marks a mission with robots of its own: the games "
+                             "load them from %2 and stop with an error (\"Failed to open HAM file\"), since the "
+                             "archive holds none.")
+                        .inCodePage()
+                        .arg(key, ham),
+                    userText("doctor.mission.ham-missing.advice",
+                             "Add %1 to the archive, or start the first line with name when the mission has no "
+                             "robots of its own.")
+                        .inCodePage()
+                        .arg(ham));
             else if (zname && e->head != "XHAM")
-                Add(Severity::Warning, "mission.ham-signature", e->name, name, 1,
-                    "The first line starts with zname, but " + e->name +
-                        " does not start with the signature XHAM: the games load none of its robots.",
-                    "Store the mission's HAM file as the robot editor writes it, or start the first line with xname.");
+                add(Severity::Warning, "mission.ham-signature", e->name, name, 1,
+                    userText("doctor.mission.ham-signature.zname",
+                             "The first line starts with zname, but %1 does not start with the signature XHAM: the "
+                             "games load none of its robots.")
+                        .inCodePage()
+                        .arg(e->name),
+                    userText("doctor.mission.ham-signature.zname.advice",
+                             "Store the mission's HAM file as the robot editor writes it, or start the first line "
+                             "with xname.")
+                        .inCodePage());
             else if (xname && e->head == "XHAM")
-                Add(Severity::Warning, "mission.ham-signature", e->name, name, 1,
-                    "The first line starts with xname, but " + e->name +
-                        " starts with the signature XHAM, which only a zname mission expects: the games read the "
-                        "signature and version as counts of weapons and robots and load its robots wrong, or stop.",
-                    "Start the first line with zname.");
+                add(Severity::Warning, "mission.ham-signature", e->name, name, 1,
+                    userText("doctor.mission.ham-signature.xname",
+                             "The first line starts with xname, but %1 starts with the signature XHAM, which only a "
+                             "zname mission expects: the games read the signature and version as counts of weapons "
+                             "and robots and load its robots wrong, or stop.")
+                        .inCodePage()
+                        .arg(e->name),
+                    userText("doctor.mission.ham-signature.xname.advice", "Start the first line with zname.").inCodePage());
         }
 
         // The mission list reads the first line 79 bytes at most; the rest of a longer one is
         // read as the second line, where the type is looked for.
         const bool typeOnSecondLine = lines.size() > 1 && startsWithNoCase(lines[1], "type");
         if (known && typeOnSecondLine && first.size() > 79)
-            Add(Severity::Warning, "mission.first-line-long", entry, name, 1,
-                "The first line is " + std::to_string(first.size()) + " characters long: the mission list reads its "
-                    "first 79 and takes the rest for the second line, so it does not see the type line and takes the "
-                    "mission for a normal one.",
-                "Shorten the first line to 79 characters (the list shows 75 of the name anyway).");
+            add(Severity::Warning, "mission.first-line-long", entry, name, 1,
+                userText("doctor.mission.first-line-long",
+                         "The first line is %1 characters long: the mission list reads its first 79 and takes the "
+                         "rest for the second line, so it does not see the type line and takes the mission for a "
+                         "normal one.")
+                    .inCodePage()
+                    .arg(first.size()),
+                userText("doctor.mission.first-line-long.advice",
+                         "Shorten the first line to 79 characters (the list shows 75 of the name anyway).")
+                    .inCodePage());
         for (size_t i = 2; !typeOnSecondLine && i < lines.size() && known; ++i)
             if (startsWithNoCase(lines[i], "type")) {
-                Add(Severity::Warning, "mission.type-line", entry, name, static_cast<int>(i) + 1,
-                    "The type line is line " + std::to_string(i + 1) +
-                        ": the games read the mission's type only from the second line, so they take it for a "
-                        "normal mission.",
-                    "Move the type line right after the name line.");
+                add(Severity::Warning, "mission.type-line", entry, name, static_cast<int>(i) + 1,
+                    userText("doctor.mission.type-line",
+                             "The type line is line %1: the games read the mission's type only from the second "
+                             "line, so they take it for a normal mission.")
+                        .inCodePage()
+                        .arg(i + 1),
+                    userText("doctor.mission.type-line.advice", "Move the type line right after the name line.")
+                        .inCodePage());
                 break;
             }
 
@@ -409,12 +506,20 @@ private:
             const std::optional<unsigned long> count = countOf(*value);
             const char* key = isLevels ? "num_levels" : "num_secrets";
             if (!count || *count > MaxLevels) {
-                Add(Severity::Error, isLevels ? "mission.num-levels" : "mission.num-secrets", entry, name, lineNo,
-                    std::string(key) + " = " + trimBlanks(*value) +
-                        " is not a number from 0 to 127: the games ignore the line" +
-                        (isLevels ? " and the levels after it." : " and the secret levels after it."),
-                    std::string("Write the number of ") + (isLevels ? "levels" : "secret levels") + " after " + key +
-                        " = .");
+                add(Severity::Error, isLevels ? "mission.num-levels" : "mission.num-secrets", entry, name, lineNo,
+                    (isLevels ? userText("doctor.mission.num-levels",
+                                         "%1 = %2 is not a number from 0 to 127: the games ignore the line and the "
+                                         "levels after it.")
+                              : userText("doctor.mission.num-secrets",
+                                         "%1 = %2 is not a number from 0 to 127: the games ignore the line and the "
+                                         "secret levels after it."))
+                        .inCodePage()
+                        .arg(key, trimBlanks(*value)),
+                    (isLevels ? userText("doctor.mission.num-levels.advice", "Write the number of levels after %1 = .")
+                              : userText("doctor.mission.num-secrets.advice",
+                                         "Write the number of secret levels after %1 = ."))
+                        .inCodePage()
+                        .arg(key));
                 levelCountFault = levelCountFault || isLevels;
                 continue;
             }
@@ -424,9 +529,13 @@ private:
                 readSecrets(name, entry, lines, i, *count, static_cast<unsigned long>(levels.size()), secrets);
         }
         if (levels.empty() && !levelCountFault)
-            Add(Severity::Error, "mission.no-levels", entry, name, 0,
-                "The mission file " + name + " lists no level: the games fail to load the mission.",
-                "List the levels after \"num_levels = \" and their count (the Mission Wizard writes them).");
+            add(Severity::Error, "mission.no-levels", entry, name, 0,
+                userText("doctor.mission.no-levels", "The mission file %1 lists no level: the games fail to load the mission.")
+                    .inCodePage()
+                    .arg(name),
+                userText("doctor.mission.no-levels.advice",
+                         "List the levels after \"num_levels = \" and their count (the Mission Wizard writes them).")
+                    .inCodePage());
 
         levelCount_ = levels.size();
         missionKey_ = !known ? "" : xname ? "xname" : zname ? "zname" : "";
@@ -446,21 +555,31 @@ private:
         const size_t keyLine = i;
         for (unsigned long k = 0; k < count; ++k) {
             if (i + 1 >= lines.size()) {
-                Add(Severity::Warning, "mission.levels-short", entry, name, static_cast<int>(keyLine) + 1,
-                    "num_levels = " + std::to_string(count) + " but the file ends after " +
-                        std::to_string(levels.size()) + " level lines: the mission has only those.",
-                    "Correct the count or add the missing level lines.");
+                add(Severity::Warning, "mission.levels-short", entry, name, static_cast<int>(keyLine) + 1,
+                    userText("doctor.mission.levels-short",
+                             "num_levels = %1 but the file ends after %2 level lines: the mission has only those.")
+                        .inCodePage()
+                        .arg(count, levels.size()),
+                    userText("doctor.mission.levels-short.advice", "Correct the count or add the missing level lines.")
+                        .inCodePage());
                 return;
             }
             ++i;
             const int lineNo = static_cast<int>(i) + 1;
             const std::string level = firstWord(lines[i]);
             if (level.size() > GameNameMax) {
-                Add(Severity::Error, "mission.level-name-long", entry, name, lineNo,
-                    "The level name " + level + " is longer than 12 characters: " +
-                        "the games end the level list there and drop " + std::to_string(count - k) +
-                        (count - k == 1 ? " level." : " levels."),
-                    "Rename the level file to at most 12 characters and correct the line.");
+                add(Severity::Error, "mission.level-name-long", entry, name, lineNo,
+                    (count - k == 1 ? userText("doctor.mission.level-name-long.one",
+                                               "The level name %1 is longer than 12 characters: the games end the "
+                                               "level list there and drop %2 level.")
+                                    : userText("doctor.mission.level-name-long",
+                                               "The level name %1 is longer than 12 characters: the games end the "
+                                               "level list there and drop %2 levels."))
+                        .inCodePage()
+                        .arg(level, count - k),
+                    userText("doctor.mission.level-name-long.advice",
+                             "Rename the level file to at most 12 characters and correct the line.")
+                        .inCodePage());
                 return;
             }
             levels.emplace_back(level, lineNo);
@@ -480,29 +599,45 @@ private:
             const std::string& line = lines[i];
             const size_t comma = line.find(',');
             if (comma == std::string::npos) {
-                Add(Severity::Error, "mission.secret-format", entry, name, lineNo,
-                    "A secret level line is NAME,LEVEL; without the comma the games drop this secret level "
-                    "and the ones after it.",
-                    "Write the secret level's file name, a comma and the number of the level that leads to it.");
+                add(Severity::Error, "mission.secret-format", entry, name, lineNo,
+                    userText("doctor.mission.secret-format",
+                             "A secret level line is NAME,LEVEL; without the comma the games drop this secret level "
+                             "and the ones after it.")
+                        .inCodePage(),
+                    userText("doctor.mission.secret-format.advice",
+                             "Write the secret level's file name, a comma and the number of the level that leads to "
+                             "it.")
+                        .inCodePage());
                 return;
             }
             const std::string secret = firstWord(line, 0, comma);
             if (secret.size() > GameNameMax) {
-                Add(Severity::Error, "mission.level-name-long", entry, name, lineNo,
-                    "The secret level name " + secret +
-                        " is longer than 12 characters: the games drop it and the secret levels after it.",
-                    "Rename the level file to at most 12 characters and correct the line.");
+                add(Severity::Error, "mission.level-name-long", entry, name, lineNo,
+                    userText("doctor.mission.secret-name-long",
+                             "The secret level name %1 is longer than 12 characters: the games drop it and the "
+                             "secret levels after it.")
+                        .inCodePage()
+                        .arg(secret),
+                    userText("doctor.mission.level-name-long.advice",
+                             "Rename the level file to at most 12 characters and correct the line.")
+                        .inCodePage());
                 return;
             }
             const unsigned long link = leadingNumber(line, comma + 1);
             if (link < 1 || link > lastLevel) {
-                Add(Severity::Error, "mission.secret-link", entry, name, lineNo,
-                    "The secret level " + secret + " is reached from level " + std::to_string(link) +
-                        ", which is not one of levels 1 to " + std::to_string(lastLevel) +
-                        ": a broken secret exit; the games drop it and the secret levels after it.",
-                    lastLevel == 0 ? std::string("Put num_secrets and its lines after the level list.")
-                                   : "Give the number of the level whose secret exit leads there (1 to " +
-                                         std::to_string(lastLevel) + ").");
+                add(Severity::Error, "mission.secret-link", entry, name, lineNo,
+                    userText("doctor.mission.secret-link",
+                             "The secret level %1 is reached from level %2, which is not one of levels 1 to %3: a "
+                             "broken secret exit; the games drop it and the secret levels after it.")
+                        .inCodePage()
+                        .arg(secret, link, lastLevel),
+                    (lastLevel == 0 ? userText("doctor.mission.secret-link.advice.nolevels",
+                                               "Put num_secrets and its lines after the level list.")
+                                    : userText("doctor.mission.secret-link.advice",
+                                               "Give the number of the level whose secret exit leads there (1 to "
+                                               "%1)."))
+                        .inCodePage()
+                        .arg(lastLevel));
                 return;
             }
             secrets.emplace_back(secret, lineNo);
@@ -512,11 +647,15 @@ private:
         // The games read as many lines as the count says; a secret level line after them is
         // taken for nothing.
         if (i + 1 < lines.size() && isSecretLine(lines[i + 1]))
-            Add(Severity::Warning, "mission.secrets-uncounted", entry, name, static_cast<int>(i) + 2,
-                "num_secrets = " + std::to_string(count) + " but the secret level line " + trimBlanks(lines[i + 1]) +
-                    " follows the ones counted: the games read only " + std::to_string(count) +
-                    " and ignore it, so that secret exit leads nowhere.",
-                "Make num_secrets the number of secret level lines after it.");
+            add(Severity::Warning, "mission.secrets-uncounted", entry, name, static_cast<int>(i) + 2,
+                userText("doctor.mission.secrets-uncounted",
+                         "num_secrets = %1 but the secret level line %2 follows the ones counted: the games read "
+                         "only %1 and ignore it, so that secret exit leads nowhere.")
+                    .inCodePage()
+                    .arg(count, trimBlanks(lines[i + 1])),
+                userText("doctor.mission.secrets-uncounted.advice",
+                         "Make num_secrets the number of secret level lines after it.")
+                    .inCodePage());
     }
 
     // A secret exit on level L leads, in the Descent II engine, to the secret level of the first
@@ -533,60 +672,87 @@ private:
                 continue;
             const std::string from = std::to_string(links[i]);
             if (links[j] == links[i])
-                Add(Severity::Warning, "mission.secret-order", entry, name, secrets[i].second,
-                    "The secret level " + secrets[i].first + " is reached from level " + from + ", as is " +
-                        secrets[j].first + " listed before it: the secret exit of level " + from + " always leads to " +
-                        secrets[j].first + ", and " + secrets[i].first + " is never reached.",
-                    "Give each secret level its own level, or delete the line.");
+                add(Severity::Warning, "mission.secret-order", entry, name, secrets[i].second,
+                    userText("doctor.mission.secret-order.same",
+                             "The secret level %1 is reached from level %2, as is %3 listed before it: the secret "
+                             "exit of level %2 always leads to %3, and %1 is never reached.")
+                        .inCodePage()
+                        .arg(secrets[i].first, from, secrets[j].first),
+                    userText("doctor.mission.secret-order.same.advice",
+                             "Give each secret level its own level, or delete the line.")
+                        .inCodePage());
             else if (j == 0)
-                Add(descent1_ ? Severity::Warning : Severity::Error, "mission.secret-order", entry, name,
+                add(descent1_ ? Severity::Warning : Severity::Error, "mission.secret-order", entry, name,
                     secrets[i].second,
-                    "The secret level " + secrets[i].first + " (reached from level " + from + ") is listed after " +
-                        secrets[j].first + ", reached from the later level " + std::to_string(links[j]) +
-                        ": the Descent II engine reads the list in order and sends the secret exit of level " + from +
-                        " to level 0, which does not exist.",
-                    "List the secret levels in the order of the levels they are reached from.");
+                    userText("doctor.mission.secret-order.nowhere",
+                             "The secret level %1 (reached from level %2) is listed after %3, reached from the later "
+                             "level %4: the Descent II engine reads the list in order and sends the secret exit of "
+                             "level %2 to level 0, which does not exist.")
+                        .inCodePage()
+                        .arg(secrets[i].first, from, secrets[j].first, links[j]),
+                    userText("doctor.mission.secret-order.advice",
+                             "List the secret levels in the order of the levels they are reached from.")
+                        .inCodePage());
             else
-                Add(Severity::Warning, "mission.secret-order", entry, name, secrets[i].second,
-                    "The secret level " + secrets[i].first + " (reached from level " + from + ") is listed after " +
-                        secrets[j].first + ", reached from the later level " + std::to_string(links[j]) +
-                        ": the Descent II engine reads the list in order and sends the secret exit of level " + from +
-                        " to " + secrets[j - 1].first + " instead.",
-                    "List the secret levels in the order of the levels they are reached from.");
+                add(Severity::Warning, "mission.secret-order", entry, name, secrets[i].second,
+                    userText("doctor.mission.secret-order",
+                             "The secret level %1 (reached from level %2) is listed after %3, reached from the later "
+                             "level %4: the Descent II engine reads the list in order and sends the secret exit of "
+                             "level %2 to %5 instead.")
+                        .inCodePage()
+                        .arg(secrets[i].first, from, secrets[j].first, links[j], secrets[j - 1].first),
+                    userText("doctor.mission.secret-order.advice",
+                             "List the secret levels in the order of the levels they are reached from.")
+                        .inCodePage());
             return;
         }
     }
 
     void checkLevel(const std::string& name, int line, const std::string& level, bool secret)
     {
-        const std::string what = secret ? "secret level " : "level ";
+        // The start of each level's finding, "The secret level " or "The level ".
+        const std::string what = secret ? userText("doctor.level.what.secret", "The secret level ").inCodePage()
+                                        : userText("doctor.level.what", "The level ").inCodePage();
         if (level.empty()) {
-            Add(Severity::Error, "level.empty", {}, name, line,
-                "The " + what + "line is empty: the games cannot load that level.",
-                "Write the level's file name on the line, or correct the count.");
+            add(Severity::Error, "level.empty", {}, name, line,
+                (secret ? userText("doctor.level.empty.secret", "The secret level line is empty: the games cannot load that level.")
+                        : userText("doctor.level.empty", "The level line is empty: the games cannot load that level."))
+                    .inCodePage(),
+                userText("doctor.level.empty.advice", "Write the level's file name on the line, or correct the count.")
+                    .inCodePage());
             return;
         }
-        const DoctorEntry* e = Find(level);
+        const DoctorEntry* e = find(level);
         if (!e) {
-            Add(Severity::Error, "level.missing", {}, name, line,
-                "The " + what + level + " is not in the archive.",
-                "Add " + level + " to the archive, or correct the line.");
+            add(Severity::Error, "level.missing", {}, name, line,
+                userText("doctor.level.missing", "%1%2 is not in the archive.").inCodePage().arg(what, level),
+                userText("doctor.level.missing.advice", "Add %1 to the archive, or correct the line.").inCodePage().arg(level));
             return;
         }
         if (e->head != "LVLP")
-            Add(Severity::Error, "level.signature", e->name, name, line,
-                "The " + what + e->name + " does not start with the signature LVLP: it is not a level the games can load.",
-                "Save the level again from the level editor and add it anew.");
+            add(Severity::Error, "level.signature", e->name, name, line,
+                userText("doctor.level.signature",
+                         "%1%2 does not start with the signature LVLP: it is not a level the games can load.")
+                    .inCodePage()
+                    .arg(what, e->name),
+                userText("doctor.level.signature.advice", "Save the level again from the level editor and add it anew.")
+                    .inCodePage());
         if (e->head == "LVLP")
             checkLevelHeader(name, line, *e, what);
         const std::string ext = extensionOf(e->name);
         const char* wanted = descent1_ ? "RDL" : "RL2";
         if (ext != wanted)
-            Add(Severity::Error, "level.kind", e->name, name, line,
-                "The " + what + e->name + " is not a ." + asciiLower(wanted) + " file: a Descent " +
-                    (descent1_ ? "I mission (.msn) loads .rdl" : "II mission (.mn2) loads .rl2") + " levels.",
-                std::string("Use ") + (descent1_ ? ".rdl levels in a .msn mission" : ".rl2 levels in a .mn2 mission") +
-                    ", or give the mission file the other extension.");
+            add(Severity::Error, "level.kind", e->name, name, line,
+                (descent1_ ? userText("doctor.level.kind.descent1",
+                                      "%1%2 is not a .rdl file: a Descent I mission (.msn) loads .rdl levels.")
+                           : userText("doctor.level.kind", "%1%2 is not a .rl2 file: a Descent II mission (.mn2) loads .rl2 levels."))
+                    .inCodePage()
+                    .arg(what, e->name),
+                (descent1_ ? userText("doctor.level.kind.descent1.advice",
+                                      "Use .rdl levels in a .msn mission, or give the mission file the other extension.")
+                           : userText("doctor.level.kind.advice",
+                                      "Use .rl2 levels in a .mn2 mission, or give the mission file the other extension."))
+                    .inCodePage());
     }
 
     // The level's version against the mission's kind, and the palette a Descent II level
@@ -598,19 +764,28 @@ private:
         if (e.levelVersion < 1 || e.levelVersion > 8)
             return;
         if (descent1_ && e.levelVersion > 1) {
-            Add(Severity::Error, "level.version", e.name, name, line,
-                "The " + what + e.name + " is a Descent II level (version " + std::to_string(e.levelVersion) +
-                    ") in a Descent I mission: Descent I reads only version 1 levels and fails on it.",
-                "Use Descent I levels in a .msn mission, or make the mission a Descent II one (.mn2).");
+            add(Severity::Error, "level.version", e.name, name, line,
+                userText("doctor.level.version.descent2",
+                         "%1%2 is a Descent II level (version %3) in a Descent I mission: Descent I reads only "
+                         "version 1 levels and fails on it.")
+                    .inCodePage()
+                    .arg(what, e.name, e.levelVersion),
+                userText("doctor.level.version.descent2.advice",
+                         "Use Descent I levels in a .msn mission, or make the mission a Descent II one (.mn2).")
+                    .inCodePage());
             return;
         }
         if (!descent1_ && e.levelVersion <= 1) {
-            Add(Severity::Warning, "level.version", e.name, name, line,
-                "The " + what + e.name + " is a Descent I level (version " + std::to_string(e.levelVersion) +
-                    ") in a Descent II mission: the Descent II engine draws it with the Descent II textures of the "
-                    "same numbers, which are other ones.",
-                "Convert the level to a Descent II level in the level editor, or make the mission a Descent I one "
-                "(.msn).");
+            add(Severity::Warning, "level.version", e.name, name, line,
+                userText("doctor.level.version.descent1",
+                         "%1%2 is a Descent I level (version %3) in a Descent II mission: the Descent II engine "
+                         "draws it with the Descent II textures of the same numbers, which are other ones.")
+                    .inCodePage()
+                    .arg(what, e.name, e.levelVersion),
+                userText("doctor.level.version.descent1.advice",
+                         "Convert the level to a Descent II level in the level editor, or make the mission a Descent "
+                         "I one (.msn).")
+                    .inCodePage());
             return;
         }
         if (descent1_ || e.levelPalette.empty())
@@ -619,16 +794,25 @@ private:
         for (const char* own : {"groupa", "alien1", "alien2", "fire", "ice", "water"})
             if (stem == own)
                 return;
-        const bool palette = Find(stem + ".256") != nullptr;
-        const bool pig = Find(stem + ".pig") != nullptr;
+        const bool palette = find(stem + ".256") != nullptr;
+        const bool pig = find(stem + ".pig") != nullptr;
         if (palette && pig)
             return;
-        Add(Severity::Error, "level.palette", e.name, name, line,
-            "The " + what + e.name + " names the palette " + Quoted(e.levelPalette) +
-                ", which is not one of the game's (groupa, alien1, alien2, fire, ice, water): the game loads " +
-                stem + ".256 and its textures from " + stem + ".pig, and stops with \"Failed to open required "
-                "files\" since the archive lacks " + (palette ? stem + ".pig" : pig ? stem + ".256" : "both") + ".",
-            "Give the level one of the game's palettes in the level editor.");
+        add(Severity::Error, "level.palette", e.name, name, line,
+            (palette || pig ? userText("doctor.level.palette",
+                                       "%1%2 names the palette %3, which is not one of the game's (groupa, alien1, "
+                                       "alien2, fire, ice, water): the game loads %4.256 and its textures from "
+                                       "%4.pig, and stops with \"Failed to open required files\" since the archive "
+                                       "lacks %5.")
+                            : userText("doctor.level.palette.both",
+                                       "%1%2 names the palette %3, which is not one of the game's (groupa, alien1, "
+                                       "alien2, fire, ice, water): the game loads %4.256 and its textures from "
+                                       "%4.pig, and stops with \"Failed to open required files\" since the archive "
+                                       "lacks both."))
+                .inCodePage()
+                .arg(what, e.name, inQuotes(e.levelPalette), stem, palette ? stem + ".pig" : stem + ".256"),
+            userText("doctor.level.palette.advice", "Give the level one of the game's palettes in the level editor.")
+                .inCodePage());
     }
 
     // ---- the briefing ---------------------------------------------------------------
@@ -641,56 +825,82 @@ private:
             return rebirth ? key.current.empty() : key.original.empty();
         };
         if (in_.endingKey && unfound(*in_.endingKey))
-            Add(Severity::Warning, "briefing.ending-missing", {}, in_.beside ? in_.beside->name : in_.inside->name,
+            add(Severity::Warning, "briefing.ending-missing", {}, in_.beside ? in_.beside->name : in_.inside->name,
                 in_.endingKey->line,
-                "The mission file's line ending = " + in_.endingKey->value + " names no text in the archive (" +
-                    (rebirth ? "current engines look for " + in_.endingKey->value.substr(0, 8) + ".tex and " +
-                                   in_.endingKey->value.substr(0, 8) + ".txb"
-                             : "the original games look for " + in_.endingKey->value) +
-                    "): the game shows no ending.",
-                "Add the ending's text to the archive, or delete the line to show the briefing's section after the "
-                "last level as the ending.");
+                (rebirth ? userText("doctor.briefing.ending-missing",
+                                    "The mission file's line ending = %1 names no text in the archive (current "
+                                    "engines look for %2.tex and %2.txb): the game shows no ending.")
+                         : userText("doctor.briefing.ending-missing.dos",
+                                    "The mission file's line ending = %1 names no text in the archive (the original "
+                                    "games look for %1): the game shows no ending."))
+                    .inCodePage()
+                    .arg(in_.endingKey->value, in_.endingKey->value.substr(0, 8)),
+                userText("doctor.briefing.ending-missing.advice",
+                         "Add the ending's text to the archive, or delete the line to show the briefing's section "
+                         "after the last level as the ending.")
+                    .inCodePage());
         if (in_.briefingKey && unfound(*in_.briefingKey)) {
             const DoctorInput::BriefingKey& key = *in_.briefingKey;
             const std::string stem = key.value.substr(0, 8);
-            const std::string lead = "The mission file's line briefing = " + key.value;
-            const std::string current = "current engines look for " + stem + ".tex and " + stem + ".txb";
-            const std::string original = "the original games look for " + key.value;
             std::string message;
             if (rebirth && key.current.empty() && !key.original.empty())
-                message = lead + " names " + key.original + ", but " + current +
-                          ", which the archive lacks, and show no briefing.";
+                message = userText("doctor.briefing.key-split.current",
+                                   "The mission file's line briefing = %1 names %2, but current engines look for "
+                                   "%3.tex and %3.txb, which the archive lacks, and show no briefing.")
+                              .inCodePage()
+                              .arg(key.value, key.original, stem);
             else if (!rebirth && key.original.empty() && !key.current.empty())
-                message = lead + " names " + key.value + ", which the archive lacks: " + original +
-                          " as written and show no briefing.";
+                message = userText("doctor.briefing.key-split.original",
+                                   "The mission file's line briefing = %1 names %1, which the archive lacks: the "
+                                   "original games look for %1 as written and show no briefing.")
+                              .inCodePage()
+                              .arg(key.value);
             else if (key.current.empty() && key.original.empty())
-                message = lead + " names no briefing in the archive: " + current + ", " + original +
-                          "; the game shows no briefing.";
-            Add(Severity::Warning, key.current.empty() && key.original.empty() ? "briefing.key-missing" : "briefing.key-split",
+                message = userText("doctor.briefing.key-missing",
+                                   "The mission file's line briefing = %1 names no briefing in the archive: current "
+                                   "engines look for %2.tex and %2.txb, the original games look for %1; the game "
+                                   "shows no briefing.")
+                              .inCodePage()
+                              .arg(key.value, stem);
+            add(Severity::Warning, key.current.empty() && key.original.empty() ? "briefing.key-missing" : "briefing.key-split",
                 {}, in_.beside ? in_.beside->name : in_.inside->name, key.line, message,
-                "Store the briefing as " + txb + " and delete the line: every game finds it under that name.");
+                userText("doctor.briefing.key.advice",
+                         "Store the briefing as %1 and delete the line: every game finds it under that name.")
+                    .inCodePage()
+                    .arg(txb));
             if (!in_.briefing)
                 return;
         }
         if (!in_.briefing) {
-            std::string message = "The archive holds no briefing under the name the games load, " + txb + " (or " +
-                                  briefingNameFor(in_.archivePath, ".tex") + "): the game shows no briefing.";
+            std::string message = userText("doctor.briefing.missing",
+                                           "The archive holds no briefing under the name the games load, %1 (or "
+                                           "%2): the game shows no briefing.")
+                                      .inCodePage()
+                                      .arg(txb, briefingNameFor(in_.archivePath, ".tex"));
             const std::vector<std::string> candidates = briefingCandidates();
             const std::string candidate = candidates.size() == 1 ? candidates.front() : std::string();
             std::string named;
             for (size_t i = 0; i < candidates.size(); ++i)
-                named += (i == 0 ? "" : i + 1 == candidates.size() ? " or " : ", ") + candidates[i];
+                named += (i == 0                         ? std::string()
+                          : i + 1 == candidates.size() ? userText("doctor.briefing.missing.or", " or ").inCodePage()
+                                                       : std::string(", ")) +
+                         candidates[i];
             if (!candidates.empty())
-                message += " " + named + " may be meant.";
-            Add(Severity::Warning, "briefing.missing", candidate, {}, 0, message,
-                candidates.empty()  ? std::string("Write one with the Briefing Wizard (Tools > Briefing Wizard).")
-                : candidate.empty() ? "Rename the one you mean to " + txb +
-                                          " (tarkun-cli doctor --fix renames neither: it cannot know which)."
-                                    : "Rename " + candidate + " to " + txb + " (tarkun-cli doctor --fix does).");
+                message += userText("doctor.briefing.missing.meant", " %1 may be meant.").inCodePage().arg(named);
+            add(Severity::Warning, "briefing.missing", candidate, {}, 0, message,
+                (candidates.empty()  ? userText("doctor.briefing.missing.advice",
+                                                "Write one with the Briefing Wizard (Tools > Briefing Wizard).")
+                 : candidate.empty() ? userText("doctor.briefing.missing.advice.many",
+                                                "Rename the one you mean to %2 (tarkun-cli doctor --fix renames "
+                                                "neither: it cannot know which).")
+                                     : userText("doctor.briefing.missing.advice.one",
+                                                "Rename %1 to %2 (tarkun-cli doctor --fix does)."))
+                    .inCodePage()
+                    .arg(candidate, txb));
             return;
         }
         const DoctorFile& b = *in_.briefing;
-        const std::vector<std::string> lines = textLines(b.Bytes);
+        const std::vector<std::string> lines = textLines(b.bytes);
 
         int crs = 0, crLine = 0, odd = 0, oddLine = 0;
         unsigned char oddByte = 0;
@@ -707,18 +917,37 @@ private:
                 }
             }
         if (crs > 0)
-            Add(Severity::Warning, "briefing.cr", b.name, b.name, crLine,
-                "The briefing " + b.name + " holds " + std::to_string(crs) + " carriage-return byte" +
-                    (crs == 1 ? "" : "s") + " (the first on line " + std::to_string(crLine) +
-                    (extensionOf(b.name) == "TXB" ? "): the games show them as blank glyphs."
-                                                  : "): Descent I shows them as blank glyphs."),
-                "Store the briefing again from the TXB editor, which ends lines as the games expect.");
+            add(Severity::Warning, "briefing.cr", b.name, b.name, crLine,
+                (extensionOf(b.name) == "TXB"
+                     ? crs == 1 ? userText("doctor.briefing.cr.one",
+                                           "The briefing %1 holds %2 carriage-return byte (the first on line %3): "
+                                           "the games show them as blank glyphs.")
+                                : userText("doctor.briefing.cr",
+                                           "The briefing %1 holds %2 carriage-return bytes (the first on line %3): "
+                                           "the games show them as blank glyphs.")
+                 : crs == 1 ? userText("doctor.briefing.cr.one.descent1",
+                                       "The briefing %1 holds %2 carriage-return byte (the first on line %3): "
+                                       "Descent I shows them as blank glyphs.")
+                            : userText("doctor.briefing.cr.descent1",
+                                       "The briefing %1 holds %2 carriage-return bytes (the first on line %3): "
+                                       "Descent I shows them as blank glyphs."))
+                    .inCodePage()
+                    .arg(b.name, crs, crLine),
+                userText("doctor.briefing.cr.advice",
+                         "Store the briefing again from the TXB editor, which ends lines as the games expect.")
+                    .inCodePage());
         if (odd > 0)
-            Add(Severity::Warning, "briefing.font", b.name, b.name, oddLine,
-                "The briefing " + b.name + " holds " + std::to_string(odd) + " character" + (odd == 1 ? "" : "s") +
-                    " outside the games' font (the first, " + Hex(oddByte) + ", on line " + std::to_string(oddLine) +
-                    "): the games draw a blank glyph or nothing for them.",
-                "Use only plain ASCII letters, digits and punctuation.");
+            add(Severity::Warning, "briefing.font", b.name, b.name, oddLine,
+                (odd == 1 ? userText("doctor.briefing.font.one",
+                                     "The briefing %1 holds %2 character outside the games' font (the first, %3, on "
+                                     "line %4): the games draw a blank glyph or nothing for them.")
+                          : userText("doctor.briefing.font",
+                                     "The briefing %1 holds %2 characters outside the games' font (the first, %3, on "
+                                     "line %4): the games draw a blank glyph or nothing for them."))
+                    .inCodePage()
+                    .arg(b.name, odd, hexByte(oddByte), oddLine),
+                userText("doctor.briefing.font.advice", "Use only plain ASCII letters, digits and punctuation.")
+                    .inCodePage());
 
         bool inSection = false, background = false, warned = false, d1Code = false;
         unsigned long section = 0;
@@ -745,10 +974,16 @@ private:
                 background = true;
                 if (descent1_ && !d1Code) {
                     d1Code = true;
-                    Add(Severity::Warning, "briefing.d1-background", b.name, b.name, lineNo,
-                        std::string(code) + " is a Descent II code: the Descent I engine prints the rest of the line "
-                            "as text over its own screen; only the Descent II engine shows the picture.",
-                        "Leave out $Z and $D in a Descent I briefing: its sections show the games' own screens.");
+                    add(Severity::Warning, "briefing.d1-background", b.name, b.name, lineNo,
+                        userText("doctor.briefing.d1-background",
+                                 "%1 is a Descent II code: the Descent I engine prints the rest of the line as text "
+                                 "over its own screen; only the Descent II engine shows the picture.")
+                            .inCodePage()
+                            .arg(code),
+                        userText("doctor.briefing.d1-background.advice",
+                                 "Leave out $Z and $D in a Descent I briefing: its sections show the games' own "
+                                 "screens.")
+                            .inCodePage());
                 }
                 std::string picture;
                 if (code[1] == 'Z') {
@@ -776,17 +1011,27 @@ private:
             if (textLine && inSection && section > 0 && section <= levelCount_ + 1 && !background && !warned &&
                 !descent1_) {
                 warned = true;
-                Add(Severity::Warning, "briefing.background-first", b.name, b.name, lineNo,
-                    "Section " + std::to_string(section) + " (line " + std::to_string(sectionLine) +
-                        ") shows text before its background ($Z or $D): the game uses its default picture.",
-                    "Put the $Z line naming the section's picture right after $S" + std::to_string(section) + ".");
+                add(Severity::Warning, "briefing.background-first", b.name, b.name, lineNo,
+                    userText("doctor.briefing.background-first",
+                             "Section %1 (line %2) shows text before its background ($Z or $D): the game uses its "
+                             "default picture.")
+                        .inCodePage()
+                        .arg(section, sectionLine),
+                    userText("doctor.briefing.background-first.advice",
+                             "Put the $Z line naming the section's picture right after $S%1.")
+                        .inCodePage()
+                        .arg(section));
             }
         }
         const std::vector<Section> sections = sectionsOf(lines);
         if (sections.empty()) {
-            Add(Severity::Warning, "briefing.no-section", b.name, b.name, 0,
-                "The briefing " + b.name + " has no section ($S1, $S2, ...): the game shows nothing of it.",
-                "Start each level's part with $S and the level's number.");
+            add(Severity::Warning, "briefing.no-section", b.name, b.name, 0,
+                userText("doctor.briefing.no-section",
+                         "The briefing %1 has no section ($S1, $S2, ...): the game shows nothing of it.")
+                    .inCodePage()
+                    .arg(b.name),
+                userText("doctor.briefing.no-section.advice", "Start each level's part with $S and the level's number.")
+                    .inCodePage());
             return;
         }
         const bool endingHere = !in_.endingKey || (!unfound(*in_.endingKey) && !in_.ending);
@@ -807,17 +1052,22 @@ private:
         const std::string picture = firstWord(rest, from) + ".bbm";
         if (!pictures_.insert(asciiUpper(picture)).second)
             return;
-        const DoctorEntry* e = Find(picture);
+        const DoctorEntry* e = find(picture);
         if (!e)
-            Add(Severity::Warning, "briefing.bbm-missing", {}, briefing, line,
-                "$B shows the picture " + picture + ", which is not in the archive: the game shows no picture there "
-                    "(unless its own data holds one of that name).",
-                "Add " + picture + " to the archive, or correct the line ($B takes the name without .bbm).");
+            add(Severity::Warning, "briefing.bbm-missing", {}, briefing, line,
+                userText("doctor.briefing.bbm-missing", "$B shows the picture %1, which is not in the archive: the game shows no picture there (unless its own data holds one of that name).")
+                    .inCodePage()
+                    .arg(picture),
+                userText("doctor.briefing.bbm-missing.advice", "Add %1 to the archive, or correct the line ($B takes the name without .bbm).")
+                    .inCodePage()
+                    .arg(picture));
         else if (!e->pictureRefusal.empty())
-            Add(Severity::Warning, "briefing.bbm-unreadable", e->name, briefing, line,
-                "$B shows the picture " + e->name + ", which cannot be read (" + e->pictureRefusal +
-                    "): the game shows no picture there.",
-                "Save the picture again as an IFF (.bbm) picture and add it anew.");
+            add(Severity::Warning, "briefing.bbm-unreadable", e->name, briefing, line,
+                userText("doctor.briefing.bbm-unreadable", "$B shows the picture %1, which cannot be read (%2): the game shows no picture there.")
+                    .inCodePage()
+                    .arg(e->name, e->pictureRefusal),
+                userText("doctor.briefing.bbm-unreadable.advice", "Save the picture again as an IFF (.bbm) picture and add it anew.")
+                    .inCodePage());
     }
 
     struct Section {
@@ -901,17 +1151,36 @@ private:
                 continue;
             std::string list;
             for (size_t k = 0; k < wanted.size(); ++k)
-                list += (k == 0 ? "$S" : k + 1 == wanted.size() ? " and $S" : ", $S") + std::to_string(wanted[k]);
+                list += (k == 0                       ? std::string("$S")
+                         : k + 1 == wanted.size() ? userText("doctor.briefing.d1-section.and", " and $S").inCodePage().arg()
+                                                  : std::string(", $S")) +
+                        std::to_string(wanted[k]);
             const Section& at = lost ? *lost : *d2Way;
-            Add(Severity::Error, "briefing.d1-section", name, name, at.line,
-                "Descent I shows level " + std::to_string(level) + " the sections " + list +
-                    " of its table of screens, not by the level's number: the text lacks $S" +
-                    std::to_string(wanted[missing]) + ", so level " + std::to_string(level) +
-                    (missing == 0 ? " shows no briefing" : "'s briefing ends early") + " and the section $S" +
-                    std::to_string(at.number) + " on line " + std::to_string(at.line) + " is never shown" +
-                    (d2Way ? " (nor, most likely, the sections of the levels after it)." : "."),
-                "Number a Descent I briefing's sections as the games' table does: $S1 to $S4 before level 1, then "
-                "$S5 for level 1, $S6 for level 2 ... (the help page lists the table).");
+            add(Severity::Error, "briefing.d1-section", name, name, at.line,
+                (missing == 0 ? d2Way ? userText("doctor.briefing.d1-section.none.later",
+                                                 "Descent I shows level %1 the sections %2 of its table of screens, "
+                                                 "not by the level's number: the text lacks $S%3, so level %1 shows "
+                                                 "no briefing and the section $S%4 on line %5 is never shown (nor, "
+                                                 "most likely, the sections of the levels after it).")
+                                      : userText("doctor.briefing.d1-section.none",
+                                                 "Descent I shows level %1 the sections %2 of its table of screens, "
+                                                 "not by the level's number: the text lacks $S%3, so level %1 shows "
+                                                 "no briefing and the section $S%4 on line %5 is never shown.")
+                 : d2Way ? userText("doctor.briefing.d1-section.early.later",
+                                    "Descent I shows level %1 the sections %2 of its table of screens, not by the "
+                                    "level's number: the text lacks $S%3, so level %1's briefing ends early and the "
+                                    "section $S%4 on line %5 is never shown (nor, most likely, the sections of the "
+                                    "levels after it).")
+                         : userText("doctor.briefing.d1-section.early",
+                                    "Descent I shows level %1 the sections %2 of its table of screens, not by the "
+                                    "level's number: the text lacks $S%3, so level %1's briefing ends early and the "
+                                    "section $S%4 on line %5 is never shown."))
+                    .inCodePage()
+                    .arg(level, list, wanted[missing], at.number, at.line),
+                userText("doctor.briefing.d1-section.advice",
+                         "Number a Descent I briefing's sections as the games' table does: $S1 to $S4 before level 1, "
+                         "then $S5 for level 1, $S6 for level 2 ... (the help page lists the table).")
+                    .inCodePage());
             return;
         }
     }
@@ -926,51 +1195,65 @@ private:
         for (size_t level = 1; level <= levelCount_ && shownBy.empty(); ++level)
             for (unsigned long n : sectionsShownFor(level))
                 if (n == last.number)
-                    shownBy = "before level " + std::to_string(level);
+                    shownBy = userText("doctor.briefing.last-section.level", "before level %1").inCodePage().arg(level);
         const unsigned long endingSection = descent1_ ? 0 : static_cast<unsigned long>(levelCount_) + 1;
         if (shownBy.empty() && endingHere && !descent1_ && last.number == endingSection)
-            shownBy = "as the ending, after the last level";
+            shownBy = userText("doctor.briefing.last-section.ending2", "as the ending, after the last level").inCodePage();
         if (shownBy.empty() && endingHere && descent1_ && last.number >= 1 && last.number <= 3)
-            shownBy = "as the ending";
+            shownBy = userText("doctor.briefing.last-section.ending1", "as the ending").inCodePage();
         if (shownBy.empty())
             return;
-        Add(Severity::Warning, "briefing.last-section", name, name, last.line,
-            "Section " + std::to_string(last.number) + " (line " + std::to_string(last.line) +
-                ") is the briefing's last, and the game shows it " + shownBy +
-                ": with no $S after it the game reads on past the end of the text into whatever memory follows, "
-                "printing it as letters, until it meets a $S by chance or crashes.",
-            "End the briefing with one more section that no level shows, such as $S99.");
+        add(Severity::Warning, "briefing.last-section", name, name, last.line,
+            userText("doctor.briefing.last-section",
+                     "Section %1 (line %2) is the briefing's last, and the game shows it %3: with no $S after it the "
+                     "game reads on past the end of the text into whatever memory follows, printing it as letters, "
+                     "until it meets a $S by chance or crashes.")
+                .inCodePage()
+                .arg(last.number, last.line, shownBy),
+            userText("doctor.briefing.last-section.advice",
+                     "End the briefing with one more section that no level shows, such as $S99.")
+                .inCodePage());
     }
 
     // An ending of its own (an "ending = NAME" line): Descent II shows its section after the last
     // level's number, Descent I its sections 1 to 3.
     void checkEnding(const DoctorFile& ending)
     {
-        const std::vector<Section> sections = sectionsOf(textLines(ending.Bytes));
+        const std::vector<Section> sections = sectionsOf(textLines(ending.bytes));
         const unsigned long wanted = descent1_ ? 1 : static_cast<unsigned long>(levelCount_) + 1;
         const Section* s = sectionNumbered(sections, wanted);
         if (!s) {
-            Add(Severity::Warning, "briefing.ending-section", ending.name, ending.name, 0,
-                "The ending " + ending.name + " has no section $S" + std::to_string(wanted) +
-                    ": the game shows the ending from " +
-                    (descent1_ ? std::string("$S1 to $S3") : "the section after the last level's number") +
-                    " and shows nothing of it.",
-                "Start the ending's text with $S" + std::to_string(wanted) + ".");
+            add(Severity::Warning, "briefing.ending-section", ending.name, ending.name, 0,
+                (descent1_ ? userText("doctor.briefing.ending-section.descent1",
+                                      "The ending %1 has no section $S%2: the game shows the ending from $S1 to $S3 "
+                                      "and shows nothing of it.")
+                           : userText("doctor.briefing.ending-section",
+                                      "The ending %1 has no section $S%2: the game shows the ending from the section "
+                                      "after the last level's number and shows nothing of it."))
+                    .inCodePage()
+                    .arg(ending.name, wanted),
+                userText("doctor.briefing.ending-section.advice", "Start the ending's text with $S%1.")
+                    .inCodePage()
+                    .arg(wanted));
             return;
         }
         if (!s->closed)
-            Add(Severity::Warning, "briefing.last-section", ending.name, ending.name, s->line,
-                "Section " + std::to_string(wanted) + " (line " + std::to_string(s->line) + ") is the last of the ending " +
-                    ending.name + ": with no $S after it the game reads on past the end of the text into whatever "
-                    "memory follows, printing it as letters, until it meets a $S by chance or crashes.",
-                "End the ending with one more section, such as $S99.");
+            add(Severity::Warning, "briefing.last-section", ending.name, ending.name, s->line,
+                userText("doctor.briefing.last-section.ending",
+                         "Section %1 (line %2) is the last of the ending %3: with no $S after it the game reads on "
+                         "past the end of the text into whatever memory follows, printing it as letters, until it "
+                         "meets a $S by chance or crashes.")
+                    .inCodePage()
+                    .arg(wanted, s->line, ending.name),
+                userText("doctor.briefing.last-section.ending.advice", "End the ending with one more section, such as $S99.")
+                    .inCodePage());
     }
 
     // The briefings stored under other names; the ending a mission file names is not one.
     std::vector<std::string> briefingCandidates() const
     {
         std::vector<std::string> all;
-        for (const DoctorEntry& e : in_.Entries)
+        for (const DoctorEntry& e : in_.entries)
             if (!e.deleted && extensionOf(e.name) == "TXB" &&
                 !(in_.endingKey && equalNoCase(e.name, in_.endingKey->current)))
                 all.push_back(e.name);
@@ -982,9 +1265,13 @@ private:
     Severity missingPictureSeverity() const { return in_.engine == Engine::Dos ? Severity::Error : Severity::Warning; }
     std::string missingPictureResult() const
     {
-        return in_.engine == Engine::Dos ? "the original games stop with an error when they show this section"
-                                         : "the game shows a blank frame (black, with a thin white border) behind "
-                                           "the section's text";
+        return in_.engine == Engine::Dos
+                   ? userText("doctor.briefing.picture.stop",
+                              "the original games stop with an error when they show this section")
+                         .inCodePage()
+                   : userText("doctor.briefing.picture.blank",
+                              "the game shows a blank frame (black, with a thin white border) behind the section's text")
+                         .inCodePage();
     }
 
     // A $Z name with blanks around it: the games look for it as written, and for the
@@ -996,18 +1283,29 @@ private:
             return;
         const size_t dot = written.find('.');
         const std::string high = written.substr(0, dot) + "b.pcx";
-        const DoctorEntry* hi = isBlank(written.front()) || dot == std::string::npos ? nullptr : Find(high);
-        const std::string advice = "Write the picture's name right after $Z, with nothing after it on the line.";
+        const DoctorEntry* hi = isBlank(written.front()) || dot == std::string::npos ? nullptr : find(high);
+        const std::string advice = userText("doctor.briefing.background-blanks.advice",
+                                            "Write the picture's name right after $Z, with nothing after it on the line.")
+                                       .inCodePage();
         if (hi)
-            Add(Severity::Warning, "briefing.background-blanks", hi->name, briefing, line,
-                "The background name " + Quoted(written) + " ends in blanks: the games do not find " + picture +
-                    " under that name and show its high-resolution " + hi->name + " in every resolution.",
+            add(Severity::Warning, "briefing.background-blanks", hi->name, briefing, line,
+                userText("doctor.briefing.background-blanks.hires",
+                         "The background name %1 ends in blanks: the games do not find %2 under that name and show "
+                         "its high-resolution %3 in every resolution.")
+                    .inCodePage()
+                    .arg(inQuotes(written), picture, hi->name),
                 advice);
         else
-            Add(missingPictureSeverity(), "briefing.background-blanks", {}, briefing, line,
-                "The background name " + Quoted(written) + (isBlank(written.front()) ? " starts" : " ends") +
-                    " with blanks: the games look for the picture under that name and do not find it; " +
-                    missingPictureResult() + ".",
+            add(missingPictureSeverity(), "briefing.background-blanks", {}, briefing, line,
+                (isBlank(written.front())
+                     ? userText("doctor.briefing.background-blanks.starts",
+                                "The background name %1 starts with blanks: the games look for the picture under "
+                                "that name and do not find it; %2.")
+                     : userText("doctor.briefing.background-blanks",
+                                "The background name %1 ends with blanks: the games look for the picture under that "
+                                "name and do not find it; %2."))
+                    .inCodePage()
+                    .arg(inQuotes(written), missingPictureResult()),
                 advice);
     }
 
@@ -1015,34 +1313,52 @@ private:
     {
         const size_t dot = picture.find('.');
         if (picture.empty() || dot == std::string::npos) {
-            Add(missingPictureSeverity(), "briefing.background-name", briefing, briefing, line,
-                "The background name " + Quoted(picture) + " has no extension: the games cannot load it" +
-                    (in_.engine == Engine::Dos ? std::string(".") : ": current engines skip the line and show no picture."),
-                "Name the picture with its extension, for instance brief01.pcx.");
+            add(missingPictureSeverity(), "briefing.background-name", briefing, briefing, line,
+                (in_.engine == Engine::Dos
+                     ? userText("doctor.briefing.background-name.dos",
+                                "The background name %1 has no extension: the games cannot load it.")
+                     : userText("doctor.briefing.background-name",
+                                "The background name %1 has no extension: the games cannot load it: current engines "
+                                "skip the line and show no picture."))
+                    .inCodePage()
+                    .arg(inQuotes(picture)),
+                userText("doctor.briefing.background-name.advice",
+                         "Name the picture with its extension, for instance brief01.pcx.")
+                    .inCodePage());
             return;
         }
         // Current engines skip a $Z name of 14 characters or more, or of 9 or more before its dot.
         if (z && in_.engine == Engine::Rebirth && (picture.size() >= 14 || dot >= 9)) {
-            Add(Severity::Warning, "briefing.background-name", briefing, briefing, line,
-                "The background name " + Quoted(picture) + " is too long for $Z (at most 13 characters, 8 before the "
-                    "dot): the game skips the line and shows no picture.",
-                "Rename the picture to eight characters, a dot and three.");
+            add(Severity::Warning, "briefing.background-name", briefing, briefing, line,
+                userText("doctor.briefing.background-name.long", "The background name %1 is too long for $Z (at most 13 characters, 8 before the dot): the game skips the line and shows no picture.")
+                    .inCodePage()
+                    .arg(inQuotes(picture)),
+                userText("doctor.briefing.background-name.long.advice", "Rename the picture to eight characters, a dot and three.")
+                    .inCodePage());
             return;
         }
         // Each picture is reported once, at the first line that names it.
         if (!pictures_.insert(asciiUpper(picture)).second)
             return;
         const std::string high = picture.substr(0, dot) + "b.pcx";
-        const DoctorEntry* low = Find(picture);
-        const DoctorEntry* hi = Find(high);
+        const DoctorEntry* low = find(picture);
+        const DoctorEntry* hi = find(high);
         for (const DoctorEntry* e : {low, hi})
             if (e && !e->pictureRefusal.empty())
-                Add(missingPictureSeverity(), "briefing.background-unreadable", e->name, briefing, line,
-                    "The background " + e->name + (e == hi ? " (the high-resolution picture)" : "") +
-                        " cannot be shown: " + e->pictureRefusal + "; " +
-                        (e == hi && low ? "for high-resolution players " : "") + missingPictureResult() + ".",
-                    "Save the picture again as a 256-colour PCX (version 5, compressed), for instance through the "
-                    "gallery, and add it anew.");
+                add(missingPictureSeverity(), "briefing.background-unreadable", e->name, briefing, line,
+                    (e != hi ? userText("doctor.briefing.background-unreadable",
+                                        "The background %1 cannot be shown: %2; %3.")
+                     : low   ? userText("doctor.briefing.background-unreadable.hires",
+                                        "The background %1 (the high-resolution picture) cannot be shown: %2; for "
+                                        "high-resolution players %3.")
+                             : userText("doctor.briefing.background-unreadable.hionly",
+                                        "The background %1 (the high-resolution picture) cannot be shown: %2; %3."))
+                        .inCodePage()
+                        .arg(e->name, e->pictureRefusal, missingPictureResult()),
+                    userText("doctor.briefing.background-unreadable.advice",
+                             "Save the picture again as a 256-colour PCX (version 5, compressed), for instance "
+                             "through the gallery, and add it anew.")
+                        .inCodePage());
         if (low && hi)
             return;
         if (!low && !hi) {
@@ -1057,39 +1373,58 @@ private:
                     };
                     if (holds(game) || (!descent1_ && holds(GameNumber::Descent1)))
                         return; // present in the game's own data
-                    Add(Severity::Warning, "briefing.stock-background", {}, briefing, line,
-                        "The background " + picture + " is one of the games' own pictures, not in this archive " +
-                            "and not in your game's data: players see a blank frame.",
-                        "Add " + picture + " and its high-resolution " + asciiUpper(high) +
-                            " to the archive, or name a picture the game has.");
+                    add(Severity::Warning, "briefing.stock-background", {}, briefing, line,
+                        userText("doctor.briefing.stock-background.absent", "The background %1 is one of the games' own pictures, not in this archive and not in your game's data: players see a blank frame.")
+                            .inCodePage()
+                            .arg(picture),
+                        userText("doctor.briefing.stock-background.absent.advice", "Add %1 and its high-resolution %2 to the archive, or name a picture the game has.")
+                            .inCodePage()
+                            .arg(picture, asciiUpper(high)));
                     return;
                 }
-                Add(Severity::Note, "briefing.stock-background", {}, briefing, line,
-                    "The background " + picture + " is one of the games' own pictures, not in this archive: " +
-                        "players see it when their game's own archive holds it (" +
-                        (descent1_ ? "Descent I's" : "Descent II's or, for its Descent I pictures, Descent I's") +
-                        "), else a blank frame.",
-                    "Nothing to do if that is meant; add the picture and its high-resolution " + asciiUpper(high) +
-                        " to the archive to be sure.");
+                add(Severity::Note, "briefing.stock-background", {}, briefing, line,
+                    (descent1_ ? userText("doctor.briefing.stock-background.descent1",
+                                          "The background %1 is one of the games' own pictures, not in this archive: "
+                                          "players see it when their game's own archive holds it (Descent I's), else "
+                                          "a blank frame.")
+                               : userText("doctor.briefing.stock-background",
+                                          "The background %1 is one of the games' own pictures, not in this archive: "
+                                          "players see it when their game's own archive holds it (Descent II's or, "
+                                          "for its Descent I pictures, Descent I's), else a blank frame."))
+                        .inCodePage()
+                        .arg(picture),
+                    userText("doctor.briefing.stock-background.advice",
+                             "Nothing to do if that is meant; add the picture and its high-resolution %1 to the "
+                             "archive to be sure.")
+                        .inCodePage()
+                        .arg(asciiUpper(high)));
                 return;
             }
-            Add(missingPictureSeverity(), "briefing.background-missing", {}, briefing, line,
-                "The background " + picture + " is not in the archive, nor its high-resolution " +
-                    asciiUpper(high) + ": " + missingPictureResult() + ".",
-                "Add " + picture + " and " + asciiUpper(high) + " to the archive (a gallery background has both), " +
-                    "or name another picture.");
+            add(missingPictureSeverity(), "briefing.background-missing", {}, briefing, line,
+                userText("doctor.briefing.background-missing", "The background %1 is not in the archive, nor its high-resolution %2: %3.")
+                    .inCodePage()
+                    .arg(picture, asciiUpper(high), missingPictureResult()),
+                userText("doctor.briefing.background-missing.advice", "Add %1 and %2 to the archive (a gallery background has both), or name another picture.")
+                    .inCodePage()
+                    .arg(picture, asciiUpper(high)));
             return;
         }
         if (!hi)
-            Add(Severity::Warning, "briefing.background-hires", low->name, briefing, line,
-                "The high-resolution " + asciiUpper(high) + " of the background " + low->name +
-                    " is not in the archive: high-resolution players see the low-resolution picture.",
-                "Add " + asciiUpper(high) + " to the archive.");
+            add(Severity::Warning, "briefing.background-hires", low->name, briefing, line,
+                userText("doctor.briefing.background-hires", "The high-resolution %1 of the background %2 is not in the archive: high-resolution players see the low-resolution picture.")
+                    .inCodePage()
+                    .arg(asciiUpper(high), low->name),
+                userText("doctor.briefing.background.advice", "Add %1 to the archive.")
+                    .inCodePage()
+                    .arg(asciiUpper(high)));
         else
-            Add(Severity::Warning, "briefing.background-lowres", hi->name, briefing, line,
-                "The background " + picture + " is not in the archive, only its high-resolution " + hi->name +
-                    ": low-resolution players get the large picture.",
-                "Add " + picture + " to the archive.");
+            add(Severity::Warning, "briefing.background-lowres", hi->name, briefing, line,
+                userText("doctor.briefing.background-lowres", "The background %1 is not in the archive, only its high-resolution %2: low-resolution players get the large picture.")
+                    .inCodePage()
+                    .arg(picture, hi->name),
+                userText("doctor.briefing.background.advice", "Add %1 to the archive.")
+                    .inCodePage()
+                    .arg(picture));
     }
 
     // ---- custom data ----------------------------------------------------------------
@@ -1108,16 +1443,21 @@ private:
         GameTables tables;
         const std::string ham = asciiUpper(hogBaseName(in_.archivePath)) + ".HAM";
         if (const DoctorFile* f = missionKey_.empty() ? nullptr : customFile(ham)) {
-            const RobotData robots = readMissionHam(f->Bytes, missionKey_ == "zname");
+            const RobotData robots = readMissionHam(f->bytes, missionKey_ == "zname");
             for (const std::string& fatal : robots.fatal)
-                Add(Severity::Error, "custom.ham", f->name, f->name, 0,
-                    "The HAM file " + f->name + " of this " + missionKey_ + " mission: " + fatal + ".",
-                    "Save the HAM file again with the robot editor, with fewer new robots, models or bitmaps.");
+                add(Severity::Error, "custom.ham", f->name, f->name, 0,
+                    userText("doctor.custom.ham", "The HAM file %1 of this %2 mission: %3.")
+                        .inCodePage()
+                        .arg(f->name, missionKey_, fatal),
+                    userText("doctor.custom.ham.advice", "Save the HAM file again with the robot editor, with fewer new robots, models or bitmaps.")
+                        .inCodePage());
             if (!robots.damage.empty())
-                Add(Severity::Error, "custom.ham-damaged", f->name, f->name, 0,
-                    "The HAM file " + f->name + " is damaged: " + robots.damage +
-                        "; the game stops with an error reading it on loading the mission.",
-                    "Save the HAM file again with the robot editor and add it anew.");
+                add(Severity::Error, "custom.ham-damaged", f->name, f->name, 0,
+                    userText("doctor.custom.ham-damaged", "The HAM file %1 is damaged: %2; the game stops with an error reading it on loading the mission.")
+                        .inCodePage()
+                        .arg(f->name, robots.damage),
+                    userText("doctor.custom.ham-damaged.advice", "Save the HAM file again with the robot editor and add it anew.")
+                        .inCodePage());
             if (robots.accepted)
                 tables = extendedTables(robots);
         }
@@ -1130,18 +1470,28 @@ private:
                 continue;
             const bool ownKind = (ext == "POG" || ext == "HXM") == d2;
             if (!ownKind) {
-                Add(Severity::Warning, "custom.kind", f.name, f.name, 0,
-                    f.name + (d2 ? " is Descent I custom data: a Descent II mission loads .pog and .hxm files"
-                                 : " is Descent II custom data: a Descent I mission loads .pg1, .dtx and .hx1 files") +
-                        ", and never this one.",
-                    d2 ? std::string("Convert it to a .pog or .hxm file.") : std::string("Convert it to a .pg1 or .hx1 file."));
+                add(Severity::Warning, "custom.kind", f.name, f.name, 0,
+                    (d2 ? userText("doctor.custom.kind.descent1",
+                                   "%1 is Descent I custom data: a Descent II mission loads .pog and .hxm files, and "
+                                   "never this one.")
+                        : userText("doctor.custom.kind.descent2",
+                                   "%1 is Descent II custom data: a Descent I mission loads .pg1, .dtx and .hx1 files, "
+                                   "and never this one."))
+                        .inCodePage()
+                        .arg(f.name),
+                    (d2 ? userText("doctor.custom.kind.descent1.advice", "Convert it to a .pog or .hxm file.")
+                        : userText("doctor.custom.kind.descent2.advice", "Convert it to a .pg1 or .hx1 file."))
+                        .inCodePage());
                 continue;
             }
             if (!levelStems_.contains(stem)) {
-                Add(Severity::Warning, "custom.unused", f.name, f.name, 0,
-                    f.name + " is named after no level of the mission: the engine loads the ." + asciiLower(ext) +
-                        " file named like each level as it loads that level, and never this one.",
-                    "Name it like the level it belongs to (LEVEL01." + ext + " for LEVEL01), or delete it.");
+                add(Severity::Warning, "custom.unused", f.name, f.name, 0,
+                    userText("doctor.custom.unused", "%1 is named after no level of the mission: the engine loads the .%2 file named like each level as it loads that level, and never this one.")
+                        .inCodePage()
+                        .arg(f.name, asciiLower(ext)),
+                    userText("doctor.custom.unused.advice", "Name it like the level it belongs to (LEVEL01.%1 for LEVEL01), or delete it.")
+                        .inCodePage()
+                        .arg(ext));
                 continue;
             }
             if (ext == "POG")
@@ -1158,87 +1508,122 @@ private:
 
     void checkPog(const DoctorFile& f)
     {
-        const PogFile pog = readPog(f.Bytes);
+        const PogFile pog = readPog(f.bytes);
         if (!pog.accepted && pog.damage.empty()) {
-            Add(Severity::Warning, "custom.pog-signature", f.name, f.name, 0,
-                f.name + " starts with \"" + pog.signature + "\" version " + std::to_string(pog.version) +
-                    ", not DPOG version 1: the engine ignores it without a word, and the level shows the game's own "
-                    "textures.",
-                "Save the textures again as a POG file (DPOG, version 1).");
+            add(Severity::Warning, "custom.pog-signature", f.name, f.name, 0,
+                userText("doctor.custom.pog-signature", "%1 starts with \"%2\" version %3, not DPOG version 1: the engine ignores it without a word, and the level shows the game's own textures.")
+                    .inCodePage()
+                    .arg(f.name, pog.signature, pog.version),
+                userText("doctor.custom.pog-signature.advice", "Save the textures again as a POG file (DPOG, version 1).")
+                    .inCodePage());
             return;
         }
         if (!pog.damage.empty())
-            Add(Severity::Error, "custom.pog-damaged", f.name, f.name, 0,
-                f.name + " is damaged: " + pog.damage + "; the game stops with an error reading it on loading the level.",
-                "Save the textures again and add the POG file anew.");
+            add(Severity::Error, "custom.pog-damaged", f.name, f.name, 0,
+                userText("doctor.custom.pog-damaged", "%1 is damaged: %2; the game stops with an error reading it on loading the level.")
+                    .inCodePage()
+                    .arg(f.name, pog.damage),
+                userText("doctor.custom.pog-damaged.advice", "Save the textures again and add the POG file anew.")
+                    .inCodePage());
         for (const std::string& fault : pog.faults) {
             const bool index = fault.find("texture slots") != std::string::npos;
-            Add(index ? Severity::Error : Severity::Warning, index ? "custom.pog-index" : "custom.pog-data", f.name,
-                f.name, 0, f.name + ", " + fault + (index ? ": the game may crash on loading the level." : "."),
-                "Save the textures again from the texture tool and add the POG file anew.");
+            add(index ? Severity::Error : Severity::Warning, index ? "custom.pog-index" : "custom.pog-data", f.name,
+                f.name, 0,
+                (index ? userText("doctor.custom.pog-index", "%1, %2: the game may crash on loading the level.")
+                       : userText("doctor.custom.pog-data", "%1, %2."))
+                    .inCodePage()
+                    .arg(f.name, fault),
+                userText("doctor.custom.pog-data.advice",
+                         "Save the textures again from the texture tool and add the POG file anew.")
+                    .inCodePage());
         }
     }
 
     void checkHxm(const DoctorFile& f, const GameTables& tables)
     {
-        const RobotData hxm = readHxm(f.Bytes, tables);
+        const RobotData hxm = readHxm(f.bytes, tables);
         for (const std::string& fatal : hxm.fatal)
-            Add(Severity::Error, "custom.hxm", f.name, f.name, 0,
-                "The robot replacements " + f.name + ": " + fatal + " on loading the level.",
-                "Save the robot replacements again with the robot editor, for the robots this mission has.");
+            add(Severity::Error, "custom.hxm", f.name, f.name, 0,
+                userText("doctor.custom.hxm", "The robot replacements %1: %2 on loading the level.")
+                    .inCodePage()
+                    .arg(f.name, fatal),
+                userText("doctor.custom.hxm.advice", "Save the robot replacements again with the robot editor, for the robots this mission has.")
+                    .inCodePage());
         if (!hxm.damage.empty())
-            Add(Severity::Error, "custom.hxm-damaged", f.name, f.name, 0,
-                "The robot replacements " + f.name + " are damaged: " + hxm.damage +
-                    "; the game stops with an error reading them on loading the level.",
-                "Save the robot replacements again with the robot editor and add them anew.");
+            add(Severity::Error, "custom.hxm-damaged", f.name, f.name, 0,
+                userText("doctor.custom.hxm-damaged", "The robot replacements %1 are damaged: %2; the game stops with an error reading them on loading the level.")
+                    .inCodePage()
+                    .arg(f.name, hxm.damage),
+                userText("doctor.custom.robots.advice", "Save the robot replacements again with the robot editor and add them anew.")
+                    .inCodePage());
     }
 
     // Descent I loads a level's .pg1, then its .dtx, both as a POG or a PIG file. A read past
     // the end stops the game; anything else it cannot use it drops without a word.
     void checkD1Textures(const DoctorFile& f)
     {
-        const D1TextureFile t = readD1Textures(f.Bytes);
+        const D1TextureFile t = readD1Textures(f.bytes);
         if (!t.fatal.empty())
-            Add(Severity::Error, "custom.pg1-damaged", f.name, f.name, 0,
-                f.name + " is damaged: " + t.fatal + " on loading the level.",
-                "Save the textures again and add the file anew.");
+            add(Severity::Error, "custom.pg1-damaged", f.name, f.name, 0,
+                userText("doctor.custom.pg1-damaged", "%1 is damaged: %2 on loading the level.")
+                    .inCodePage()
+                    .arg(f.name, t.fatal),
+                userText("doctor.custom.pg1.advice", "Save the textures again and add the file anew.")
+                    .inCodePage());
         if (!t.ignored.empty())
-            Add(Severity::Warning, "custom.pg1-signature", f.name, f.name, 0,
-                "The game ignores " + f.name + ": " + t.ignored + ", and the level shows the game's own textures.",
-                "Save the textures again as a POG file (DPOG, version 1) or a Descent I PIG file.");
+            add(Severity::Warning, "custom.pg1-signature", f.name, f.name, 0,
+                userText("doctor.custom.pg1-signature", "The game ignores %1: %2, and the level shows the game's own textures.")
+                    .inCodePage()
+                    .arg(f.name, t.ignored),
+                userText("doctor.custom.pg1-signature.advice", "Save the textures again as a POG file (DPOG, version 1) or a Descent I PIG file.")
+                    .inCodePage());
         for (const std::string& fault : t.indexFaults)
-            Add(Severity::Error, "custom.pg1-index", f.name, f.name, 0,
-                f.name + ", " + fault + ": the game may crash on loading the level.",
-                "Save the textures again for Descent I's bitmaps and add the file anew.");
+            add(Severity::Error, "custom.pg1-index", f.name, f.name, 0,
+                userText("doctor.custom.pog-index", "%1, %2: the game may crash on loading the level.")
+                    .inCodePage()
+                    .arg(f.name, fault),
+                userText("doctor.custom.pg1-index.advice", "Save the textures again for Descent I's bitmaps and add the file anew.")
+                    .inCodePage());
         for (const std::string& fault : t.dataFaults)
-            Add(Severity::Warning, "custom.pg1-data", f.name, f.name, 0,
-                f.name + ", " + fault + ": the game shows garbage in its place and loads none of the file's textures "
-                    "and sounds after it.",
-                "Save the textures again and add the file anew.");
+            add(Severity::Warning, "custom.pg1-data", f.name, f.name, 0,
+                userText("doctor.custom.pg1-data", "%1, %2: the game shows garbage in its place and loads none of the file's textures and sounds after it.")
+                    .inCodePage()
+                    .arg(f.name, fault),
+                userText("doctor.custom.pg1.advice", "Save the textures again and add the file anew.")
+                    .inCodePage());
     }
 
     void checkHx1(const DoctorFile& f)
     {
-        const D1RobotFile d = readHx1(f.Bytes);
+        const D1RobotFile d = readHx1(f.bytes);
         if (!d.fatal.empty())
-            Add(Severity::Error, "custom.hx1-damaged", f.name, f.name, 0,
-                "The robot replacements " + f.name + " are damaged: " + d.fatal + " on loading the level.",
-                "Save the robot replacements again with the robot editor and add them anew.");
+            add(Severity::Error, "custom.hx1-damaged", f.name, f.name, 0,
+                userText("doctor.custom.hx1-damaged", "The robot replacements %1 are damaged: %2 on loading the level.")
+                    .inCodePage()
+                    .arg(f.name, d.fatal),
+                userText("doctor.custom.robots.advice", "Save the robot replacements again with the robot editor and add them anew.")
+                    .inCodePage());
         if (!d.ignored.empty())
-            Add(Severity::Warning, "custom.hx1-signature", f.name, f.name, 0,
-                "The game ignores the robot replacements " + f.name + ": " + d.ignored +
-                    ", and the level's robots stay the game's own.",
-                "Save the robot replacements again with the robot editor (HMX!, version 1).");
+            add(Severity::Warning, "custom.hx1-signature", f.name, f.name, 0,
+                userText("doctor.custom.hx1-signature", "The game ignores the robot replacements %1: %2, and the level's robots stay the game's own.")
+                    .inCodePage()
+                    .arg(f.name, d.ignored),
+                userText("doctor.custom.hx1-signature.advice", "Save the robot replacements again with the robot editor (HMX!, version 1).")
+                    .inCodePage());
         if (!d.cut.empty())
-            Add(Severity::Warning, "custom.hx1-cut", f.name, f.name, 0,
-                "The robot replacements " + f.name + ": " + d.cut +
-                    "; the engine stops reading there, and what comes after it stays the game's own.",
-                "Save the robot replacements again with the robot editor and add them anew.");
+            add(Severity::Warning, "custom.hx1-cut", f.name, f.name, 0,
+                userText("doctor.custom.hx1-cut", "The robot replacements %1: %2; the engine stops reading there, and what comes after it stays the game's own.")
+                    .inCodePage()
+                    .arg(f.name, d.cut),
+                userText("doctor.custom.robots.advice", "Save the robot replacements again with the robot editor and add them anew.")
+                    .inCodePage());
         for (const std::string& skipped : d.skipped)
-            Add(Severity::Warning, "custom.hx1-index", f.name, f.name, 0,
-                "The robot replacements " + f.name + ": " + skipped + ", and that replacement never shows.",
-                "Save the robot replacements again for Descent I's tables (30 robots, 600 joints, 85 models, 210 "
-                "object bitmaps).");
+            add(Severity::Warning, "custom.hx1-index", f.name, f.name, 0,
+                userText("doctor.custom.hx1-index", "The robot replacements %1: %2, and that replacement never shows.")
+                    .inCodePage()
+                    .arg(f.name, skipped),
+                userText("doctor.custom.hx1-index.advice", "Save the robot replacements again for Descent I's tables (30 robots, 600 joints, 85 models, 210 object bitmaps).")
+                    .inCodePage());
     }
 
     // Current engines read dxx-r.sng when the mission has one, else descent.sng; the original
@@ -1250,44 +1635,53 @@ private:
         const bool dos = in_.engine == Engine::Dos;
         const DoctorFile* read = dos ? plainList : rebirthList ? rebirthList : plainList;
         if (!dos && rebirthList && plainList)
-            Add(Severity::Note, "custom.songs-both", plainList->name, plainList->name, 0,
-                "The archive holds both " + rebirthList->name + " and " + plainList->name + ": current engines play the "
-                    "songs of " + rebirthList->name + " only, the original games those of " + plainList->name + ".",
-                "Nothing to do if that is meant: list in " + plainList->name + " only .hmp songs.");
+            add(Severity::Note, "custom.songs-both", plainList->name, plainList->name, 0,
+                userText("doctor.custom.songs-both", "The archive holds both %1 and %2: current engines play the songs of %1 only, the original games those of %2.")
+                    .inCodePage()
+                    .arg(rebirthList->name, plainList->name),
+                userText("doctor.custom.songs-both.advice", "Nothing to do if that is meant: list in %1 only .hmp songs.")
+                    .inCodePage()
+                    .arg(plainList->name));
         if (!read)
             return;
-        for (const SongListLine& song : readSongList(read->Bytes, dos)) {
+        for (const SongListLine& song : readSongList(read->bytes, dos)) {
             if (song.why != SongProblem::None) {
-                Add(Severity::Warning, "custom.song-line", read->name, read->name, song.line,
-                    "The song " + Quoted(song.name) + ": " + droppedText(song.why, dos) +
-                        "; the engine drops the line, and every song after it moves up one place.",
-                    "Write one song file name (at most 15 characters, with its extension) on each line.");
+                add(Severity::Warning, "custom.song-line", read->name, read->name, song.line,
+                    userText("doctor.custom.song-line", "The song %1: %2; the engine drops the line, and every song after it moves up one place.")
+                        .inCodePage()
+                        .arg(inQuotes(song.name), droppedText(song.why, dos)),
+                    userText("doctor.custom.song-line.advice", "Write one song file name (at most 15 characters, with its extension) on each line.")
+                        .inCodePage());
                 continue;
             }
             // With the player's game data known, its findings say whether the game has the song.
-            if ((in_.gameData && in_.gameData->any()) || !songIsMissing(song.name, Find(song.name) != nullptr, std::nullopt))
+            if ((in_.gameData && in_.gameData->any()) || !songIsMissing(song.name, find(song.name) != nullptr, std::nullopt))
                 continue;
-            Add(Severity::Warning, "custom.song-missing", read->name, read->name, song.line,
-                "The song " + song.name + " is not in the archive: where the list has it, the game plays no music "
-                    "(unless the player's own game data holds it).",
-                "Add " + song.name + " to the archive, or correct the line.");
+            add(Severity::Warning, "custom.song-missing", read->name, read->name, song.line,
+                userText("doctor.custom.song-missing", "The song %1 is not in the archive: where the list has it, the game plays no music (unless the player's own game data holds it).")
+                    .inCodePage()
+                    .arg(song.name),
+                userText("doctor.level.missing.advice", "Add %1 to the archive, or correct the line.")
+                    .inCodePage()
+                    .arg(song.name));
         }
     }
 
-    static const char* droppedText(SongProblem why, bool hmpOnly)
+    static std::string droppedText(SongProblem why, bool hmpOnly)
     {
         switch (why) {
         case SongProblem::None:
             break;
         case SongProblem::NoName:
-            return "the line starts with a blank, so it names no song";
+            return userText("doctor.song.blank", "the line starts with a blank, so it names no song").inCodePage();
         case SongProblem::TooLong:
-            return "the name is longer than 15 characters";
+            return userText("doctor.song.long", "the name is longer than 15 characters").inCodePage();
         case SongProblem::NoExtension:
-            return "the name has no dot";
+            return userText("doctor.song.noDot", "the name has no dot").inCodePage();
         case SongProblem::NotPlayable:
-            return hmpOnly ? "the original games play only .hmp songs"
-                           : "the engine plays only .hmp, .mid, .ogg, .flac and .mp3 songs";
+            return hmpOnly ? userText("doctor.song.hmpOnly", "the original games play only .hmp songs").inCodePage()
+                           : userText("doctor.song.kind", "the engine plays only .hmp, .mid, .ogg, .flac and .mp3 songs")
+                                 .inCodePage();
         }
         return "";
     }
@@ -1441,11 +1835,12 @@ bool gatherMission(HogArchive& hog, DoctorInput& input, Engine engine)
                 takeLevelHeader(entryBytes(*archive, e, 64), d);
             if (!d.deleted && extensionOf(e.name) == "BBM")
                 if (const PictureResult iff = readIff(entryBytes(*archive, e, PictureReadLimit)); !iff)
-                    d.pictureRefusal = iff.error.empty() ? std::string("it does not read") : iff.error;
+                    d.pictureRefusal =
+                        iff.error.empty() ? userText("doctor.picture.unread", "it does not read").inCodePage().arg() : iff.error;
             if (!d.deleted && extensionOf(e.name) == "PCX")
                 d.pictureRefusal =
                     gamePcxRefusal(entryBytes(*archive, e, PictureReadLimit), engine == Engine::Dos).value_or("");
-            input.Entries.push_back(std::move(d));
+            input.entries.push_back(std::move(d));
         }
         for (DoctorSong& song : gatherSongs(hog, *archive))
             input.songFaults.emplace_back(std::move(song.name), std::move(song.fault));
@@ -1478,7 +1873,7 @@ bool gatherMission(HogArchive& hog, DoctorInput& input, Engine engine)
         };
         int briefing = 0;
         if (input.beside || input.inside) {
-            const std::string& text = input.beside ? input.beside->Bytes : input.inside->Bytes;
+            const std::string& text = input.beside ? input.beside->bytes : input.inside->bytes;
             input.briefingKey = briefingKeyOf(text, "briefing");
             input.endingKey = briefingKeyOf(text, "ending");
         }
@@ -1517,7 +1912,7 @@ bool gatherMission(HogArchive& hog, DoctorInput& input, Engine engine)
 
 std::vector<Finding> diagnoseMission(const DoctorInput& input)
 {
-    return Diagnosis(input).Run();
+    return Diagnosis(input).run();
 }
 
 std::optional<std::vector<Finding>> checkMission(HogArchive& hog, Engine engine, const GameData* gameData)
@@ -1555,49 +1950,61 @@ std::vector<std::string> fixMission(HogArchive& hog, bool& ok, const std::functi
 
     std::string briefings;
     int briefingCount = 0;
-    for (const DoctorEntry& e : input.Entries)
+    for (const DoctorEntry& e : input.entries)
         if (!e.deleted && extensionOf(e.name) == "TXB" && !(input.endingKey && equalNoCase(e.name, input.endingKey->current))) {
-            briefings += (briefingCount++ == 0 ? "" : " and ") + e.name;
+            briefings += (briefingCount++ == 0 ? std::string() : userText("doctor.fix.and", " and ").inCodePage().arg()) + e.name;
         }
     const Finding* f = has("briefing.missing");
     const std::string base = hogBaseName(hog.fileName());
     const bool asciiName = std::none_of(base.begin(), base.end(), [](char c) { return static_cast<unsigned char>(c) > 126; });
     if (f && !f->entry.empty() && !asciiName) {
-        tell("Renamed no briefing: the archive's name has letters outside ASCII, and the name the games load the "
-             "briefing by depends on the player's system; rename the archive first.");
+        tell(userText("doctor.fix.briefing.nonAscii",
+                      "Renamed no briefing: the archive's name has letters outside ASCII, and the name the games load "
+                      "the briefing by depends on the player's system; rename the archive first.")
+                 .inCodePage());
         f = nullptr;
     }
     if (f && f->entry.empty() && briefingCount > 1)
-        tell("Renamed no briefing: " + briefings + " could each be the one meant as " +
-             briefingNameFor(hog.fileName(), ".txb") + "; rename the one you mean.");
+        tell(userText("doctor.fix.briefing.many",
+                      "Renamed no briefing: %1 could each be the one meant as %2; rename the one you mean.")
+                 .inCodePage()
+                 .arg(briefings, briefingNameFor(hog.fileName(), ".txb")));
     else if (f && !f->entry.empty()) {
         const std::string target = briefingNameFor(hog.fileName(), ".txb");
         if (hog.renameEntry(f->entry, target))
-            tell("Renamed " + f->entry + " to " + target + ", the name the games load the briefing by.");
+            tell(userText("doctor.fix.briefing.renamed", "Renamed %1 to %2, the name the games load the briefing by.")
+                     .inCodePage()
+                     .arg(f->entry, target));
         else
             ok = false;
     }
     const Finding* insideOnly = has("mission.inside-only");
     if (insideOnly && hog.indexOf(base + ".MSN") > 0 && hog.indexOf(base + ".MN2") > 0) {
-        tell("Copied no mission file out: the archive holds both " + hog.entry(hog.indexOf(base + ".MSN")).name +
-             " and " + hog.entry(hog.indexOf(base + ".MN2")).name +
-             ", and either could be the one meant; extract the one you mean beside the archive.");
+        tell(userText("doctor.fix.mission.both",
+                      "Copied no mission file out: the archive holds both %1 and %2, and either could be the one "
+                      "meant; extract the one you mean beside the archive.")
+                 .inCodePage()
+                 .arg(hog.entry(hog.indexOf(base + ".MSN")).name, hog.entry(hog.indexOf(base + ".MN2")).name));
         insideOnly = nullptr;
     }
     if (const Finding* f = insideOnly) {
         const std::string path = missionFilePathFor(hog.fileName(), "." + extensionOf(f->entry));
         if (!fileExists(path) && hog.extractFile(f->entry, path, false))
-            tell("Copied the mission file " + f->entry + " out beside the archive as " + path + ".");
+            tell(userText("doctor.fix.mission.copied", "Copied the mission file %1 out beside the archive as %2.")
+                     .inCodePage()
+                     .arg(f->entry, path));
         else
             ok = false;
     }
     if (has("archive.deleted")) {
         int deleted = 0;
-        for (const DoctorEntry& e : input.Entries)
+        for (const DoctorEntry& e : input.entries)
             deleted += e.deleted;
         if (hog.reWriteHog(SortKey::None, SortOrder::Ascending))
-            tell("Re-wrote the archive without its " + std::to_string(deleted) + " deleted " +
-                 (deleted == 1 ? "entry." : "entries."));
+            tell((deleted == 1 ? userText("doctor.fix.rewritten.one", "Re-wrote the archive without its %1 deleted entry.")
+                               : userText("doctor.fix.rewritten", "Re-wrote the archive without its %1 deleted entries."))
+                     .inCodePage()
+                     .arg(deleted));
         else
             ok = false;
     }

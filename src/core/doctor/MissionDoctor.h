@@ -51,7 +51,7 @@ struct DoctorEntry {
 // A text file: where it is and its bytes.
 struct DoctorFile {
     std::string name;  // file name beside the archive, or the entry name inside it
-    std::string Bytes;
+    std::string bytes;
 };
 
 // Everything the checks look at, read once.
@@ -59,7 +59,7 @@ struct DoctorInput {
     // Texts here are Windows-1252, as entry names and the findings are: file names of the
     // platform (UTF-8) are converted, a letter the code page lacks shown as "?".
     std::string archivePath;
-    std::vector<DoctorEntry> Entries;  // directory order
+    std::vector<DoctorEntry> entries;  // directory order
     int overflow = 0;                   // entries past the 500th
     std::string damage;                 // what is wrong with the archive file itself; empty when whole
     std::string damagedEntry;           // the entry the end of the file cuts, if any

@@ -1,5 +1,6 @@
 #include "doctor/SongFindings.h"
 
+#include "common/UserText.h"
 #include "hog/FileTypes.h"
 #include "music/HmpSong.h"
 
@@ -38,9 +39,14 @@ void diagnoseSongs(const std::vector<DoctorSong>& songs, std::vector<Finding>& o
     for (const DoctorSong& song : songs)
         if (!song.fault.empty())
             out.push_back({Severity::Error, "music.hmp-faulty", song.name, song.name, 0,
-                           "The song " + song.name + " is faulty: " + song.fault +
-                               ". The games' reader refuses it and the level plays without music.",
-                           "Convert the song again with a tool that writes HMP files, or leave it out."});
+                           userText("doctor.music.hmp-faulty",
+                                    "The song %1 is faulty: %2. The games' reader refuses it and the level plays "
+                                    "without music.")
+                               .inCodePage()
+                               .arg(song.name, song.fault),
+                           userText("doctor.music.hmp-faulty.advice",
+                                    "Convert the song again with a tool that writes HMP files, or leave it out.")
+                               .inCodePage()});
 }
 
 } // namespace tarkun

@@ -1,5 +1,6 @@
 #include "inspect/CustomDescription.h"
 
+#include "common/NameCodec.h"
 #include "common/UserText.h"
 #include "hog/FileTypes.h"
 
@@ -15,7 +16,7 @@ std::string numberList(const std::vector<uint32_t>& numbers)
     std::string out;
     for (size_t i = 0; i < numbers.size(); ++i) {
         if (i == 20) {
-            out += userText("properties.custom.more", ", ... (%1 more)").arg(numbers.size() - 20);
+            out += userText("properties.custom.more", ", ... (%1 more)").inCodePage().arg(numbers.size() - 20);
             break;
         }
         out += (i ? ", " : "") + std::to_string(numbers[i]);
@@ -51,14 +52,14 @@ bool describeCustomData(const std::string& name, const std::string& bytes, Custo
     if (kind == PropertiesKind::TextureReplacements) {
         const PogFile pog = readPog(bytes);
         out.kind = userText("properties.custom.textures", "Texture replacements");
-        out.format = userText("properties.custom.format", "\"%1\" version %2").arg(pog.signature, pog.version);
+        out.format = userText("properties.custom.format", "\"%1\" version %2").inCodePage().arg(pog.signature, pog.version);
         out.textures = pog.textures;
         ReplacementRow row{userText("properties.custom.row.textures", "Textures"), {}};
         for (const PogTexture& t : pog.textures)
             row.numbers.push_back(t.index);
         out.rows.push_back(std::move(row));
         if (!pog.accepted)
-            out.problem = userText("properties.custom.notdpog", "not DPOG version 1: the game ignores this file");
+            out.problem = userText("properties.custom.notdpog", "not DPOG version 1: the game ignores this file").inCodePage();
         else if (!pog.damage.empty())
             out.problem = pog.damage;
         else if (!pog.faults.empty())
@@ -74,8 +75,8 @@ bool describeCustomData(const std::string& name, const std::string& bytes, Custo
                    : userText("properties.custom.missionrobots", "Mission robots");
     out.adds = !hxm;
     out.format = hxm || signature
-                     ? userText("properties.custom.format", "\"%1\" version %2").arg(d.signature, d.version)
-                     : userText("properties.custom.nosignature", "no signature, as an xname mission's").arg();
+                     ? userText("properties.custom.format", "\"%1\" version %2").inCodePage().arg(d.signature, d.version)
+                     : userText("properties.custom.nosignature", "no signature, as an xname mission's").inCodePage().arg();
     std::vector<uint32_t> models;
     for (const RobotModel& m : d.models)
         models.push_back(m.index);
@@ -111,24 +112,24 @@ bool describeCustomEntry(HogArchive& hog, int index, CustomDescription& out)
 std::vector<std::string> customDescriptionLines(const CustomDescription& d)
 {
     std::vector<std::string> lines;
-    lines.push_back(userText("properties.custom.heading", "%1 (%2):").arg(d.kind, d.format));
+    lines.push_back(userText("properties.custom.heading", "%1 (%2):").inCodePage().arg(utf8ToCp1252(d.kind), d.format));
     lines.push_back("");
     char buf[160];
-    const std::string what = userText("properties.custom.what", "What");
-    const std::string count = userText("properties.custom.count", "Count");
-    const std::string numbers = d.adds ? userText("properties.custom.added", "Numbers added")
-                                       : userText("properties.custom.replaced", "Numbers replaced");
+    const std::string what = userText("properties.custom.what", "What").inCodePage();
+    const std::string count = userText("properties.custom.count", "Count").inCodePage();
+    const std::string numbers = d.adds ? userText("properties.custom.added", "Numbers added").inCodePage()
+                                       : userText("properties.custom.replaced", "Numbers replaced").inCodePage();
     std::snprintf(buf, sizeof buf, "%-24s %6s  %s", what.c_str(), count.c_str(), numbers.c_str());
     lines.push_back(buf);
     for (const ReplacementRow& row : d.rows) {
-        std::snprintf(buf, sizeof buf, "%-24s %6zu", row.what.c_str(), row.numbers.size());
+        std::snprintf(buf, sizeof buf, "%-24s %6zu", utf8ToCp1252(row.what).c_str(), row.numbers.size());
         lines.push_back(row.numbers.empty() ? std::string(buf) : buf + ("  " + numberList(row.numbers)));
     }
     if (!d.textures.empty()) {
         lines.push_back("");
-        const std::string texture = userText("properties.custom.texture", "Texture");
-        const std::string name = userText("properties.custom.name", "Name");
-        const std::string size = userText("properties.custom.size", "Size");
+        const std::string texture = userText("properties.custom.texture", "Texture").inCodePage();
+        const std::string name = userText("properties.custom.name", "Name").inCodePage();
+        const std::string size = userText("properties.custom.size", "Size").inCodePage();
         std::snprintf(buf, sizeof buf, "%-8s %-8s %s", texture.c_str(), name.c_str(), size.c_str());
         lines.push_back(buf);
         for (const PogTexture& t : d.textures) {
@@ -139,7 +140,7 @@ std::vector<std::string> customDescriptionLines(const CustomDescription& d)
     }
     if (!d.problem.empty()) {
         lines.push_back("");
-        lines.push_back(userText("properties.custom.problem", "Problem: %1.").arg(d.problem));
+        lines.push_back(userText("properties.custom.problem", "Problem: %1.").inCodePage().arg(d.problem));
     }
     return lines;
 }

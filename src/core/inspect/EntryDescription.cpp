@@ -63,14 +63,24 @@ std::optional<int64_t> readByte(File& archive, const HogEntry& entry, int64_t of
     return (*b)[0];
 }
 
+// A type's name from the type table as the report shows it, in the user's language; one made
+// from an entry's extension ("DAT file") as it is, in the entry's code page.
+std::string shownTypeName(const std::string& english)
+{
+    for (const char c : english)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return english;
+    return UserText("file.type", english.c_str()).inCodePage();
+}
+
 std::string figure(const std::optional<int64_t>& value)
 {
-    return value ? std::to_string(*value) : userText("properties.figure.unknown", "unknown").arg();
+    return value ? std::to_string(*value) : userText("properties.figure.unknown", "unknown").inCodePage().arg();
 }
 
 std::string pixels(const std::optional<int64_t>& value)
 {
-    return value ? userText("properties.figure.pixels", "%1 pixels").arg(*value) : figure(value);
+    return value ? userText("properties.figure.pixels", "%1 pixels").inCodePage().arg(*value) : figure(value);
 }
 
 void describeLevel(HogArchive& hog, int index, const HogEntry& entry, std::vector<std::string>& memo)
@@ -80,18 +90,18 @@ void describeLevel(HogArchive& hog, int index, const HogEntry& entry, std::vecto
         return;
     const bool descent1 = extensionOf(entry.name) == "RDL";
     const auto version = readInt32(*archive, entry, 4);
-    memo.push_back(descent1 ? userText("properties.level.heading1", "Descent I Level:")
-                            : userText("properties.level.heading2", "Descent II Level:"));
+    memo.push_back(descent1 ? userText("properties.level.heading1", "Descent I Level:").inCodePage()
+                            : userText("properties.level.heading2", "Descent II Level:").inCodePage());
     memo.push_back("");
-    memo.push_back(userText("properties.level.version", "Version: %1").arg(figure(version)));
+    memo.push_back(userText("properties.level.version", "Version: %1").inCodePage().arg(figure(version)));
     const auto geometry = readInt32(*archive, entry, 8);
     std::optional<int64_t> vertices, cubes;
     if (geometry) {
         vertices = readUInt16(*archive, entry, *geometry + 1);
         cubes = readUInt16(*archive, entry, *geometry + 3);
     }
-    memo.push_back(userText("properties.level.vertices", "Number of vertices: %1").arg(figure(vertices)));
-    memo.push_back(userText("properties.level.cubes", "Number of cubes: %1").arg(figure(cubes)));
+    memo.push_back(userText("properties.level.vertices", "Number of vertices: %1").inCodePage().arg(figure(vertices)));
+    memo.push_back(userText("properties.level.cubes", "Number of cubes: %1").inCodePage().arg(figure(cubes)));
     archive.reset();
 
     // The whole level, read as the games read it.
@@ -99,15 +109,15 @@ void describeLevel(HogArchive& hog, int index, const HogEntry& entry, std::vecto
     const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
     if (!bytes) {
         memo.push_back("");
-        memo.push_back(userText("properties.level.unreadable", "The level cannot be read: %1").arg(error));
+        memo.push_back(userText("properties.level.unreadable", "The level cannot be read: %1").inCodePage().arg(error));
         return;
     }
     const LevelResult level = readLevel(*bytes);
     memo.push_back("");
     if (!level) {
         memo.push_back(hasLevelSignature(*bytes)
-                           ? userText("properties.level.damaged", "This level is damaged: %1.").arg(level.error)
-                           : userText("properties.level.notlevel", "This is not a level: %1.").arg(level.error));
+                           ? userText("properties.level.damaged", "This level is damaged: %1.").inCodePage().arg(level.error)
+                           : userText("properties.level.notlevel", "This is not a level: %1.").inCodePage().arg(level.error));
         return;
     }
     const std::vector<std::string> figures = levelFigureLines(*level.level);
@@ -116,9 +126,9 @@ void describeLevel(HogArchive& hog, int index, const HogEntry& entry, std::vecto
 
 void describeFont(HogArchive& hog, const HogEntry& entry, std::vector<std::string>& memo)
 {
-    memo.push_back(userText("properties.font.line1", "This is a font file."));
-    memo.push_back(userText("properties.font.line2", "Symbols, letters, numbers, and icons are all stored"));
-    memo.push_back(userText("properties.font.line3", "in a font file."));
+    memo.push_back(userText("properties.font.line1", "This is a font file.").inCodePage());
+    memo.push_back(userText("properties.font.line2", "Symbols, letters, numbers, and icons are all stored").inCodePage());
+    memo.push_back(userText("properties.font.line3", "in a font file.").inCodePage());
     memo.push_back("");
     std::optional<File> archive = hog.openEntry(entry);
     if (!archive)
@@ -126,9 +136,9 @@ void describeFont(HogArchive& hog, const HogEntry& entry, std::vector<std::strin
     std::optional<int64_t> characters = readByte(*archive, entry, 17);
     if (characters)
         *characters -= 30;
-    memo.push_back(userText("properties.font.characters", "Number of characters: %1").arg(figure(characters)));
-    memo.push_back(userText("properties.font.height", "Character height: %1").arg(pixels(readByte(*archive, entry, 10))));
-    memo.push_back(userText("properties.font.widest", "Widest character: %1").arg(pixels(readByte(*archive, entry, 8))));
+    memo.push_back(userText("properties.font.characters", "Number of characters: %1").inCodePage().arg(figure(characters)));
+    memo.push_back(userText("properties.font.height", "Character height: %1").inCodePage().arg(pixels(readByte(*archive, entry, 10))));
+    memo.push_back(userText("properties.font.widest", "Widest character: %1").inCodePage().arg(pixels(readByte(*archive, entry, 8))));
 }
 
 void describeText(HogArchive& hog, int index, std::vector<std::string>& memo)
@@ -170,27 +180,27 @@ void describeSong(HogArchive& hog, const HogEntry& entry, std::vector<std::strin
     if (const std::optional<std::string> bytes = entryBytes(hog, entry))
         memo = describeHmp(*bytes);
     else
-        memo = {userText("properties.song.heading", "HMP song:"), "",
-                userText("properties.entry.unreadable", "It cannot be read from the archive.")};
+        memo = {userText("properties.song.heading", "HMP song:").inCodePage(), "",
+                userText("properties.entry.unreadable", "It cannot be read from the archive.").inCodePage()};
 }
 
 void describeSongList(HogArchive& hog, const HogEntry& entry, std::vector<std::string>& memo, const GameData* gameData)
 {
     const std::optional<std::string> bytes = entryBytes(hog, entry);
-    memo = {userText("properties.songlist.heading", "Song list:"), ""};
+    memo = {userText("properties.songlist.heading", "Song list:").inCodePage(), ""};
     if (!bytes) {
-        memo.push_back(userText("properties.entry.unreadable", "It cannot be read from the archive."));
+        memo.push_back(userText("properties.entry.unreadable", "It cannot be read from the archive.").inCodePage());
         return;
     }
     for (const SongListLine& song : readSongList(*bytes)) {
         if (!song.problem.empty())
-            memo.push_back(userText("properties.songlist.skipped", "Line %1: %2 - skipped by the games: %3")
+            memo.push_back(userText("properties.songlist.skipped", "Line %1: %2 - skipped by the games: %3").inCodePage()
                                .arg(song.line, song.name, song.problem));
         else if (hog.indexOf(song.name) > 0)
-            memo.push_back(userText("properties.songlist.here", "Line %1: %2 (%3) - in this archive")
+            memo.push_back(userText("properties.songlist.here", "Line %1: %2 (%3) - in this archive").inCodePage()
                                .arg(song.line, song.name, song.role));
         else
-            memo.push_back(userText("properties.songlist.elsewhere", "Line %1: %2 (%3) - not in this archive, %4")
+            memo.push_back(userText("properties.songlist.elsewhere", "Line %1: %2 (%3) - not in this archive, %4").inCodePage()
                                .arg(song.line, song.name, song.role, gameDataPresence(gameData, song.name)));
     }
 }
@@ -198,16 +208,16 @@ void describeSongList(HogArchive& hog, const HogEntry& entry, std::vector<std::s
 // A picture or palette: what its decoder makes of it.
 void describePicture(HogArchive& hog, int index, const HogEntry& entry, std::vector<std::string>& memo)
 {
-    memo = {fileTypeName(entry.name) + ":", ""};
+    memo = {shownTypeName(fileTypeName(entry.name)) + ":", ""};
     std::string error;
     const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
     if (!bytes) {
-        memo.push_back(userText("properties.picture.unreadable", "It cannot be read from the archive: %1").arg(error));
+        memo.push_back(userText("properties.picture.unreadable", "It cannot be read from the archive: %1").inCodePage().arg(error));
         return;
     }
     const PictureResult picture = decodePicture(entry.name, *bytes);
     memo.push_back(picture ? picture.description
-                           : userText("properties.picture.undecodable", "It cannot be decoded: %1").arg(picture.error));
+                           : userText("properties.picture.undecodable", "It cannot be decoded: %1").inCodePage().arg(picture.error));
 }
 
 } // namespace
@@ -241,12 +251,12 @@ void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo, c
             describeLevel(hog, index, entry, *memo);
             break;
         case PropertiesKind::Midi:
-            *memo = {userText("properties.midi.line1", "MIDI File:"),
+            *memo = {userText("properties.midi.line1", "MIDI File:").inCodePage(),
                      "",
-                     userText("properties.midi.line2", "Midi files are not normally required for Descent"),
-                     userText("properties.midi.line3", "levels, but they may be required for D2 for Win 95."),
-                     userText("properties.midi.line4", "They appear to have been placed in the original D2"),
-                     userText("properties.midi.line5", "HOG file as an extra.")};
+                     userText("properties.midi.line2", "Midi files are not normally required for Descent").inCodePage(),
+                     userText("properties.midi.line3", "levels, but they may be required for D2 for Win 95.").inCodePage(),
+                     userText("properties.midi.line4", "They appear to have been placed in the original D2").inCodePage(),
+                     userText("properties.midi.line5", "HOG file as an extra.").inCodePage()};
             break;
         case PropertiesKind::Font:
             describeFont(hog, entry, *memo);
@@ -270,14 +280,14 @@ void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo, c
             describePicture(hog, index, entry, *memo);
             break;
         case PropertiesKind::TypeOnly:
-            *memo = {fileTypeName(entry.name) + ":", "",
-                     userText("properties.typeonly", "Its contents are not described here.")};
+            *memo = {shownTypeName(fileTypeName(entry.name)) + ":", "",
+                     userText("properties.typeonly", "Its contents are not described here.").inCodePage()};
             break;
         case PropertiesKind::Unknown:
-            *memo = {userText("properties.unknown.line1", "File %1 is not recognized.").arg(entry.name),
+            *memo = {userText("properties.unknown.line1", "File %1 is not recognized.").inCodePage().arg(entry.name),
                      userText("properties.unknown.line2",
-                              "If you know what kind of file this is, please e-mail tarkun@example.org the"),
-                     userText("properties.unknown.line3", "file specs so that I can add a properties definition.")};
+                              "If you know what kind of file this is, please e-mail tarkun@example.org the").inCodePage(),
+                     userText("properties.unknown.line3", "file specs so that I can add a properties definition.").inCodePage()};
             break;
         }
     } catch (const FileError& e) {
@@ -285,7 +295,7 @@ void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo, c
     }
     if (gameData && gameData->contains(entry.name)) {
         memo->push_back("");
-        memo->push_back(userText("properties.replaces", "This file replaces the game's %1.").arg(asciiUpper(entry.name)));
+        memo->push_back(userText("properties.replaces", "This file replaces the game's %1.").inCodePage().arg(asciiUpper(entry.name)));
     }
 }
 
@@ -295,12 +305,12 @@ std::vector<std::string> propertiesReport(HogArchive& hog, int index, const Game
     if (index < 1 || index > hog.entryCount())
         return lines;
     const HogEntry& entry = hog.entry(index);
-    lines.push_back(userText("properties.report.name", "Filename: %1").arg(entry.name));
-    lines.push_back(userText("properties.report.type", "Type: %1").arg(entry.typeName));
-    lines.push_back(userText("properties.report.size", "Size: %1").arg(entrySizeText(entry)));
-    lines.push_back(userText("properties.report.position", "HOG Position: %1").arg(entryPositionText(entry)));
+    lines.push_back(userText("properties.report.name", "Filename: %1").inCodePage().arg(entry.name));
+    lines.push_back(userText("properties.report.type", "Type: %1").inCodePage().arg(shownTypeName(entry.typeName)));
+    lines.push_back(userText("properties.report.size", "Size: %1").inCodePage().arg(entrySizeText(entry)));
+    lines.push_back(userText("properties.report.position", "HOG Position: %1").inCodePage().arg(entryPositionText(entry)));
     lines.push_back("");
-    lines.push_back(userText("properties.report.comments", "File comments:"));
+    lines.push_back(userText("properties.report.comments", "File comments:").inCodePage());
     std::vector<std::string> memo;
     describeEntry(hog, index, &memo, gameData);
     lines.insert(lines.end(), memo.begin(), memo.end());

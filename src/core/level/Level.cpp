@@ -2,6 +2,7 @@
 #include "level/LevelHeader.h"
 
 #include "common/LittleEndian.h"
+#include "common/UserText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -613,41 +614,57 @@ std::vector<std::string> levelFigureLines(const Level& level)
 {
     const LevelFigures f = levelFigures(level);
     std::vector<std::string> lines;
-    lines.push_back("Game: " + levelGameText(level));
+    // The game's name as it is; the note on version 8 in the user's language.
+    const std::string game = level.descent1 || level.version < 8
+                                 ? levelGameText(level)
+                                 : userText("level.figure.game.vertigo",
+                                            "Descent II (version 8: Descent II 1.2 or later, as Vertigo)")
+                                       .inCodePage()
+                                       .arg();
+    lines.push_back(userText("level.figure.game", "Game: %1").inCodePage().arg(game));
     if (!level.descent1)
-        lines.push_back("Palette: " + (level.palette.empty() ? std::string("(none: the game's default)") : level.palette));
+        lines.push_back(userText("level.figure.palette", "Palette: %1")
+                            .inCodePage()
+                            .arg(level.palette.empty()
+                                     ? userText("level.figure.palette.none", "(none: the game's default)").inCodePage().arg()
+                                     : level.palette));
     if (!level.levelName.empty())
-        lines.push_back("Level name: " + level.levelName);
-    lines.push_back("Segments: " + std::to_string(level.segments.size()));
-    lines.push_back("Vertices: " + std::to_string(level.vertices.size()));
-    lines.push_back("Walls: " + std::to_string(level.walls.size()));
-    lines.push_back("Triggers: " + std::to_string(level.triggers.size()));
-    lines.push_back("Objects: " + std::to_string(level.objects.size()));
-    lines.push_back("Player starts: " + std::to_string(f.players));
-    lines.push_back("Co-op starts: " + std::to_string(f.coopPlayers));
-    std::string robots = "Robots: " + std::to_string(f.robots);
+        lines.push_back(userText("level.figure.name", "Level name: %1").inCodePage().arg(level.levelName));
+    lines.push_back(userText("level.figure.segments", "Segments: %1").inCodePage().arg(level.segments.size()));
+    lines.push_back(userText("level.figure.vertices", "Vertices: %1").inCodePage().arg(level.vertices.size()));
+    lines.push_back(userText("level.figure.walls", "Walls: %1").inCodePage().arg(level.walls.size()));
+    lines.push_back(userText("level.figure.triggers", "Triggers: %1").inCodePage().arg(level.triggers.size()));
+    lines.push_back(userText("level.figure.objects", "Objects: %1").inCodePage().arg(level.objects.size()));
+    lines.push_back(userText("level.figure.players", "Player starts: %1").inCodePage().arg(f.players));
+    lines.push_back(userText("level.figure.coop", "Co-op starts: %1").inCodePage().arg(f.coopPlayers));
+    std::string robots = std::to_string(f.robots);
     if (!f.robotsByType.empty()) {
         robots += " (";
         for (size_t i = 0; i < f.robotsByType.size(); ++i)
-            robots += (i ? ", " : "") + std::string("type ") + std::to_string(f.robotsByType[i].first) + ": " +
-                      std::to_string(f.robotsByType[i].second);
+            robots += (i ? ", " : "") +
+                      userText("level.figure.robotType", "type %1: %2")
+                          .inCodePage()
+                          .arg(f.robotsByType[i].first, f.robotsByType[i].second);
         robots += ")";
     }
-    lines.push_back(robots);
-    lines.push_back("Hostages: " + std::to_string(f.hostages));
-    lines.push_back("Keys: " + std::to_string(f.keys));
-    lines.push_back("Reactors: " + std::to_string(f.reactors));
-    lines.push_back("Powerups: " + std::to_string(f.powerups));
-    lines.push_back("Other objects: " + std::to_string(f.others));
-    lines.push_back("Robot generators: " + std::to_string(f.robotGenerators));
-    lines.push_back("Exits: " + std::to_string(f.exits));
-    lines.push_back("Secret exits: " + std::to_string(f.secretExits));
+    lines.push_back(userText("level.figure.robots", "Robots: %1").inCodePage().arg(robots));
+    lines.push_back(userText("level.figure.hostages", "Hostages: %1").inCodePage().arg(f.hostages));
+    lines.push_back(userText("level.figure.keys", "Keys: %1").inCodePage().arg(f.keys));
+    lines.push_back(userText("level.figure.reactors", "Reactors: %1").inCodePage().arg(f.reactors));
+    lines.push_back(userText("level.figure.powerups", "Powerups: %1").inCodePage().arg(f.powerups));
+    lines.push_back(userText("level.figure.others", "Other objects: %1").inCodePage().arg(f.others));
+    lines.push_back(userText("level.figure.generators", "Robot generators: %1").inCodePage().arg(f.robotGenerators));
+    lines.push_back(userText("level.figure.exits", "Exits: %1").inCodePage().arg(f.exits));
+    lines.push_back(userText("level.figure.secretExits", "Secret exits: %1").inCodePage().arg(f.secretExits));
     if (!level.descent1 && level.version >= 6)
-        lines.push_back("Secret return segment: " + std::to_string(level.secretReturnSegment));
+        lines.push_back(userText("level.figure.secretReturn", "Secret return segment: %1")
+                            .inCodePage()
+                            .arg(level.secretReturnSegment));
     if (!level.descent1)
-        lines.push_back("Flickering lights: " + std::to_string(level.flickeringLights));
-    lines.push_back("Size: " + unitsText(f.sizeX) + " x " + unitsText(f.sizeY) + " x " + unitsText(f.sizeZ) +
-                    " units (width x height x depth)");
+        lines.push_back(userText("level.figure.lights", "Flickering lights: %1").inCodePage().arg(level.flickeringLights));
+    lines.push_back(userText("level.figure.size", "Size: %1 x %2 x %3 units (width x height x depth)")
+                        .inCodePage()
+                        .arg(unitsText(f.sizeX), unitsText(f.sizeY), unitsText(f.sizeZ)));
     return lines;
 }
 

@@ -1,6 +1,7 @@
 #include "music/HmpSong.h"
 
 #include "common/LittleEndian.h"
+#include "common/UserText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -326,15 +327,15 @@ std::optional<MidiFile> readMidi(const std::string& bytes, std::string& error)
 
 std::vector<std::string> describeHmp(const std::string& bytes)
 {
-    std::vector<std::string> lines = {"HMP song:", ""};
+    std::vector<std::string> lines = {userText("properties.song.heading", "HMP song:").inCodePage(), ""};
     const HmpResult hmp = readHmp(bytes);
     if (!hmp) {
-        lines.push_back("The games cannot play it: " + hmp.error + ".");
+        lines.push_back(userText("music.song.unplayable", "The games cannot play it: %1.").inCodePage().arg(hmp.error));
         return lines;
     }
     const MidiResult midi = hmpToMidi(bytes);
     if (!midi) {
-        lines.push_back("The games cannot play it: " + midi.error + ".");
+        lines.push_back(userText("music.song.unplayable", "The games cannot play it: %1.").inCodePage().arg(midi.error));
         return lines;
     }
     std::string error;
@@ -357,12 +358,12 @@ std::vector<std::string> describeHmp(const std::string& bytes)
     const int64_t seconds = division > 0 ? static_cast<int64_t>(static_cast<double>(lastTick) / static_cast<double>(division) *
                                                                 MidiTempo / 1e6 + 0.5)
                                          : 0;
-    lines.push_back("Tracks: " + std::to_string(tracks) + " (the first holds no notes)");
-    lines.push_back("Notes: " + std::to_string(notes) + " on " + std::to_string(used) + " channel(s)");
-    lines.push_back("Tempo: " + std::to_string(hmp.song->tempo) + " ticks a second");
-    lines.push_back("Length: " + std::to_string(seconds / 60) + " min " + std::to_string(seconds % 60) + " s");
+    lines.push_back(userText("music.song.tracks", "Tracks: %1 (the first holds no notes)").inCodePage().arg(tracks));
+    lines.push_back(userText("music.song.notes", "Notes: %1 on %2 channel(s)").inCodePage().arg(notes, used));
+    lines.push_back(userText("music.song.tempo", "Tempo: %1 ticks a second").inCodePage().arg(hmp.song->tempo));
+    lines.push_back(userText("music.song.length", "Length: %1 min %2 s").inCodePage().arg(seconds / 60, seconds % 60));
     lines.push_back("");
-    lines.push_back("The games play it; render writes it as a standard MIDI file.");
+    lines.push_back(userText("music.song.playable", "The games play it; render writes it as a standard MIDI file.").inCodePage());
     return lines;
 }
 

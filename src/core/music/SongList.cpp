@@ -1,5 +1,6 @@
 #include "music/SongList.h"
 
+#include "common/UserText.h"
 #include "hog/NameHelpers.h"
 
 #include <algorithm>
@@ -23,19 +24,20 @@ bool isSongExtension(const std::string& upperExtension, bool hmpOnly)
     return false;
 }
 
-const char* problemText(SongProblem why, bool hmpOnly)
+std::string problemText(SongProblem why, bool hmpOnly)
 {
     switch (why) {
     case SongProblem::None:
         return "";
     case SongProblem::TooLong:
-        return "the name is longer than the games' 15 characters";
+        return userText("music.songlist.long", "the name is longer than the games' 15 characters").inCodePage();
     case SongProblem::NoName:
     case SongProblem::NoExtension:
-        return "the name has no extension";
+        return userText("music.songlist.noExtension", "the name has no extension").inCodePage();
     case SongProblem::NotPlayable:
-        return hmpOnly ? "the original games play only .hmp songs"
-                       : "the games play only .hmp, .mid, .ogg, .flac and .mp3 songs";
+        return hmpOnly ? userText("doctor.song.hmpOnly", "the original games play only .hmp songs").inCodePage()
+                       : userText("music.songlist.kind", "the games play only .hmp, .mid, .ogg, .flac and .mp3 songs")
+                             .inCodePage();
     }
     return "";
 }

@@ -8,6 +8,9 @@
 #include "gui/preview/EntryPreview.h"
 #include "inspect/EntryDescription.h"
 
+#include <algorithm>
+
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -130,7 +133,12 @@ void PropertiesDialog::showProperties(const std::string& caption)
     const HogEntry& entry = hog.entry(index);
     fileNameLabel_->setText(fromCp1252(entry.name));
     fileSizeLabel_->setText(QString::fromStdString(entrySizeText(entry)));
-    fileTypeLabel_->setText(fromCp1252(entry.typeName));
+    // The type table's names are the catalogue's context file.type; one made from the entry's
+    // extension is shown as it is.
+    const bool tableName = std::all_of(entry.typeName.begin(), entry.typeName.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    fileTypeLabel_->setText(tableName ? QCoreApplication::translate("file.type", entry.typeName.c_str())
+                                     : fromCp1252(entry.typeName));
     filePositionLabel_->setText(QString::fromStdString(entryPositionText(entry)));
     fileIcon_->setPixmap(services_.largeIcon(entry.typeCode).pixmap(32, 32));
 

@@ -29,6 +29,7 @@ TEST(GermanCli, CoreMessagesFollowTheLocale)
         std::string errHas;
         std::string outIs;
         int code = -1; // -1: not checked
+        std::string outHas = {};
     };
     const Case cases[] = {
         {"LANG=de_DE.UTF-8", {"list", text}, "Keine HOG-Datei. (hel != DHF)", ""},
@@ -44,6 +45,23 @@ TEST(GermanCli, CoreMessagesFollowTheLocale)
          "TXB-Datei wird geöffnet...\nTXB-Datei geöffnet.\nAbschnitte werden untersucht...\nAbschnitt 1 gefunden.\n"
          "Niedrig aufgelöster Hintergrund gefunden.\nFehler: Der hochauflösende Hintergrund BB.PCX ist nicht in der HOG-Datei.\n"
          "Anzahl der Abschnitte: 1\nSeiten insgesamt: 1\n",
+         1},
+        // The properties report: its texts in German, read from the archive's code page.
+        {"LANG=de_DE.UTF-8", {"props", hog, "A.TXT"}, "",
+         "Dateiname: A.TXT\nTyp: Textdatei\nGröße: 1 Bytes\nPosition in der HOG-Datei: 4 Bytes\n\nAnmerkungen zur Datei:\na\n"},
+        // The doctor's findings in German; as JSON, for scripts, in English.
+        {"LANG=de_DE.UTF-8", {"doctor", hog}, "", "", 1,
+         ": error: Es gibt keine Missionsdatei neben dem Archiv (a.mn2 oder a.msn) und keine darin: Die Spiele führen "
+         "die Mission nicht auf. [mission.missing]\n    Schreiben Sie eine mit dem Missions-Assistenten (Extras > "
+         "Missions-Assistent).\n"},
+        {"LANG=de_DE.UTF-8", {"doctor", hog, "--json"}, "",
+         "[\n  {\"severity\": \"error\", \"code\": \"mission.missing\", \"entry\": \"\", \"file\": \"\", \"line\": 0, "
+         "\"message\": \"There is no mission file beside the archive (a.mn2 or a.msn) nor inside it: the games do not "
+         "list the mission.\", \"advice\": \"Write one with the Mission Wizard (Tools > Mission Wizard).\", "
+         "\"engine\": \"rebirth\"},\n  {\"severity\": \"warning\", \"code\": \"briefing.missing\", \"entry\": \"\", "
+         "\"file\": \"\", \"line\": 0, \"message\": \"The archive holds no briefing under the name the games load, "
+         "a.txb (or a.tex): the game shows no briefing.\", \"advice\": \"Write one with the Briefing Wizard (Tools > "
+         "Briefing Wizard).\", \"engine\": \"rebirth\"}\n]\n",
          1},
     };
     for (const Case& c : cases) {
@@ -61,6 +79,7 @@ TEST(GermanCli, CoreMessagesFollowTheLocale)
         if (!c.outIs.empty()) {
             EXPECT_EQ(r.out, c.outIs) << c.env;
         }
+        EXPECT_NE(r.out.find(c.outHas), std::string::npos) << c.env << ": " << r.out;
         if (c.code != -1) {
             EXPECT_EQ(r.code, c.code) << c.env << ": " << r.err;
         }

@@ -5,6 +5,7 @@
 #include "../main/MainWindowFixture.h"
 #include "briefing/codec/TxbCodec.h"
 #include "gui/briefing/checker/BriefingChecker.h"
+#include "gui/inspect/PropertiesDialog.h"
 #include "gui/shell/HelpViewer.h"
 #include "common/QmCatalogue.h"
 #include "common/UserText.h"
@@ -92,6 +93,21 @@ TEST_F(GermanWindow, ByLocaleNameCoreMessagesToo)
     EXPECT_TRUE(checker->reportText_->toPlainText().contains(
         QStringLiteral("Fehler: Der hochauflösende Hintergrund AB.PCX ist nicht in der HOG-Datei.")))
         << checker->reportText_->toPlainText().toStdString();
+    // The properties report, from the core in the entries' code page: its umlauts read right.
+    open(archive("schrift.hog", {{"X.FNT", "xx"}}));
+    select({0});
+    QString type, memo;
+    dialogs.execHandlers[QStringLiteral("Propf")] = [&](QDialog& d) {
+        auto& p = static_cast<gui::PropertiesDialog&>(d);
+        type = p.fileTypeLabel_->text();
+        memo = p.commentsText_->toPlainText();
+        return QDialog::Accepted;
+    };
+    form->showProperties();
+    EXPECT_EQ(type, QStringLiteral("Schriftdatei"));
+    EXPECT_TRUE(memo.contains(QStringLiteral("Symbole, Buchstaben, Ziffern und Icons sind alle\nin einer Schriftdatei "
+                                             "gespeichert.\n\nAnzahl der Zeichen: unbekannt\nZeichenhöhe: unbekannt")))
+        << memo.toStdString();
 }
 
 // The help in German where a page has a German version, with its German title; links between
