@@ -96,6 +96,7 @@ void HogArchive::clear()
     overflow = 0;
     overflowStart = overflowEnd = 0;
     Seen = FileIdentity{};
+    seenWhileLocked_ = false;
     fileSize = wholeEnd = 0;
     cutEntry = 0;
     cutEntryName.clear();
@@ -165,7 +166,7 @@ HogArchive::WriteLock::WriteLock(HogArchive& hog, bool check) : hog_(hog)
     }
     ++hog_.lockDepth_;
     held_ = true;
-    if (!check || !hog_.Seen.known())
+    if (!check || !hog_.Seen.known() || (hog_.lockDepth_ > 1 && hog_.seenWhileLocked_))
         return;
     bool same = false;
     try {
@@ -178,7 +179,9 @@ HogArchive::WriteLock::WriteLock(HogArchive& hog, bool check) : hog_(hog)
         hog_.readAgainChanged();
         held_ = false;
         hog_.unlockOnce();
+        return;
     }
+    hog_.seenWhileLocked_ = true;
 }
 
 HogArchive::WriteLock::~WriteLock()
@@ -192,6 +195,7 @@ void HogArchive::unlockOnce()
     if (lockDepth_ == 0 || --lockDepth_ > 0)
         return;
     locked_.reset();
+    seenWhileLocked_ = false;
     if (changedMessageDue_) {
         changedMessageDue_ = false;
         feedback().warning(ChangedOutsideMessage);
@@ -216,6 +220,7 @@ void HogArchive::recordWrite(File& file)
 {
     const bool whole = wholeEnd == fileSize;
     Seen = identityOf(file);
+    seenWhileLocked_ = lockDepth_ > 0 && locked_ && &file == &*locked_;
     fileSize = Seen.size;
     if (whole)
         wholeEnd = fileSize;
@@ -228,6 +233,7 @@ void HogArchive::adoptReplacedFile()
             locked_ = openLocked(fileName, File::Mode::ReadWrite, true, false);
         if (std::optional<FileIdentity> now = identityOfPath(fileName)) {
             Seen = *now;
+            seenWhileLocked_ = false;
             fileSize = wholeEnd = now->size;
             cutEntry = 0;
         }
@@ -464,6 +470,7 @@ bool HogArchive::analyse()
     try {
         const FileIdentity before = identityOf(file);
         Seen = before;
+        seenWhileLocked_ = lockDepth_ > 0;
         this->fileSize = wholeEnd = before.size;
         char signature[3] = {};
         if (const size_t got = file.readAt(0, signature, 3); got < 3) {
@@ -641,6 +648,7 @@ bool HogArchive::createNew(const std::string& path)
         writeFileAtomically(path, "DHF");
         if (std::optional<FileIdentity> made = identityOfPath(path))
             Seen = *made;
+        seenWhileLocked_ = false;
         fileSize = wholeEnd = 3;
         return true;
     } catch (const FileError& e) {

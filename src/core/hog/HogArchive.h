@@ -268,6 +268,9 @@ private:
     int lockDepth_ = 0;
     bool readOnlyAllowed_ = false;
     std::optional<File> locked_;
+    // Seen was taken from the locked file while the write lock has been held without a break:
+    // no other writer can have come since, and a nested lock need not look at the file again.
+    bool seenWhileLocked_ = false;
     bool changedMessageDue_ = false;
 };
 
