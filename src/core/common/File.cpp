@@ -313,6 +313,9 @@ void File::copyFrom(File& source, int64_t n)
 
 void File::writeAt(int64_t offset, const void* buffer, size_t n)
 {
+    if (writeFault())
+        if (int err = writeFault()(path_, offset, n))
+            Fail("Stream write error in " + path_, err);
     const auto* p = static_cast<const char*>(buffer);
     while (n > 0) {
         ssize_t put = ::pwrite(fd_, p, n, offset);

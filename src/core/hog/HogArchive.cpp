@@ -706,6 +706,30 @@ bool HogArchive::addEntryUpTo(const std::string& name, const std::function<int64
     });
 }
 
+int64_t HogArchive::appendStart(File& archive, const std::string& entryName)
+{
+    if (count >= MaxEntries) {
+        feedback().error(userText("hog.add.full", "Cannot add %1: the HOG file already holds %2 files, as many as its directory can list.\nNothing was added.").arg(entryName, MaxEntries));
+        return -1;
+    }
+    // An entry appended after a cut-off header, or inside data that runs past the end,
+    // could never be read back.
+    const bool damaged = isDamaged();
+    if (damaged && !offerRepair(userText("hog.add.refused", "Cannot add %1.").arg(entryName)))
+        return -1;
+    // Unless a repair cut it since, the lock has just found the file as it was seen, size
+    // and all.
+    const int64_t end = !damaged && Seen.known() ? Seen.size : archive.size();
+    const int64_t directoryEnd = overflow > 0 ? overflowEnd
+                                 : count == 0 ? 3
+                                              : static_cast<int64_t>(entry(count).offset) + entry(count).size;
+    if (end != directoryEnd) {
+        feedback().error(userText("hog.add.notAtEnd", "Cannot add %1: the HOG file %2 does not end where its last entry ends (it is damaged, or it was changed since it was read).\nNothing was added. Re-write the HOG or open it again first.").arg(entryName, fileName));
+        return -1;
+    }
+    return end;
+}
+
 bool HogArchive::appendEntry(const std::string& name, const std::function<int64_t()>& size,
                              const std::function<int64_t(File& archive, int64_t offset, const std::string& header,
                                                          int64_t size)>& writeEntry)
@@ -716,29 +740,12 @@ bool HogArchive::appendEntry(const std::string& name, const std::function<int64_
     File& archive = lock.file();
 
     std::string entryName = fileNamePart(spacesToUnderscores(name)).substr(0, NameFieldSize - 1);
-    if (count >= MaxEntries) {
-        feedback().error(userText("hog.add.full", "Cannot add %1: the HOG file already holds %2 files, as many as its directory can list.\nNothing was added.").arg(entryName, MaxEntries));
-        return false;
-    }
-
     int64_t end = -1;
     bool entered = false;
     try {
-        // An entry appended after a cut-off header, or inside data that runs past the end,
-        // could never be read back.
-        const bool damaged = isDamaged();
-        if (damaged && !offerRepair(userText("hog.add.refused", "Cannot add %1.").arg(entryName)))
+        end = appendStart(archive, entryName);
+        if (end < 0)
             return false;
-        // Unless a repair cut it since, the lock has just found the file as it was seen, size
-        // and all.
-        end = !damaged && Seen.known() ? Seen.size : archive.size();
-        const int64_t directoryEnd = overflow > 0 ? overflowEnd
-                                     : count == 0 ? 3
-                                                  : static_cast<int64_t>(entry(count).offset) + entry(count).size;
-        if (end != directoryEnd) {
-            feedback().error(userText("hog.add.notAtEnd", "Cannot add %1: the HOG file %2 does not end where its last entry ends (it is damaged, or it was changed since it was read).\nNothing was added. Re-write the HOG or open it again first.").arg(entryName, fileName));
-            return false;
-        }
         const int64_t dataSize = size();
         if (end + HeaderSize + dataSize > MaxArchiveSize) {
             feedback().error(userText("hog.add.tooLarge", "Cannot add %1: the HOG file would grow to 2 GB or more, more than a HOG file can describe.\nNothing was added.").arg(entryName));
@@ -787,6 +794,108 @@ bool HogArchive::addFile(const std::string& path)
         feedback().error(e.what());
         return false;
     }
+}
+
+HogArchive::Appender::~Appender()
+{
+    flush();
+}
+
+bool HogArchive::Appender::addFile(const std::string& path)
+{
+    HogArchive& hog = hog_;
+    std::optional<File> source;
+    int64_t size = -1;
+    try {
+        source.emplace(path, File::Mode::Read);
+        if (source->isRegular())
+            size = source->sizeAtOpen() >= 0 ? source->sizeAtOpen() : source->size();
+    } catch (const FileError& e) {
+        hog.feedback().error(e.what());
+        return false;
+    }
+    // What is not held goes after what is, as it comes.
+    if (size < 0 || size >= HeldBelow || held_.size() + HeaderSize + static_cast<size_t>(size) > Capacity) {
+        if (!flush())
+            return false;
+        if (size < 0 || size >= HeldBelow)
+            return hog.addFromStream(std::move(*source), entryNameForFile(path));
+    }
+    const std::string entryName = fileNamePart(spacesToUnderscores(entryNameForFile(path))).substr(0, NameFieldSize - 1);
+    try {
+        if (held_.empty()) {
+            lock_.emplace(hog);
+            if (!*lock_) {
+                lock_.reset();
+                return false;
+            }
+            start_ = hog.appendStart(lock_->file(), entryName);
+            if (start_ < 0) {
+                lock_.reset();
+                return false;
+            }
+            first_ = hog.count + 1;
+        } else if (hog.count >= MaxEntries) {
+            hog.feedback().error(userText("hog.add.full", "Cannot add %1: the HOG file already holds %2 files, as many as its directory can list.\nNothing was added.").arg(entryName, MaxEntries));
+            return false;
+        }
+        const int64_t at = start_ + static_cast<int64_t>(held_.size());
+        if (at + HeaderSize + size > MaxArchiveSize) {
+            hog.feedback().error(userText("hog.add.tooLarge", "Cannot add %1: the HOG file would grow to 2 GB or more, more than a HOG file can describe.\nNothing was added.").arg(entryName));
+            return false;
+        }
+        const size_t from = held_.size();
+        held_ += nameField(entryName) + int32Bytes(static_cast<int32_t>(size));
+        held_.resize(held_.size() + static_cast<size_t>(size));
+        try {
+            source->readExact(held_.data() + from + HeaderSize, static_cast<size_t>(size));
+        } catch (const FileError&) {
+            held_.resize(from);
+            throw;
+        }
+        hog.addEntry(entryName, static_cast<int32_t>(size), static_cast<int32_t>(at + HeaderSize));
+        HogEntry& e = hog.entry(hog.count);
+        if (e.levelHead == LevelHead::Unread && isLevelName(e.name))
+            hog.setLevelHead(e, std::string_view(held_).substr(from + HeaderSize, std::min<size_t>(LevelHeadBytes, static_cast<size_t>(size))));
+    } catch (const FileError& e) {
+        hog.feedback().error(e.what());
+        if (held_.empty())
+            lock_.reset();
+        return false;
+    }
+    if (held_.size() >= Capacity)
+        return flush();
+    return true;
+}
+
+bool HogArchive::Appender::flush()
+{
+    if (held_.empty())
+        return true;
+    HogArchive& hog = hog_;
+    File& archive = lock_->file();
+    const int64_t end = start_ + static_cast<int64_t>(held_.size());
+    bool ok = true;
+    try {
+        archive.writeAt(start_, held_.data(), held_.size());
+        hog.recordWrite(archive);
+        if (hog.fileSize != end)
+            throw FileError(userText("hog.add.shortWrite", "Stream write error in %1.\nThe entry's data did not come out at its stated size.").arg(hog.fileName));
+    } catch (const FileError& e) {
+        // Every entry held is taken back and the file cut back to where they began.
+        try {
+            archive.truncate(start_);
+            hog.recordWrite(archive);
+        } catch (const FileError&) {
+        }
+        for (; hog.count >= first_; --hog.count)
+            hog.entry(hog.count) = HogEntry{};
+        hog.feedback().error(e.what());
+        ok = false;
+    }
+    held_.clear();
+    lock_.reset();
+    return ok;
 }
 
 bool HogArchive::copyEntryTo(int index, File& target)
