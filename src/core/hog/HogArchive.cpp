@@ -888,9 +888,13 @@ bool HogArchive::Appender::flush()
             hog.recordWrite(archive);
         } catch (const FileError&) {
         }
+        const int held = hog.count - first_ + 1;
+        const std::string firstName = hog.entry(first_).name, lastName = hog.entry(hog.count).name;
         for (; hog.count >= first_; --hog.count)
             hog.entry(hog.count) = HogEntry{};
-        hog.feedback().error(e.what());
+        hog.feedback().error(
+            held == 1 ? userText("hog.add.heldOneFailed", "%1\nThe entry %2 was not added; the HOG file is as it was before it.").arg(e.what(), firstName)
+                      : userText("hog.add.heldFailed", "%1\nThe %2 entries %3 to %4, written together, were not added; the HOG file is as it was before them.").arg(e.what(), held, firstName, lastName));
         ok = false;
     }
     held_.clear();

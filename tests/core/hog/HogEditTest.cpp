@@ -151,7 +151,10 @@ TEST(HogEdit, AppenderTakesBackEveryHeldEntryWhenTheirWriteFails)
         EXPECT_EQ(f.hog.count, 1);
         EXPECT_EQ(readFile(path), before);
         ASSERT_EQ(f.feedback.messages.size(), 2u);
-        EXPECT_NE(f.feedback.messages[1].find("Stream write error in " + path), std::string::npos);
+        EXPECT_EQ(f.feedback.messages[1].rfind("Stream write error in " + path, 0), 0u);
+        EXPECT_NE(f.feedback.messages[1].find("\nThe 2 entries x0 to x1, written together, were not added; the HOG "
+                                              "file is as it was before them."),
+                  std::string::npos);
         // Later adds go on from the archive as it is.
         ASSERT_TRUE(appender.addFile(f.dir.file("x2")));
     }
