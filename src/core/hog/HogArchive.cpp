@@ -816,8 +816,10 @@ bool HogArchive::Appender::addFile(const std::string& path)
     }
     // What is not held goes after what is, as it comes.
     if (size < 0 || size >= HeldBelow || held_.size() + HeaderSize + static_cast<size_t>(size) > Capacity) {
-        if (!flush())
+        if (!flush()) {
+            hog.feedback().error(userText("hog.add.notTried", "The file %1 was not added: the write before it failed.").arg(path));
             return false;
+        }
         if (size < 0 || size >= HeldBelow)
             return hog.addFromStream(std::move(*source), entryNameForFile(path));
     }

@@ -155,7 +155,18 @@ TEST(HogEdit, AppenderTakesBackEveryHeldEntryWhenTheirWriteFails)
         EXPECT_NE(f.feedback.messages[1].find("\nThe 2 entries x0 to x1, written together, were not added; the HOG "
                                               "file is as it was before them."),
                   std::string::npos);
-        // Later adds go on from the archive as it is.
+        // Later adds go on from the archive as it is; a file whose turn comes when the
+        // write of those before it fails is not tried, and says so.
+        ASSERT_TRUE(appender.addFile(f.dir.file("x2")));
+        writeFile(f.dir.file("big"), std::string(HogArchive::Appender::HeldBelow, 'b'));
+        setWriteFault([&](const std::string& p, int64_t, size_t) { return p == path ? EIO : 0; });
+        EXPECT_FALSE(appender.addFile(f.dir.file("big")));
+        setWriteFault({});
+        ASSERT_EQ(f.feedback.messages.size(), 4u);
+        EXPECT_NE(f.feedback.messages[2].find("\nThe entry x2 was not added; the HOG file is as it was before it."),
+                  std::string::npos);
+        EXPECT_EQ(f.feedback.messages[3], "The file " + f.dir.file("big") + " was not added: the write before it failed.");
+        EXPECT_EQ(readFile(path), before);
         ASSERT_TRUE(appender.addFile(f.dir.file("x2")));
     }
     EXPECT_EQ(readFile(path), hogBytes({{"A.TXB", "aa"}, {"x2", "data2"}}));
