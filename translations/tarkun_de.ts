@@ -4802,6 +4802,24 @@ Es wurde nichts hinzugefügt.</translation>
     </message>
 </context>
 <context>
+    <name>hog.add.heldFailed</name>
+    <message>
+        <source>%1
+The %2 entries %3 to %4, written together, were not added; the HOG file is as it was before them.</source>
+        <translation>%1
+Die %2 zusammen geschriebenen Einträge %3 bis %4 wurden nicht hinzugefügt; die HOG-Datei ist so wie vor ihnen.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.add.heldOneFailed</name>
+    <message>
+        <source>%1
+The entry %2 was not added; the HOG file is as it was before it.</source>
+        <translation>%1
+Der Eintrag %2 wurde nicht hinzugefügt; die HOG-Datei ist so wie vor ihm.</translation>
+    </message>
+</context>
+<context>
     <name>hog.add.notAtEnd</name>
     <message>
         <source>Cannot add %1: the HOG file %2 does not end where its last entry ends (it is damaged, or it was changed since it was read).
@@ -4817,6 +4835,13 @@ Es wurde nichts hinzugefügt. Schreiben Sie die HOG-Datei zuerst neu oder öffne
 It cannot be added.</source>
         <translation>Die Datei %1 ist keine gewöhnliche Datei.
 Sie kann nicht hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>hog.add.notTried</name>
+    <message>
+        <source>The file %1 was not added: the write before it failed.</source>
+        <translation>Die Datei %1 wurde nicht hinzugefügt: Das Schreiben davor ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>

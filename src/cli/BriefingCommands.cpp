@@ -5,6 +5,7 @@
 
 #include "briefing/check/BriefingCheck.h"
 #include "briefing/codec/TxbEntry.h"
+#include "common/AlignedWriter.h"
 #include "hog/HogArchive.h"
 #include "hog/NameHelpers.h"
 #include "inspect/CustomDescription.h"
@@ -49,17 +50,19 @@ int txbDecode(const CliArgs& a)
         try {
             writeFileAtomically(target, [&](File& out) {
                 constexpr int64_t WritebackStep = int64_t{8} << 20;
-                int64_t written = 0, queued = 0;
+                int64_t queued = 0;
+                // Written in blocks that end on the file's large-page boundaries.
+                AlignedWriter aligned(out, 0);
                 decoded = decodeTxbEntry(hog, index, [&](const uint8_t* p, size_t n) {
-                    out.write(p, n);
-                    written += static_cast<int64_t>(n);
-                    if (replacing && written - queued >= WritebackStep) {
-                        out.startWriteback(queued, written - queued);
-                        queued = written;
+                    aligned.write(p, n);
+                    if (replacing && aligned.taken() - queued >= WritebackStep) {
+                        out.startWriteback(queued, aligned.taken() - queued);
+                        queued = aligned.taken();
                     }
                 });
                 if (!decoded)
                     throw NotDecoded{};
+                aligned.flush();
             });
         } catch (const NotDecoded&) {
         }

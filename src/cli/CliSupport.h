@@ -80,6 +80,7 @@ public:
     // messages then start "tarkun-cli: FILE: ".
     void setFile(const std::string& path) { file_ = path; }
     // Whether progress is drawn: stderr is a terminal and TERM names one other than "dumb".
+    bool showsProgress() const { return progress_; }
     // Messages shown so far (an operation that reported one counts as failed).
     int messageCount() const { return messages_; }
     // Questions answered No because no one could be asked (no terminal, no --force).

@@ -185,10 +185,13 @@ int add(const CliArgs& args)
         return ExitFailed;
     bool ok = true;
     EntriesByName byName(hog);
+    // Small files are written together; what is held goes out before anything else writes.
+    HogArchive::Appender appender(hog);
     int64_t bytesDone = 0, bytesTotal = 0;
-    // Each file's size once, for the progress total and its own share of it.
+    // Each file's size once, for the progress total and its own share of it (only when the
+    // progress is shown).
     std::vector<int64_t> sizes(args.positional.size(), 0);
-    for (size_t i = 1; i < args.positional.size(); ++i) {
+    for (size_t i = 1; fb.showsProgress() && i < args.positional.size(); ++i) {
         struct stat st {};
         if (args.positional[i] != "-" && ::stat(args.positional[i].c_str(), &st) == 0)
             bytesTotal += sizes[i] = st.st_size;
@@ -197,7 +200,8 @@ int add(const CliArgs& args)
         const std::string& path = args.positional[i];
         const bool input = path == "-";
         const int64_t size = sizes[i];
-        fb.setStatus("Adding " + path);
+        if (fb.showsProgress())
+            fb.setStatus("Adding " + path);
         // After this file, whether or not it was added.
         struct Counted {
             CliFeedback& fb_;
@@ -219,22 +223,32 @@ int add(const CliArgs& args)
         const int before = hog.entryCount();
         if (input) {
             const std::optional<std::string> bytes = readStandardInput(fb);
+            if (!appender.flush()) {
+                ok = false;
+                continue;
+            }
             if (!bytes || !hog.addEntryFrom(
                               entry, [&] { return static_cast<int64_t>(bytes->size()); },
                               [&](File& archive, int64_t) { archive.write(bytes->data(), bytes->size()); })) {
                 ok = false;
                 continue;
             }
-        } else if (!hog.addFile(path)) {
+        } else if (!appender.addFile(path)) {
             ok = false;
             continue;
         }
         if (live.empty() || hog.entryCount() != before + 1)
             continue;
+        if (!appender.flush()) {
+            ok = false;
+            continue;
+        }
         const int added = hog.entryCount();
         for (size_t k = 0; k < live.size() && ok; ++k)
             ok = hog.replaceWithAdded(added, live[k], hog.entry(added).name);
     }
+    if (!appender.flush())
+        ok = false;
     fb.setBytes(0, 0);
     fb.setStatus("");
     return exitStatus(fb, ok);

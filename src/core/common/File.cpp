@@ -310,6 +310,9 @@ void File::copyFrom(File& source, int64_t n)
 
 void File::writeAt(int64_t offset, const void* buffer, size_t n)
 {
+    if (writeFault())
+        if (int err = writeFault()(path_, offset, n))
+            fail("Stream write error in " + path_, err);
     const auto* p = static_cast<const char*>(buffer);
     while (n > 0) {
         ssize_t put = ::pwrite(fd_, p, n, offset);
@@ -361,13 +364,25 @@ void File::copyRangeFrom(File& source, int64_t from, int64_t to, int64_t n)
 
 void File::copyBuffered(File& source, int64_t n, char* buffer, size_t size)
 {
+    // Each write but the last ends on a 64 KB boundary of this file, where the kernel then
+    // caches it in large pages (writes ending anywhere made small ones: about twice the
+    // kernel time). Not for a file without positions (a pipe).
+    constexpr int64_t Boundary = int64_t{64} << 10;
+    int64_t at = ::lseek(fd_, 0, SEEK_CUR);
     while (n > 0) {
-        const size_t want = static_cast<size_t>(std::min<int64_t>(n, static_cast<int64_t>(size)));
+        size_t want = static_cast<size_t>(std::min<int64_t>(n, static_cast<int64_t>(size)));
+        if (at >= 0 && n > static_cast<int64_t>(want)) {
+            const auto over = static_cast<size_t>((at + static_cast<int64_t>(want)) % Boundary);
+            if (over < want)
+                want -= over;
+        }
         const size_t got = source.readSome(buffer, want);
         if (got == 0)
             throw endedEarly(source.path_);
         write(buffer, got);
         n -= static_cast<int64_t>(got);
+        if (at >= 0)
+            at += static_cast<int64_t>(got);
     }
 }
 

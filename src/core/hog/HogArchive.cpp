@@ -83,6 +83,7 @@ void HogArchive::clearKeepingName()
     overflow_ = 0;
     overflowStart_ = overflowEnd_ = 0;
     seen_ = FileIdentity{};
+    seenWhileLocked_ = false;
     fileSize_ = wholeEnd_ = 0;
     cutEntry_ = 0;
     cutEntryName_.clear();
@@ -193,7 +194,7 @@ HogArchive::WriteLock::WriteLock(HogArchive& hog, bool check) : hog_(hog)
     }
     ++hog_.lockDepth_;
     held_ = true;
-    if (!check || !hog_.seen_.known())
+    if (!check || !hog_.seen_.known() || (hog_.lockDepth_ > 1 && hog_.seenWhileLocked_))
         return;
     bool same = false;
     try {
@@ -206,7 +207,9 @@ HogArchive::WriteLock::WriteLock(HogArchive& hog, bool check) : hog_(hog)
         hog_.readAgainChanged();
         held_ = false;
         hog_.unlockOnce();
+        return;
     }
+    hog_.seenWhileLocked_ = true;
 }
 
 HogArchive::WriteLock::~WriteLock()
@@ -220,6 +223,7 @@ void HogArchive::unlockOnce()
     if (lockDepth_ == 0 || --lockDepth_ > 0)
         return;
     locked_.reset();
+    seenWhileLocked_ = false;
     if (changedMessageDue_) {
         changedMessageDue_ = false;
         feedback().warning(ChangedOutsideMessage);
@@ -246,6 +250,7 @@ void HogArchive::recordWrite(File& file)
     announce(News::EntriesChanged);
     const bool whole = wholeEnd_ == fileSize_;
     seen_ = identityOf(file);
+    seenWhileLocked_ = lockDepth_ > 0 && locked_ && &file == &*locked_;
     fileSize_ = seen_.size;
     if (whole)
         wholeEnd_ = fileSize_;
@@ -258,6 +263,7 @@ void HogArchive::adoptReplacedFile()
             locked_ = openLocked(fileName_, File::Mode::ReadWrite, true, false);
         if (std::optional<FileIdentity> now = identityOfPath(fileName_)) {
             seen_ = *now;
+            seenWhileLocked_ = false;
             fileSize_ = wholeEnd_ = now->size;
             cutEntry_ = 0;
         }
@@ -495,6 +501,7 @@ bool HogArchive::readDirectory()
     try {
         const FileIdentity before = identityOf(file);
         seen_ = before;
+        seenWhileLocked_ = lockDepth_ > 0;
         this->fileSize_ = wholeEnd_ = before.size;
         const std::string signature = readSignature(file);
         if (signature.size() < SignatureSize) {
@@ -648,6 +655,7 @@ bool HogArchive::createNew(const std::string& path)
         writeFileAtomically(path, "DHF");
         if (std::optional<FileIdentity> made = identityOfPath(path))
             seen_ = *made;
+        seenWhileLocked_ = false;
         fileSize_ = wholeEnd_ = 3;
         announce(News::Opened);
         return true;
@@ -706,6 +714,30 @@ bool HogArchive::addEntryUpTo(const std::string& name, const std::function<int64
     });
 }
 
+int64_t HogArchive::appendStart(File& archive, const std::string& entryName)
+{
+    if (count_ >= MaxEntries) {
+        feedback().error(userText("hog.add.full", "Cannot add %1: the HOG file already holds %2 files, as many as its directory can list.\nNothing was added.").arg(entryName, MaxEntries));
+        return -1;
+    }
+    // An entry appended after a cut-off header, or inside data that runs past the end,
+    // could never be read back.
+    const bool damaged = isDamaged();
+    if (damaged && !offerRepair(userText("hog.add.refused", "Cannot add %1.").arg(entryName)))
+        return -1;
+    // Unless a repair cut it since, the lock has just found the file as it was seen, size
+    // and all.
+    const int64_t end = !damaged && seen_.known() ? seen_.size : archive.size();
+    const int64_t directoryEnd = overflow_ > 0 ? overflowEnd_
+                                 : count_ == 0 ? 3
+                                              : static_cast<int64_t>(entry(count_).offset) + entry(count_).size;
+    if (end != directoryEnd) {
+        feedback().error(userText("hog.add.notAtEnd", "Cannot add %1: the HOG file %2 does not end where its last entry ends (it is damaged, or it was changed since it was read).\nNothing was added. Re-write the HOG or open it again first.").arg(entryName, fileName_));
+        return -1;
+    }
+    return end;
+}
+
 bool HogArchive::appendEntry(const std::string& name, const std::function<int64_t()>& size,
                              const std::function<int64_t(File& archive, int64_t offset, const std::string& header,
                                                          int64_t size)>& writeEntry)
@@ -716,29 +748,12 @@ bool HogArchive::appendEntry(const std::string& name, const std::function<int64_
     File& archive = lock.file();
 
     std::string entryName = fileNamePart(spacesToUnderscores(name)).substr(0, NameFieldSize - 1);
-    if (count_ >= MaxEntries) {
-        feedback().error(userText("hog.add.full", "Cannot add %1: the HOG file already holds %2 files, as many as its directory can list.\nNothing was added.").arg(entryName, MaxEntries));
-        return false;
-    }
-
     int64_t end = -1;
     bool entered = false;
     try {
-        // An entry appended after a cut-off header, or inside data that runs past the end,
-        // could never be read back.
-        const bool damaged = isDamaged();
-        if (damaged && !offerRepair(userText("hog.add.refused", "Cannot add %1.").arg(entryName)))
+        end = appendStart(archive, entryName);
+        if (end < 0)
             return false;
-        // Unless a repair cut it since, the lock has just found the file as it was seen, size
-        // and all.
-        end = !damaged && seen_.known() ? seen_.size : archive.size();
-        const int64_t directoryEnd = overflow_ > 0 ? overflowEnd_
-                                     : count_ == 0 ? 3
-                                                  : static_cast<int64_t>(entry(count_).offset) + entry(count_).size;
-        if (end != directoryEnd) {
-            feedback().error(userText("hog.add.notAtEnd", "Cannot add %1: the HOG file %2 does not end where its last entry ends (it is damaged, or it was changed since it was read).\nNothing was added. Re-write the HOG or open it again first.").arg(entryName, fileName_));
-            return false;
-        }
         const int64_t dataSize = size();
         if (end + HeaderSize + dataSize > MaxArchiveSize) {
             feedback().error(userText("hog.add.tooLarge", "Cannot add %1: the HOG file would grow to 2 GB or more, more than a HOG file can describe.\nNothing was added.").arg(entryName));
@@ -787,6 +802,114 @@ bool HogArchive::addFile(const std::string& path)
         feedback().error(e.what());
         return false;
     }
+}
+
+HogArchive::Appender::~Appender()
+{
+    flush();
+}
+
+bool HogArchive::Appender::addFile(const std::string& path)
+{
+    HogArchive& hog = hog_;
+    std::optional<File> source;
+    int64_t size = -1;
+    try {
+        source.emplace(path, File::Mode::Read);
+        if (source->isRegular())
+            size = source->sizeAtOpen() >= 0 ? source->sizeAtOpen() : source->size();
+    } catch (const FileError& e) {
+        hog.feedback().error(e.what());
+        return false;
+    }
+    // What is not held goes after what is, as it comes.
+    if (size < 0 || size >= HeldBelow || held_.size() + HeaderSize + static_cast<size_t>(size) > Capacity) {
+        if (!flush()) {
+            hog.feedback().error(userText("hog.add.notTried", "The file %1 was not added: the write before it failed.").arg(path));
+            return false;
+        }
+        if (size < 0 || size >= HeldBelow)
+            return hog.addFromStream(std::move(*source), entryNameForFile(path));
+    }
+    const std::string entryName = fileNamePart(spacesToUnderscores(entryNameForFile(path))).substr(0, NameFieldSize - 1);
+    try {
+        if (held_.empty()) {
+            lock_.emplace(hog);
+            if (!*lock_) {
+                lock_.reset();
+                return false;
+            }
+            start_ = hog.appendStart(lock_->file(), entryName);
+            if (start_ < 0) {
+                lock_.reset();
+                return false;
+            }
+            first_ = hog.count_ + 1;
+        } else if (hog.count_ >= MaxEntries) {
+            hog.feedback().error(userText("hog.add.full", "Cannot add %1: the HOG file already holds %2 files, as many as its directory can list.\nNothing was added.").arg(entryName, MaxEntries));
+            return false;
+        }
+        const int64_t at = start_ + static_cast<int64_t>(held_.size());
+        if (at + HeaderSize + size > MaxArchiveSize) {
+            hog.feedback().error(userText("hog.add.tooLarge", "Cannot add %1: the HOG file would grow to 2 GB or more, more than a HOG file can describe.\nNothing was added.").arg(entryName));
+            return false;
+        }
+        const size_t from = held_.size();
+        held_ += nameField(entryName) + int32Bytes(static_cast<int32_t>(size));
+        held_.resize(held_.size() + static_cast<size_t>(size));
+        try {
+            source->readExact(held_.data() + from + HeaderSize, static_cast<size_t>(size));
+        } catch (const FileError&) {
+            held_.resize(from);
+            throw;
+        }
+        hog.addEntry(entryName, static_cast<int32_t>(size), static_cast<int32_t>(at + HeaderSize));
+        HogEntry& e = hog.entry(hog.count_);
+        if (e.levelHead == LevelHead::Unread && isLevelName(e.name))
+            hog.setLevelHead(e, std::string_view(held_).substr(from + HeaderSize, std::min<size_t>(LevelHeadBytes, static_cast<size_t>(size))));
+    } catch (const FileError& e) {
+        hog.feedback().error(e.what());
+        if (held_.empty())
+            lock_.reset();
+        return false;
+    }
+    if (held_.size() >= Capacity)
+        return flush();
+    return true;
+}
+
+bool HogArchive::Appender::flush()
+{
+    if (held_.empty())
+        return true;
+    HogArchive& hog = hog_;
+    File& archive = lock_->file();
+    const int64_t end = start_ + static_cast<int64_t>(held_.size());
+    bool ok = true;
+    try {
+        archive.writeAt(start_, held_.data(), held_.size());
+        hog.recordWrite(archive);
+        if (hog.fileSize_ != end)
+            throw FileError(userText("hog.add.shortWrite", "Stream write error in %1.\nThe entry's data did not come out at its stated size.").arg(hog.fileName_));
+    } catch (const FileError& e) {
+        // Every entry held is taken back and the file cut back to where they began.
+        try {
+            archive.truncate(start_);
+            hog.recordWrite(archive);
+        } catch (const FileError&) {
+        }
+        const int held = hog.count_ - first_ + 1;
+        const std::string firstName = hog.entry(first_).name, lastName = hog.entry(hog.count_).name;
+        for (; hog.count_ >= first_; --hog.count_)
+            hog.entry(hog.count_) = HogEntry{};
+        hog.feedback().error(
+            held == 1 ? userText("hog.add.heldOneFailed", "%1\nThe entry %2 was not added; the HOG file is as it was before it.").arg(e.what(), firstName)
+                      : userText("hog.add.heldFailed", "%1\nThe %2 entries %3 to %4, written together, were not added; the HOG file is as it was before them.").arg(e.what(), held, firstName, lastName));
+        ok = false;
+    }
+    held_.clear();
+    lock_.reset();
+    return ok;
 }
 
 bool HogArchive::copyEntryTo(int index, File& target)

@@ -178,6 +178,31 @@ public:
     bool addEntryUpTo(const std::string& name, const std::function<int64_t()>& most,
                       const std::function<int64_t(File& archive, int64_t most)>& writeData);
     bool addFile(const std::string& path);
+    // Adds files as addFile does, the small ones (under HeldBelow bytes) gathered and written
+    // together in one positioned write when Capacity is reached, at flush() and at the
+    // object's end; larger ones go through addFile at once, after what is held. A held entry
+    // is in the directory at once, its data in the file only after the write; a failed write
+    // takes back every entry it held (the file is cut back, the failure reported). Holds the
+    // write lock while it holds entries.
+    class Appender {
+    public:
+        explicit Appender(HogArchive& hog) : hog_(hog) {}
+        ~Appender();
+        Appender(const Appender&) = delete;
+        Appender& operator=(const Appender&) = delete;
+        bool addFile(const std::string& path);
+        // Writes what is held; false after reporting the failure.
+        bool flush();
+        static constexpr int64_t HeldBelow = int64_t{64} << 10;
+        static constexpr size_t Capacity = size_t{256} << 10;
+
+    private:
+        HogArchive& hog_;
+        std::optional<WriteLock> lock_;
+        std::string held_; // headers and data from start_ on
+        int64_t start_ = 0;
+        int first_ = 0; // index of the first held entry
+    };
     bool copyEntryTo(int index, File& target);
     bool copyEntryTo(const HogEntry& entry, File& target);
     // Extraction writes a new file beside path and renames it into place: never through a
@@ -252,6 +277,10 @@ private:
     void recordWrite(File& file);
     // addEntryUpTo with the header and the data written by writeEntry itself at offset; it
     // returns the data's size.
+    // Where an entry named entryName would be appended (the end the lock found), or -1
+    // after reporting why nothing may be added (a full directory, damage not repaired, a
+    // file that does not end where its last entry ends).
+    int64_t appendStart(File& archive, const std::string& entryName);
     bool appendEntry(const std::string& name, const std::function<int64_t()>& size,
                      const std::function<int64_t(File& archive, int64_t offset, const std::string& header,
                                                  int64_t size)>& writeEntry);
@@ -309,6 +338,9 @@ private:
     int lockDepth_ = 0;
     bool readOnlyAllowed_ = false;
     std::optional<File> locked_;
+    // Seen was taken from the locked file while the write lock has been held without a break:
+    // no other writer can have come since, and a nested lock need not look at the file again.
+    bool seenWhileLocked_ = false;
     bool changedMessageDue_ = false;
 };
 

@@ -34,22 +34,32 @@ QString iconPath(const QString& root, int n)
     return QStringLiteral(":%1/tarkicns/%2.svg").arg(root).arg(n);
 }
 
-// The sizes an icon is drawn at, as the lists and the tool bar ask for them.
-const int IconSizes[] = {16, 20, 24, 32, 48, 64};
+// The sizes an icon is drawn at, as the lists and the tool bar ask for them (128: the
+// program's own picture in the about box at twice the scale).
+const int IconSizes[] = {16, 20, 24, 32, 48, 64, 128};
 
 // An icon drawn from its SVG bytes at each size the first time that size is asked for
 // (most are never shown), so the library file can be let go at once; the drawn sizes are
 // kept in a plain icon, which also makes the disabled and selected forms.
+//
+// Also for the tool bar and the program's picture: an SVG file given to QIcon itself has Qt
+// load its SVG icon plugin, and the window manager's copy of the window's icon has Qt draw
+// such an icon at four sizes up to 128 before the window is first painted. Here it is drawn
+// at the sizes listed (availableSizes: what the window manager is given), each when asked.
 class SvgBytesEngine : public QIconEngine {
 public:
-    explicit SvgBytesEngine(QByteArray svg) : svg_(std::move(svg)) {}
+    explicit SvgBytesEngine(QByteArray svg, QByteArray disabledSvg = {}, int largest = 64)
+        : svg_(std::move(svg)), disabledSvg_(std::move(disabledSvg)), largest_(largest)
+    {
+    }
     QIconEngine* clone() const override { return new SvgBytesEngine(*this); }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return QSize(sizeFor(size), sizeFor(size)); }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
         for (int n : IconSizes)
-            sizes.append(QSize(n, n));
+            if (n <= largest_)
+                sizes.append(QSize(n, n));
         return sizes;
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
@@ -79,13 +89,19 @@ private:
         if (done_ & (1u << indexOf(n)))
             return;
         done_ |= 1u << indexOf(n);
-        QSvgRenderer renderer(svg_);
+        drawn_.addPixmap(render(svg_, n), QIcon::Normal);
+        if (!disabledSvg_.isEmpty())
+            drawn_.addPixmap(render(disabledSvg_, n), QIcon::Disabled);
+    }
+    static QPixmap render(const QByteArray& svg, int n)
+    {
+        QSvgRenderer renderer(svg);
         QPixmap pixmap(n, n);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         renderer.render(&painter);
         painter.end();
-        drawn_.addPixmap(pixmap);
+        return pixmap;
     }
     static unsigned indexOf(int n)
     {
@@ -94,10 +110,17 @@ private:
             ++i;
         return i;
     }
-    QByteArray svg_;
+    QByteArray svg_, disabledSvg_;
+    int largest_;
     QIcon drawn_;
     unsigned done_ = 0;
 };
+
+QByteArray resourceBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QIcon renderIcon(const QByteArray& svg)
 {
@@ -164,16 +187,15 @@ QIcon IconLibrary::toolButtonIcon(const QString& name)
     static const QStringList names = {"new", "open", "rewrite", "add", "extract", "delete", "wizard", "txb", "hex"};
     if (!names.contains(name))
         return {};
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/tarkun/toolbar/%1.svg").arg(name), QSize(), QIcon::Normal);
-    if (name == QLatin1String("delete"))
-        icon.addFile(QStringLiteral(":/tarkun/toolbar/delete_disabled.svg"), QSize(), QIcon::Disabled);
-    return icon;
+    const QByteArray disabled = name == QLatin1String("delete")
+                                    ? resourceBytes(QStringLiteral(":/tarkun/toolbar/delete_disabled.svg"))
+                                    : QByteArray();
+    return QIcon(new SvgBytesEngine(resourceBytes(QStringLiteral(":/tarkun/toolbar/%1.svg").arg(name)), disabled));
 }
 
 QIcon IconLibrary::appIcon()
 {
-    return QIcon(QStringLiteral(":/tarkun/tarkun.svg"));
+    return QIcon(new SvgBytesEngine(resourceBytes(QStringLiteral(":/tarkun/tarkun.svg")), {}, 128));
 }
 
 } // namespace tarkun::gui

@@ -90,6 +90,88 @@ TEST(HogEdit, AddKeepsEveryByteOfSmallAndLargeFiles)
     EXPECT_EQ(readFile(path), hogBytes(expected));
 }
 
+TEST(HogEdit, AppenderWritesWhatAddFileWouldInFewerWrites)
+{
+    HogFixture f;
+    std::string path = f.make({{"A.TXB", "aa"}});
+    std::vector<EntrySpec> expected{{"A.TXB", "aa"}};
+    std::vector<std::string> files;
+    auto file = [&](const std::string& name, const std::string& data) {
+        writeFile(f.dir.file(name), data);
+        files.push_back(f.dir.file(name));
+        expected.push_back({name, data});
+    };
+    // Small files around the held limit and the buffer's capacity, large ones between them,
+    // and levels typed from the held bytes.
+    file("lvl1.rl2", "LVLP");
+    file("lvl2.rl2", "This is no level at all, only text.");
+    for (size_t size : {size_t{0}, size_t{1}, size_t(HogArchive::Appender::HeldBelow - 1),
+                        size_t(HogArchive::Appender::HeldBelow), size_t{3}, size_t{(1 << 20) + 3}})
+        file("s" + std::to_string(files.size()) + ".dat", std::string(size, static_cast<char>('a' + files.size())));
+    for (int i = 0; i < 300; ++i)
+        file("m" + std::to_string(i) + ".txt", std::string(1000 + i, static_cast<char>(i)));
+    int writes = 0;
+    setWriteFault([&](const std::string& p, int64_t, size_t) {
+        writes += p == path;
+        return 0;
+    });
+    {
+        HogArchive::Appender appender(f.hog);
+        for (const auto& name : files)
+            ASSERT_TRUE(appender.addFile(name)) << name;
+        EXPECT_TRUE(appender.flush());
+    }
+    setWriteFault({});
+    EXPECT_TRUE(f.feedback.messages.empty());
+    EXPECT_EQ(readFile(path), hogBytes(expected));
+    EXPECT_LT(writes, 12);
+    EXPECT_EQ(f.hog.entry(2).typeName, "Descent II level (damaged)");
+    EXPECT_EQ(f.hog.entry(3).typeName, "Not a level");
+    // The directory in memory is the one on disk.
+    EXPECT_EQ(f.names(), namesOnDisk(path));
+}
+
+TEST(HogEdit, AppenderTakesBackEveryHeldEntryWhenTheirWriteFails)
+{
+    HogFixture f;
+    std::string path = f.make({{"A.TXB", "aa"}});
+    const std::string before = readFile(path);
+    for (int i = 0; i < 3; ++i)
+        writeFile(f.dir.file("x" + std::to_string(i)), "data" + std::to_string(i));
+    {
+        HogArchive::Appender appender(f.hog);
+        ASSERT_TRUE(appender.addFile(f.dir.file("x0")));
+        // A file that cannot be read is reported and leaves the others held.
+        EXPECT_FALSE(appender.addFile(f.dir.file("missing")));
+        ASSERT_TRUE(appender.addFile(f.dir.file("x1")));
+        EXPECT_EQ(f.hog.entryCount(), 3);
+        setWriteFault([&](const std::string& p, int64_t, size_t) { return p == path ? ENOSPC : 0; });
+        EXPECT_FALSE(appender.flush());
+        setWriteFault({});
+        EXPECT_EQ(f.hog.entryCount(), 1);
+        EXPECT_EQ(readFile(path), before);
+        ASSERT_EQ(f.feedback.messages.size(), 2u);
+        EXPECT_EQ(f.feedback.messages[1].rfind("Stream write error in " + path, 0), 0u);
+        EXPECT_NE(f.feedback.messages[1].find("\nThe 2 entries x0 to x1, written together, were not added; the HOG "
+                                              "file is as it was before them."),
+                  std::string::npos);
+        // Later adds go on from the archive as it is; a file whose turn comes when the
+        // write of those before it fails is not tried, and says so.
+        ASSERT_TRUE(appender.addFile(f.dir.file("x2")));
+        writeFile(f.dir.file("big"), std::string(HogArchive::Appender::HeldBelow, 'b'));
+        setWriteFault([&](const std::string& p, int64_t, size_t) { return p == path ? EIO : 0; });
+        EXPECT_FALSE(appender.addFile(f.dir.file("big")));
+        setWriteFault({});
+        ASSERT_EQ(f.feedback.messages.size(), 4u);
+        EXPECT_NE(f.feedback.messages[2].find("\nThe entry x2 was not added; the HOG file is as it was before it."),
+                  std::string::npos);
+        EXPECT_EQ(f.feedback.messages[3], "The file " + f.dir.file("big") + " was not added: the write before it failed.");
+        EXPECT_EQ(readFile(path), before);
+        ASSERT_TRUE(appender.addFile(f.dir.file("x2")));
+    }
+    EXPECT_EQ(readFile(path), hogBytes({{"A.TXB", "aa"}, {"x2", "data2"}}));
+}
+
 TEST(HogEdit, AddingTheSameFileTwiceGivesTwoEntries)
 {
     HogFixture f;

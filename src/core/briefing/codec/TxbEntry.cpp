@@ -1,5 +1,6 @@
 #include "briefing/codec/TxbEntry.h"
 
+#include "common/AlignedWriter.h"
 #include "common/NameCodec.h"
 #include "common/UserText.h"
 
@@ -169,22 +170,23 @@ bool storeTxbFile(HogArchive& hog, const std::string& name, File text, Feedback*
         },
         [&](File& archive, int64_t) {
             source->seek(0);
-            int64_t written = 0;
+            // Written in blocks that end on the file's large-page boundaries.
+            AlignedWriter out(archive, archive.position());
             txbdetail::encodeStream(
-                *source, count,
-                [&](const uint8_t* p, size_t k) {
-                    archive.write(p, k);
-                    written += static_cast<int64_t>(k);
-                },
-                gaugeOf(shownGauge));
-            return written;
+                *source, count, [&](const uint8_t* p, size_t k) { out.write(p, k); }, gaugeOf(shownGauge));
+            out.flush();
+            return out.taken();
         },
         true);
 }
 
 bool decodeTxbEntry(HogArchive& hog, int index, File& dest)
 {
-    return decodeTxbEntry(hog, index, [&](const uint8_t* p, size_t n) { dest.write(p, n); });
+    AlignedWriter out(dest, dest.position());
+    if (!decodeTxbEntry(hog, index, [&](const uint8_t* p, size_t n) { out.write(p, n); }))
+        return false;
+    out.flush();
+    return true;
 }
 
 bool decodeTxbEntry(HogArchive& hog, int index, const std::function<void(const uint8_t*, size_t)>& write)
