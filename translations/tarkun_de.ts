@@ -245,6 +245,26 @@ Do you want to save the changes?</source>
         <translation>Das Briefing wurde geändert.
 Möchten Sie die Änderungen speichern?</translation>
     </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Objects</source>
+        <translation>&amp;Objekte</translation>
+    </message>
+    <message>
+        <source>&amp;Navigator</source>
+        <translation>&amp;Navigator</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
 </context>
 <context>
     <name>tarkun::gui::BriefingNavigator</name>
@@ -384,6 +404,26 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Smart tools</source>
         <translation>Schlaue Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Save TXB</source>
+        <translation>TXB speichern</translation>
+    </message>
+    <message>
+        <source>Cancel changes</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>Insert a section</source>
+        <translation>Abschnitt einfügen</translation>
+    </message>
+    <message>
+        <source>Insert a page</source>
+        <translation>Seite einfügen</translation>
+    </message>
+    <message>
+        <source>Help...</source>
+        <translation>Hilfe...</translation>
     </message>
 </context>
 <context>
@@ -1032,6 +1072,10 @@ Es wird gewartet, bis es fertig ist...</translation>
         <source>About Tarkun</source>
         <translation>Über Tarkun</translation>
     </message>
+    <message>
+        <source>Preview pane</source>
+        <translation>Vorschaubereich</translation>
+    </message>
 </context>
 <context>
     <name>tarkun::gui::MainWindow</name>
@@ -1209,6 +1253,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Re-write finished: the archive is %1.</source>
         <translation>Neuschreiben beendet: Das Archiv ist %1.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
     </message>
 </context>
 <context>

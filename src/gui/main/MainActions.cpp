@@ -139,7 +139,7 @@ void MainActions::adoptPreviewPane(QAction* toggle)
 {
     previewPane = toggle;
     toggle->setObjectName(QStringLiteral("PreviewPane1"));
-    toggle->setText(QStringLiteral("Preview pane"));
+    toggle->setText(tr("Preview pane"));
     toggle->setShortcut(QKeySequence(Qt::Key_F3));
     toggle->setStatusTip(QStringLiteral("Show pictures, palettes and text files beside the list"));
     owner_->addAction(toggle);

@@ -1363,7 +1363,7 @@ void MainWindow::previewBriefing(const std::string& name)
 // The pane beside the list that shows the focused entry's picture, palette or text.
 void MainWindow::buildPreviewPane()
 {
-    previewDock_ = new QDockWidget(QStringLiteral("Preview"), this);
+    previewDock_ = new QDockWidget(tr("Preview"), this);
     previewDock_->setObjectName(QStringLiteral("PreviewDock"));
     entryPreview_ = new EntryPreview(previewDock_);
     entryPreview_->setDialogs(&dialogs_);

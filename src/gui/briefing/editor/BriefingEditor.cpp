@@ -88,8 +88,8 @@ BriefingEditor::BriefingEditor(MainServices& services, Settings& settings, std::
     saveAction_->setObjectName(QStringLiteral("Save1"));
     saveAction_->setShortcut(QKeySequence::Save);
     connect(saveAction_, &QAction::triggered, this, [this] { storeAndContinue(); });
-    doneAction_ = item(file, "Done1", "&Done", &BriefingEditor::storeAndClose);
-    cancelAction_ = item(file, "Cancel1", "&Cancel", &BriefingEditor::closeWithoutStoring);
+    doneAction_ = item(file, "Done1", QT_TR_NOOP("&Done"), &BriefingEditor::storeAndClose);
+    cancelAction_ = item(file, "Cancel1", QT_TR_NOOP("&Cancel"), &BriefingEditor::closeWithoutStoring);
     mainEdit_ = new BriefingTextEdit(this);
     QMenu* edit = mainMenu_->addMenu(tr("&Edit"));
     const auto editItem = [this, edit](const char* name, const QString& caption, QKeySequence keys,
@@ -115,9 +115,9 @@ BriefingEditor::BriefingEditor(MainServices& services, Settings& settings, std::
     for (QAction* a : edit->actions())
         a->setShortcutContext(Qt::WindowShortcut);
     QMenu* palettes = mainMenu_->addMenu(tr("Palettes"));
-    objectsAction_ = item(palettes, "Objects1", "&Objects", &BriefingEditor::toggleObjectsPalette);
-    navigatorAction_ = item(palettes, "Navigator1", "&Navigator", &BriefingEditor::toggleNavigator);
-    toolsAction_ = item(palettes, "Tools1", "&Tools", &BriefingEditor::toggleToolsPalette);
+    objectsAction_ = item(palettes, "Objects1", QT_TR_NOOP("&Objects"), &BriefingEditor::toggleObjectsPalette);
+    navigatorAction_ = item(palettes, "Navigator1", QT_TR_NOOP("&Navigator"), &BriefingEditor::toggleNavigator);
+    toolsAction_ = item(palettes, "Tools1", QT_TR_NOOP("&Tools"), &BriefingEditor::toggleToolsPalette);
     // The briefing preview follows the text and the caret while the briefing is edited.
     preview_ = new BriefingPreview(services_, this);
     previewAction_ = mainMenu_->addMenu(QStringLiteral("&View"))->addAction(QStringLiteral("Briefing &preview"));

@@ -35,11 +35,11 @@ BriefingToolsPalette::BriefingToolsPalette(BriefingEditor& editor, QWidget* pare
         connect(b, &QPushButton::clicked, this, click);
         return b;
     };
-    saveButton_ = button("Button3", "Save TXB", &BriefingToolsPalette::saveBriefing);
-    cancelButton_ = button("Button4", "Cancel changes", &BriefingToolsPalette::cancelChanges);
-    insertSectionButton_ = button("Button1", "Insert a section", &BriefingToolsPalette::insertSection);
-    insertPageButton_ = button("Button2", "Insert a page", &BriefingToolsPalette::insertPage);
-    helpButton_ = button("Button5", "Help...", &BriefingToolsPalette::showHelp);
+    saveButton_ = button("Button3", QT_TR_NOOP("Save TXB"), &BriefingToolsPalette::saveBriefing);
+    cancelButton_ = button("Button4", QT_TR_NOOP("Cancel changes"), &BriefingToolsPalette::cancelChanges);
+    insertSectionButton_ = button("Button1", QT_TR_NOOP("Insert a section"), &BriefingToolsPalette::insertSection);
+    insertPageButton_ = button("Button2", QT_TR_NOOP("Insert a page"), &BriefingToolsPalette::insertPage);
+    helpButton_ = button("Button5", QT_TR_NOOP("Help..."), &BriefingToolsPalette::showHelp);
     // As wide as the title needs, the buttons filling the width.
     int widest = std::max(105, titleFitWidth(*this) - 16);
     for (QPushButton* b : {insertSectionButton_, insertPageButton_, saveButton_, cancelButton_, helpButton_})
