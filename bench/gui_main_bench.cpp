@@ -107,7 +107,7 @@ void bm_Open500(benchmark::State& state)
     BenchDialogs dialogs;
     dialogs.path = QString::fromStdString(archive500());
     gui::MainWindow form(hog, dialogs, SettingsPath(), {});
-    form.createForms();
+    form.createWindows();
     form.show();
     QApplication::processEvents();
     for (auto _ : state) {
@@ -126,7 +126,7 @@ void bm_StartUpToShown(benchmark::State& state)
     for (auto _ : state) {
         HogArchive hog(silent);
         auto form = std::make_unique<gui::MainWindow>(hog, dialogs, SettingsPath(), QStringList{});
-        form->createForms();
+        form->createWindows();
         form->show();
         QApplication::processEvents();
         if (!form->isVisible())
@@ -165,7 +165,7 @@ int extractOnce(const std::string& archive, const std::string& folder)
     BenchDialogs dialogs;
     dialogs.folder = QString::fromStdString(folder);
     gui::MainWindow form(hog, dialogs, SettingsPath(), {QString::fromStdString(archive)});
-    form.createForms();
+    form.createWindows();
     form.show();
     settle(form);
     if (hog.entryCount() == 0)
@@ -189,7 +189,7 @@ int reWriteOnce(const std::string& archive)
     BenchDialogs dialogs;
     dialogs.sortHow = 3;
     gui::MainWindow form(hog, dialogs, SettingsPath(), {QString::fromStdString(archive)});
-    form.createForms();
+    form.createWindows();
     form.show();
     settle(form);
     if (hog.entryCount() == 0)
@@ -235,7 +235,7 @@ int startUpOnce(int argc, char** argv, const std::string& archive, const std::st
     FirstRowsPainted painted(*form.listModel());
     form.mainView()->iconView()->viewport()->installEventFilter(&painted);
     form.mainView()->detailsView()->viewport()->installEventFilter(&painted);
-    form.createFormsAfterFirstPaint();
+    form.createWindowsAfterFirstPaint();
     form.show();
     return QApplication::exec();
 }
@@ -268,7 +268,7 @@ int main(int argc, char** argv)
         HogArchive hog(silent);
         BenchDialogs dialogs;
         gui::MainWindow form(hog, dialogs, SettingsPath(), {});
-        form.createForms();
+        form.createWindows();
         form.show();
         QApplication::processEvents();
         std::printf("first start-up (application object, main window shown): %.1f ms\n", cold.nsecsElapsed() / 1e6);
