@@ -2,7 +2,6 @@
 #include "gui/main/ArchiveCommands.h"
 #include "gui/main/LockWaitIndicator.h"
 
-#include "common/UserText.h"
 #include "common/File.h"
 #include "gallery/LoadGalleries.h"
 #include "gui/briefing/checker/BriefingChecker.h"
@@ -13,7 +12,6 @@
 #include "gui/gallery/GalleryBrowser.h"
 #include "gui/common/Placement.h"
 #include "gui/common/Dialogs.h"
-#include "gui/common/EntryAdding.h"
 #include "gui/common/TextCodec.h"
 #include "gui/eyecandy/DragDropController.h"
 #include "gui/eyecandy/EyeCandyStrip.h"
@@ -263,7 +261,7 @@ void MainWindow::createWindows()
     undeleteDialog_ = new UndeleteDialog(*this, this);
     sortDialog_ = new SortDialog(this);
     commands_->setWindows(propertiesDialog_, undeleteDialog_, sortDialog_);
-    galleryBrowser_ = new GalleryBrowser(*this, programBackGrounds(), this);
+    galleryBrowser_ = new GalleryBrowser(*this, programBackgrounds(), this);
     missionWizard_ = new MissionWizard(*this, this);
     briefingEditor_ = new BriefingEditor(
         *this, settings_, [this] { return allWindowsCreated_; }, [this] { applyLoadedSettings(); }, this);
@@ -713,7 +711,7 @@ void MainWindow::startSplash()
     if (splash_ && !splashStarted_) {
         splashStarted_ = true;
         splash_->start(this, [this] {
-            loadGalleries(programBackGrounds(), galleryFolders(programFolder()), *feedback_);
+            loadGalleries(programBackgrounds(), galleryFolders(programFolder()), *feedback_);
         });
     }
 }

@@ -149,18 +149,15 @@ public:
     QProgressBar* gauge() const { return gauge_; }
     QWidget* showBox() const;
     QMenu* contextMenu() const { return contextMenu_; }
-    QMenu* editMenu() const { return editMenu_; }
     // Every command's action, menus' and tool bar's.
     const MainActions& actions() const { return *actions_; }
     QToolBar* toolBar() const { return toolBar_; }
-    SortDialog* sortDialog() const { return sortDialog_; }
     UndeleteDialog* undeleteDialog() const { return undeleteDialog_; }
     HexViewDialog* hexViewDialog() const { return hexViewDialog_; }
     BriefingPreview* briefingPreview() const { return briefingPreview_; }
     QDockWidget* previewDock() const { return previewDock_; }
     EntryPreview* entryPreview() const { return entryPreview_; }
     HelpViewer* helpViewer() const { return help_.get(); }
-    AboutDialog* aboutBox() const { return aboutBox_; }
     DragDropController* dragDrop() const { return dragDrop_; }
     // Captions (bytes) of the selected rows, top to bottom.
     std::vector<std::string> selectedCaptions() const;
