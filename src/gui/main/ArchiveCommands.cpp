@@ -357,8 +357,8 @@ void ArchiveCommands::renameSelected()
         QString proposal = shown;
         QString answer;
         for (;;) {
-            answer = services_.dialogs().input(services_.dialogParent(), tr("Rename"), tr("Rename ") + shown + tr(" to:"),
-                                               proposal);
+            answer = services_.dialogs().input(services_.dialogParent(), tr("Rename"),
+                                               tr("Rename ") + shown + tr(" to:"), proposal);
             // Cancel gives the proposal back. A name longer than the games read is said so
             // before anything is written, and asked again with what was typed.
             const std::string name = entryNameFromText(answer);
