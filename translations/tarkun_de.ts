@@ -120,6 +120,99 @@
     </message>
 </context>
 <context>
+    <name>tarkun::gui::ArchiveCommands</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Re-Write now</source>
+        <translation>&amp;Jetzt neu schreiben</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Descent HOG File (*.hog *.HOG)</source>
+        <translation>Descent-HOG-Datei (*.hog *.HOG)</translation>
+    </message>
+    <message>
+        <source>Tarkun Gallery file (*.tkg *.TKG)</source>
+        <translation>Tarkun-Galerie-Datei (*.tkg *.TKG)</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source> already exists.
+Do you want to replace it?</source>
+        <translation> ist schon vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Re-write finished: the archive is %1.</source>
+        <translation>Neuschreiben beendet: Das Archiv ist %1.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Datei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adding file...</source>
+        <translation>Datei wird hinzugefügt...</translation>
+    </message>
+    <message>
+        <source>Adding file %1 of %2...</source>
+        <translation>Datei %1 von %2 wird hinzugefügt...</translation>
+    </message>
+    <message>
+        <source>Select the entries to extract first (Extract all takes every one).</source>
+        <translation>Wählen Sie zuerst die zu entpackenden Einträge aus („Alle entpacken“ nimmt alle).</translation>
+    </message>
+    <message>
+        <source>Open an archive first.</source>
+        <translation>Öffnen Sie zuerst ein Archiv.</translation>
+    </message>
+    <message>
+        <source>Extract to directory...</source>
+        <translation>In Ordner entpacken...</translation>
+    </message>
+    <message>
+        <source>Extract all to directory...</source>
+        <translation>Alle in Ordner entpacken...</translation>
+    </message>
+    <message>
+        <source>%1 of %2 entries extracted to %3.</source>
+        <translation>%1 von %2 Einträgen nach %3 entpackt.</translation>
+    </message>
+    <message>
+        <source>Select the entry to rename first.</source>
+        <translation>Wählen Sie zuerst den umzubenennenden Eintrag aus.</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename </source>
+        <translation>Umbenennen: </translation>
+    </message>
+    <message>
+        <source> to:</source>
+        <translation> in:</translation>
+    </message>
+    <message>
+        <source>Select the entries to delete first.</source>
+        <translation>Wählen Sie zuerst die zu löschenden Einträge aus.</translation>
+    </message>
+</context>
+<context>
     <name>tarkun::gui::BriefingChecker</name>
     <message>
         <source>TXBCheck</source>
@@ -1162,35 +1255,35 @@ Es wird gewartet, bis es fertig ist...</translation>
     </message>
     <message>
         <source>Extract all to directory...</source>
-        <translation>Alle in Ordner entpacken...</translation>
+        <translation type="vanished">Alle in Ordner entpacken...</translation>
     </message>
     <message>
         <source>%1 of %2 entries extracted to %3.</source>
-        <translation>%1 von %2 Einträgen nach %3 entpackt.</translation>
+        <translation type="vanished">%1 von %2 Einträgen nach %3 entpackt.</translation>
     </message>
     <message>
         <source>Descent HOG File (*.hog *.HOG)</source>
-        <translation>Descent-HOG-Datei (*.hog *.HOG)</translation>
+        <translation type="vanished">Descent-HOG-Datei (*.hog *.HOG)</translation>
     </message>
     <message>
         <source>Tarkun Gallery file (*.tkg *.TKG)</source>
-        <translation>Tarkun-Galerie-Datei (*.tkg *.TKG)</translation>
+        <translation type="vanished">Tarkun-Galerie-Datei (*.tkg *.TKG)</translation>
     </message>
     <message>
         <source>Select the entries to delete first.</source>
-        <translation>Wählen Sie zuerst die zu löschenden Einträge aus.</translation>
+        <translation type="vanished">Wählen Sie zuerst die zu löschenden Einträge aus.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="vanished">OK</translation>
     </message>
     <message>
         <source>&amp;Re-Write now</source>
-        <translation>&amp;Jetzt neu schreiben</translation>
+        <translation type="vanished">&amp;Jetzt neu schreiben</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>Tarkun Gallery gile (*.tkg *.TKG)</source>
@@ -1198,61 +1291,61 @@ Es wird gewartet, bis es fertig ist...</translation>
     </message>
     <message>
         <source>New</source>
-        <translation>Neu</translation>
+        <translation type="vanished">Neu</translation>
     </message>
     <message>
         <source> already exists.
 Do you want to replace it?</source>
-        <translation> ist schon vorhanden.
+        <translation type="vanished"> ist schon vorhanden.
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Öffnen</translation>
+        <translation type="vanished">Öffnen</translation>
     </message>
     <message>
         <source>Add file</source>
-        <translation>Datei hinzufügen</translation>
+        <translation type="vanished">Datei hinzufügen</translation>
     </message>
     <message>
         <source>Adding file...</source>
-        <translation>Datei wird hinzugefügt...</translation>
+        <translation type="vanished">Datei wird hinzugefügt...</translation>
     </message>
     <message>
         <source>Adding file %1 of %2...</source>
-        <translation>Datei %1 von %2 wird hinzugefügt...</translation>
+        <translation type="vanished">Datei %1 von %2 wird hinzugefügt...</translation>
     </message>
     <message>
         <source>Select the entries to extract first (Extract all takes every one).</source>
-        <translation>Wählen Sie zuerst die zu entpackenden Einträge aus („Alle entpacken“ nimmt alle).</translation>
+        <translation type="vanished">Wählen Sie zuerst die zu entpackenden Einträge aus („Alle entpacken“ nimmt alle).</translation>
     </message>
     <message>
         <source>Open an archive first.</source>
-        <translation>Öffnen Sie zuerst ein Archiv.</translation>
+        <translation type="vanished">Öffnen Sie zuerst ein Archiv.</translation>
     </message>
     <message>
         <source>Extract to directory...</source>
-        <translation>In Ordner entpacken...</translation>
+        <translation type="vanished">In Ordner entpacken...</translation>
     </message>
     <message>
         <source>Select the entry to rename first.</source>
-        <translation>Wählen Sie zuerst den umzubenennenden Eintrag aus.</translation>
+        <translation type="vanished">Wählen Sie zuerst den umzubenennenden Eintrag aus.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation>Umbenennen</translation>
+        <translation type="vanished">Umbenennen</translation>
     </message>
     <message>
         <source>Rename </source>
-        <translation>Umbenennen: </translation>
+        <translation type="vanished">Umbenennen: </translation>
     </message>
     <message>
         <source> to:</source>
-        <translation> in:</translation>
+        <translation type="vanished"> in:</translation>
     </message>
     <message>
         <source>Re-write finished: the archive is %1.</source>
-        <translation>Neuschreiben beendet: Das Archiv ist %1.</translation>
+        <translation type="vanished">Neuschreiben beendet: Das Archiv ist %1.</translation>
     </message>
     <message>
         <source>Preview</source>

@@ -82,7 +82,7 @@ public:
         return i < 0 ? QString() : messageKinds.value(i);
     }
     QStringList messageKinds; // parallel to Messages
-    QString Input(QWidget*, const QString& caption, const QString& prompt, const QString& proposal) override
+    QString input(QWidget*, const QString& caption, const QString& prompt, const QString& proposal) override
     {
         inputPrompts << caption + QStringLiteral("|") + prompt;
         if (inputs.empty())

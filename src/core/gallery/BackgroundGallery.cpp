@@ -123,7 +123,7 @@ bool BackgroundGallery::extractEntry(const BackgroundRecord& file, const std::st
     }
 }
 
-BackgroundGallery& programBackGrounds()
+BackgroundGallery& programBackgrounds()
 {
     static BackgroundGallery backgrounds;
     return backgrounds;

@@ -55,6 +55,6 @@ private:
 
 // The collection the whole program shares: filled by loadGalleries at start-up, read by
 // the gallery browser and the Briefing Wizard.
-BackgroundGallery& programBackGrounds();
+BackgroundGallery& programBackgrounds();
 
 } // namespace tarkun

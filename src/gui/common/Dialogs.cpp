@@ -162,7 +162,7 @@ int QtDialogs::choose(QWidget* parent, const QString& text, const QStringList& b
     return -1;
 }
 
-QString QtDialogs::Input(QWidget* parent, const QString& caption, const QString& prompt, const QString& proposal)
+QString QtDialogs::input(QWidget* parent, const QString& caption, const QString& prompt, const QString& proposal)
 {
     bool ok = false;
     QString answer = QInputDialog::getText(Over(parent), caption, prompt, QLineEdit::Normal, proposal, &ok);

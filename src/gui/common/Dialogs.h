@@ -72,7 +72,7 @@ public:
         return -1;
     }
     // Cancelling returns the proposal.
-    virtual QString Input(QWidget* parent, const QString& caption, const QString& prompt,
+    virtual QString input(QWidget* parent, const QString& caption, const QString& prompt,
                           const QString& proposal) = 0;
     // Shows one of our own modal dialogs; returns its QDialog result.
     virtual int exec(QDialog& dialog) = 0;
@@ -97,7 +97,7 @@ public:
     SaveAnswer saveDiscardCancel(QWidget* parent, const QString& text) override;
     bool okCancel(QWidget* parent, const QString& text) override;
     int choose(QWidget* parent, const QString& text, const QStringList& buttons) override;
-    QString Input(QWidget* parent, const QString& caption, const QString& prompt,
+    QString input(QWidget* parent, const QString& caption, const QString& prompt,
                   const QString& proposal) override;
     int exec(QDialog& dialog) override;
 };

@@ -20,7 +20,7 @@ class MainServices;
 class GalleryBrowser : public QDialog {
     Q_OBJECT
 public:
-    explicit GalleryBrowser(MainServices& services, BackgroundGallery& backgrounds = programBackGrounds(),
+    explicit GalleryBrowser(MainServices& services, BackgroundGallery& backgrounds = programBackgrounds(),
                           QWidget* parent = nullptr);
     ~GalleryBrowser() override;
 

@@ -97,7 +97,7 @@ void UndeleteDialog::undeleteSelected()
     const std::string name = selected.front()->data(NameRole).toByteArray().toStdString();
     const int index = selected.front()->data(IndexRole).toInt();
     // The entry's own name is proposed: the user fills in its first character.
-    const QString answer = services_.dialogs().Input(this, tr("Rename"),
+    const QString answer = services_.dialogs().input(this, tr("Rename"),
                                                      fromCp1252(undeletePrompt(name)), fromCp1252(name));
     const std::string newName = entryNameFromText(answer);
     HogArchive& hog = services_.hog();

@@ -25,7 +25,6 @@ public:
 
     QListWidget* deletedFilesList() const { return list_; }
     QPushButton* undeleteBtn() const { return undelete_; }
-    QPushButton* doneBtn() const { return done_; }
 
     void undeleteSelected();
 

@@ -1,7 +1,7 @@
 #include "gui/main/MainWindow.h"
+#include "gui/main/ArchiveCommands.h"
 #include "gui/main/LockWaitIndicator.h"
 
-#include "common/UserText.h"
 #include "common/File.h"
 #include "gallery/LoadGalleries.h"
 #include "gui/briefing/checker/BriefingChecker.h"
@@ -12,7 +12,6 @@
 #include "gui/gallery/GalleryBrowser.h"
 #include "gui/common/Placement.h"
 #include "gui/common/Dialogs.h"
-#include "gui/common/EntryAdding.h"
 #include "gui/common/TextCodec.h"
 #include "gui/eyecandy/DragDropController.h"
 #include "gui/eyecandy/EyeCandyStrip.h"
@@ -87,15 +86,6 @@ QString pathText(const std::string& path)
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-// The absolute, cleaned form of a path (".." and "." resolved, links kept).
-std::string absolutePathBytes(const std::string& path)
-{
-    if (path.empty())
-        return path;
-    const QString text = QFile::decodeName(QByteArray::fromStdString(path));
-    return QFile::encodeName(QDir::cleanPath(QFileInfo(text).absoluteFilePath())).toStdString();
-}
-
 // Tells whether a file was changed since it was last read: its size, time and inode.
 std::string fileStamp(const std::string& path)
 {
@@ -110,16 +100,6 @@ QString menuText(const QString& text)
 {
     QString t = text;
     return t.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
-QString hogFilter()
-{
-    return QCoreApplication::translate("FileFilters", "Descent HOG files (*.hog *.HOG)");
-}
-
-QString allFilter()
-{
-    return QCoreApplication::translate("FileFilters", "All Files (*)");
 }
 
 } // namespace
@@ -191,6 +171,7 @@ MainWindow::MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& set
     mainView_->iconView()->installEventFilter(this);
     mainView_->detailsView()->installEventFilter(this);
 
+    commands_ = new ArchiveCommands(*this, *this, settings_, *model_, this);
     actions_ = new MainActions(this);
     buildMenus();
     buildToolBar();
@@ -220,7 +201,7 @@ MainWindow::MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& set
     setStatus(QString());
     loadSettings();
     if (args_.size() == 1 && fileExists(pathBytes(args_.front())))
-        openArchiveFile(pathBytes(args_.front()));
+        commands_->openArchiveFile(pathBytes(args_.front()));
 
     dragDrop_ = new DragDropController(
         *this, [this] { return selectedCaptionTexts(); }, this);
@@ -279,7 +260,8 @@ void MainWindow::createWindows()
     propertiesDialog_ = new PropertiesDialog(*this, this);
     undeleteDialog_ = new UndeleteDialog(*this, this);
     sortDialog_ = new SortDialog(this);
-    galleryBrowser_ = new GalleryBrowser(*this, programBackGrounds(), this);
+    commands_->setWindows(propertiesDialog_, undeleteDialog_, sortDialog_);
+    galleryBrowser_ = new GalleryBrowser(*this, programBackgrounds(), this);
     missionWizard_ = new MissionWizard(*this, this);
     briefingEditor_ = new BriefingEditor(
         *this, settings_, [this] { return allWindowsCreated_; }, [this] { applyLoadedSettings(); }, this);
@@ -365,10 +347,10 @@ void MainWindow::buildMenus()
 
     fileMenu_ = bar->addMenu(tr("&File"));
     fileMenu_->setObjectName(QStringLiteral("File1"));
-    connect(a.newArchive, &QAction::triggered, this, &MainWindow::newArchive);
-    connect(a.open, &QAction::triggered, this, &MainWindow::openArchive);
-    connect(a.reWrite, &QAction::triggered, this, &MainWindow::reWriteHog);
-    connect(a.close, &QAction::triggered, this, &MainWindow::closeArchive);
+    connect(a.newArchive, &QAction::triggered, commands_, &ArchiveCommands::newArchive);
+    connect(a.open, &QAction::triggered, commands_, &ArchiveCommands::openArchive);
+    connect(a.reWrite, &QAction::triggered, commands_, &ArchiveCommands::reWriteHog);
+    connect(a.close, &QAction::triggered, commands_, &ArchiveCommands::closeArchive);
     fileMenu_->addActions({a.newArchive, a.open, a.reWrite, a.close});
     playCommands_ = new PlayCommands(*this, settings_, this);
     connect(a.playInGame, &QAction::triggered, playCommands_, &PlayCommands::playInGame);
@@ -379,7 +361,7 @@ void MainWindow::buildMenus()
     fileMenu_->addSeparator();
     for (int n = 1; n <= 4; ++n) {
         QAction* r = a.recent[static_cast<size_t>(n - 1)];
-        connect(r, &QAction::triggered, this, [this, n] { openRecentFile(n); });
+        connect(r, &QAction::triggered, commands_, [this, n] { commands_->openRecentFile(n); });
         fileMenu_->addAction(r);
     }
     recentSeparator_ = fileMenu_->addSeparator();
@@ -390,13 +372,13 @@ void MainWindow::buildMenus()
 
     editMenu_ = bar->addMenu(tr("&Edit"));
     editMenu_->setObjectName(QStringLiteral("Edit1"));
-    connect(a.extract, &QAction::triggered, this, &MainWindow::extractSelected);
-    connect(a.addFile, &QAction::triggered, this, &MainWindow::addFiles);
-    connect(a.rename, &QAction::triggered, this, &MainWindow::renameSelected);
-    connect(a.deleteEntries, &QAction::triggered, this, &MainWindow::deleteSelected);
-    connect(a.undelete, &QAction::triggered, this, &MainWindow::undeleteEntries);
-    connect(a.properties, &QAction::triggered, this, &MainWindow::showProperties);
-    connect(a.extractAll, &QAction::triggered, this, &MainWindow::extractAll);
+    connect(a.extract, &QAction::triggered, commands_, &ArchiveCommands::extractSelected);
+    connect(a.addFile, &QAction::triggered, commands_, &ArchiveCommands::addFiles);
+    connect(a.rename, &QAction::triggered, commands_, &ArchiveCommands::renameSelected);
+    connect(a.deleteEntries, &QAction::triggered, commands_, &ArchiveCommands::deleteSelected);
+    connect(a.undelete, &QAction::triggered, commands_, &ArchiveCommands::undeleteEntries);
+    connect(a.properties, &QAction::triggered, commands_, &ArchiveCommands::showProperties);
+    connect(a.extractAll, &QAction::triggered, commands_, &ArchiveCommands::extractAll);
     connect(a.selectAll, &QAction::triggered, this, [this] { mainView_->selectAll(); });
     connect(a.filter, &QAction::triggered, this, [this] {
         filterBox_->setFocus();
@@ -729,14 +711,14 @@ void MainWindow::startSplash()
     if (splash_ && !splashStarted_) {
         splashStarted_ = true;
         splash_->start(this, [this] {
-            loadGalleries(programBackGrounds(), galleryFolders(programFolder()), *feedback_);
+            loadGalleries(programBackgrounds(), galleryFolders(programFolder()), *feedback_);
         });
     }
 }
 
 void MainWindow::closeEvent(QCloseEvent* e)
 {
-    if (!leaveStale()) {
+    if (!commands_->leaveStale()) {
         e->ignore();
         return;
     }
@@ -862,6 +844,36 @@ void MainWindow::archiveChangedOutside()
     watchArchive();
 }
 
+void MainWindow::reWriteHog()
+{
+    commands_->reWriteHog();
+}
+
+bool MainWindow::openArchivePath(const std::string& path)
+{
+    return commands_->openArchivePath(path);
+}
+
+ArchiveCommands::Selection MainWindow::listSelection() const
+{
+    ArchiveCommands::Selection selection;
+    selection.rows = mainView_->selectedRows();
+    for (int row : selection.rows)
+        selection.captions.push_back(model_->caption(row));
+    selection.focusedRow = mainView_->focusedRow();
+    return selection;
+}
+
+void MainWindow::selectListRow(int row)
+{
+    mainView_->selectRow(row);
+}
+
+void MainWindow::clearFilter()
+{
+    filterBox_->clear();
+}
+
 std::vector<std::string> MainWindow::selectedCaptions() const
 {
     std::vector<std::string> out;
@@ -879,61 +891,6 @@ QStringList MainWindow::selectedCaptionTexts() const
 }
 
 // ---- file commands -----------------------------------------------------------------
-
-namespace {
-
-// Keeps the first message a probe's reading would have shown, answering questions No.
-class ProbeFeedback : public SilentFeedback {
-public:
-    std::string text;
-    void message(const std::string& t) override
-    {
-        if (text.empty())
-            text = t;
-    }
-    void error(const std::string& t) override { message(t); }
-    void warning(const std::string& t) override { (void)t; }
-};
-
-} // namespace
-
-bool MainWindow::openArchiveFile(const std::string& typed)
-{
-    // Stored and shown as an absolute path: a recent item must work from any folder, and one
-    // archive is one entry however it was named.
-    const std::string path = absolutePathBytes(typed);
-    if (!fileExists(path)) {
-        // Only reported: whatever was open stays, and so do the commands and the last folder.
-        feedback_->error(userText("hog.open.notFound", "Hog file %1 does not exist.").arg(path));
-        return false;
-    }
-    // A file that is no archive is found out before the open one is let go, which then
-    // stays open; the message names the file.
-    {
-        ProbeFeedback said;
-        HogArchive probe(said);
-        probe.allowReadOnly(true);
-        if (!probe.openHog(path)) {
-            std::string text = "Cannot open " + path + ":\n" + said.text;
-            if (hog_.isOpen())
-                text += "\n\n" + fileNamePart(hog_.fileName()) + " stays open.";
-            feedback_->error(text);
-            return false;
-        }
-    }
-    // Read-only files (a game's own archive, a read-only mount) open for reading.
-    hog_.allowReadOnly(true);
-    if (hog_.openHog(path)) {
-        showOpenedArchive(path);
-        return true;
-    }
-    if (!hog_.isOpen()) {
-        // The file was rejected after all (it changed meanwhile): nothing is open any more.
-        setArchiveCommands(false);
-        updateMenuStates();
-    }
-    return false;
-}
 
 void MainWindow::updateSummary()
 {
@@ -961,94 +918,6 @@ void MainWindow::updateSummary()
     summaryLabel_->show();
 }
 
-void MainWindow::closeArchive()
-{
-    if (!hog_.isOpen() || busy() || !leaveStale())
-        return;
-    hog_.clear();
-    filterBox_->clear();
-    setArchiveCommands(false);
-    updateMenuStates();
-}
-
-void MainWindow::extractAll()
-{
-    if (!hog_.isOpen() || model_->allRows().empty())
-        return;
-    std::optional<QString> folder =
-        dialogs_.pickFolder(this, tr("Extract all to directory..."), pathText(settings_.lastDir));
-    if (!folder || folder->isEmpty())
-        return;
-    QString base = *folder;
-    if (!base.endsWith(QLatin1Char('/')))
-        base += QLatin1Char('/');
-    const std::vector<DirectoryRow> rows = model_->allRows();
-    const int n = static_cast<int>(rows.size());
-    feedback_->setGaugeMax(100);
-    feedback_->setGauge(0);
-    feedback_->showGauge(true);
-    int written = 0;
-    const HogArchive::ChangeWatch watch(hog_);
-    {
-        HogArchive::Extraction extraction(hog_);
-        for (int i = 0; i < n && !watch.changedOutside(); ++i) {
-            const std::string& caption = rows[static_cast<size_t>(i)].caption;
-            if (isSafeEntryFileName(caption)) {
-                if (extraction.extract(hog_.indexOf(caption), pathBytes(base + fromCp1252(caption)), true))
-                    ++written;
-            } else {
-                feedback_->warning(unsafeEntryNameMessage(caption));
-            }
-            feedback_->setGauge(gaugePercent(i + 1, n));
-            feedback_->processEvents();
-        }
-    }
-    feedback_->showGauge(false);
-    setStatus(tr("%1 of %2 entries extracted to %3.").arg(written).arg(n).arg(*folder));
-}
-
-bool MainWindow::refusedReadOnly()
-{
-    if (!readOnly_)
-        return false;
-    setStatus(writeRefusal());
-    return true;
-}
-
-bool MainWindow::openArchivePath(const std::string& path)
-{
-    if (busy() || !leaveStale())
-        return false;
-    return openArchiveFile(path);
-}
-
-void MainWindow::newArchive()
-{
-    if (!leaveStale())
-        return;
-    const QStringList filters = {tr("Descent HOG File (*.hog *.HOG)"),
-                                 tr("Tarkun Gallery file (*.tkg *.TKG)"), allFilter()};
-    std::optional<SaveChoice> choice =
-        dialogs_.saveFile(this, tr("New"), pathText(settings_.lastDir), QString(), filters);
-    if (!choice || choice->path.isEmpty())
-        return;
-    QString path = choice->path;
-    if (QFileInfo(path).suffix().isEmpty() && choice->filterIndex <= 1)
-        path += choice->filterIndex == 1 ? QStringLiteral(".tkg") : QStringLiteral(".hog");
-    if (QFileInfo::exists(path) &&
-        !dialogs_.yesNo(this, path + tr(" already exists.\nDo you want to replace it?")))
-        return;
-    const std::string bytes = absolutePathBytes(pathBytes(path));
-    if (!hog_.createNew(bytes)) {
-        setArchiveCommands(false);
-        updateMenuStates();
-        return;
-    }
-    setArchiveCommands(true);
-    hog_.analyse();
-    showOpenedArchive(bytes);
-}
-
 void MainWindow::showOpenedArchive(const std::string& path)
 {
     try {
@@ -1060,121 +929,6 @@ void MainWindow::showOpenedArchive(const std::string& path)
     // Again after the refill: the recent files have changed.
     updateMenuStates();
     setArchiveCommands(true);
-}
-
-void MainWindow::openArchive()
-{
-    if (!leaveStale())
-        return;
-    std::optional<QString> path =
-        dialogs_.openFile(this, tr("Open"), pathText(settings_.lastDir), {hogFilter(), allFilter()});
-    if (!path || path->isEmpty())
-        return;
-    openArchiveFile(pathBytes(*path));
-}
-
-void MainWindow::openRecentFile(int n)
-{
-    if (n < 1 || n > 4 || settings_.last(n).empty())
-        return;
-    if (!leaveStale())
-        return;
-    openArchiveFile(settings_.last(n));
-}
-
-void MainWindow::addFiles()
-{
-    if (!readOnly_) {
-        std::optional<QStringList> paths =
-            dialogs_.openFiles(this, tr("Add file"), pathText(settings_.lastDir), {allFilter(), hogFilter()});
-        const qsizetype n = paths ? paths->size() : 0;
-        const HogArchive::ChangeWatch watch(hog_);
-        for (qsizetype k = 0; k < n && !watch.changedOutside(); ++k) {
-            setStatus(n == 1 ? tr("Adding file...") : tr("Adding file %1 of %2...").arg(k + 1).arg(n));
-            // The entry is named after the file's name in Windows-1252, as names are stored; a name
-            // already there is asked about, and Cancel leaves this file and the rest out.
-            if (addFileAsking((*paths)[k], *this) == AddOutcome::Cancelled)
-                break;
-        }
-    }
-    setStatus(writeRefusal());
-}
-
-void MainWindow::extractSelected()
-{
-    // The tool-bar button stays enabled without a selection: then there is nothing to do.
-    if (!mainView_->hasSelection()) {
-        setStatus(hog_.isOpen() ? tr("Select the entries to extract first (Extract all takes every one).")
-                                : tr("Open an archive first."));
-        return;
-    }
-    feedback_->setGaugeMax(100);
-    feedback_->setGauge(0);
-    feedback_->showGauge(true);
-    std::optional<QString> folder =
-        dialogs_.pickFolder(this, tr("Extract to directory..."), pathText(settings_.lastDir));
-    if (folder && !folder->isEmpty()) {
-        QString base = *folder;
-        if (!base.endsWith(QLatin1Char('/')))
-            base += QLatin1Char('/');
-        const int rows = model_->rowCount();
-        const std::vector<int> selected = mainView_->selectedRows();
-        const std::vector<std::string> captions = selectedCaptions();
-        size_t next = 0;
-        const HogArchive::ChangeWatch watch(hog_);
-        // One open of the archive and one copier for all of them.
-        HogArchive::Extraction extraction(hog_);
-        // The gauge repaints itself when its value changes: it is set once a screen frame
-        // (16 ms), not for every entry.
-        QElapsedTimer tick;
-        tick.start();
-        for (int i = 0; i < rows && !watch.changedOutside(); ++i) {
-            if (next < selected.size() && selected[next] == i) {
-                const std::string& caption = captions[next++];
-                if (isSafeEntryFileName(caption))
-                    extraction.extract(hog_.indexOf(caption), pathBytes(base + fromCp1252(caption)), true);
-                else
-                    feedback_->warning(unsafeEntryNameMessage(caption));
-            }
-            if (i + 1 == rows || tick.nsecsElapsed() >= 16'000'000) {
-                feedback_->setGauge(gaugePercent(i, rows));
-                tick.restart();
-            }
-        }
-    }
-    feedback_->showGauge(false);
-}
-
-void MainWindow::renameSelected()
-{
-    const std::vector<std::string> captions = selectedCaptions();
-    if (captions.empty())
-        setStatus(tr("Select the entry to rename first."));
-    if (captions.empty() || refusedReadOnly())
-        return;
-    // Rows of a directory another program has changed are not acted on further.
-    const HogArchive::ChangeWatch watch(hog_);
-    for (const std::string& caption : captions) {
-        if (watch.changedOutside())
-            break;
-        const QString shown = fromCp1252(caption);
-        QString proposal = shown;
-        QString answer;
-        for (;;) {
-            answer = dialogs_.Input(this, tr("Rename"), tr("Rename ") + shown + tr(" to:"), proposal);
-            // Cancel gives the proposal back. A name longer than the games read is said so
-            // before anything is written, and asked again with what was typed.
-            const std::string name = entryNameFromText(answer);
-            if (answer == proposal || name.size() <= GameNameLength)
-                break;
-            feedback_->warning(nameTooLongText(name, name.size()));
-            proposal = answer;
-        }
-        // The first proposal is the lower-case caption: given back, the stored name, whatever
-        // its letter case, stays as it is.
-        if (answer != shown && entryNameFromText(answer).size() <= GameNameLength)
-            renameChecked(caption, entryNameFromText(answer));
-    }
 }
 
 void MainWindow::renameInPlace(const std::string& oldCaption, const QString& newText)
@@ -1196,68 +950,8 @@ void MainWindow::renameInPlace(const std::string& oldCaption, const QString& new
         QTimer::singleShot(0, this, [this, again] { mainView_->restore(again); });
         return;
     }
-    if (newText != fromCp1252(oldCaption) && !refusedReadOnly())
-        renameChecked(oldCaption, name);
-}
-
-bool MainWindow::renameChecked(const std::string& caption, const std::string& newName)
-{
-    const std::string refusal = hog_.nameTakenText(hog_.indexOf(caption), newName);
-    if (!refusal.empty()) {
-        feedback_->warning(refusal);
-        return false;
-    }
-    return hog_.renameEntry(caption, newName);
-}
-
-void MainWindow::deleteSelected()
-{
-    const std::vector<int> rows = mainView_->selectedRows();
-    if (rows.empty())
-        setStatus(tr("Select the entries to delete first."));
-    if (rows.empty() || refusedReadOnly())
-        return;
-    int k = rows.front();
-    const std::vector<std::string> captions = selectedCaptions();
-    const HogArchive::ChangeWatch watch(hog_);
-    for (auto it = captions.rbegin(); it != captions.rend() && !watch.changedOutside(); ++it)
-        hog_.deleteEntry(*it);
-    if (watch.changedOutside())
-        return;
-    // The row that now stands where the first deleted one stood, or the last row when the
-    // deleted ones were at the end: never one far away, which a second Del would delete.
-    const int count = model_->rowCount();
-    if (count == 0)
-        return;
-    mainView_->selectRow(std::min(k, count - 1));
-}
-
-void MainWindow::undeleteEntries()
-{
-    if (!undeleteDialog_ || refusedReadOnly())
-        return;
-    undeleteDialog_->execute();
-}
-
-void MainWindow::showProperties()
-{
-    const int row = mainView_->focusedRow();
-    if (row < 0 || !propertiesDialog_)
-        return;
-    propertiesDialog_->showProperties(model_->caption(row));
-}
-
-void MainWindow::reWriteHog()
-{
-    if (!sortDialog_ || !hog_.isOpen() || refusedReadOnly())
-        return;
-    const QFileInfo archive(pathText(hog_.fileName()));
-    sortDialog_->setArchiveName(archive.fileName());
-    if (dialogs_.exec(*sortDialog_) != QDialog::Accepted)
-        return;
-    const bool written = hog_.reWriteHog(sortDialog_->key(), sortDialog_->order());
-    if (written)
-        setStatus(tr("Re-write finished: the archive is %1.").arg(archive.absoluteFilePath()));
+    if (newText != fromCp1252(oldCaption) && !commands_->refusedReadOnly())
+        commands_->renameChecked(oldCaption, name);
 }
 
 void MainWindow::showHexView()
@@ -1281,14 +975,14 @@ void MainWindow::showHexView()
 
 void MainWindow::runMissionWizard()
 {
-    if (missionWizard_ && !refusedReadOnly())
+    if (missionWizard_ && !commands_->refusedReadOnly())
         missionWizard_->runWizard();
 }
 
 void MainWindow::runBriefingWizard()
 {
     // The menu command, or the Mission Wizard's hand-off while its request is active.
-    if (briefingWizard_ && !refusedReadOnly())
+    if (briefingWizard_ && !commands_->refusedReadOnly())
         briefingWizard_->runBriefingWizard();
 }
 
@@ -1299,36 +993,21 @@ bool MainWindow::busy()
 
 void MainWindow::addBriefing()
 {
-    if (briefingEditor_ && !refusedReadOnly())
+    if (briefingEditor_ && !commands_->refusedReadOnly())
         briefingEditor_->addBriefing();
 }
 
 void MainWindow::editBriefing()
 {
-    if (!briefingEditor_ || refusedReadOnly())
+    if (!briefingEditor_ || commands_->refusedReadOnly())
         return;
     const std::vector<std::string> captions = selectedCaptions();
     briefingEditor_->editBriefing(captions.empty() ? std::string() : captions.front());
 }
 
-// Before the archive is left: with deleted entries in it, OK goes on, Re-Write now re-writes
-// it first (and goes on when that left none), Cancel stays.
-bool MainWindow::leaveStale()
-{
-    if (!hog_.hasStaleEntries())
-        return true;
-    const int answer = dialogs_.choose(this, QString::fromStdString(HogArchive::staleWarning()),
-                                       {tr("OK"), tr("&Re-Write now"), tr("Cancel")});
-    if (answer == 1) {
-        reWriteHog();
-        return !hog_.hasStaleEntries();
-    }
-    return answer == 0;
-}
-
 void MainWindow::editBriefingAt(const std::string& name, int line)
 {
-    if (briefingEditor_ && !busy() && !refusedReadOnly())
+    if (briefingEditor_ && !busy() && !commands_->refusedReadOnly())
         briefingEditor_->editTxbEntryAt(name, line);
 }
 

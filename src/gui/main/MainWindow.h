@@ -1,8 +1,10 @@
 #pragma once
 // The main window: the file list of the one open archive, menus, context menu, tool bar,
-// short-cuts, status line with gauge, and the eye-candy strip. Every command enters here.
+// short-cuts, status line with gauge, and the eye-candy strip: the frame that wires the
+// actions to the commands (the archive's in ArchiveCommands).
 
 #include "gui/common/MainServices.h"
+#include "gui/main/ArchiveCommands.h"
 #include "gui/main/FileListView.h"
 #include "settings/Settings.h"
 
@@ -57,7 +59,7 @@ class SplashScreen;
 class BriefingChecker;
 class UndeleteDialog;
 
-class MainWindow : public QMainWindow, public MainServices {
+class MainWindow : public QMainWindow, public MainServices, private ArchiveCommands::Frame {
     Q_OBJECT
 public:
     static constexpr const char* AppTitle = "Tarkun";
@@ -92,8 +94,6 @@ public:
     QIcon smallIcon(int typeCode) override;
     void showHelpTopic(int topic) override;
     void reWriteHog() override;
-    // Asks before an archive with deleted entries is left (OK, Re-Write now, Cancel).
-    bool leaveStale();
     void runBriefingWizard() override;
     bool busy() override;
     std::string todayText() override;
@@ -103,7 +103,7 @@ public:
     bool openArchivePath(const std::string& path) override;
     QString writeRefusal() override;
     // True while the open archive cannot be written: the window is in its read-only mode.
-    bool readOnly() const { return readOnly_; }
+    bool readOnly() const override { return readOnly_; }
 
     // Window side of loading the settings: reads the file, then applies the view style and
     // the eye-candy state exactly as the commands would.
@@ -112,20 +112,10 @@ public:
     void applyLoadedSettings();
     Settings& settings() { return settings_; }
 
+    // The archive commands (open, add, extract, ...).
+    ArchiveCommands& commands() { return *commands_; }
+
     // Commands.
-    void newArchive();
-    void openArchive();
-    void openRecentFile(int n); // 1..4
-    void addFiles();
-    void extractSelected();
-    // Every live entry into a chosen folder.
-    void extractAll();
-    // Leaves the archive (after the stale question): nothing is open afterwards.
-    void closeArchive();
-    void renameSelected();
-    void deleteSelected();
-    void undeleteEntries();
-    void showProperties();
     void showHexView();
     void runMissionWizard();
     void checkBriefing();
@@ -159,18 +149,15 @@ public:
     QProgressBar* gauge() const { return gauge_; }
     QWidget* showBox() const;
     QMenu* contextMenu() const { return contextMenu_; }
-    QMenu* editMenu() const { return editMenu_; }
     // Every command's action, menus' and tool bar's.
     const MainActions& actions() const { return *actions_; }
     QToolBar* toolBar() const { return toolBar_; }
-    SortDialog* sortDialog() const { return sortDialog_; }
     UndeleteDialog* undeleteDialog() const { return undeleteDialog_; }
     HexViewDialog* hexViewDialog() const { return hexViewDialog_; }
     BriefingPreview* briefingPreview() const { return briefingPreview_; }
     QDockWidget* previewDock() const { return previewDock_; }
     EntryPreview* entryPreview() const { return entryPreview_; }
     HelpViewer* helpViewer() const { return help_.get(); }
-    AboutDialog* aboutBox() const { return aboutBox_; }
     DragDropController* dragDrop() const { return dragDrop_; }
     // Captions (bytes) of the selected rows, top to bottom.
     std::vector<std::string> selectedCaptions() const;
@@ -190,25 +177,23 @@ private:
     void buildToolBar();
     void buildStatusLine();
     void buildPreviewPane();
-    // False when the file was not opened; the archive that was open then stays open.
-    bool openArchiveFile(const std::string& path);
     // Disables the commands that write while the archive is read-only, saying why.
     void applyReadOnly();
-    // In the read-only mode: says why in the status line and returns true.
-    bool refusedReadOnly();
     // The status line's summary: entries, bytes, deleted, selected.
     void updateSummary();
+    // ArchiveCommands::Frame
+    ArchiveCommands::Selection listSelection() const override;
+    void selectListRow(int row) override;
+    void clearFilter() override;
     // After an archive was opened or made: the list, the recent files, the commands, the title.
-    void showOpenedArchive(const std::string& path);
+    void showOpenedArchive(const std::string& path) override;
     void saveSettingsReported();
     void afterFirstPaint();
     void startSplash();
     void buildIconLists();
     QAction* popupActionFor(const QKeySequence& keys) const;
-    // Renames unless another live entry bears the name already (then a warning, nothing written).
-    bool renameChecked(const std::string& caption, const std::string& newName);
     QStringList selectedCaptionTexts() const;
-    void setStatus(const QString& text);
+    void setStatus(const QString& text) override;
     static Feedback& silentFeedback();
     // Watching the open archive: another program's change reads it again.
     void watchArchive();
@@ -255,6 +240,7 @@ private:
     QProgressBar* gauge_ = nullptr;
     std::unique_ptr<MainWindowFeedback> feedback_;
 
+    ArchiveCommands* commands_ = nullptr;
     MainActions* actions_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;

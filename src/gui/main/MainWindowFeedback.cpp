@@ -91,7 +91,7 @@ bool MainWindowFeedback::askOkCancel(const std::string& text)
 std::string MainWindowFeedback::inputBox(const std::string& caption, const std::string& prompt,
                                     const std::string& proposal)
 {
-    return toCp1252(dialogs_.Input(window_, messageText(caption), messageText(prompt), fromCp1252(proposal)));
+    return toCp1252(dialogs_.input(window_, messageText(caption), messageText(prompt), fromCp1252(proposal)));
 }
 
 } // namespace tarkun::gui

@@ -22,9 +22,9 @@ TEST_F(PropertiesCommand, OpensTheDialogOnTheFocusedRow)
         return int(QDialog::Accepted);
     };
     select({1});
-    form->showProperties();
+    form->commands().showProperties();
     select({0});
-    form->showProperties();
+    form->commands().showProperties();
     EXPECT_EQ(names, (QStringList{"FONT1.FNT", "README.TXT"}));
     ASSERT_EQ(comments.size(), 2);
     EXPECT_TRUE(comments[0].contains("Number of characters: 10\nCharacter height: 40 pixels")) << comments[0].toStdString();

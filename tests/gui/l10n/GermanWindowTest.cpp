@@ -73,7 +73,7 @@ TEST_F(GermanWindow, ByLocaleNameCoreMessagesToo)
     writeIni("Last1=" + gone + "\r\n");
     start();
     EXPECT_EQ(menus().value(0), QStringLiteral("&Datei"));
-    form->openRecentFile(1);
+    form->commands().openRecentFile(1);
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Die HOG-Datei %1 ist nicht vorhanden.").arg(QString::fromStdString(gone))});
     // The list's types from the core's table; one it does not know stays as it is.
     open(archive("typen.hog", {{"A.TXT", "a"}, {"B.RL2", test::writeLevel(test::twoSegmentLevel())}, {"C.DAT", "c"}, {"D.RL2", "d"}}));
@@ -103,7 +103,7 @@ TEST_F(GermanWindow, ByLocaleNameCoreMessagesToo)
         memo = p.commentsText_->toPlainText();
         return QDialog::Accepted;
     };
-    form->showProperties();
+    form->commands().showProperties();
     EXPECT_EQ(type, QStringLiteral("Schriftdatei"));
     EXPECT_TRUE(memo.contains(QStringLiteral("Symbole, Buchstaben, Ziffern und Icons sind alle\nin einer Schriftdatei "
                                              "gespeichert.\n\nAnzahl der Zeichen: unbekannt\nZeichenhöhe: unbekannt")))

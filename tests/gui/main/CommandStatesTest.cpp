@@ -85,7 +85,7 @@ TEST_F(MainWindowTest, CommandStatesFollowArchiveSelectionAndGalleryMode)
     // A new gallery file: gallery mode.
     dialogs.saveAnswers.push_back(gui::SaveChoice{QString::fromStdString(dir.file("pics.tkg")), 1});
     dialogs.choices = {0}; // OK: leave the archive with its deleted entry
-    form->newArchive();
+    form->commands().newArchive();
     EXPECT_TRUE(hog.isGallery());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("pics.tkg Tarkun"));
     std::set<std::string> gallery = on;

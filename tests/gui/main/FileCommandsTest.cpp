@@ -55,7 +55,7 @@ TEST_F(MainWindowTest, RecentFilesKeepTheirPlaces)
 
     // A recent item whose file is gone: the message, and the open archive stays listed.
     std::filesystem::remove(paths[3]);
-    form->openRecentFile(3);
+    form->commands().openRecentFile(3);
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Hog file %1 does not exist.").arg(QString::fromStdString(paths[3]))});
     EXPECT_EQ(hog.fileName(), upper);
     EXPECT_EQ(captions(), std::vector<std::string>{"file0.txt"});
@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, RelativeArchivePathsAreStoredAbsoluteAndListedOnce)
     // from any folder.
     open(path);
     EXPECT_EQ(s.last2, "");
-    form->openRecentFile(1);
+    form->commands().openRecentFile(1);
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(captions(), std::vector<std::string>{"file0.txt"});
 }
@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, MissingRecentFileWithNothingOpenKeepsTheLastFolder)
     writeIni("Last1=" + gone + "\r\nLastDir=" + dir.path().string() + "/\r\n");
     start();
     const std::string before = ini();
-    form->openRecentFile(1);
+    form->commands().openRecentFile(1);
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Hog file %1 does not exist.").arg(QString::fromStdString(gone))});
     EXPECT_EQ(form->settings().lastDir, dir.path().string() + "/");
     EXPECT_EQ(ini(), before);
@@ -140,9 +140,9 @@ TEST_F(MainWindowTest, LeavingAnArchiveWithDeletedEntriesCanBeRefused)
     start({QString::fromStdString(stale)});
     dialogs.answers = {false, false, false};
     dialogs.openAnswers.push_back(QString::fromStdString(other));
-    form->openArchive();
-    form->newArchive();
-    form->openRecentFile(1);
+    form->commands().openArchive();
+    form->commands().newArchive();
+    form->commands().openRecentFile(1);
     EXPECT_EQ(dialogs.questions.size(), 3);
     EXPECT_EQ(dialogs.openAnswers.size(), 1u); // the open dialog was never shown
     EXPECT_EQ(hog.fileName(), stale);
@@ -164,7 +164,7 @@ TEST_F(MainWindowTest, NewMakesAnEmptyArchive)
                            StateCase{dir.file("raw.bin"), 2, dir.file("raw.bin"), false}}) {
         SCOPED_TRACE(c.chosen);
         dialogs.saveAnswers.push_back(gui::SaveChoice{QString::fromStdString(c.chosen), c.filter});
-        form->newArchive();
+        form->commands().newArchive();
         EXPECT_EQ(readFile(c.made), "DHF");
         EXPECT_EQ(hog.fileName(), c.made);
         EXPECT_EQ(hog.isGallery(), c.gallery);
@@ -178,7 +178,7 @@ TEST_F(MainWindowTest, NewMakesAnEmptyArchive)
     // Replacing an existing file is asked first; No keeps it.
     dialogs.saveAnswers.push_back(gui::SaveChoice{QString::fromStdString(old), 0});
     dialogs.answers = {false};
-    form->newArchive();
+    form->commands().newArchive();
     EXPECT_EQ(readFile(old), hogBytes({{"FILE0.TXT", "a"}, {"FILE1.TXT", "b"}}));
     EXPECT_EQ(hog.fileName(), dir.file("raw.bin"));
 }
@@ -195,7 +195,7 @@ TEST_F(MainWindowTest, AddFileAsksAboutANameAlreadyThereAndRefillsAfterCancel)
     // Keep both: a second entry of the name, as asked.
     dialogs.choices = {1};
     dialogs.openAnswers.push_back(QString::fromStdString(loose));
-    form->addFiles();
+    form->commands().addFiles();
     EXPECT_EQ(captions(), (std::vector<std::string>{"note.txt", "note.txt"}));
     EXPECT_EQ(dialogs.kinds, QStringList{QStringLiteral("choice")});
     EXPECT_EQ(status(), QString());
@@ -203,11 +203,11 @@ TEST_F(MainWindowTest, AddFileAsksAboutANameAlreadyThereAndRefillsAfterCancel)
     const std::string before = readFile(path);
     dialogs.choices = {2};
     dialogs.openAnswers.push_back(QString::fromStdString(loose));
-    form->addFiles();
+    form->commands().addFiles();
     EXPECT_EQ(readFile(path), before);
 
     dialogs.openAnswers.push_back(QFile::decodeName(QByteArray::fromStdString(accented)));
-    form->addFiles();
+    form->commands().addFiles();
     // Stored in Windows-1252, the blank made an underscore.
     EXPECT_EQ(hog.entry(3).name, "caf\xE9_a.txt");
     EXPECT_EQ(form->listModel()->index(2, 0).data().toString(), QStringLiteral("caf\u00e9_a.txt"));
@@ -216,13 +216,13 @@ TEST_F(MainWindowTest, AddFileAsksAboutANameAlreadyThereAndRefillsAfterCancel)
     const std::string marked = dir.file("?x.txt");
     writeFile(marked, "m");
     dialogs.openAnswers.push_back(QString::fromStdString(marked));
-    form->addFiles();
+    form->commands().addFiles();
     EXPECT_EQ(hog.entry(4).name, "_x.txt");
     EXPECT_EQ(captions().back(), "_x.txt");
 
     select({0});
     dialogs.openAnswers.push_back(std::nullopt);
-    form->addFiles();
+    form->commands().addFiles();
     EXPECT_EQ(captions().size(), 4u);
     EXPECT_EQ(form->mainView()->selectedRows(), std::vector<int>{0}); // refilled, the selection kept
 }
@@ -248,7 +248,7 @@ TEST_F(MainWindowTest, AddFileReplacesSeveralFilesAtOnce)
     hog.clear();
     form = std::make_unique<gui::MainWindow>(hog, several, iniPath(), QStringList{QString::fromStdString(path)});
     form->createWindows();
-    form->addFiles();
+    form->commands().addFiles();
     EXPECT_EQ(several.questions.size(), 1); // only a.txt was there already
     EXPECT_EQ(captions(), (std::vector<std::string>{"b.txt", "a.txt", "c.txt"}));
     EXPECT_EQ(hog.entry(1).name, "?.TXT"); // the old copy, marked deleted
@@ -274,7 +274,7 @@ TEST_F(MainWindowTest, ExtractThreeOfTenIntoAFolderHoldingOneOfTheNames)
     select({1, 4, 7});
     dialogs.folderAnswers.push_back(QString::fromStdString(out.string()));
     dialogs.answers = {false};
-    form->extractSelected();
+    form->commands().extractSelected();
 
     ASSERT_EQ(dialogs.questions.size(), 1);
     EXPECT_EQ(dialogs.questions[0], QStringLiteral("The file %1/file4.txt already exists.  Do you want to overwrite it?")
@@ -290,7 +290,7 @@ TEST_F(MainWindowTest, ExtractThreeOfTenIntoAFolderHoldingOneOfTheNames)
 
     // A cancelled folder choice still hides the gauge.
     dialogs.folderAnswers.push_back(std::nullopt);
-    form->extractSelected();
+    form->commands().extractSelected();
     EXPECT_FALSE(form->gaugePanel()->isVisible());
     EXPECT_TRUE(dialogs.folderAnswers.empty());
 
@@ -309,7 +309,7 @@ TEST_F(MainWindowTest, ExtractNeverWritesOutsideTheChosenFolder)
     start({QString::fromStdString(path)});
     select({0, 1});
     dialogs.folderAnswers.push_back(QString::fromStdString(out.string() + "/"));
-    form->extractSelected();
+    form->commands().extractSelected();
     EXPECT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(readFile((out / "ok.txt").string()), "ok");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 1);
@@ -321,7 +321,7 @@ TEST_F(MainWindowTest, RenameByPromptAsksTopDownAndCancelWritesNothing)
     const std::string path = archive("ren.hog", {{"ONE.TXT", "1"}, {"TWO.TXT", "2"}, {"THREE.TXT", "3"}});
     start({QString::fromStdString(path)});
     select({2, 0});
-    form->renameSelected();
+    form->commands().renameSelected();
     EXPECT_EQ(dialogs.inputPrompts, (QStringList{QStringLiteral("Rename|Rename one.txt to:"),
                                                  QStringLiteral("Rename|Rename three.txt to:")}));
     // Cancel changes nothing, not even the letter case.
@@ -329,20 +329,20 @@ TEST_F(MainWindowTest, RenameByPromptAsksTopDownAndCancelWritesNothing)
 
     select({1});
     dialogs.inputs = {QStringLiteral("\u00e9t\u00e9.txt")};
-    form->renameSelected();
+    form->commands().renameSelected();
     EXPECT_EQ(hog.entry(2).name, "\xE9t\xE9.txt");
     EXPECT_EQ(captions()[1], "\xE9t\xE9.txt");
     EXPECT_FALSE(form->mainView()->hasSelection());
     // A letter the code page lacks becomes "_": as "?" it would have deleted the entry.
     select({1});
     dialogs.inputs = {QStringLiteral("\u65e5.txt")};
-    form->renameSelected();
+    form->commands().renameSelected();
     EXPECT_EQ(hog.entry(2).name, "_.txt");
     EXPECT_EQ(captions()[1], "_.txt");
 
     // No selection: nothing is asked.
     dialogs.inputPrompts.clear();
-    form->renameSelected();
+    form->commands().renameSelected();
     EXPECT_TRUE(dialogs.inputPrompts.isEmpty());
 }
 
@@ -367,7 +367,7 @@ TEST_F(MainWindowTest, RenameByPromptRefusesANameTooLongBeforeWriting)
         dialogs.inputs = {QStringLiteral("muchtoolong.txt")};
         if (!c.second.isEmpty())
             dialogs.inputs.push_back(c.second);
-        form->renameSelected();
+        form->commands().renameSelected();
         ASSERT_EQ(dialogs.inputPrompts.size(), 2);
         ASSERT_EQ(dialogs.messages.size(), 1);
         EXPECT_NE(dialogs.messages[0].indexOf(QStringLiteral("muchtoolong.txt")), -1) << dialogs.messages[0].toStdString();
@@ -439,7 +439,7 @@ TEST_F(MainWindowTest, RenameRefusesANameAnotherLiveEntryBears)
         std::function<void()> Rename;
     };
     const StateCase cases[] = {
-        {"menu", [&] { select({1}); dialogs.inputs = {QStringLiteral("one.txt")}; form->renameSelected(); }},
+        {"menu", [&] { select({1}); dialogs.inputs = {QStringLiteral("one.txt")}; form->commands().renameSelected(); }},
         {"in place",
          [&] {
              form->listModel()->setData(form->listModel()->index(1, 0), QStringLiteral("One.Txt"), Qt::EditRole);
@@ -454,7 +454,7 @@ TEST_F(MainWindowTest, RenameRefusesANameAnotherLiveEntryBears)
                  undel.undeleteBtn()->click();
                  return static_cast<int>(QDialog::Accepted);
              };
-             form->undeleteEntries();
+             form->commands().undeleteEntries();
          }},
     };
     for (const StateCase& c : cases) {
@@ -491,7 +491,7 @@ TEST_F(MainWindowTest, DeleteSelectsTheRowThatTookThePlace)
         const std::string path = numbered("del.hog", 5);
         start({QString::fromStdString(path)});
         select(c.selected);
-        form->deleteSelected();
+        form->commands().deleteSelected();
         EXPECT_EQ(captions(), c.left);
         EXPECT_EQ(form->mainView()->selectedRows(), c.selectedAfter);
         hog.analyse(); // the file agrees
@@ -522,7 +522,7 @@ TEST_F(MainWindowTest, UndeleteBringsAnEntryBack)
         undel.undeleteBtn()->click();
         return d.result();
     };
-    form->undeleteEntries();
+    form->commands().undeleteEntries();
     EXPECT_EQ(offered, (QStringList{QStringLiteral("?EVEL01.RL2  (1 byte, entry 2)"),
                                     QStringLiteral("?UND12.TMP  (1 byte, entry 3)")}));
     EXPECT_EQ(dialogs.inputPrompts, QStringList{QStringLiteral("Rename|Rename ?EVEL01.RL2 without the ?.")});
@@ -684,10 +684,10 @@ TEST_F(MainWindowTest, AReadOnlyArchiveOpensInTheReadOnlyMode)
     EXPECT_TRUE(enabled("Properties1"));
     EXPECT_TRUE(enabled("HexView1"));
     // A command reached some other way says why in the status line and writes nothing.
-    form->deleteSelected();
+    form->commands().deleteSelected();
     EXPECT_TRUE(status().contains(QStringLiteral("read-only")));
     dialogs.folderAnswers.push_back(QString::fromStdString(out));
-    form->extractSelected();
+    form->commands().extractSelected();
     EXPECT_EQ(readFile(out + "/a.txt"), "alpha");
     EXPECT_EQ(readFile(path), bytes);
     form.reset();

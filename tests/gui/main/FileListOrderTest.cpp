@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, HeaderClicksAndTheFilterOrderTheViewNotTheArchive)
 
     // Delete in the sorted view: the entry shown, and the row that took its place after it.
     select({0});
-    form->deleteSelected();
+    form->commands().deleteSelected();
     EXPECT_EQ(captions(), (std::vector<std::string>{"b.txt", "a.pcx"}));
     EXPECT_EQ(form->selectedCaptions(), std::vector<std::string>{"b.txt"});
     EXPECT_EQ(hog.entry(1).name, "?.TXT");
@@ -126,14 +126,14 @@ TEST_F(MainWindowTest, SelectAllExtractAllAndClose)
     std::filesystem::create_directories(out);
     select({});
     dialogs.folderAnswers.push_back(QString::fromStdString(out));
-    form->extractAll();
+    form->commands().extractAll();
     EXPECT_EQ(readFile(out + "/a.txt"), "a");
     EXPECT_EQ(readFile(out + "/b.txt"), "bb");
 
-    form->extractSelected(); // nothing selected: says why
+    form->commands().extractSelected(); // nothing selected: says why
     EXPECT_TRUE(status().contains(QStringLiteral("Select the entries")));
 
-    form->closeArchive();
+    form->commands().closeArchive();
     EXPECT_FALSE(hog.isOpen());
     EXPECT_TRUE(captions().empty());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tarkun"));

@@ -44,7 +44,7 @@ TEST_F(MainWindowTest, ALockWaitKeepsTheWindowGoingAndCanBeCancelled)
         });
         select({0});
         dialogs.messages.clear();
-        form->deleteSelected();
+        form->commands().deleteSelected();
         tick.stop();
         EXPECT_TRUE(indicatorSeen);
         EXPECT_GT(ticks, 10);

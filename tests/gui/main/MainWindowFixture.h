@@ -103,7 +103,7 @@ protected:
     void open(const std::string& path)
     {
         dialogs.openAnswers.push_back(QString::fromStdString(path));
-        form->openArchive();
+        form->commands().openArchive();
     }
 
     void select(const std::vector<int>& rows)

@@ -27,9 +27,9 @@ TEST_F(MainWindowTest, MessagesCarryTheirKind)
     writeFile(loose, "notes");
     gui::handleDroppedFiles({QString::fromStdString(loose)}, *form);
     // A recent archive that is gone, a file that is not an archive: failures.
-    form->openRecentFile(1);
+    form->commands().openRecentFile(1);
     dialogs.openAnswers.push_back(QString::fromStdString(notHog));
-    form->openArchive();
+    form->commands().openArchive();
     // An entry that is already there: a question.
     const std::string path = archive("kinds.hog", {{"A.TXT", "a"}});
     open(path);

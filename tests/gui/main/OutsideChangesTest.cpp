@@ -35,14 +35,14 @@ TEST_F(MainWindowTest, DeleteAndRenameAfterAnOutsideReWriteWriteNothingAndReadAg
     const std::string rewritten = readFile(path);
     ASSERT_EQ(rewritten, hogBytes({{"C.TXT", "cccc"}, {"B.TXT", "bbbb"}, {"A.TXT", "aaaa"}}));
     select({0, 1});
-    form->deleteSelected();
+    form->commands().deleteSelected();
     EXPECT_EQ(readFile(path), rewritten);
     EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(ChangedOutsideMessage)});
     EXPECT_EQ(captions(), (std::vector<std::string>{"c.txt", "b.txt", "a.txt"}));
 
     // Now the directory is the file's: deleting a.txt marks a.txt.
     select({2});
-    form->deleteSelected();
+    form->commands().deleteSelected();
     EXPECT_EQ(readFile(path), hogBytes({{"C.TXT", "cccc"}, {"B.TXT", "bbbb"}, {"?.TXT", "aaaa"}}));
 
     // The same for a rename after another re-write.
@@ -51,13 +51,13 @@ TEST_F(MainWindowTest, DeleteAndRenameAfterAnOutsideReWriteWriteNothingAndReadAg
     dialogs.messages.clear();
     select({1}); // c.txt in the window's view, where the file now has b.txt second
     dialogs.inputs.push_back(QStringLiteral("NEWNAME.TXT"));
-    form->renameSelected();
+    form->commands().renameSelected();
     EXPECT_EQ(readFile(path), again);
     EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(ChangedOutsideMessage)});
     EXPECT_EQ(captions(), (std::vector<std::string>{"c.txt", "b.txt"}));
     select({1});
     dialogs.inputs.push_back(QStringLiteral("NEWNAME.TXT"));
-    form->renameSelected();
+    form->commands().renameSelected();
     EXPECT_EQ(readFile(path), hogBytes({{"C.TXT", "cccc"}, {"NEWNAME.TXT", "bbbb"}}));
 }
 
@@ -122,7 +122,7 @@ TEST_F(MainWindowTest, ADamagedArchiveIsNamedOnOpenAndTheRepairOffered)
     writeFile(loose, "x");
     dialogs.answers.push_back(true);
     dialogs.openAnswers.push_back(QString::fromStdString(loose));
-    form->addFiles();
+    form->commands().addFiles();
     ASSERT_EQ(dialogs.questions.size(), 1);
     EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("Repair it now?")));
     EXPECT_EQ(readFile(path), hogBytes({{"A.TXT", "aaaa"}, {"x.txt", "x"}}));
@@ -142,7 +142,7 @@ TEST_F(MainWindowTest, ExtractAfterYesReplacesAPlantedLinkAndRefusesAFifo)
     select({0, 1});
     dialogs.folderAnswers.push_back(QString::fromStdString(out.string()));
     dialogs.answers = {true};
-    form->extractSelected();
+    form->commands().extractSelected();
     // The link is replaced by the entry, not written through; the FIFO is left alone.
     EXPECT_EQ(readFile(victim), "keep me");
     EXPECT_FALSE(std::filesystem::is_symlink(out / "a.txt"));

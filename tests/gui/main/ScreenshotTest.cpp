@@ -44,7 +44,7 @@ TEST_F(MainWindowTest, DISABLED_Screenshots)
         undel.hide();
         return static_cast<int>(QDialog::Accepted);
     };
-    form->undeleteEntries();
+    form->commands().undeleteEntries();
     dialogs.execHandlers[QStringLiteral("SortPic")] = [&](QDialog& d) {
         d.show();
         QTest::qWait(50);

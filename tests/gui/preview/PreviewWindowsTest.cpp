@@ -211,7 +211,7 @@ TEST_F(Previews, PropertiesHaveAPreviewPageForWhatCanBeShown)
     };
     for (int row : {0, 3, 2}) {
         select({row});
-        form->showProperties();
+        form->commands().showProperties();
     }
     EXPECT_EQ(seen, (QStringList{"BACK.PCX:PCX, 320 x 200, 256 colours", "LEVEL.RL2:", "README.TXT:Text, 2 line(s)"}));
 }

@@ -330,7 +330,7 @@ void BriefingEditor::showLine(int line)
 
 void BriefingEditor::findText()
 {
-    const QString what = services_.dialogs().Input(this, tr("Find"), tr("Find:"), findWhat_);
+    const QString what = services_.dialogs().input(this, tr("Find"), tr("Find:"), findWhat_);
     if (what.isEmpty())
         return;
     findWhat_ = what;
@@ -357,13 +357,13 @@ void BriefingEditor::findNext()
 void BriefingEditor::replaceText()
 {
     Dialogs& dialogs = services_.dialogs();
-    const QString what = dialogs.Input(this, tr("Replace"), tr("Replace:"), findWhat_);
+    const QString what = dialogs.input(this, tr("Replace"), tr("Replace:"), findWhat_);
     if (what.isEmpty())
         return;
     findWhat_ = what;
     // Cancel gives the proposal back: a marker the user cannot have typed.
     const QString none = QStringLiteral("\x01");
-    const QString with = dialogs.Input(this, tr("Replace"), tr("Replace \"%1\" with:").arg(what), none);
+    const QString with = dialogs.input(this, tr("Replace"), tr("Replace \"%1\" with:").arg(what), none);
     if (with == none)
         return;
     int n = 0;
@@ -380,7 +380,7 @@ void BriefingEditor::replaceText()
 
 void BriefingEditor::goToLine()
 {
-    const QString answer = services_.dialogs().Input(
+    const QString answer = services_.dialogs().input(
         this, tr("Go to line"), tr("Line (1 to %1):").arg(mainEdit_->lineCount()), QString());
     bool ok = false;
     const int line = answer.trimmed().toInt(&ok);

@@ -56,7 +56,7 @@ QLabel* thumbnail(const char* name, const QPixmap& picture, QWidget* parent)
 } // namespace
 
 BriefingWizard::BriefingWizard(MainServices& services, QWidget* parent, GalleryBrowser* gallery, BackgroundGallery* backgrounds)
-    : QDialog(parent), services_(services), backgrounds_(backgrounds ? *backgrounds : programBackGrounds()),
+    : QDialog(parent), services_(services), backgrounds_(backgrounds ? *backgrounds : programBackgrounds()),
       gallery_(gallery), commentStore_(std::make_unique<CommentStore>(services.feedback()))
 {
     if (!gallery_)
