@@ -54,7 +54,7 @@ public:
     void message(QWidget*, const QString&) override {}
     bool yesNo(QWidget*, const QString&) override { return false; }
     bool okCancel(QWidget*, const QString&) override { return true; }
-    QString Input(QWidget*, const QString&, const QString&, const QString& proposal) override { return proposal; }
+    QString input(QWidget*, const QString&, const QString&, const QString& proposal) override { return proposal; }
     // The sort dialog, when sortHow is set: that choice with "Ascending", then OK.
     int sortHow = -1;
     int exec(QDialog& d) override
@@ -111,7 +111,7 @@ void bm_Open500(benchmark::State& state)
     form.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        form.openArchive();
+        form.commands().openArchive();
         QApplication::processEvents();
         if (form.listModel()->rowCount() != 500)
             state.SkipWithError("rows missing");
@@ -174,7 +174,7 @@ int extractOnce(const std::string& archive, const std::string& folder)
     QApplication::processEvents();
     QElapsedTimer timer;
     timer.start();
-    form.extractSelected();
+    form.commands().extractSelected();
     QApplication::processEvents();
     std::printf("%.3f\n", timer.nsecsElapsed() / 1e6);
     return 0;
