@@ -48,7 +48,6 @@ signals:
     void briefingRequested(const std::string& name);
 
 private:
-    bool showSongEntry(HogArchive& hog, int index);
     std::string shown_;
 };
 
