@@ -19,36 +19,36 @@ namespace tarkun::gui {
 EntryPreview::EntryPreview(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("EntryPreview"));
-    description = new QLabel(this);
-    description->setObjectName(QStringLiteral("PreviewDescription"));
-    description->setWordWrap(true);
-    pages = new QStackedWidget(this);
-    picture = new PictureView(pages);
-    picture->setObjectName(QStringLiteral("PreviewPicture"));
-    text = new QPlainTextEdit(pages);
-    text->setObjectName(QStringLiteral("PreviewText"));
-    text->setReadOnly(true);
-    text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    message = new QLabel(pages);
-    message->setObjectName(QStringLiteral("PreviewMessage"));
-    message->setAlignment(Qt::AlignCenter);
-    message->setWordWrap(true);
-    pages->addWidget(picture);
-    pages->addWidget(text);
-    pages->addWidget(message);
-    song = new SongPanel(pages);
-    pages->addWidget(song);
-    levelMap = new LevelMapPanel(pages);
-    pages->addWidget(levelMap);
-    briefingButton = new QPushButton(tr("&Briefing preview..."), this);
-    briefingButton->setObjectName(QStringLiteral("BriefingButton"));
-    briefingButton->hide();
-    connect(briefingButton, &QPushButton::clicked, this, [this] { emit briefingRequested(shown_); });
+    description_ = new QLabel(this);
+    description_->setObjectName(QStringLiteral("PreviewDescription"));
+    description_->setWordWrap(true);
+    pages_ = new QStackedWidget(this);
+    picture_ = new PictureView(pages_);
+    picture_->setObjectName(QStringLiteral("PreviewPicture"));
+    text_ = new QPlainTextEdit(pages_);
+    text_->setObjectName(QStringLiteral("PreviewText"));
+    text_->setReadOnly(true);
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    message_ = new QLabel(pages_);
+    message_->setObjectName(QStringLiteral("PreviewMessage"));
+    message_->setAlignment(Qt::AlignCenter);
+    message_->setWordWrap(true);
+    pages_->addWidget(picture_);
+    pages_->addWidget(text_);
+    pages_->addWidget(message_);
+    song_ = new SongPanel(pages_);
+    pages_->addWidget(song_);
+    levelMap_ = new LevelMapPanel(pages_);
+    pages_->addWidget(levelMap_);
+    briefingButton_ = new QPushButton(tr("&Briefing preview..."), this);
+    briefingButton_->setObjectName(QStringLiteral("BriefingButton"));
+    briefingButton_->hide();
+    connect(briefingButton_, &QPushButton::clicked, this, [this] { emit briefingRequested(shown_); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(description);
-    layout->addWidget(pages, 1);
-    layout->addWidget(briefingButton, 0, Qt::AlignRight);
+    layout->addWidget(description_);
+    layout->addWidget(pages_, 1);
+    layout->addWidget(briefingButton_, 0, Qt::AlignRight);
 }
 
 bool EntryPreview::hasPreview(const std::string& name)
@@ -58,22 +58,22 @@ bool EntryPreview::hasPreview(const std::string& name)
 
 void EntryPreview::setDialogs(Dialogs* dialogs)
 {
-    song->setDialogs(dialogs);
+    song_->setDialogs(dialogs);
 }
 
 void EntryPreview::showMessage(const QString& text)
 {
-    song->stop();
+    song_->stop();
     shown_.clear();
-    briefingButton->hide();
-    description->clear();
-    message->setText(text);
-    pages->setCurrentWidget(message);
+    briefingButton_->hide();
+    description_->clear();
+    message_->setText(text);
+    pages_->setCurrentWidget(message_);
 }
 
 bool EntryPreview::showEntry(HogArchive& hog, int index)
 {
-    song->stop();
+    song_->stop();
     const EntryView view = viewEntry(hog, index, installedGameData());
     const QString name = fromCp1252(view.name);
     switch (view.kind) {
@@ -99,62 +99,62 @@ bool EntryPreview::showEntry(HogArchive& hog, int index)
             showMessage(tr("%1 is not a readable bitmap.").arg(name));
             return false;
         }
-        description->setText(tr("Bitmap, %1 x %2").arg(image.width()).arg(image.height()));
-        picture->setImage(image);
-        pages->setCurrentWidget(picture);
+        description_->setText(tr("Bitmap, %1 x %2").arg(image.width()).arg(image.height()));
+        picture_->setImage(image);
+        pages_->setCurrentWidget(picture_);
         break;
     }
     case EntryView::Kind::Picture:
-        description->setText(fromCp1252(view.description));
-        picture->setImage(toQImage(*view.image));
-        pages->setCurrentWidget(picture);
+        description_->setText(fromCp1252(view.description));
+        picture_->setImage(toQImage(*view.image));
+        pages_->setCurrentWidget(picture_);
         break;
     case EntryView::Kind::Text: {
-        description->setText(view.firstMegabyteOnly ? tr("Text, its first megabyte")
+        description_->setText(view.firstMegabyteOnly ? tr("Text, its first megabyte")
                                                      : tr("Text, %1 line(s)").arg(view.lines.size()));
         QStringList lines;
         for (const std::string& line : view.lines)
             lines << fromCp1252(line);
-        text->setPlainText(lines.join(QLatin1Char('\n')));
-        pages->setCurrentWidget(text);
+        text_->setPlainText(lines.join(QLatin1Char('\n')));
+        pages_->setCurrentWidget(text_);
         break;
     }
     case EntryView::Kind::Briefing:
-        description->setText(tr("Briefing, %1 section(s), %2 page(s); section %3, page 1:")
+        description_->setText(tr("Briefing, %1 section(s), %2 page(s); section %3, page 1:")
                                  .arg(view.sections)
                                  .arg(view.pages)
                                  .arg(view.firstSection));
-        picture->setImage(toQImage(*view.image));
-        pages->setCurrentWidget(picture);
+        picture_->setImage(toQImage(*view.image));
+        pages_->setCurrentWidget(picture_);
         break;
     case EntryView::Kind::BriefingText:
-        description->setText(tr("Briefing without sections"));
-        text->setPlainText(fromCp1252(view.text));
-        pages->setCurrentWidget(text);
+        description_->setText(tr("Briefing without sections"));
+        text_->setPlainText(fromCp1252(view.text));
+        pages_->setCurrentWidget(text_);
         break;
     case EntryView::Kind::Level:
-        description->setText(tr("%1 level, %2 segment(s), %3 robot(s), %4 exit(s)")
+        description_->setText(tr("%1 level, %2 segment(s), %3 robot(s), %4 exit(s)")
                                  .arg(QString::fromStdString(view.level->descent1 ? "Descent I" : "Descent II"))
                                  .arg(view.level->segments.size())
                                  .arg(view.figures.robots)
                                  .arg(view.figures.exits));
-        levelMap->setLevel(*view.level);
-        pages->setCurrentWidget(levelMap);
+        levelMap_->setLevel(*view.level);
+        pages_->setCurrentWidget(levelMap_);
         break;
     case EntryView::Kind::Song:
-        description->setText(tr("HMP song"));
-        song->showSong(view.name, view.bytes, hog.fileName());
-        pages->setCurrentWidget(song);
+        description_->setText(tr("HMP song"));
+        song_->showSong(view.name, view.bytes, hog.fileName());
+        pages_->setCurrentWidget(song_);
         break;
     case EntryView::Kind::SongList:
-        description->setText(tr("Song list"));
-        song->showLines(view.lines);
-        pages->setCurrentWidget(song);
+        description_->setText(tr("Song list"));
+        song_->showLines(view.lines);
+        pages_->setCurrentWidget(song_);
         break;
     }
     shown_ = view.name;
     const bool briefing = view.kind == EntryView::Kind::Briefing || view.kind == EntryView::Kind::BriefingText;
-    briefingButton->setVisible(briefing);
+    briefingButton_->setVisible(briefing);
     return true;
 }
 
