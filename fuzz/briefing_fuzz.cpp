@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!hog.analyse())
         return 0;
     hog.refreshTypes();
-    std::vector<std::string> memo;
-    describeEntry(hog, 3, &memo);
+    std::vector<std::string> lines;
+    describeEntry(hog, 3, &lines);
     propertiesReport(hog, 3);
     checkEntry(hog, 3);
     return 0;

@@ -101,8 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string out = fuzz::scratchFolder() + "out.bin";
     for (int i = 1; i <= hog.entryCount(); ++i) {
         hog.extractIndex(i, out, false);
-        std::vector<std::string> memo;
-        describeEntry(hog, i, &memo);
+        std::vector<std::string> lines;
+        describeEntry(hog, i, &lines);
         propertiesReport(hog, i);
         checkEntry(hog, i);
     }

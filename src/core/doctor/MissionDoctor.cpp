@@ -1797,7 +1797,7 @@ bool gatherMission(HogArchive& hog, DoctorInput& input, Engine engine)
     input.archivePath = utf8ToCp1252(hog.fileName(), '?');
     input.overflow = hog.overflowCount();
     if (hog.isDamaged()) {
-        input.damage = hog.damageText();
+        input.damage = utf8ToCp1252(hog.damageText(), '?');
         input.damagedEntry = hog.cutEntryIndex() != 0 ? hog.cutEntryName() : std::string();
         input.damageInHeader = hog.cutEntryIndex() == 0 && hog.negativeSizeOffset() == 0;
     }

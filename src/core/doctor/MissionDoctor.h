@@ -61,7 +61,7 @@ struct DoctorInput {
     std::string archivePath;
     std::vector<DoctorEntry> entries;  // directory order
     int overflow = 0;                   // entries past the 500th
-    std::string damage;                 // what is wrong with the archive file itself; empty when whole
+    std::string damage;                 // what is wrong with the archive file itself (code page); empty when whole
     std::string damagedEntry;           // the entry the end of the file cuts, if any
     bool damageInHeader = false;        // the damage is an entry header the file's end cuts
     std::optional<DoctorFile> beside;  // mission file beside the archive

@@ -382,9 +382,9 @@ std::string HogArchive::damageText() const
     const bool noWholeEntry = wholeEnd_ <= 3;
     if (cutEntry_ != 0)
         return (noWholeEntry ? userText("hog.damage.onlyEntryCut", "its only entry, %1, is cut off: the file ends after %2 of its %3 bytes")
-                             : userText("hog.damage.lastEntryCut", "its last entry, %1, is cut off: the file ends after %2 of its %3 bytes")).arg(cutEntryName_, cutEntryHave_, cutEntrySize_);
+                             : userText("hog.damage.lastEntryCut", "its last entry, %1, is cut off: the file ends after %2 of its %3 bytes")).arg(cp1252ToUtf8(cutEntryName_), cutEntryHave_, cutEntrySize_);
     if (negativeSizeAt_ != 0)
-        return userText("hog.damage.negativeSize", "the entry header at offset %1 (%2) gives a negative size, so the %3 from there on cannot be read").arg(negativeSizeAt_, negativeSizeName_, counted(fileSize_ - wholeEnd_, userText("hog.unit.byte", "byte").arg().c_str(), userText("hog.unit.bytes", "bytes").arg().c_str()));
+        return userText("hog.damage.negativeSize", "the entry header at offset %1 (%2) gives a negative size, so the %3 from there on cannot be read").arg(negativeSizeAt_, cp1252ToUtf8(negativeSizeName_), counted(fileSize_ - wholeEnd_, userText("hog.unit.byte", "byte").arg().c_str(), userText("hog.unit.bytes", "bytes").arg().c_str()));
     if (fileSize_ - wholeEnd_ == 1)
         return userText("hog.damage.lastByte", "its last byte (at offset %1) is not a whole entry").arg(wholeEnd_);
     return userText("hog.damage.lastBytes", "its last %1 bytes (from offset %2) are not a whole entry").arg(fileSize_ - wholeEnd_, wholeEnd_);
@@ -393,7 +393,7 @@ std::string HogArchive::damageText() const
 std::string HogArchive::repairLossText() const
 {
     const std::string bytes = counted(fileSize_ - wholeEnd_, userText("hog.unit.byte", "byte").arg().c_str(), userText("hog.unit.bytes", "bytes").arg().c_str());
-    std::string lost = cutEntry_ != 0         ? userText("hog.repair.lostCutEntry", "the cut entry %1 (%2 with its header) is lost").arg(cutEntryName_, bytes)
+    std::string lost = cutEntry_ != 0         ? userText("hog.repair.lostCutEntry", "the cut entry %1 (%2 with its header) is lost").arg(cp1252ToUtf8(cutEntryName_), bytes)
                        : negativeSizeAt_ != 0 ? userText("hog.repair.lostAfterHeader", "those %1, with any entries they hold, are lost").arg(bytes)
                                              : (fileSize_ - wholeEnd_ == 1 ? userText("hog.repair.lostByte", "that byte is lost").arg() : userText("hog.repair.lostBytes", "those %1 are lost").arg(bytes));
     if (wholeEnd_ <= 3)

@@ -67,9 +67,10 @@ public:
     // reading stops there, so the bytes from it on, whatever entries they hold, are damage.
     int64_t negativeSizeOffset() const { return negativeSizeAt_; }
     bool isDamaged() const { return seen_.known() && wholeEnd_ < fileSize_; }
-    // "its last entry, X, is cut off: ..." / "its last N bytes ... are no whole entry".
+    // "its last entry, X, is cut off: ..." / "its last N bytes ... are no whole entry"; in UTF-8,
+    // the entry names too, as every feedback text.
     std::string damageText() const;
-    // What a repair removes, in words.
+    // What a repair removes, in words (UTF-8).
     std::string repairLossText() const;
     // The desktop program: when a write is refused because the archive is damaged, ask
     // whether to repair it and go on. Off for the command line, which has its own command.

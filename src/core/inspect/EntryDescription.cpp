@@ -83,80 +83,80 @@ std::string pixels(const std::optional<int64_t>& value)
     return value ? userText("properties.figure.pixels", "%1 pixels").inCodePage().arg(*value) : figure(value);
 }
 
-void describeLevel(HogArchive& hog, int index, const HogEntry& entry, std::vector<std::string>& memo)
+void describeLevel(HogArchive& hog, int index, const HogEntry& entry, std::vector<std::string>& lines)
 {
     std::optional<File> archive = hog.openEntry(entry);
     if (!archive)
         return;
     const bool descent1 = extensionOf(entry.name) == "RDL";
     const auto version = readInt32(*archive, entry, 4);
-    memo.push_back(descent1 ? userText("properties.level.heading1", "Descent I Level:").inCodePage()
+    lines.push_back(descent1 ? userText("properties.level.heading1", "Descent I Level:").inCodePage()
                             : userText("properties.level.heading2", "Descent II Level:").inCodePage());
-    memo.push_back("");
-    memo.push_back(userText("properties.level.version", "Version: %1").inCodePage().arg(figure(version)));
+    lines.push_back("");
+    lines.push_back(userText("properties.level.version", "Version: %1").inCodePage().arg(figure(version)));
     const auto geometry = readInt32(*archive, entry, 8);
     std::optional<int64_t> vertices, cubes;
     if (geometry) {
         vertices = readUInt16(*archive, entry, *geometry + 1);
         cubes = readUInt16(*archive, entry, *geometry + 3);
     }
-    memo.push_back(userText("properties.level.vertices", "Number of vertices: %1").inCodePage().arg(figure(vertices)));
-    memo.push_back(userText("properties.level.cubes", "Number of cubes: %1").inCodePage().arg(figure(cubes)));
+    lines.push_back(userText("properties.level.vertices", "Number of vertices: %1").inCodePage().arg(figure(vertices)));
+    lines.push_back(userText("properties.level.cubes", "Number of cubes: %1").inCodePage().arg(figure(cubes)));
     archive.reset();
 
     // The whole level, read as the games read it.
     std::string error;
     const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
     if (!bytes) {
-        memo.push_back("");
-        memo.push_back(userText("properties.level.unreadable", "The level cannot be read: %1").inCodePage().arg(error));
+        lines.push_back("");
+        lines.push_back(userText("properties.level.unreadable", "The level cannot be read: %1").inCodePage().arg(error));
         return;
     }
     const LevelResult level = readLevel(*bytes);
-    memo.push_back("");
+    lines.push_back("");
     if (!level) {
-        memo.push_back(hasLevelSignature(*bytes)
+        lines.push_back(hasLevelSignature(*bytes)
                            ? userText("properties.level.damaged", "This level is damaged: %1.").inCodePage().arg(level.error)
                            : userText("properties.level.notlevel", "This is not a level: %1.").inCodePage().arg(level.error));
         return;
     }
     const std::vector<std::string> figures = levelFigureLines(*level.level);
-    memo.insert(memo.end(), figures.begin(), figures.end());
+    lines.insert(lines.end(), figures.begin(), figures.end());
 }
 
-void describeFont(HogArchive& hog, const HogEntry& entry, std::vector<std::string>& memo)
+void describeFont(HogArchive& hog, const HogEntry& entry, std::vector<std::string>& lines)
 {
-    memo.push_back(userText("properties.font.line1", "This is a font file.").inCodePage());
-    memo.push_back(userText("properties.font.line2", "Symbols, letters, numbers, and icons are all stored").inCodePage());
-    memo.push_back(userText("properties.font.line3", "in a font file.").inCodePage());
-    memo.push_back("");
+    lines.push_back(userText("properties.font.line1", "This is a font file.").inCodePage());
+    lines.push_back(userText("properties.font.line2", "Symbols, letters, numbers, and icons are all stored").inCodePage());
+    lines.push_back(userText("properties.font.line3", "in a font file.").inCodePage());
+    lines.push_back("");
     std::optional<File> archive = hog.openEntry(entry);
     if (!archive)
         return;
     std::optional<int64_t> characters = readByte(*archive, entry, 17);
     if (characters)
         *characters -= 30;
-    memo.push_back(userText("properties.font.characters", "Number of characters: %1").inCodePage().arg(figure(characters)));
-    memo.push_back(userText("properties.font.height", "Character height: %1").inCodePage().arg(pixels(readByte(*archive, entry, 10))));
-    memo.push_back(userText("properties.font.widest", "Widest character: %1").inCodePage().arg(pixels(readByte(*archive, entry, 8))));
+    lines.push_back(userText("properties.font.characters", "Number of characters: %1").inCodePage().arg(figure(characters)));
+    lines.push_back(userText("properties.font.height", "Character height: %1").inCodePage().arg(pixels(readByte(*archive, entry, 10))));
+    lines.push_back(userText("properties.font.widest", "Widest character: %1").inCodePage().arg(pixels(readByte(*archive, entry, 8))));
 }
 
-void describeText(HogArchive& hog, int index, std::vector<std::string>& memo)
+void describeText(HogArchive& hog, int index, std::vector<std::string>& lines)
 {
     TempFileGuard temp(makeTempFile());
     if (!hog.extractIndex(index, temp.path(), false))
         return;
-    memo = splitTextLines(readWholeFile(temp.path()));
+    lines = splitTextLines(readWholeFile(temp.path()));
 }
 
-void describeBriefing(HogArchive& hog, int index, std::vector<std::string>& memo)
+void describeBriefing(HogArchive& hog, int index, std::vector<std::string>& lines)
 {
     Feedback& feedback = hog.feedback();
     feedback.setStatus(userText("briefing.load.status", "Loading TXB file..."));
     feedback.processEvents();
     const std::optional<std::string> text = readTxbEntryText(hog, index);
     if (text)
-        memo = splitTextLines(*text);
+        lines = splitTextLines(*text);
     feedback.setStatus("");
 }
 
@@ -175,48 +175,48 @@ std::optional<std::string> entryBytes(HogArchive& hog, const HogEntry& entry)
     return bytes;
 }
 
-void describeSong(HogArchive& hog, const HogEntry& entry, std::vector<std::string>& memo)
+void describeSong(HogArchive& hog, const HogEntry& entry, std::vector<std::string>& lines)
 {
     if (const std::optional<std::string> bytes = entryBytes(hog, entry))
-        memo = describeHmp(*bytes);
+        lines = describeHmp(*bytes);
     else
-        memo = {userText("properties.song.heading", "HMP song:").inCodePage(), "",
+        lines = {userText("properties.song.heading", "HMP song:").inCodePage(), "",
                 userText("properties.entry.unreadable", "It cannot be read from the archive.").inCodePage()};
 }
 
-void describeSongList(HogArchive& hog, const HogEntry& entry, std::vector<std::string>& memo, const GameData* gameData)
+void describeSongList(HogArchive& hog, const HogEntry& entry, std::vector<std::string>& lines, const GameData* gameData)
 {
     const std::optional<std::string> bytes = entryBytes(hog, entry);
-    memo = {userText("properties.songlist.heading", "Song list:").inCodePage(), ""};
+    lines = {userText("properties.songlist.heading", "Song list:").inCodePage(), ""};
     if (!bytes) {
-        memo.push_back(userText("properties.entry.unreadable", "It cannot be read from the archive.").inCodePage());
+        lines.push_back(userText("properties.entry.unreadable", "It cannot be read from the archive.").inCodePage());
         return;
     }
     for (const SongListLine& song : readSongList(*bytes)) {
         if (!song.problem.empty())
-            memo.push_back(userText("properties.songlist.skipped", "Line %1: %2 - skipped by the games: %3").inCodePage()
+            lines.push_back(userText("properties.songlist.skipped", "Line %1: %2 - skipped by the games: %3").inCodePage()
                                .arg(song.line, song.name, song.problem));
         else if (hog.indexOf(song.name) > 0)
-            memo.push_back(userText("properties.songlist.here", "Line %1: %2 (%3) - in this archive").inCodePage()
+            lines.push_back(userText("properties.songlist.here", "Line %1: %2 (%3) - in this archive").inCodePage()
                                .arg(song.line, song.name, song.role));
         else
-            memo.push_back(userText("properties.songlist.elsewhere", "Line %1: %2 (%3) - not in this archive, %4").inCodePage()
+            lines.push_back(userText("properties.songlist.elsewhere", "Line %1: %2 (%3) - not in this archive, %4").inCodePage()
                                .arg(song.line, song.name, song.role, gameDataPresence(gameData, song.name)));
     }
 }
 
 // A picture or palette: what its decoder makes of it.
-void describePicture(HogArchive& hog, int index, const HogEntry& entry, std::vector<std::string>& memo)
+void describePicture(HogArchive& hog, int index, const HogEntry& entry, std::vector<std::string>& lines)
 {
-    memo = {shownTypeName(fileTypeName(entry.name)) + ":", ""};
+    lines = {shownTypeName(fileTypeName(entry.name)) + ":", ""};
     std::string error;
     const std::optional<std::string> bytes = readEntryBytes(hog, index, error);
     if (!bytes) {
-        memo.push_back(userText("properties.picture.unreadable", "It cannot be read from the archive: %1").inCodePage().arg(error));
+        lines.push_back(userText("properties.picture.unreadable", "It cannot be read from the archive: %1").inCodePage().arg(error));
         return;
     }
     const PictureResult picture = decodePicture(entry.name, *bytes);
-    memo.push_back(picture ? picture.description
+    lines.push_back(picture ? picture.description
                            : userText("properties.picture.undecodable", "It cannot be decoded: %1").inCodePage().arg(picture.error));
 }
 
@@ -232,26 +232,26 @@ std::string entryPositionText(const HogEntry& entry)
     return userText("properties.bytes", "%1 bytes").arg(static_cast<int64_t>(entry.offset) - 16);
 }
 
-void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo, const GameData* gameData)
+void describeEntry(HogArchive& hog, int index, std::vector<std::string>* lines, const GameData* gameData)
 {
-    if (memo == nullptr) {
+    if (lines == nullptr) {
         hog.feedback().error(userText("briefing.comments.nowhere", "Sorry, but you need a place to put comments for\ncomments to be put there (Nil pointer)"));
         return;
     }
-    memo->clear();
+    lines->clear();
     if (index < 1 || index > hog.entryCount())
         return;
     const HogEntry entry = hog.entry(index);
     try {
         switch (propertiesKindOf(entry.name)) {
         case PropertiesKind::Text:
-            describeText(hog, index, *memo);
+            describeText(hog, index, *lines);
             break;
         case PropertiesKind::Level:
-            describeLevel(hog, index, entry, *memo);
+            describeLevel(hog, index, entry, *lines);
             break;
         case PropertiesKind::Midi:
-            *memo = {userText("properties.midi.line1", "MIDI File:").inCodePage(),
+            *lines = {userText("properties.midi.line1", "MIDI File:").inCodePage(),
                      "",
                      userText("properties.midi.line2", "Midi files are not normally required for Descent").inCodePage(),
                      userText("properties.midi.line3", "levels, but they may be required for D2 for Win 95.").inCodePage(),
@@ -259,32 +259,32 @@ void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo, c
                      userText("properties.midi.line5", "HOG file as an extra.").inCodePage()};
             break;
         case PropertiesKind::Font:
-            describeFont(hog, entry, *memo);
+            describeFont(hog, entry, *lines);
             break;
         case PropertiesKind::Briefing:
-            describeBriefing(hog, index, *memo);
+            describeBriefing(hog, index, *lines);
             break;
         case PropertiesKind::TextureReplacements:
         case PropertiesKind::RobotReplacements:
         case PropertiesKind::MissionRobots:
             if (CustomDescription custom; describeCustomEntry(hog, index, custom))
-                *memo = customDescriptionLines(custom);
+                *lines = customDescriptionLines(custom);
             break;
         case PropertiesKind::Song:
-            describeSong(hog, entry, *memo);
+            describeSong(hog, entry, *lines);
             break;
         case PropertiesKind::SongList:
-            describeSongList(hog, entry, *memo, gameData);
+            describeSongList(hog, entry, *lines, gameData);
             break;
         case PropertiesKind::Picture:
-            describePicture(hog, index, entry, *memo);
+            describePicture(hog, index, entry, *lines);
             break;
         case PropertiesKind::TypeOnly:
-            *memo = {shownTypeName(fileTypeName(entry.name)) + ":", "",
+            *lines = {shownTypeName(fileTypeName(entry.name)) + ":", "",
                      userText("properties.typeonly", "Its contents are not described here.").inCodePage()};
             break;
         case PropertiesKind::Unknown:
-            *memo = {userText("properties.unknown.line1", "File %1 is not recognized.").inCodePage().arg(entry.name),
+            *lines = {userText("properties.unknown.line1", "File %1 is not recognized.").inCodePage().arg(entry.name),
                      userText("properties.unknown.line2",
                               "If you know what kind of file this is, please e-mail tarkun@example.org the").inCodePage(),
                      userText("properties.unknown.line3", "file specs so that I can add a properties definition.").inCodePage()};
@@ -294,8 +294,8 @@ void describeEntry(HogArchive& hog, int index, std::vector<std::string>* memo, c
         hog.feedback().error(e.what());
     }
     if (gameData && gameData->contains(entry.name)) {
-        memo->push_back("");
-        memo->push_back(userText("properties.replaces", "This file replaces the game's %1.").inCodePage().arg(asciiUpper(entry.name)));
+        lines->push_back("");
+        lines->push_back(userText("properties.replaces", "This file replaces the game's %1.").inCodePage().arg(asciiUpper(entry.name)));
     }
 }
 
@@ -311,9 +311,9 @@ std::vector<std::string> propertiesReport(HogArchive& hog, int index, const Game
     lines.push_back(userText("properties.report.position", "HOG Position: %1").inCodePage().arg(entryPositionText(entry)));
     lines.push_back("");
     lines.push_back(userText("properties.report.comments", "File comments:").inCodePage());
-    std::vector<std::string> memo;
-    describeEntry(hog, index, &memo, gameData);
-    lines.insert(lines.end(), memo.begin(), memo.end());
+    std::vector<std::string> comments;
+    describeEntry(hog, index, &comments, gameData);
+    lines.insert(lines.end(), comments.begin(), comments.end());
     return lines;
 }
 

@@ -28,60 +28,60 @@ BriefingPreview::BriefingPreview(MainServices& services, QWidget* parent)
     setObjectName(QStringLiteral("BriefingPreview"));
     setWindowTitle(tr("Briefing preview"));
 
-    gameBox = new QComboBox(this);
-    gameBox->setObjectName(QStringLiteral("GameBox"));
-    gameBox->addItems({tr("Descent II"), tr("Descent I"), tr("Descent I in Descent II")});
-    gameBox->setToolTip(tr("Whose layout: Descent II and Vertigo follow the briefing's codes, "
+    gameBox_ = new QComboBox(this);
+    gameBox_->setObjectName(QStringLiteral("GameBox"));
+    gameBox_->addItems({tr("Descent II"), tr("Descent I"), tr("Descent I in Descent II")});
+    gameBox_->setToolTip(tr("Whose layout: Descent II and Vertigo follow the briefing's codes, "
                                        "Descent I shows each section over a screen of its own; Descent II "
                                        "plays a Descent I mission over those screens with its own codes"));
-    resolutionBox = new QComboBox(this);
-    resolutionBox->setObjectName(QStringLiteral("ResolutionBox"));
-    resolutionBox->addItems({tr("320 x 200"), tr("640 x 480")});
-    resolutionBox->setToolTip(tr("The game's screen: at 640 x 480 it draws the high-resolution font and "
+    resolutionBox_ = new QComboBox(this);
+    resolutionBox_->setObjectName(QStringLiteral("ResolutionBox"));
+    resolutionBox_->addItems({tr("320 x 200"), tr("640 x 480")});
+    resolutionBox_->setToolTip(tr("The game's screen: at 640 x 480 it draws the high-resolution font and "
                                  "pictures and scales the boxes of $D"));
-    sectionBox = new QComboBox(this);
-    sectionBox->setObjectName(QStringLiteral("SectionBox"));
-    prevButton = new QPushButton(tr("< &Previous"), this);
-    prevButton->setObjectName(QStringLiteral("PrevButton"));
-    nextButton = new QPushButton(tr("&Next >"), this);
-    nextButton->setObjectName(QStringLiteral("NextButton"));
-    pageLabel = new QLabel(this);
-    pageLabel->setObjectName(QStringLiteral("PageLabel"));
-    boxCheck = new QCheckBox(tr("Show text &box"), this);
-    boxCheck->setObjectName(QStringLiteral("BoxCheck"));
-    boxCheck->setChecked(true);
-    canvas = new PictureView(this);
-    canvas->setObjectName(QStringLiteral("Canvas"));
-    canvas->setMinimumSize(320, 200);
-    notes = new QLabel(this);
-    notes->setObjectName(QStringLiteral("Notes"));
-    notes->setWordWrap(true);
-    notes->setTextFormat(Qt::PlainText);
+    sectionBox_ = new QComboBox(this);
+    sectionBox_->setObjectName(QStringLiteral("SectionBox"));
+    prevButton_ = new QPushButton(tr("< &Previous"), this);
+    prevButton_->setObjectName(QStringLiteral("PrevButton"));
+    nextButton_ = new QPushButton(tr("&Next >"), this);
+    nextButton_->setObjectName(QStringLiteral("NextButton"));
+    pageLabel_ = new QLabel(this);
+    pageLabel_->setObjectName(QStringLiteral("PageLabel"));
+    boxCheck_ = new QCheckBox(tr("Show text &box"), this);
+    boxCheck_->setObjectName(QStringLiteral("BoxCheck"));
+    boxCheck_->setChecked(true);
+    canvas_ = new PictureView(this);
+    canvas_->setObjectName(QStringLiteral("Canvas"));
+    canvas_->setMinimumSize(320, 200);
+    notes_ = new QLabel(this);
+    notes_->setObjectName(QStringLiteral("Notes"));
+    notes_->setWordWrap(true);
+    notes_->setTextFormat(Qt::PlainText);
     // The page keys belong to the window: the picture holds the focus, the controls take it
     // only when clicked.
-    for (QWidget* w : std::initializer_list<QWidget*>{gameBox, resolutionBox, sectionBox, prevButton, nextButton, boxCheck})
+    for (QWidget* w : std::initializer_list<QWidget*>{gameBox_, resolutionBox_, sectionBox_, prevButton_, nextButton_, boxCheck_})
         w->setFocusPolicy(Qt::ClickFocus);
-    canvas->setFocusPolicy(Qt::StrongFocus);
+    canvas_->setFocusPolicy(Qt::StrongFocus);
 
     auto* bar = new QHBoxLayout;
-    bar->addWidget(gameBox);
-    bar->addWidget(resolutionBox);
+    bar->addWidget(gameBox_);
+    bar->addWidget(resolutionBox_);
     bar->addSpacing(12);
     bar->addWidget(new QLabel(tr("Section:"), this));
-    bar->addWidget(sectionBox);
+    bar->addWidget(sectionBox_);
     bar->addSpacing(12);
-    bar->addWidget(prevButton);
-    bar->addWidget(pageLabel);
-    bar->addWidget(nextButton);
+    bar->addWidget(prevButton_);
+    bar->addWidget(pageLabel_);
+    bar->addWidget(nextButton_);
     bar->addStretch(1);
-    bar->addWidget(boxCheck);
+    bar->addWidget(boxCheck_);
     // In a scroll area: on a small screen the window is shrunk below what its bar needs.
     auto* contents = new QWidget;
     contents->setObjectName(QStringLiteral("Contents"));
     auto* layout = new QVBoxLayout(contents);
     layout->addLayout(bar);
-    layout->addWidget(canvas, 1);
-    layout->addWidget(notes);
+    layout->addWidget(canvas_, 1);
+    layout->addWidget(notes_);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("Scroll"));
     scroll->setFrameShape(QFrame::NoFrame);
@@ -92,28 +92,28 @@ BriefingPreview::BriefingPreview(MainServices& services, QWidget* parent)
     outer->addWidget(scroll);
     resize(680, 500);
 
-    connect(sectionBox, &QComboBox::activated, this, [this](int i) { showPage(i, 0); });
-    connect(gameBox, &QComboBox::activated, this, [this](int i) {
+    connect(sectionBox_, &QComboBox::activated, this, [this](int i) { showPage(i, 0); });
+    connect(gameBox_, &QComboBox::activated, this, [this](int i) {
         game_ = i == 1   ? BriefingGame::Descent1
                 : i == 2 ? BriefingGame::Descent1InDescent2
                          : BriefingGame::Descent2;
         setText(text_);
     });
-    connect(resolutionBox, &QComboBox::activated, this, [this](int i) {
+    connect(resolutionBox_, &QComboBox::activated, this, [this](int i) {
         resolution_ = i == 1 ? BriefingResolution::High : BriefingResolution::Low;
         readArchiveParts();
         setText(text_);
     });
-    connect(prevButton, &QPushButton::clicked, this, &BriefingPreview::previousPage);
-    connect(nextButton, &QPushButton::clicked, this, &BriefingPreview::nextPage);
-    connect(boxCheck, &QCheckBox::toggled, this, &BriefingPreview::refresh);
+    connect(prevButton_, &QPushButton::clicked, this, &BriefingPreview::previousPage);
+    connect(nextButton_, &QPushButton::clicked, this, &BriefingPreview::nextPage);
+    connect(boxCheck_, &QCheckBox::toggled, this, &BriefingPreview::refresh);
 
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { services_.showHelpTopic(HelpContext); });
 
-    followTimer = new QTimer(this);
-    followTimer->setInterval(FollowInterval);
-    connect(followTimer, &QTimer::timeout, this, &BriefingPreview::follow);
+    followTimer_ = new QTimer(this);
+    followTimer_->setInterval(FollowInterval);
+    connect(followTimer_, &QTimer::timeout, this, &BriefingPreview::follow);
 }
 
 void BriefingPreview::showBriefing(const std::string& entryName)
@@ -131,7 +131,7 @@ void BriefingPreview::showBriefing(const std::string& entryName)
         text_.clear();
         layout_ = {};
         refresh();
-        notes->setText(tr("%1 cannot be read from the archive.").arg(fromCp1252(entryName)));
+        notes_->setText(tr("%1 cannot be read from the archive.").arg(fromCp1252(entryName)));
     } else {
         font_ = briefingFontOf(archiveEntryReader(hog), resolution_, installedGameReader());
         setGame(briefingGameOf(hog));
@@ -152,7 +152,7 @@ void BriefingPreview::followText(std::function<std::string()> text, std::functio
     setWindowTitle(tr("Briefing preview - ") + title);
     text_.clear();
     follow();
-    followTimer->start();
+    followTimer_->start();
     showWindow();
 }
 
@@ -170,7 +170,7 @@ void BriefingPreview::showWindow()
     }
     show();
     raise();
-    canvas->setFocus();
+    canvas_->setFocus();
 }
 
 void BriefingPreview::readArchiveParts()
@@ -188,7 +188,7 @@ void BriefingPreview::archiveReadAgain()
 
 void BriefingPreview::stopFollowing()
 {
-    followTimer->stop();
+    followTimer_->stop();
     followText_ = {};
     followCaret_ = {};
 }
@@ -212,16 +212,16 @@ void BriefingPreview::follow()
 void BriefingPreview::setGame(BriefingGame game)
 {
     game_ = game;
-    gameBox->setCurrentIndex(game == BriefingGame::Descent1 ? 1 : game == BriefingGame::Descent1InDescent2 ? 2 : 0);
+    gameBox_->setCurrentIndex(game == BriefingGame::Descent1 ? 1 : game == BriefingGame::Descent1InDescent2 ? 2 : 0);
 }
 
 void BriefingPreview::setText(const std::string& text)
 {
     text_ = text;
     layout_ = layOutBriefing(text_, font_.font, game_, resolution_);
-    sectionBox->clear();
+    sectionBox_->clear();
     for (const BriefingSection& s : layout_.sections)
-        sectionBox->addItem(tr("%1 (line %2)").arg(s.number).arg(s.line + 1));
+        sectionBox_->addItem(tr("%1 (line %2)").arg(s.number).arg(s.line + 1));
     showPage(section_, page_);
 }
 
@@ -268,26 +268,26 @@ const BriefingBackground& BriefingPreview::Background(const std::string& name)
 void BriefingPreview::refresh()
 {
     const bool any = !layout_.sections.empty();
-    sectionBox->setEnabled(any);
+    sectionBox_->setEnabled(any);
     if (!any) {
-        pageLabel->setText(tr("no pages"));
-        prevButton->setEnabled(false);
-        nextButton->setEnabled(false);
-        canvas->setImage(QImage());
-        this->notes->setText(tr("The briefing holds no section: a section starts with $S and its number."));
+        pageLabel_->setText(tr("no pages"));
+        prevButton_->setEnabled(false);
+        nextButton_->setEnabled(false);
+        canvas_->setImage(QImage());
+        this->notes_->setText(tr("The briefing holds no section: a section starts with $S and its number."));
         return;
     }
     const BriefingSection& s = layout_.sections[static_cast<size_t>(section_)];
     const BriefingPage& p = s.pages[static_cast<size_t>(page_)];
-    sectionBox->setCurrentIndex(section_);
-    pageLabel->setText(tr("Page %1 of %2").arg(page_ + 1).arg(s.pages.size()));
-    prevButton->setEnabled(section_ > 0 || page_ > 0);
-    nextButton->setEnabled(section_ + 1 < static_cast<int>(layout_.sections.size()) ||
+    sectionBox_->setCurrentIndex(section_);
+    pageLabel_->setText(tr("Page %1 of %2").arg(page_ + 1).arg(s.pages.size()));
+    prevButton_->setEnabled(section_ > 0 || page_ > 0);
+    nextButton_->setEnabled(section_ + 1 < static_cast<int>(layout_.sections.size()) ||
                            page_ + 1 < static_cast<int>(s.pages.size()));
     const BriefingBackground& bg = Background(p.background);
     BriefingRenderOptions options;
-    options.showBox = boxCheck->isChecked();
-    canvas->setImage(toQImage(renderBriefingPage(p, bg, font_.font, options)));
+    options.showBox = boxCheck_->isChecked();
+    canvas_->setImage(toQImage(renderBriefingPage(p, bg, font_.font, options)));
     QStringList notes;
     if (!s.shown)
         notes << tr("Descent I has no screen for section %1 and never shows it.").arg(s.number);
@@ -300,7 +300,7 @@ void BriefingPreview::refresh()
     if (p.overflow)
         notes << tr("The text runs past the bottom of its box on this page (drawn in red where the game "
                                 "writes it).");
-    this->notes->setText(notes.join(QLatin1Char('\n')));
+    this->notes_->setText(notes.join(QLatin1Char('\n')));
 }
 
 void BriefingPreview::keyPressEvent(QKeyEvent* e)

@@ -50,16 +50,16 @@ public:
     void previousPage();
     const BriefingLayout& Layout() const { return layout_; }
 
-    QComboBox* gameBox = nullptr; // "Descent II" or "Descent I": whose layout is shown
-    QComboBox* resolutionBox = nullptr; // "320 x 200" or "640 x 480": the game's screen
-    QComboBox* sectionBox = nullptr;
-    QPushButton* prevButton = nullptr;
-    QPushButton* nextButton = nullptr;
-    QLabel* pageLabel = nullptr;
-    QCheckBox* boxCheck = nullptr;
-    PictureView* canvas = nullptr;
-    QLabel* notes = nullptr;
-    QTimer* followTimer = nullptr;
+    QComboBox* gameBox_ = nullptr; // "Descent II" or "Descent I": whose layout is shown
+    QComboBox* resolutionBox_ = nullptr; // "320 x 200" or "640 x 480": the game's screen
+    QComboBox* sectionBox_ = nullptr;
+    QPushButton* prevButton_ = nullptr;
+    QPushButton* nextButton_ = nullptr;
+    QLabel* pageLabel_ = nullptr;
+    QCheckBox* boxCheck_ = nullptr;
+    PictureView* canvas_ = nullptr;
+    QLabel* notes_ = nullptr;
+    QTimer* followTimer_ = nullptr;
 
     static constexpr int FollowInterval = 300;
     static constexpr int HelpContext = 3100;

@@ -34,21 +34,20 @@ public:
     // The pickers Export as MIDI asks with; without them a song is not exported.
     void setDialogs(Dialogs* dialogs);
 
-    QLabel* description = nullptr;
-    QStackedWidget* pages = nullptr;
-    PictureView* picture = nullptr;
-    QPlainTextEdit* text = nullptr;
-    QLabel* message = nullptr;
-    QPushButton* briefingButton = nullptr;
-    SongPanel* song = nullptr;
-    LevelMapPanel* levelMap = nullptr;
+    QLabel* description_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    PictureView* picture_ = nullptr;
+    QPlainTextEdit* text_ = nullptr;
+    QLabel* message_ = nullptr;
+    QPushButton* briefingButton_ = nullptr;
+    SongPanel* song_ = nullptr;
+    LevelMapPanel* levelMap_ = nullptr;
 
 signals:
     // The user asked for the briefing window on the entry shown.
     void briefingRequested(const std::string& name);
 
 private:
-    bool showSongEntry(HogArchive& hog, int index);
     std::string shown_;
 };
 

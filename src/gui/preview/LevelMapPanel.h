@@ -22,13 +22,13 @@ public:
     QSize sizeHint() const override { return {240, 240}; }
     QSize minimumSizeHint() const override { return {120, 120}; }
 
-    LevelMapView* view = nullptr;
-    QToolButton* topButton = nullptr;
-    QToolButton* frontButton = nullptr;
-    QToolButton* sideButton = nullptr;
-    QToolButton* isoButton = nullptr;
-    QToolButton* fitButton = nullptr;
-    QLabel* legend = nullptr;
+    LevelMapView* view_ = nullptr;
+    QToolButton* topButton_ = nullptr;
+    QToolButton* frontButton_ = nullptr;
+    QToolButton* sideButton_ = nullptr;
+    QToolButton* isoButton_ = nullptr;
+    QToolButton* fitButton_ = nullptr;
+    QLabel* legend_ = nullptr;
 };
 
 } // namespace tarkun::gui

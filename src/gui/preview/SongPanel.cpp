@@ -19,37 +19,37 @@ namespace tarkun::gui {
 SongPanel::SongPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("SongPanel"));
-    text = new QPlainTextEdit(this);
-    text->setObjectName(QStringLiteral("SongText"));
-    text->setReadOnly(true);
-    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    playButton = new QPushButton(tr("&Play"), this);
-    playButton->setObjectName(QStringLiteral("SongPlay"));
-    exportButton = new QPushButton(tr("Export as &MIDI..."), this);
-    exportButton->setObjectName(QStringLiteral("SongExport"));
-    status = new QLabel(this);
-    status->setObjectName(QStringLiteral("SongStatus"));
-    status->setWordWrap(true);
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName(QStringLiteral("SongText"));
+    text_->setReadOnly(true);
+    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    playButton_ = new QPushButton(tr("&Play"), this);
+    playButton_->setObjectName(QStringLiteral("SongPlay"));
+    exportButton_ = new QPushButton(tr("Export as &MIDI..."), this);
+    exportButton_->setObjectName(QStringLiteral("SongExport"));
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("SongStatus"));
+    status_->setWordWrap(true);
     // A long message wraps in the pane's width instead of widening the pane.
-    status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    player = new MidiPlayer(this);
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    player_ = new MidiPlayer(this);
     auto* bar = new QHBoxLayout;
-    bar->addWidget(playButton);
+    bar->addWidget(playButton_);
     bar->addStretch(1);
-    bar->addWidget(exportButton);
+    bar->addWidget(exportButton_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(text, 1);
+    layout->addWidget(text_, 1);
     layout->addLayout(bar);
-    layout->addWidget(status);
-    connect(exportButton, &QPushButton::clicked, this, &SongPanel::askAndExport);
-    connect(playButton, &QPushButton::clicked, this, &SongPanel::togglePlay);
-    connect(player, &MidiPlayer::stopped, this, [this] {
-        playButton->setText(tr("&Play"));
-        if (status->text() == tr("Playing..."))
-            status->clear();
+    layout->addWidget(status_);
+    connect(exportButton_, &QPushButton::clicked, this, &SongPanel::askAndExport);
+    connect(playButton_, &QPushButton::clicked, this, &SongPanel::togglePlay);
+    connect(player_, &MidiPlayer::stopped, this, [this] {
+        playButton_->setText(tr("&Play"));
+        if (status_->text() == tr("Playing..."))
+            status_->clear();
     });
-    exportButton->hide();
+    exportButton_->hide();
 }
 
 void SongPanel::setDialogs(Dialogs* dialogs)
@@ -65,16 +65,16 @@ void SongPanel::showSong(const std::string& name, const std::string& bytes, cons
     QStringList lines;
     for (const std::string& line : describeHmp(bytes))
         lines << fromCp1252(line);
-    text->setPlainText(lines.join(QLatin1Char('\n')));
+    text_->setPlainText(lines.join(QLatin1Char('\n')));
     const MidiResult midi = hmpToMidi(bytes);
     midi_ = midi.midi;
-    status->clear();
+    status_->clear();
     const bool converts = static_cast<bool>(midi);
-    playButton->setVisible(converts);
-    playButton->setEnabled(converts);
-    exportButton->setVisible(converts && dialogs_ != nullptr);
-    if (converts && player->soundFont().isEmpty())
-        status->setText(tr("No General MIDI sound font is installed: the song cannot be played here."));
+    playButton_->setVisible(converts);
+    playButton_->setEnabled(converts);
+    exportButton_->setVisible(converts && dialogs_ != nullptr);
+    if (converts && player_->soundFont().isEmpty())
+        status_->setText(tr("No General MIDI sound font is installed: the song cannot be played here."));
 }
 
 void SongPanel::showLines(const std::vector<std::string>& lines)
@@ -85,10 +85,10 @@ void SongPanel::showLines(const std::vector<std::string>& lines)
     QStringList shown;
     for (const std::string& line : lines)
         shown << fromCp1252(line);
-    text->setPlainText(shown.join(QLatin1Char('\n')));
-    status->clear();
-    playButton->hide();
-    exportButton->hide();
+    text_->setPlainText(shown.join(QLatin1Char('\n')));
+    status_->clear();
+    playButton_->hide();
+    exportButton_->hide();
 }
 
 bool SongPanel::exportMidi(const QString& path)
@@ -99,7 +99,7 @@ bool SongPanel::exportMidi(const QString& path)
         const QString why = tr("%1 is the archive itself: the song is not written over it.").arg(path);
         if (dialogs_)
             dialogs_->error(this, why);
-        status->setText(why);
+        status_->setText(why);
         return false;
     }
     try {
@@ -109,16 +109,16 @@ bool SongPanel::exportMidi(const QString& path)
         const QString why = QString::fromUtf8(e.what());
         if (dialogs_)
             dialogs_->error(this, why);
-        status->setText(why);
+        status_->setText(why);
         return false;
     }
-    status->setText(tr("Written to %1.").arg(QDir::toNativeSeparators(path)));
+    status_->setText(tr("Written to %1.").arg(QDir::toNativeSeparators(path)));
     return true;
 }
 
 void SongPanel::stop()
 {
-    player->stop();
+    player_->stop();
 }
 
 void SongPanel::askAndExport()
@@ -138,17 +138,17 @@ void SongPanel::askAndExport()
 
 void SongPanel::togglePlay()
 {
-    if (player->isPlaying()) {
-        player->stop();
+    if (player_->isPlaying()) {
+        player_->stop();
         return;
     }
     QString why;
-    if (!player->play(midi_, why)) {
-        status->setText(why);
+    if (!player_->play(midi_, why)) {
+        status_->setText(why);
         return;
     }
-    playButton->setText(tr("&Stop"));
-    status->setText(tr("Playing..."));
+    playButton_->setText(tr("&Stop"));
+    status_->setText(tr("Playing..."));
 }
 
 } // namespace tarkun::gui

@@ -28,11 +28,11 @@ public:
     bool exportMidi(const QString& path);
     void stop();
 
-    QPlainTextEdit* text = nullptr;
-    QPushButton* exportButton = nullptr;
-    QPushButton* playButton = nullptr;
-    QLabel* status = nullptr;
-    MidiPlayer* player = nullptr;
+    QPlainTextEdit* text_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QPushButton* playButton_ = nullptr;
+    QLabel* status_ = nullptr;
+    MidiPlayer* player_ = nullptr;
 
 private:
     void askAndExport();

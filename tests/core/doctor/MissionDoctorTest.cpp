@@ -1,5 +1,6 @@
 // The mission doctor on small archives built here: a sound mission, then one fault each.
 #include "briefing/codec/TxbCodec.h"
+#include "common/UserText.h"
 #include "support/LevelWriter.h"
 #include "doctor/MissionDoctor.h"
 #include "gamedata/GameData.h"
@@ -10,6 +11,7 @@
 #include "support/TestSupport.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -369,6 +371,36 @@ TEST(MissionDoctor, EachFaultIsNamedWithWhatToDo)
         // One fault, one finding: nothing else is blamed for it.
         EXPECT_EQ(findings.size(), 1u) << describe(findings);
     }
+}
+
+// The damage names the cut entry in the code page the finding is written in, also when the
+// texts around it are translated and hold letters beyond ASCII.
+TEST(MissionDoctor, ADamagedArchiveIsToldInOneEncoding)
+{
+    setTextTranslator([](const char* id, const char*) -> std::string {
+        if (std::strcmp(id, "hog.damage.lastEntryCut") == 0)
+            return "sein letzter Eintrag %1 ist gek\xc3\xbcrzt: nach %2 von %3 Bytes";
+        if (std::strcmp(id, "doctor.archive.damaged") == 0)
+            return "Das Archiv ist besch\xc3\xa4" "digt: %1.";
+        return "";
+    });
+    struct Reset {
+        ~Reset() { setTextTranslator(nullptr); }
+    } reset;
+    TempDir dir;
+    MissionCase m = soundMission();
+    m.tail = std::string("\xc4NDERN.TXT\0\0\0\x64\0\0\0abc", 20); // Windows-1252 capital A umlaut
+    const std::vector<Finding> findings = Check(m, dir);
+    auto it = std::find_if(findings.begin(), findings.end(), [](const Finding& f) { return f.code == "archive.damaged"; });
+    ASSERT_NE(it, findings.end()) << describe(findings);
+    EXPECT_EQ(it->entry, "\xc4NDERN.TXT");
+    EXPECT_EQ(it->message, "Das Archiv ist besch\xe4" "digt: sein letzter Eintrag \xc4NDERN.TXT ist gek\xfcrzt: nach 3 von 100 Bytes.");
+
+    // The archive's own text is UTF-8 throughout.
+    RecordingFeedback feedback;
+    HogArchive hog(feedback);
+    ASSERT_TRUE(hog.openHog(dir.file(m.archiveName)));
+    EXPECT_EQ(hog.damageText(), "sein letzter Eintrag \xc3\x84NDERN.TXT ist gek\xc3\xbcrzt: nach 3 von 100 Bytes");
 }
 
 // What the games accept is not blamed, and what they trip over is: cases where the doctor

@@ -116,9 +116,9 @@ TEST(DescribeEntry, TextByKindOfFile)
         // The entry sits between two others so that reading past it would show their bytes.
         ArchiveFixture a({{"FIRST.DAT", std::string(30, '\x7F')}, {c.name, c.data}, {"LAST.DAT", std::string(30, '\x7F')}});
         test::ScopedTempFolder temp;
-        Lines memo = {"stale text"};
-        describeEntry(a.hog, 2, &memo);
-        EXPECT_EQ(memo, c.text) << c.name;
+        Lines lines = {"stale text"};
+        describeEntry(a.hog, 2, &lines);
+        EXPECT_EQ(lines, c.text) << c.name;
         EXPECT_TRUE(a.feedback.messages.empty()) << c.name;
         EXPECT_EQ(temp.fileCount(), 0u) << c.name;
     }
@@ -127,8 +127,8 @@ TEST(DescribeEntry, TextByKindOfFile)
 TEST(DescribeEntry, BriefingsShowTheLoadingStatusAndTheGauge)
 {
     ArchiveFixture a({{"BRIEF.TXB", test::Encoded("$S1\r\n")}});
-    Lines memo;
-    describeEntry(a.hog, 1, &memo);
+    Lines lines;
+    describeEntry(a.hog, 1, &lines);
     EXPECT_EQ(a.feedback.statuses, (Lines{"Loading TXB file...", ""}));
     EXPECT_EQ(a.feedback.gaugeShown, (std::vector<bool>{true, false}));
     EXPECT_EQ(a.feedback.eventRuns, 2); // once after the status, once inside the decoding
@@ -140,9 +140,9 @@ TEST(DescribeEntry, FailuresAreShown)
         ArchiveFixture a({{"A.TXT", "abc"}});
         a.cutTail(1);
         test::ScopedTempFolder temp;
-        Lines memo;
-        describeEntry(a.hog, 1, &memo);
-        EXPECT_TRUE(memo.empty());
+        Lines lines;
+        describeEntry(a.hog, 1, &lines);
+        EXPECT_TRUE(lines.empty());
         ASSERT_EQ(a.feedback.messages.size(), 1u);
         EXPECT_NE(a.feedback.messages[0].find("The entry A.TXT is cut off"), std::string::npos);
         EXPECT_EQ(temp.fileCount(), 0u);
@@ -150,9 +150,9 @@ TEST(DescribeEntry, FailuresAreShown)
     {   // the archive has gone: a font keeps the lines written before the reading
         ArchiveFixture a({{"F.FNT", Font(20)}});
         removeFile(a.path);
-        Lines memo;
-        describeEntry(a.hog, 1, &memo);
-        EXPECT_EQ(memo.size(), 4u);
+        Lines lines;
+        describeEntry(a.hog, 1, &lines);
+        EXPECT_EQ(lines.size(), 4u);
         EXPECT_EQ(a.feedback.messages.size(), 1u);
     }
     {

@@ -96,18 +96,18 @@ TEST_F(GermanWindow, ByLocaleNameCoreMessagesToo)
     // The properties report, from the core in the entries' code page: its umlauts read right.
     open(archive("schrift.hog", {{"X.FNT", "xx"}}));
     select({0});
-    QString type, memo;
+    QString type, comments;
     dialogs.execHandlers[QStringLiteral("Propf")] = [&](QDialog& d) {
         auto& p = static_cast<gui::PropertiesDialog&>(d);
         type = p.fileTypeLabel_->text();
-        memo = p.commentsText_->toPlainText();
+        comments = p.commentsText_->toPlainText();
         return QDialog::Accepted;
     };
     form->commands().showProperties();
     EXPECT_EQ(type, QStringLiteral("Schriftdatei"));
-    EXPECT_TRUE(memo.contains(QStringLiteral("Symbole, Buchstaben, Ziffern und Icons sind alle\nin einer Schriftdatei "
+    EXPECT_TRUE(comments.contains(QStringLiteral("Symbole, Buchstaben, Ziffern und Icons sind alle\nin einer Schriftdatei "
                                              "gespeichert.\n\nAnzahl der Zeichen: unbekannt\nZeichenhöhe: unbekannt")))
-        << memo.toStdString();
+        << comments.toStdString();
 }
 
 // The help in German where a page has a German version, with its German title; links between

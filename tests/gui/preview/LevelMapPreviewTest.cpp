@@ -29,23 +29,23 @@ protected:
         actionNamed(*form, "PreviewPane1")->trigger();
     }
     gui::EntryPreview& pane() { return *form->entryPreview(); }
-    gui::LevelMapView& view() { return *pane().levelMap->view; }
+    gui::LevelMapView& view() { return *pane().levelMap_->view_; }
 };
 
 TEST_F(LevelMapPreview, PaneShowsTheMapAndItsControlsMoveTheCamera)
 {
-    ASSERT_EQ(pane().pages->currentWidget(), pane().levelMap);
-    EXPECT_EQ(pane().description->text(), "Descent II level, 2 segment(s), 1 robot(s), 1 exit(s)");
-    EXPECT_TRUE(pane().levelMap->legend->text().contains("player start"));
+    ASSERT_EQ(pane().pages_->currentWidget(), pane().levelMap_);
+    EXPECT_EQ(pane().description_->text(), "Descent II level, 2 segment(s), 1 robot(s), 1 exit(s)");
+    EXPECT_TRUE(pane().levelMap_->legend_->text().contains("player start"));
     gui::LevelMapView& v = view();
     EXPECT_EQ(v.map().edges.size(), 20u);
     // What is painted is the core's picture of the camera.
     const QImage shown = v.grab().toImage().convertToFormat(QImage::Format_RGBA8888);
     EXPECT_EQ(shown, gui::toQImage(v.picture()).convertToFormat(QImage::Format_RGBA8888));
 
-    pane().levelMap->isoButton->click();
+    pane().levelMap_->isoButton_->click();
     EXPECT_DOUBLE_EQ(v.camera().yaw, cameraFor(MapView::Iso).yaw);
-    pane().levelMap->sideButton->click();
+    pane().levelMap_->sideButton_->click();
     EXPECT_DOUBLE_EQ(v.camera().yaw, cameraFor(MapView::Side).yaw);
 
     const QPoint middle(v.width() / 2, v.height() / 2);
@@ -68,9 +68,9 @@ TEST_F(LevelMapPreview, PaneShowsTheMapAndItsControlsMoveTheCamera)
 TEST_F(LevelMapPreview, ADamagedLevelIsNamedAsSuch)
 {
     select({1});
-    ASSERT_EQ(pane().pages->currentWidget(), pane().message);
-    EXPECT_TRUE(pane().message->text().startsWith("CUT.RDL is a damaged level: the file is cut off in the segments (2)"))
-        << pane().message->text().toStdString();
+    ASSERT_EQ(pane().pages_->currentWidget(), pane().message_);
+    EXPECT_TRUE(pane().message_->text().startsWith("CUT.RDL is a damaged level: the file is cut off in the segments (2)"))
+        << pane().message_->text().toStdString();
 }
 
 } // namespace

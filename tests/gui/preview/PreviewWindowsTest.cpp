@@ -84,8 +84,8 @@ TEST_F(Previews, ATexturePackTakesItsPaletteFromTheGameData)
     actionNamed(*form, "PreviewPane1")->trigger();
     select({0});
     gui::EntryPreview& pane = *form->entryPreview();
-    EXPECT_EQ(pane.pages->currentWidget(), pane.picture);
-    EXPECT_EQ(pane.description->text(),
+    EXPECT_EQ(pane.pages_->currentWidget(), pane.picture_);
+    EXPECT_EQ(pane.description_->text(),
               "Texture pack, 1 texture replaced, in the palette GROUPA.256 from the game's data");
     gui::findInstalledGameData(Settings{});
 }
@@ -100,29 +100,29 @@ TEST_F(Previews, PaneShowsTheFocusedEntry)
     ASSERT_TRUE(form->previewDock()->isVisible());
     EXPECT_GT(form->width(), listWidth); // the pane brings its own room, as far as the screen has it
     gui::EntryPreview& pane = *form->entryPreview();
-    ASSERT_EQ(pane.pages->currentWidget(), pane.picture);
-    EXPECT_EQ(pane.description->text(), "PCX, 320 x 200, 256 colours");
-    EXPECT_EQ(pane.picture->image(), gui::toQImage(toRgba(Picture(320, 200))));
+    ASSERT_EQ(pane.pages_->currentWidget(), pane.picture_);
+    EXPECT_EQ(pane.description_->text(), "PCX, 320 x 200, 256 colours");
+    EXPECT_EQ(pane.picture_->image(), gui::toQImage(toRgba(Picture(320, 200))));
 
     select({1});
-    EXPECT_EQ(pane.picture->image().size(), QSize(256, 256)); // 16 x 16 swatches
-    EXPECT_EQ(pane.picture->image().pixel(0, 0), qRgb(vga6To8(16), vga6To8(16), vga6To8(16)));
+    EXPECT_EQ(pane.picture_->image().size(), QSize(256, 256)); // 16 x 16 swatches
+    EXPECT_EQ(pane.picture_->image().pixel(0, 0), qRgb(vga6To8(16), vga6To8(16), vga6To8(16)));
 
     select({2});
-    ASSERT_EQ(pane.pages->currentWidget(), pane.text);
-    EXPECT_EQ(pane.text->toPlainText(), "hi\nthere");
+    ASSERT_EQ(pane.pages_->currentWidget(), pane.text_);
+    EXPECT_EQ(pane.text_->toPlainText(), "hi\nthere");
 
     select({3});
-    ASSERT_EQ(pane.pages->currentWidget(), pane.message);
-    EXPECT_EQ(pane.message->text(), "LEVEL.RL2 is not a level: the file does not start with the signature LVLP.");
+    ASSERT_EQ(pane.pages_->currentWidget(), pane.message_);
+    EXPECT_EQ(pane.message_->text(), "LEVEL.RL2 is not a level: the file does not start with the signature LVLP.");
 
     select({4});
-    EXPECT_TRUE(pane.message->text().contains("Not a PCX picture")) << pane.message->text().toStdString();
+    EXPECT_TRUE(pane.message_->text().contains("Not a PCX picture")) << pane.message_->text().toStdString();
 
     select({5}); // a briefing shows its first page and offers the window
-    EXPECT_EQ(pane.picture->image().size(), QSize(320, 200));
-    EXPECT_TRUE(pane.description->text().startsWith("Briefing, 3 section(s), 4 page(s)"));
-    pane.briefingButton->click();
+    EXPECT_EQ(pane.picture_->image().size(), QSize(320, 200));
+    EXPECT_TRUE(pane.description_->text().startsWith("Briefing, 3 section(s), 4 page(s)"));
+    pane.briefingButton_->click();
     EXPECT_TRUE(preview().isVisible());
 
     actionNamed(*form, "PreviewPane1")->trigger();
@@ -195,8 +195,8 @@ TEST_F(Previews, PaneOpenedOnAChosenRowShowsIt)
     select({0});
     actionNamed(*form, "PreviewPane1")->trigger();
     gui::EntryPreview& pane = *form->entryPreview();
-    ASSERT_EQ(pane.pages->currentWidget(), pane.picture);
-    EXPECT_EQ(pane.description->text(), "PCX, 320 x 200, 256 colours");
+    ASSERT_EQ(pane.pages_->currentWidget(), pane.picture_);
+    EXPECT_EQ(pane.description_->text(), "PCX, 320 x 200, 256 colours");
 }
 
 TEST_F(Previews, PropertiesHaveAPreviewPageForWhatCanBeShown)
@@ -206,7 +206,7 @@ TEST_F(Previews, PropertiesHaveAPreviewPageForWhatCanBeShown)
     dialogs.execHandlers[QStringLiteral("Propf")] = [&](QDialog& d) {
         auto& p = static_cast<gui::PropertiesDialog&>(d);
         const bool visible = p.pages_->isTabVisible(p.pages_->indexOf(p.preview_));
-        seen << p.fileNameLabel_->text() + ":" + (visible ? p.preview_->description->text() : QStringLiteral("none"));
+        seen << p.fileNameLabel_->text() + ":" + (visible ? p.preview_->description_->text() : QStringLiteral("none"));
         return int(QDialog::Accepted);
     };
     for (int row : {0, 3, 2}) {
@@ -231,38 +231,38 @@ TEST_F(Previews, BriefingWindowPagesThroughSectionsAsTheGameDoes)
     gui::BriefingPreview& w = preview();
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), "Briefing preview - M.TXB");
-    EXPECT_EQ(w.sectionBox->count(), 3);
-    EXPECT_EQ(w.pageLabel->text(), "Page 1 of 2");
-    EXPECT_FALSE(w.prevButton->isEnabled());
-    EXPECT_EQ(w.canvas->image(), expected(0, 0));
-    EXPECT_TRUE(w.notes->text().startsWith("Background: BACK.PCX.")) << w.notes->text().toStdString();
+    EXPECT_EQ(w.sectionBox_->count(), 3);
+    EXPECT_EQ(w.pageLabel_->text(), "Page 1 of 2");
+    EXPECT_FALSE(w.prevButton_->isEnabled());
+    EXPECT_EQ(w.canvas_->image(), expected(0, 0));
+    EXPECT_TRUE(w.notes_->text().startsWith("Background: BACK.PCX.")) << w.notes_->text().toStdString();
 
     QTest::keyClick(&w, Qt::Key_PageDown);
-    EXPECT_EQ(w.pageLabel->text(), "Page 2 of 2");
-    EXPECT_EQ(w.canvas->image(), expected(0, 1));
-    w.nextButton->click(); // on into the next section
+    EXPECT_EQ(w.pageLabel_->text(), "Page 2 of 2");
+    EXPECT_EQ(w.canvas_->image(), expected(0, 1));
+    w.nextButton_->click(); // on into the next section
     EXPECT_EQ(w.sectionIndex(), 1);
-    EXPECT_EQ(w.canvas->image(), expected(1, 0));
-    EXPECT_TRUE(w.notes->text().contains("GONE.PCX is not in this archive")) << w.notes->text().toStdString();
+    EXPECT_EQ(w.canvas_->image(), expected(1, 0));
+    EXPECT_TRUE(w.notes_->text().contains("GONE.PCX is not in this archive")) << w.notes_->text().toStdString();
     // A picture added meanwhile is shown once the archive is read again.
     writeFile(dir.file("gone.pcx"), encodePcx(Picture(320, 200)));
     ASSERT_TRUE(hog.addFile(dir.file("gone.pcx")));
-    EXPECT_TRUE(w.notes->text().startsWith("Background: GONE.PCX.")) << w.notes->text().toStdString();
-    EXPECT_EQ(w.canvas->image(), expected(1, 0));
-    w.prevButton->click();
+    EXPECT_TRUE(w.notes_->text().startsWith("Background: GONE.PCX.")) << w.notes_->text().toStdString();
+    EXPECT_EQ(w.canvas_->image(), expected(1, 0));
+    w.prevButton_->click();
     EXPECT_EQ(std::make_pair(w.sectionIndex(), w.pageIndex()), std::make_pair(0, 1));
-    w.boxCheck->setChecked(false);
-    EXPECT_NE(w.canvas->image(), expected(0, 1));
-    w.boxCheck->setChecked(true);
+    w.boxCheck_->setChecked(false);
+    EXPECT_NE(w.canvas_->image(), expected(0, 1));
+    w.boxCheck_->setChecked(true);
 
     // Descent I lays the same text out over its own screen for section 1.
-    EXPECT_EQ(w.gameBox->currentText(), "Descent II");
-    w.gameBox->setCurrentIndex(1);
-    emit w.gameBox->activated(1);
+    EXPECT_EQ(w.gameBox_->currentText(), "Descent II");
+    w.gameBox_->setCurrentIndex(1);
+    emit w.gameBox_->activated(1);
     EXPECT_EQ(w.Layout().sections[0].pages[0].background, "brief01.pcx");
-    EXPECT_TRUE(w.notes->text().contains("BRIEF01.PCX is one of the game's own pictures")) << w.notes->text().toStdString();
-    w.gameBox->setCurrentIndex(0);
-    emit w.gameBox->activated(0);
+    EXPECT_TRUE(w.notes_->text().contains("BRIEF01.PCX is one of the game's own pictures")) << w.notes_->text().toStdString();
+    w.gameBox_->setCurrentIndex(0);
+    emit w.gameBox_->activated(0);
 
     // The checker's button opens the same window on the briefing it checked.
     w.hide();
@@ -288,10 +288,10 @@ TEST_F(Previews, EditorPreviewFollowsTheTextAndTheCaret)
         QApplication::processEvents();
         editor.previewAction_->trigger();
         gui::BriefingPreview& w = *editor.preview_;
-        followed = w.isVisible() && w.sectionBox->count() == 3;
+        followed = w.isVisible() && w.sectionBox_->count() == 3;
         editor.mainEdit_->setPlainText("$S1\nA\n$S2\nB\n$S3\nC\n$S4\nD\n");
         QTest::qWait(3 * gui::BriefingPreview::FollowInterval);
-        sections = w.sectionBox->count() == 4;
+        sections = w.sectionBox_->count() == 4;
         QTextCursor c(editor.mainEdit_->document()->findBlockByNumber(7));
         editor.mainEdit_->setTextCursor(c);
         editor.updateCaretLine();
@@ -309,7 +309,7 @@ TEST_F(Previews, EditorPreviewFollowsTheTextAndTheCaret)
     auto* editor = form->findChild<gui::BriefingEditor*>();
     ASSERT_TRUE(editor);
     EXPECT_FALSE(editor->preview_->isVisible());
-    EXPECT_FALSE(editor->preview_->followTimer->isActive());
+    EXPECT_FALSE(editor->preview_->followTimer_->isActive());
 }
 
 } // namespace

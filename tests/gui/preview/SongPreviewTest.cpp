@@ -55,45 +55,45 @@ TEST_F(SongPreview, SongsAreDescribedExportedAndListed)
     openSongs();
     gui::EntryPreview& pane = *form->entryPreview();
     select({0});
-    ASSERT_EQ(pane.pages->currentWidget(), pane.song);
-    EXPECT_EQ(pane.description->text(), "HMP song");
-    EXPECT_TRUE(pane.song->text->toPlainText().contains("Tracks: 2")) << pane.song->text->toPlainText().toStdString();
-    ASSERT_TRUE(pane.song->exportButton->isVisible());
-    EXPECT_TRUE(pane.song->playButton->isVisible());
+    ASSERT_EQ(pane.pages_->currentWidget(), pane.song_);
+    EXPECT_EQ(pane.description_->text(), "HMP song");
+    EXPECT_TRUE(pane.song_->text_->toPlainText().contains("Tracks: 2")) << pane.song_->text_->toPlainText().toStdString();
+    ASSERT_TRUE(pane.song_->exportButton_->isVisible());
+    EXPECT_TRUE(pane.song_->playButton_->isVisible());
 
     const std::string out = dir.file("song.mid");
     dialogs.saveAnswers.push_back(gui::SaveChoice{QString::fromStdString(out), 0});
-    pane.song->exportButton->click();
+    pane.song_->exportButton_->click();
     std::string error;
     const std::optional<MidiFile> midi = readMidi(readFile(out), error);
     ASSERT_TRUE(midi) << error;
     EXPECT_EQ(midi->trackCount, 2);
-    EXPECT_TRUE(pane.song->status->text().startsWith("Written to")) << pane.song->status->text().toStdString();
+    EXPECT_TRUE(pane.song_->status_->text().startsWith("Written to")) << pane.song_->status_->text().toStdString();
 
     // Never over the archive it came from.
     const std::string before = readFile(path);
     dialogs.saveAnswers.push_back(gui::SaveChoice{QString::fromStdString(path), 0});
-    pane.song->exportButton->click();
+    pane.song_->exportButton_->click();
     EXPECT_EQ(readFile(path), before);
     EXPECT_TRUE(dialogs.messages.last().contains("is the archive itself")) << dialogs.messages.last().toStdString();
 
     // A folder that is not there: the message names it as the user typed it (UTF-8).
     const QString missing = QString::fromStdString(dir.file("Caf\u00e9 \u00fcber/song.mid"));
     dialogs.saveAnswers.push_back(gui::SaveChoice{missing, 0});
-    pane.song->exportButton->click();
+    pane.song_->exportButton_->click();
     EXPECT_TRUE(dialogs.messages.last().contains(QString::fromUtf8("Caf\u00e9 \u00fcber")))
         << dialogs.messages.last().toStdString();
-    EXPECT_TRUE(pane.song->status->text().contains(QString::fromUtf8("Caf\u00e9 \u00fcber")))
-        << pane.song->status->text().toStdString();
+    EXPECT_TRUE(pane.song_->status_->text().contains(QString::fromUtf8("Caf\u00e9 \u00fcber")))
+        << pane.song_->status_->text().toStdString();
 
     select({1}); // what the games refuse is said, and neither played nor exported
-    EXPECT_TRUE(pane.song->text->toPlainText().contains("The games cannot play it"));
-    EXPECT_FALSE(pane.song->exportButton->isVisible());
-    EXPECT_FALSE(pane.song->playButton->isVisible());
+    EXPECT_TRUE(pane.song_->text_->toPlainText().contains("The games cannot play it"));
+    EXPECT_FALSE(pane.song_->exportButton_->isVisible());
+    EXPECT_FALSE(pane.song_->playButton_->isVisible());
 
     select({2});
-    EXPECT_EQ(pane.description->text(), "Song list");
-    const QString list = pane.song->text->toPlainText();
+    EXPECT_EQ(pane.description_->text(), "Song list");
+    const QString list = pane.song_->text_->toPlainText();
     EXPECT_TRUE(list.contains("Line 1: descent.hmp (title) - not in this archive")) << list.toStdString();
     EXPECT_TRUE(list.contains("Line 2: game01.hmp (briefing) - in this archive")) << list.toStdString();
 }
@@ -134,7 +134,7 @@ TEST_F(SongPreview, GameDataTellsWhatTheGameHas)
     qunsetenv("TARKUN_GAME_DATA");
     gui::EntryPreview& pane = *form->entryPreview();
     select({2});
-    const QString list = pane.song->text->toPlainText();
+    const QString list = pane.song_->text_->toPlainText();
     EXPECT_TRUE(list.contains("Line 1: descent.hmp (title) - not in this archive, present in the game's own data"))
         << list.toStdString();
     EXPECT_TRUE(list.contains("This file replaces the game's DESCENT.SNG.")) << list.toStdString();
