@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything with the sanitizers and warnings as errors, then runs every test.
+# Builds everything (the benchmarks too, so that they cannot rot; they are run by
+# bench/floor_bench.sh) with the sanitizers and warnings as errors, then runs every test.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 bash scripts/deps.sh test
 build=${TARKUN_TEST_BUILD:-build-test}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DTARKUN_SANITIZE=ON -DTARKUN_WERROR=ON -DTARKUN_TESTS=ON -DTARKUN_BENCH=OFF >/dev/null
+  -DTARKUN_SANITIZE=ON -DTARKUN_WERROR=ON -DTARKUN_TESTS=ON -DTARKUN_BENCH=ON >/dev/null
 cmake --build "$build" --parallel "${TARKUN_JOBS:-$(nproc)}"
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
