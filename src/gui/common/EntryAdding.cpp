@@ -13,15 +13,6 @@
 
 namespace tarkun::gui {
 
-namespace {
-
-std::string pathBytes(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-} // namespace
-
 bool looksLikeArchive(const QString& path)
 {
     const QFileInfo info(path);

@@ -1,5 +1,7 @@
 #include "gui/common/TextCodec.h"
 
+#include <QFile>
+
 #include "common/NameCodec.h"
 
 namespace tarkun::gui {
@@ -22,6 +24,16 @@ std::string entryNameForFile(const QString& path)
 std::string entryNameFromText(const QString& text)
 {
     return entryNameForLookup(text.toStdString());
+}
+
+std::string pathBytes(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString pathText(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
 } // namespace tarkun::gui

@@ -16,4 +16,8 @@ std::string entryNameForFile(const QString& path);
 // start would make the entry a deleted one.
 std::string entryNameFromText(const QString& text);
 
+// File-system paths are the platform's bytes (QFile's encoding), not Windows-1252.
+std::string pathBytes(const QString& path);
+QString pathText(const std::string& path);
+
 } // namespace tarkun::gui

@@ -30,11 +30,6 @@ namespace tarkun::gui {
 
 namespace {
 
-std::string pathBytes(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
 // Hides the gauge, puts its maximum back, refills the list and clears the status text
 // however the drop handler leaves.
 class DropCleanup {

@@ -34,13 +34,6 @@ QStringList AddBackgroundDialog::openBoxFilters(int shownFilter)
     return filters;
 }
 
-namespace {
-std::string localPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-} // namespace
-
 AddBackgroundDialog::AddBackgroundDialog(MainServices& services, QWidget* parent) : QDialog(parent), services_(services)
 {
     setObjectName(QStringLiteral("GalleryAdd"));
@@ -154,8 +147,8 @@ void AddBackgroundDialog::updateOkButton()
     b.creator = toCp1252(author_->text());
     b.longName = toCp1252(backName_->text());
     b.shortName = toCp1252(short_->text());
-    b.lowRes = localPath(lowRes_->text());
-    b.highRes = localPath(highRes_->text());
+    b.lowRes = pathBytes(lowRes_->text());
+    b.highRes = pathBytes(highRes_->text());
     ok_->setEnabled(backgroundComplete(b));
 }
 
@@ -195,9 +188,9 @@ void AddBackgroundDialog::acceptBackground()
     b.creator = toCp1252(author_->text());
     b.longName = toCp1252(backName_->text());
     b.shortName = toCp1252(short_->text());
-    b.preview = localPath(preview_->text());
-    b.lowRes = localPath(lowRes_->text());
-    b.highRes = localPath(highRes_->text());
+    b.preview = pathBytes(preview_->text());
+    b.lowRes = pathBytes(lowRes_->text());
+    b.highRes = pathBytes(highRes_->text());
     // Entries added before a failure stay in the archive; the list follows the archive.
     if (addBackground(services_.hog(), b))
         accept();

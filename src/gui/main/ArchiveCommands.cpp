@@ -26,17 +26,6 @@ namespace tarkun::gui {
 
 namespace {
 
-// File-system paths are the platform's bytes; entry names are Windows-1252.
-std::string pathBytes(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-QString pathText(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
 // The absolute, cleaned form of a path (".." and "." resolved, links kept).
 std::string absolutePathBytes(const std::string& path)
 {

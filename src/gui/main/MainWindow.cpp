@@ -75,17 +75,6 @@ namespace tarkun::gui {
 
 namespace {
 
-// File-system paths are the platform's bytes; entry names are Windows-1252.
-std::string pathBytes(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-QString pathText(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
 // Tells whether a file was changed since it was last read: its size, time and inode.
 std::string fileStamp(const std::string& path)
 {

@@ -73,16 +73,6 @@ QListWidgetItem* nameItem(const std::string& name)
     return item;
 }
 
-std::string localPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-QString displayPath(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
 // An edit box's text as a list of lines: no text gives none, a final line break adds none.
 std::vector<std::string> linesOf(const QPlainTextEdit* edit)
 {
@@ -737,18 +727,18 @@ bool MissionWizard::chooseSavePath(std::string& path)
 {
     const QStringList filters = {tr("Descent mission file (*.msn *.MSN)"),
                                  tr("Descent II mission file (*.mn2 *.MN2)")};
-    const QString folder = displayPath(folderPart(path));
-    const QString proposed = displayPath(fileNamePart(path));
+    const QString folder = pathText(folderPart(path));
+    const QString proposed = pathText(fileNamePart(path));
     for (;;) {
         std::optional<SaveChoice> choice =
             services_.dialogs().saveFile(this, tr("Save As"), folder, proposed, filters);
         if (!choice || choice->path.isEmpty())
             return false;
-        std::string chosen = localPath(choice->path);
+        std::string chosen = pathBytes(choice->path);
         if (fileNamePart(chosen).find('.') == std::string::npos)
             chosen += ".mn2";
         if (fileExists(chosen) &&
-            !services_.dialogs().yesNo(this, displayPath(chosen) +
+            !services_.dialogs().yesNo(this, pathText(chosen) +
                                                  tr(" already exists.\nDo you want to replace it?")))
             continue;
         path = chosen;
