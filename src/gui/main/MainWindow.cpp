@@ -1064,6 +1064,14 @@ void MainWindow::buildPreviewPane()
                                                 screenAreas());
         previewWidth_ = std::max(0, widened.width() - outer.width());
         placeOuter(*this, widened);
+        // Where the screen leaves too little room to widen, the pane takes at most two fifths
+        // of the window, so that the list keeps its columns.
+        const int most = widened.width() * 2 / 5;
+        if (previewWidth_ < paneWidth && paneWidth > most)
+            QTimer::singleShot(0, this, [this, most] {
+                if (previewDock_->isVisible())
+                    resizeDocks({previewDock_}, {most}, Qt::Horizontal);
+            });
     });
     connect(mainView_->selection(), &QItemSelectionModel::currentChanged, this, &MainWindow::updatePreviewPane);
     connect(model_, &QAbstractItemModel::modelReset, this, &MainWindow::updatePreviewPane);
