@@ -79,7 +79,10 @@ PATH="$prefix/bin:$PATH" "${command[@]}" || fail "the thumbnailer failed: ${comm
 # A build without Debian's hardening (Debug, the sanitizers) is let off its two tags.
 if command -v lintian >/dev/null && command -v cpack >/dev/null; then
   debs=$root/debs
-  (cd "$build" && cpack -G DEB -B "$debs" -D CPACK_PACKAGING_INSTALL_PREFIX=/usr >/dev/null) || fail "cpack -G DEB"
+  # Once more when cpack fails: its dpkg-shlibdeps has been seen to stop without a word while
+  # the other tests load the machine, and passes when run again.
+  pack() { (cd "$build" && cpack -G DEB -B "$debs" -D CPACK_PACKAGING_INSTALL_PREFIX=/usr >/dev/null); }
+  pack || { echo "cpack failed; once more" >&2; rm -rf "$debs"; pack; } || fail "cpack -G DEB"
   suppress=()
   build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
   if grep -q '^TARKUN_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" ||
