@@ -32,7 +32,7 @@ public:
     void tick();
 
     ParticleAnimation& gizmo() { return gizmo_; }
-    const QImage& Picture() const { return picture_; }
+    const QImage& picture() const { return picture_; }
     QTimer& timer() { return gizmotimer_; }
 
     QSize sizeHint() const override;

@@ -30,7 +30,7 @@ public:
     int currentBackground() const { return cursor_.currentBackground(); }
     // The picture showImg holds: the placeholder until a background with a preview was
     // shown, then the last picture shown (also after the browser has closed).
-    QPixmap Picture() const { return picture_; }
+    QPixmap picture() const { return picture_; }
     // The built-in 100 by 75 placeholder: CUSTOM over and over on a dark ground.
     static QPixmap placeholderPicture();
 

@@ -48,7 +48,7 @@ public:
     void showPage(int section, int page);
     void nextPage();
     void previousPage();
-    const BriefingLayout& Layout() const { return layout_; }
+    const BriefingLayout& briefingLayout() const { return layout_; }
 
     QComboBox* gameBox_ = nullptr; // "Descent II" or "Descent I": whose layout is shown
     QComboBox* resolutionBox_ = nullptr; // "320 x 200" or "640 x 480": the game's screen

@@ -53,8 +53,8 @@ TEST_F(ShowBoxTest, RunningTicksStepDrawAndAnnounceSwitches)
 
     box->gizmo().particles_[0] = {10, 5, 0xFFFFFF, 2, 3};
     box->tick();
-    EXPECT_EQ(box->Picture().size(), QSize(320, 25));
-    EXPECT_EQ(box->Picture().pixel(12, 8), qRgb(255, 255, 255));
+    EXPECT_EQ(box->picture().size(), QSize(320, 25));
+    EXPECT_EQ(box->picture().pixel(12, 8), qRgb(255, 255, 255));
 
     for (int i = 0; i < 3000 && statuses.size() < 40; ++i)
         box->tick();
@@ -72,9 +72,9 @@ TEST_F(ShowBoxTest, WidthFollowsTheWindowAndPictureAtNextTick)
     QCoreApplication::processEvents();
     EXPECT_EQ(box->gizmo().width, 500);
     EXPECT_EQ(box->gizmo().height, 25);
-    EXPECT_EQ(box->Picture().width(), 320);
+    EXPECT_EQ(box->picture().width(), 320);
     box->tick();
-    EXPECT_EQ(box->Picture().size(), QSize(500, 25));
+    EXPECT_EQ(box->picture().size(), QSize(500, 25));
 }
 
 TEST_F(ShowBoxTest, SwitchingOnAgainResumesWhereParticlesStood)

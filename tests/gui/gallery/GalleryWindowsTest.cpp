@@ -94,11 +94,11 @@ TEST_F(GalleryFormTest, BrowsesForwardAndBackAndReturnsTheChoice)
 
     std::optional<int> chosen = browse(form, [&] {
         EXPECT_EQ(Shown(form), QStringLiteral("1/3| Red Sky| Jane|-N"));
-        EXPECT_EQ(form.Picture().size(), QSize(100, 75));
-        EXPECT_EQ(form.Picture().toImage().pixelColor(50, 30), QColor(200, 0, 0));
+        EXPECT_EQ(form.picture().size(), QSize(100, 75));
+        EXPECT_EQ(form.picture().toImage().pixelColor(50, 30), QColor(200, 0, 0));
         QTest::mouseClick(form.nextBtn(), Qt::LeftButton);
         EXPECT_EQ(Shown(form), QStringLiteral("2/3| No preview| Bo|BN"));
-        EXPECT_TRUE(isPlaceholder(form.Picture()));
+        EXPECT_TRUE(isPlaceholder(form.picture()));
         QTest::mouseClick(form.nextBtn(), Qt::LeftButton);
         EXPECT_EQ(Shown(form), QString::fromUtf8("3/3| Café| Al|B-"));
         EXPECT_EQ(form.showImg()->pixmap().size(), QSize(60, 40));
@@ -116,7 +116,7 @@ TEST_F(GalleryFormTest, BrowsesForwardAndBackAndReturnsTheChoice)
     });
     EXPECT_EQ(chosen, 3);
     // The last picture shown stays after the browser has closed.
-    EXPECT_EQ(form.Picture().toImage().pixelColor(10, 10), QColor(0, 0, 255));
+    EXPECT_EQ(form.picture().toImage().pixelColor(10, 10), QColor(0, 0, 255));
     EXPECT_TRUE(services.recorder.messages.empty());
 
     // Each showing starts again at background 1; Cancel gives no choice but keeps the number.
@@ -128,7 +128,7 @@ TEST_F(GalleryFormTest, BrowsesForwardAndBackAndReturnsTheChoice)
     });
     EXPECT_FALSE(chosen);
     EXPECT_EQ(form.currentBackground(), 2);
-    EXPECT_TRUE(isPlaceholder(form.Picture()));
+    EXPECT_TRUE(isPlaceholder(form.picture()));
 }
 
 TEST_F(GalleryFormTest, NoneOrOneBackground)
@@ -139,7 +139,7 @@ TEST_F(GalleryFormTest, NoneOrOneBackground)
         EXPECT_EQ(Shown(empty), QStringLiteral("0/0|N/A|N/A|-N"));
         QTest::mouseClick(empty.nextBtn(), Qt::LeftButton);
         EXPECT_EQ(Shown(empty), QStringLiteral("0/0|N/A|N/A|-N"));
-        EXPECT_TRUE(isPlaceholder(empty.Picture()));
+        EXPECT_TRUE(isPlaceholder(empty.picture()));
         return static_cast<int>(QDialog::Rejected);
     });
 
@@ -148,7 +148,7 @@ TEST_F(GalleryFormTest, NoneOrOneBackground)
     gui::GalleryBrowser one(services, backgrounds);
     std::optional<int> chosen = browse(one, [&] {
         EXPECT_EQ(Shown(one), QStringLiteral("1/1| Single| Jo|--"));
-        EXPECT_TRUE(isPlaceholder(one.Picture()));
+        EXPECT_TRUE(isPlaceholder(one.picture()));
         QTest::mouseClick(one.okbtn(), Qt::LeftButton);
         return one.result();
     });
@@ -160,7 +160,7 @@ TEST_F(GalleryFormTest, ALargePreviewIsShownScaledButKeptWhole)
     galleries({Background("BIG", "B", "Big", Bitmap(320, 200, 0, 128, 0))});
     gui::GalleryBrowser form(services, backgrounds);
     browse(form, [&] {
-        EXPECT_EQ(form.Picture().size(), QSize(320, 200));
+        EXPECT_EQ(form.picture().size(), QSize(320, 200));
         const QSize shown = form.showImg()->pixmap().size();
         EXPECT_LE(shown.width(), 194);
         EXPECT_LE(shown.height(), 100);

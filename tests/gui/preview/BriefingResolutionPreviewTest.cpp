@@ -18,12 +18,12 @@ TEST_F(MainWindowTest, BriefingPreviewLaysPagesOutAt640By480OnRequest)
     gui::BriefingPreview& preview = *form->briefingPreview();
     preview.showBriefing("M.TXB");
     EXPECT_EQ(preview.canvas_->image().size(), QSize(320, 200));
-    EXPECT_EQ(preview.Layout().sections.front().pages.front().box.y, 22);
+    EXPECT_EQ(preview.briefingLayout().sections.front().pages.front().box.y, 22);
 
     preview.resolutionBox_->setCurrentIndex(1);
     emit preview.resolutionBox_->activated(1);
     EXPECT_EQ(preview.canvas_->image().size(), QSize(640, 480));
-    EXPECT_EQ(preview.Layout().sections.front().pages.front().box.y, 52);
+    EXPECT_EQ(preview.briefingLayout().sections.front().pages.front().box.y, 52);
     EXPECT_TRUE(preview.notes_->text().contains("FONT3-1H.FNT is not in the archive")) << preview.notes_->text().toStdString();
     EXPECT_TRUE(preview.notes_->text().contains("the lines may break elsewhere in the game"));
     preview.close();

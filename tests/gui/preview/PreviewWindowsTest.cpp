@@ -259,7 +259,7 @@ TEST_F(Previews, BriefingWindowPagesThroughSectionsAsTheGameDoes)
     EXPECT_EQ(w.gameBox_->currentText(), "Descent II");
     w.gameBox_->setCurrentIndex(1);
     emit w.gameBox_->activated(1);
-    EXPECT_EQ(w.Layout().sections[0].pages[0].background, "brief01.pcx");
+    EXPECT_EQ(w.briefingLayout().sections[0].pages[0].background, "brief01.pcx");
     EXPECT_TRUE(w.notes_->text().contains("BRIEF01.PCX is one of the game's own pictures")) << w.notes_->text().toStdString();
     w.gameBox_->setCurrentIndex(0);
     emit w.gameBox_->activated(0);

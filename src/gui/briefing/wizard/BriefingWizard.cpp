@@ -323,7 +323,7 @@ void BriefingWizard::reset()
     end01_->setChecked(true);
 
     const bool galleries = backgrounds_.backgroundCount > 0;
-    customImg_->setPixmap(thumbOf(gallery_->Picture(), !galleries));
+    customImg_->setPixmap(thumbOf(gallery_->picture(), !galleries));
     custom_->setEnabled(galleries);
 
     // The name the games load: the first 8 characters of the archive's base name.
