@@ -32,6 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (streamed != expected)
         std::abort();
 
-    encodeTxb(StripMarks(expected));
+    encodeTxb(withoutMarks(expected));
     return 0;
 }

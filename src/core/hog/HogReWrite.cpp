@@ -78,7 +78,7 @@ std::vector<int> insertDescending(const HogArchive& hog, Feedback& feedback, Sma
     return list;
 }
 
-std::vector<int> ByName(const HogArchive& hog, const std::vector<SortKeyBytes>& upper, Feedback& feedback)
+std::vector<int> byNameOrder(const HogArchive& hog, const std::vector<SortKeyBytes>& upper, Feedback& feedback)
 {
     return insertDescending(hog, feedback, [&](int listed, int entry) {
         return upper[static_cast<size_t>(listed)] < upper[static_cast<size_t>(entry)];
@@ -99,10 +99,10 @@ std::vector<int> reWriteOrder(const HogArchive& hog, SortKey key, SortOrder orde
             list.push_back(i);
         return list; // directory order whichever order is chosen
     case SortKey::ByName:
-        list = ByName(hog, upper, feedback);
+        list = byNameOrder(hog, upper, feedback);
         break;
     case SortKey::ByType: {
-        list = ByName(hog, upper, feedback);
+        list = byNameOrder(hog, upper, feedback);
         const size_t n = list.size();
         // The exchange pass on the keys themselves, in list order, moving the indexes along.
         std::vector<SortKeyBytes> keys(n);

@@ -26,7 +26,7 @@ QString boxText(const QString& text)
 
 namespace {
 
-QString Title()
+QString dialogTitle()
 {
     return QApplication::applicationDisplayName().isEmpty() ? QStringLiteral("Tarkun")
                                                             : QApplication::applicationDisplayName();
@@ -36,7 +36,7 @@ QString Title()
 // The window a box is shown over. A window not on the screen yet (a failure met while the
 // main window is being made) has no place of its own, and a box centred over it lands in a
 // corner of the screen: such a box is centred on the screen instead.
-QWidget* Over(QWidget* parent)
+QWidget* ownerFor(QWidget* parent)
 {
     return parent && parent->window()->isVisible() ? parent : nullptr;
 }
@@ -100,23 +100,23 @@ std::optional<QString> QtDialogs::pickFolder(QWidget* parent, const QString& cap
 
 void QtDialogs::message(QWidget* parent, const QString& text)
 {
-    QMessageBox::information(Over(parent), Title(), boxText(text), QMessageBox::Ok);
+    QMessageBox::information(ownerFor(parent), dialogTitle(), boxText(text), QMessageBox::Ok);
 }
 
 void QtDialogs::error(QWidget* parent, const QString& text)
 {
-    QMessageBox::critical(Over(parent), Title(), boxText(text), QMessageBox::Ok);
+    QMessageBox::critical(ownerFor(parent), dialogTitle(), boxText(text), QMessageBox::Ok);
 }
 
 void QtDialogs::warning(QWidget* parent, const QString& text)
 {
-    QMessageBox::warning(Over(parent), Title(), boxText(text), QMessageBox::Ok);
+    QMessageBox::warning(ownerFor(parent), dialogTitle(), boxText(text), QMessageBox::Ok);
 }
 
 Dialogs::SaveAnswer QtDialogs::saveDiscardCancel(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, Title(), boxText(text),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Over(parent));
+    QMessageBox box(QMessageBox::Question, dialogTitle(), boxText(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, ownerFor(parent));
     box.setDefaultButton(QMessageBox::Save);
     // Access keys, as Yes and No have them: Alt+S and Alt+D answer from the keyboard.
     box.button(QMessageBox::Save)->setText(QCoreApplication::translate("TDialogs", "&Save"));
@@ -133,19 +133,19 @@ Dialogs::SaveAnswer QtDialogs::saveDiscardCancel(QWidget* parent, const QString&
 
 bool QtDialogs::yesNo(QWidget* parent, const QString& text)
 {
-    return QMessageBox::warning(Over(parent), Title(), boxText(text), QMessageBox::Yes | QMessageBox::No,
+    return QMessageBox::warning(ownerFor(parent), dialogTitle(), boxText(text), QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool QtDialogs::okCancel(QWidget* parent, const QString& text)
 {
-    return QMessageBox::warning(Over(parent), Title(), boxText(text), QMessageBox::Ok | QMessageBox::Cancel,
+    return QMessageBox::warning(ownerFor(parent), dialogTitle(), boxText(text), QMessageBox::Ok | QMessageBox::Cancel,
                                 QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 int QtDialogs::choose(QWidget* parent, const QString& text, const QStringList& buttons)
 {
-    QMessageBox box(QMessageBox::Question, Title(), boxText(text), QMessageBox::NoButton, Over(parent));
+    QMessageBox box(QMessageBox::Question, dialogTitle(), boxText(text), QMessageBox::NoButton, ownerFor(parent));
     std::vector<QAbstractButton*> made;
     for (qsizetype i = 0; i < buttons.size(); ++i) {
         const bool last = i + 1 == buttons.size();
@@ -165,7 +165,7 @@ int QtDialogs::choose(QWidget* parent, const QString& text, const QStringList& b
 QString QtDialogs::input(QWidget* parent, const QString& caption, const QString& prompt, const QString& proposal)
 {
     bool ok = false;
-    QString answer = QInputDialog::getText(Over(parent), caption, prompt, QLineEdit::Normal, proposal, &ok);
+    QString answer = QInputDialog::getText(ownerFor(parent), caption, prompt, QLineEdit::Normal, proposal, &ok);
     return ok ? answer : proposal;
 }
 

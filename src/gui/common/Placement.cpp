@@ -15,7 +15,7 @@ namespace tarkun::gui {
 
 namespace {
 
-long long Area(const QRect& r)
+long long areaOf(const QRect& r)
 {
     return r.isEmpty() ? 0 : static_cast<long long>(r.width()) * r.height();
 }
@@ -34,7 +34,7 @@ const QRect& screenOf(const QRect& outer, const QList<QRect>& screens)
     const QRect* best = nullptr;
     long long bestArea = 0;
     for (const QRect& s : screens) {
-        const long long a = Area(s.intersected(outer));
+        const long long a = areaOf(s.intersected(outer));
         if (a > bestArea) {
             best = &s;
             bestArea = a;
@@ -115,7 +115,7 @@ SeenMargins& seenNormal()
     return normal;
 }
 
-SeenMargins& Seen(const QWidget& window)
+SeenMargins& seenMarginsOf(const QWidget& window)
 {
     static SeenMargins tool;
     return window.windowType() == Qt::Tool ? tool : seenNormal();
@@ -131,7 +131,7 @@ bool ownMargins(const QWidget& window, QMargins& margins)
     margins = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
     if (margins.isNull())
         return false;
-    Seen(window) = {margins, true};
+    seenMarginsOf(window) = {margins, true};
     return true;
 }
 
@@ -146,7 +146,7 @@ public:
         setObjectName(QStringLiteral("TFrameWatch"));
         window.installEventFilter(this);
         timer_.setInterval(50);
-        connect(&timer_, &QTimer::timeout, this, [this] { Check(++ticks_ >= 20); });
+        connect(&timer_, &QTimer::timeout, this, [this] { check(++ticks_ >= 20); });
         timer_.start();
     }
 
@@ -155,12 +155,12 @@ protected:
     {
         if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
                                    event->type() == QEvent::Show))
-            QTimer::singleShot(0, this, [this] { Check(false); });
+            QTimer::singleShot(0, this, [this] { check(false); });
         return false;
     }
 
 private:
-    void Check(bool last)
+    void check(bool last)
     {
         if (done_ || !window_)
             return;
@@ -265,7 +265,7 @@ QMargins frameMargins(const QWidget& window)
     QMargins own;
     if (ownMargins(window, own))
         return own;
-    const SeenMargins& seen = Seen(window);
+    const SeenMargins& seen = seenMarginsOf(window);
     if (seen.known)
         return seen.margins;
     // Until a tool window has been framed, a normal window's frame is a better guess than none.

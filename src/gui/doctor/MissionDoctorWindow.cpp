@@ -22,7 +22,7 @@ namespace tarkun::gui {
 
 namespace {
 
-QString Where(const Finding& f)
+QString whereOf(const Finding& f)
 {
     if (!f.file.empty())
         return fromCp1252(f.file) + (f.line > 0 ? QCoreApplication::translate("TMissionDoctor", ", line %1").arg(f.line) : QString());
@@ -146,7 +146,7 @@ void MissionDoctorWindow::checkArchive()
         const bool error = f.severity == Severity::Error;
         const bool note = f.severity == Severity::Note;
         auto* item = new QTreeWidgetItem(findingList_, {error ? tr("Error") : note ? tr("Note") : tr("Warning"),
-                                                       Where(f), fromCp1252(f.message)});
+                                                       whereOf(f), fromCp1252(f.message)});
         item->setIcon(0, error ? errorIcon : note ? noteIcon : warningIcon);
         item->setData(0, Qt::UserRole, static_cast<int>(i));
         item->setToolTip(2, fromCp1252(f.message));

@@ -55,7 +55,7 @@ int selectedRow(const QListWidget* list)
     return selected.isEmpty() ? -1 : list->row(selected.first());
 }
 
-void ClearSelection(QListWidget* list)
+void clearSelectionIn(QListWidget* list)
 {
     list->clearSelection();
     list->setCurrentItem(nullptr, QItemSelectionModel::NoUpdate);
@@ -635,7 +635,7 @@ void MissionWizard::moveToSecretLevels()
         QListWidgetItem* item = regularList_->takeItem(row);
         insertSecret(item->text(), item->data(NameRole).toByteArray());
         delete item;
-        ClearSelection(regularList_);
+        clearSelectionIn(regularList_);
     }
     makeSecret_->setEnabled(selectedRow(regularList_) >= 0 && regularList_->count() > 0);
 }
@@ -649,7 +649,7 @@ void MissionWizard::moveToRegularLevels()
         const QSignalBlocker block(secretList_);
         QListWidgetItem* item = secretList_->takeItem(row);
         regularList_->addItem(item);
-        ClearSelection(secretList_);
+        clearSelectionIn(secretList_);
     }
     notASecret_->setEnabled(selectedRow(secretList_) >= 0 && secretList_->count() > 0);
 }

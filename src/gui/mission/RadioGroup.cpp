@@ -15,7 +15,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
         group_.addButton(button, i);
         layout->addWidget(button);
     }
-    connect(&group_, &QButtonGroup::idClicked, this, &RadioGroup::Clicked);
+    connect(&group_, &QButtonGroup::idClicked, this, &RadioGroup::optionClicked);
 }
 
 int RadioGroup::itemIndex() const

@@ -19,7 +19,7 @@ public:
     void nameButtons();
 
 signals:
-    void Clicked(int index);
+    void optionClicked(int index);
 
 private:
     QButtonGroup group_;

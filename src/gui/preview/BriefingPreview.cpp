@@ -254,7 +254,7 @@ void BriefingPreview::previousPage()
         showPage(section_ - 1, static_cast<int>(layout_.sections[static_cast<size_t>(section_ - 1)].pages.size()) - 1);
 }
 
-const BriefingBackground& BriefingPreview::Background(const std::string& name)
+const BriefingBackground& BriefingPreview::backgroundNamed(const std::string& name)
 {
     const std::string key = asciiUpper(name);
     auto it = backgrounds_.find(key);
@@ -284,7 +284,7 @@ void BriefingPreview::refresh()
     prevButton_->setEnabled(section_ > 0 || page_ > 0);
     nextButton_->setEnabled(section_ + 1 < static_cast<int>(layout_.sections.size()) ||
                            page_ + 1 < static_cast<int>(s.pages.size()));
-    const BriefingBackground& bg = Background(p.background);
+    const BriefingBackground& bg = backgroundNamed(p.background);
     BriefingRenderOptions options;
     options.showBox = boxCheck_->isChecked();
     canvas_->setImage(toQImage(renderBriefingPage(p, bg, font_.font, options)));

@@ -73,7 +73,7 @@ private:
     void readArchiveParts();
     void setGame(BriefingGame game);
     void follow();
-    const BriefingBackground& Background(const std::string& name);
+    const BriefingBackground& backgroundNamed(const std::string& name);
 
     MainServices& services_;
     std::string text_;

@@ -213,7 +213,7 @@ HelpViewer::HelpViewer(QWidget* parent, QWidget* over)
     });
 }
 
-QList<int> HelpViewer::Topics()
+QList<int> HelpViewer::topicIds()
 {
     QList<int> out;
     for (const auto& entry : topicTable())

@@ -34,7 +34,7 @@ public:
 
     int currentTopic() const { return current_; }
     QString currentTitle() const;
-    static QList<int> Topics();
+    static QList<int> topicIds();
     static QString topicTitle(int topic);
     QTextBrowser* browser() const { return browser_; }
     QLineEdit* filterBox() const { return filter_; }

@@ -155,7 +155,7 @@ QByteArray HexDumpView::readRows(int64_t first, int rows)
     return bytes;
 }
 
-QChar HexDumpView::Printable(unsigned char b)
+QChar HexDumpView::printable(unsigned char b)
 {
     if (b < 0x20 || b == 0x7F)
         return QLatin1Char('.');
@@ -183,7 +183,7 @@ QString HexDumpView::rowText(int64_t row)
         auto b = static_cast<unsigned char>(bytes[i]);
         line[hexColumn(i)] = QLatin1Char(HexDigits[b >> 4]);
         line[hexColumn(i) + 1] = QLatin1Char(HexDigits[b & 0xF]);
-        line[CharStart + i] = Printable(b);
+        line[CharStart + i] = printable(b);
     }
     return line.left(bytes.size() == BytesPerRow ? RowChars : CharStart + int(bytes.size()));
 }
@@ -225,7 +225,7 @@ void HexDumpView::paintEvent(QPaintEvent*)
         p.setPen(charColor);
         for (int i = 0; i < n; ++i) {
             auto b = static_cast<unsigned char>(bytes[static_cast<qsizetype>(rowOffset + i)]);
-            p.drawText(x0 + (CharStart + i) * cw, y, QString(Printable(b)));
+            p.drawText(x0 + (CharStart + i) * cw, y, QString(printable(b)));
         }
     }
 }

@@ -51,7 +51,7 @@ private:
     // Bytes of rows [first, first + rows), read from the file (cached for the last window).
     QByteArray readRows(int64_t first, int rows);
     int lineHeight() const;
-    static QChar Printable(unsigned char b);
+    static QChar printable(unsigned char b);
     bool darkBase() const;
 
     QString path_;

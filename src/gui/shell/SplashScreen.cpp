@@ -77,7 +77,7 @@ void SplashScreen::showWhenMainWindowIsUp()
     repaint();
     if (loadGalleries_)
         loadGalleries_();
-    emit Shown();
+    emit shown();
     closeSplash_->start();
 }
 

@@ -32,7 +32,7 @@ public:
     bool sliding() const { return sliding_; }
 
 signals:
-    void Shown();    // the splash has been shown and the loading callback has run
+    void shown();    // the splash has been shown and the loading callback has run
     void finished(); // just before the window closes and is deleted
 
 protected:

@@ -123,7 +123,7 @@ TEST_F(GermanWindow, HelpPagesInGerman)
     EXPECT_EQ(help.currentTopic(), 130);
     EXPECT_TRUE(help.browser()->toPlainText().contains(QStringLiteral("Dateien hinzufügen")));
     // Each German page carries the title its table gives it.
-    for (int topic : gui::HelpViewer::Topics()) {
+    for (int topic : gui::HelpViewer::topicIds()) {
         help.showTopic(topic);
         EXPECT_TRUE(help.browser()->toPlainText().contains(gui::HelpViewer::topicTitle(topic))) << topic;
     }

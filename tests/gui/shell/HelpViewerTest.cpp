@@ -28,7 +28,7 @@ QStringList visibleTitles(const HelpViewer& help)
 TEST(HelpViewer, EveryTopicHasARealPageAndEveryLinkLeadsSomewhere)
 {
     test::shellApp();
-    const QList<int> topics = HelpViewer::Topics();
+    const QList<int> topics = HelpViewer::topicIds();
     for (int required : {100, 3000, 4000, 5000})
         EXPECT_TRUE(topics.contains(required)) << required;
     HelpViewer help;
@@ -80,7 +80,7 @@ TEST(HelpViewer, TopicFinderFiltersTitlesAndText)
     help.showIndex();
     EXPECT_TRUE(help.isVisible());
     EXPECT_EQ(help.currentTopic(), 100);
-    EXPECT_EQ(visibleTitles(help).size(), HelpViewer::Topics().size());
+    EXPECT_EQ(visibleTitles(help).size(), HelpViewer::topicIds().size());
     // No title is clipped.
     EXPECT_GE(help.topicList()->viewport()->width(), help.topicList()->sizeHintForColumn(0));
 
@@ -105,7 +105,7 @@ TEST(HelpViewer, TopicFinderFiltersTitlesAndText)
 
     help.filterBox()->clear();
     hits = visibleTitles(help);
-    EXPECT_EQ(hits.size(), HelpViewer::Topics().size());
+    EXPECT_EQ(hits.size(), HelpViewer::topicIds().size());
     QStringList sorted = hits;
     sorted.sort();
     EXPECT_EQ(hits, sorted) << "an empty finder lists every topic alphabetically";

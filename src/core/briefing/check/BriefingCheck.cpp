@@ -13,7 +13,7 @@ namespace tarkun {
 
 namespace {
 
-std::string RemoveFirst(std::string s, const std::string& what)
+std::string removeFirst(std::string s, const std::string& what)
 {
     const size_t at = s.find(what);
     if (at != std::string::npos)
@@ -84,9 +84,9 @@ std::vector<std::string> analyzeBriefing(const HogArchive& hog, const std::vecto
     int sections = 0;
     int pages = 0;
     for (const std::string& line : lines) {
-        const std::string s = trimBlanks(StripMarks(asciiUpper(line)));
+        const std::string s = trimBlanks(withoutMarks(asciiUpper(line)));
         if (s.find("$S") != std::string::npos) {
-            const long number = parseWholeNumber(RemoveFirst(s, "$S")).value_or(0);
+            const long number = parseWholeNumber(removeFirst(s, "$S")).value_or(0);
             if (number > 0) {
                 ++sections;
                 ++pages;
@@ -98,7 +98,7 @@ std::vector<std::string> analyzeBriefing(const HogArchive& hog, const std::vecto
         if (s.find("$P") != std::string::npos)
             ++pages;
         if (s.find("$Z") != std::string::npos) {
-            const std::string name = RemoveFirst(s, "$Z");
+            const std::string name = removeFirst(s, "$Z");
             if (isInternalBackground(name)) {
                 report.push_back(reportLine(userText("briefing.check.internalBackground", "Internal Descent background used.")));
             } else {

@@ -386,7 +386,7 @@ int64_t txbEncodedSize(const uint8_t* plain, size_t n)
     return static_cast<int64_t>(n - crs);
 }
 
-std::string StripMarks(std::string_view text)
+std::string withoutMarks(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());

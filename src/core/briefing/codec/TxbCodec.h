@@ -90,6 +90,6 @@ void decodeTxbStream(File& source, const std::function<void(const uint8_t*, size
 void encodeTxbStream(File& source, File& dest, int64_t count, Feedback* shownGauge);
 
 // Removes every pilcrow mark (0xB6).
-std::string StripMarks(std::string_view text);
+std::string withoutMarks(std::string_view text);
 
 } // namespace tarkun

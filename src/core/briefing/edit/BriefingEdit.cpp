@@ -49,7 +49,7 @@ NavigatorCount countSections(const std::vector<std::string>& lines, int caretLin
 {
     NavigatorCount count;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string s = asciiUpper(StripMarks(lines[i]));
+        const std::string s = asciiUpper(withoutMarks(lines[i]));
         const size_t at = s.find("$S");
         if (at != std::string::npos) {
             const std::optional<int> n = readSectionNumber(std::string_view(s).substr(at + 2, 3));
@@ -131,7 +131,7 @@ std::string editorTextToStore(const std::vector<std::string>& lines, bool stripM
         --n;
     std::string out;
     for (size_t i = 0; i < n; ++i) {
-        out += stripMarks ? StripMarks(lines[i]) : lines[i];
+        out += stripMarks ? withoutMarks(lines[i]) : lines[i];
         out += "\r\n";
     }
     return out;

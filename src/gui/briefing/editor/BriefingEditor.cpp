@@ -208,7 +208,7 @@ void BriefingEditor::setDefaultText()
 
 std::string BriefingEditor::storedText() const
 {
-    return editorTextToStore(mainEdit_->Lines(), false);
+    return editorTextToStore(mainEdit_->textLines(), false);
 }
 
 int BriefingEditor::editEntry(HogArchive& hog, int index)
@@ -301,7 +301,7 @@ bool BriefingEditor::storeAndContinue()
     feedback.setGauge(0);
     feedback.showGauge(true);
     const bool ok = storeTxbText(services_.hog(), storedName_,
-                                 editorTextToStore(mainEdit_->Lines(), mainEdit_->colouredLoad()), &feedback);
+                                 editorTextToStore(mainEdit_->textLines(), mainEdit_->colouredLoad()), &feedback);
     feedback.showGauge(false);
     services_.updateMenuStates();
     if (ok) {
@@ -488,7 +488,7 @@ void BriefingEditor::refreshCaret()
     updateCaretLine();
     if (allFormsCreated_ && !allFormsCreated_())
         return;
-    const NavigatorCount count = countSections(mainEdit_->Lines(std::max(caretLine_, 1)), caretLine_);
+    const NavigatorCount count = countSections(mainEdit_->textLines(std::max(caretLine_, 1)), caretLine_);
     nav_->section_->setValue(count.section);
     nav_->page_->setValue(count.page);
 }

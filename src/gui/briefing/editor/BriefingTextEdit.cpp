@@ -283,7 +283,7 @@ std::string BriefingTextEdit::lineText(int line) const
     return toCp1252(document()->findBlockByNumber(line).text());
 }
 
-std::vector<std::string> BriefingTextEdit::Lines(int count) const
+std::vector<std::string> BriefingTextEdit::textLines(int count) const
 {
     std::vector<std::string> lines;
     for (QTextBlock b = document()->begin(); b.isValid() && count != 0; b = b.next(), --count)

@@ -50,7 +50,7 @@ public:
     int lineCount() const;
     std::string lineText(int line) const; // 0-based
     // The first count lines (all when count is negative).
-    std::vector<std::string> Lines(int count = -1) const;
+    std::vector<std::string> textLines(int count = -1) const;
     // Removes every pilcrow mark (0xB6), keeping the colours of the rest.
     void removeMarks();
 

@@ -168,8 +168,8 @@ TEST(TxbCodec, BlocksMatchTheByteAtATimeFormAtEveryLengthAndAlignment)
 
 TEST(TxbCodec, StripMarksRemovesOnlyPilcrows)
 {
-    EXPECT_EQ(StripMarks("\xB6$S1\xB6\xB6 x\xB7"), "$S1 x\xB7");
-    EXPECT_EQ(StripMarks(""), "");
+    EXPECT_EQ(withoutMarks("\xB6$S1\xB6\xB6 x\xB7"), "$S1 x\xB7");
+    EXPECT_EQ(withoutMarks(""), "");
 }
 
 class TxbStreamTest : public ::testing::Test {

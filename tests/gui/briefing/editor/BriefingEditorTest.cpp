@@ -390,7 +390,7 @@ TEST_F(BriefingEditorTest, SmartToolsInsertASectionAfterTheNavigatorsAndAPage)
     ASSERT_EQ(editor->nav_->section_->value(), 3);
 
     editor->tools_->insertSectionButton_->click();
-    EXPECT_EQ(editor->mainEdit_->Lines(),
+    EXPECT_EQ(editor->mainEdit_->textLines(),
               (std::vector<std::string>{"$S3", "", "$S4", "$D1 end01.pcx 0 3 20 22 257 177", "$Zend01.pcx", ""}));
     EXPECT_EQ(lineColours(*editor->mainEdit_, 2), "RRR");
     EXPECT_EQ(editor->caretLine_, 5);
@@ -435,7 +435,7 @@ TEST_F(BriefingEditorTest, TheObjectsPaletteTypesTheChosenCodeOnItsOwnLine)
         editor->mainEdit_->clear();
         editor->mainEdit_->refreshCaretInfo();
         emit objects.objectTypesBox_->activated(c.row);
-        EXPECT_EQ(editor->mainEdit_->Lines(), c.lines) << c.row;
+        EXPECT_EQ(editor->mainEdit_->textLines(), c.lines) << c.row;
     }
     // After text on the line, a line break first; one insertion after another leaves no
     // blank lines, also when the same item is chosen twice.
@@ -443,7 +443,7 @@ TEST_F(BriefingEditorTest, TheObjectsPaletteTypesTheChosenCodeOnItsOwnLine)
     QTest::keyClicks(editor->mainEdit_, "text");
     emit objects.objectTypesBox_->activated(9);
     emit objects.objectTypesBox_->activated(9);
-    EXPECT_EQ(editor->mainEdit_->Lines(), (std::vector<std::string>{"text", "$C12", "$C12", ""}));
+    EXPECT_EQ(editor->mainEdit_->textLines(), (std::vector<std::string>{"text", "$C12", "$C12", ""}));
     editor->mainEdit_->clear();
     objects.insertObjectCode(-1);
     EXPECT_EQ(editor->mainEdit_->toPlainText(), "");

@@ -32,7 +32,7 @@ protected:
         File source(path, File::Mode::Read);
         edit.loadTxb(source, source.size(), progress);
     }
-    std::string stored() const { return editorTextToStore(edit.Lines(), false); }
+    std::string stored() const { return editorTextToStore(edit.textLines(), false); }
 };
 
 TEST_F(BriefingTextEditTest, TypedCodesAreRedTheirArgumentsGrayPlainTextBlack)
@@ -122,7 +122,7 @@ TEST_F(BriefingTextEditTest, AddLineTypesCodeLinesAndAppendsTheRestUnchanged)
     edit.addLine("plain \xB6 text");
     edit.addLine("$Zend01.pcx ~<pick>");
     edit.addLine("");
-    EXPECT_EQ(edit.Lines(), (std::vector<std::string>{"plain \xB6 text", "$Zend01.pcx <pick>", "", ""}));
+    EXPECT_EQ(edit.textLines(), (std::vector<std::string>{"plain \xB6 text", "$Zend01.pcx <pick>", "", ""}));
     EXPECT_EQ(lineColours(edit, 0), std::string(12, 'K'));
     EXPECT_EQ(lineColours(edit, 1), std::string(11, 'R') + "GBBBBBB");
     EXPECT_EQ(stored(), "plain \xB6 text\r\n$Zend01.pcx <pick>\r\n\r\n");
