@@ -1217,13 +1217,6 @@ bool HogArchive::deleteEntry(const std::string& name)
     return deleteIndex(indexOf(name));
 }
 
-bool HogArchive::confirmStale()
-{
-    if (!hasStaleEntries())
-        return true;
-    return feedback().askOkCancel(staleWarning());
-}
-
 std::string HogArchive::staleWarning()
 {
     return userText("hog.stale.question",

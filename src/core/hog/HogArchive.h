@@ -246,8 +246,7 @@ public:
     // again, and the message says what was done and what was not.
     bool replaceWithAdded(int added, int old, const std::string& name);
     bool deleteEntry(const std::string& name);
-    bool confirmStale();
-    // The warning confirmStale() gives.
+    // The warning given before an archive with deleted entries is left.
     static std::string staleWarning();
 
     // Re-write in the chosen order (the sort dialog has already been answered). The new

@@ -471,19 +471,14 @@ TEST(HogEdit, UndeleteListAndPrompt)
     EXPECT_TRUE(deletedEntryNames(f.hog).empty());
 }
 
-TEST(HogEdit, ConfirmStaleAsksOnlyWhenThereAreDeletedEntries)
+TEST(HogEdit, TheStaleWarningIsForAnArchiveWithDeletedEntries)
 {
     HogFixture f;
     f.make({{"A.TXB", ""}});
-    EXPECT_TRUE(f.hog.confirmStale());
-    EXPECT_TRUE(f.feedback.questions.empty());
-
+    EXPECT_FALSE(f.hog.hasStaleEntries());
     f.make({{"A.TXB", ""}, {"?B.TXB", ""}});
-    f.feedback.answers = {false, true};
-    EXPECT_FALSE(f.hog.confirmStale());
-    EXPECT_TRUE(f.hog.confirmStale());
-    ASSERT_EQ(f.feedback.questions.size(), 2u);
-    EXPECT_EQ(f.feedback.questions[0],
+    EXPECT_TRUE(f.hog.hasStaleEntries());
+    EXPECT_EQ(HogArchive::staleWarning(),
               "Warning!  There are stale files in this HOG.\nThis may be because you deleted files, or because "
               "Tarkun has created temporary files\nas a result of some action or feature you used.  The HOG "
               "must be re-written before you use it in Descent.\nRe-Writing a HOG will also save space.  Click "
