@@ -284,6 +284,19 @@ void File::write(const void* buffer, size_t n)
     }
 }
 
+bool File::kernelCopyRefused(ssize_t moved, const File& source) const
+{
+    if (moved == 0)
+        throw endedEarly(source.path_);
+    if (errno == EINTR)
+        return false;
+    if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
+        return true;
+    if (errno == ENOSPC || errno == EFBIG || errno == EDQUOT)
+        fail(userText("file.write.error", "Stream write error in %1").arg(path_), errno);
+    fail(userText("file.read.error", "Stream read error in %1").arg(source.path_), errno);
+}
+
 void File::copyFrom(File& source, int64_t n)
 {
     // Let the kernel move the bytes where it can; fall back to a large buffer.
@@ -294,15 +307,8 @@ void File::copyFrom(File& source, int64_t n)
             n -= moved;
             continue;
         }
-        if (moved == 0)
-            throw endedEarly(source.path_);
-        if (errno == EINTR)
-            continue;
-        if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
+        if (kernelCopyRefused(moved, source))
             break;
-        if (errno == ENOSPC || errno == EFBIG || errno == EDQUOT)
-            fail(userText("file.write.error", "Stream write error in %1").arg(path_), errno);
-        fail(userText("file.read.error", "Stream read error in %1").arg(source.path_), errno);
     }
     std::vector<char> buffer(static_cast<size_t>(std::min<int64_t>(std::max<int64_t>(n, 1), 1 << 20)));
     copyBuffered(source, n, buffer.data(), buffer.size());
@@ -312,7 +318,7 @@ void File::writeAt(int64_t offset, const void* buffer, size_t n)
 {
     if (writeFault())
         if (int err = writeFault()(path_, offset, n))
-            fail("Stream write error in " + path_, err);
+            fail(userText("file.write.error", "Stream write error in %1").arg(path_), err);
     const auto* p = static_cast<const char*>(buffer);
     while (n > 0) {
         ssize_t put = ::pwrite(fd_, p, n, offset);
@@ -339,15 +345,8 @@ void File::copyRangeFrom(File& source, int64_t from, int64_t to, int64_t n)
             n -= moved;
             continue;
         }
-        if (moved == 0)
-            throw endedEarly(source.path_);
-        if (errno == EINTR)
-            continue;
-        if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
+        if (kernelCopyRefused(moved, source))
             break;
-        if (errno == ENOSPC || errno == EFBIG || errno == EDQUOT)
-            fail(userText("file.write.error", "Stream write error in %1").arg(path_), errno);
-        fail(userText("file.read.error", "Stream read error in %1").arg(source.path_), errno);
     }
     std::vector<char> buffer(static_cast<size_t>(std::min<int64_t>(std::max<int64_t>(n, 1), 1 << 20)));
     while (n > 0) {

@@ -98,6 +98,10 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& what, int err) const;
+    // After a copy_file_range that moved nothing: true where the kernel cannot copy between
+    // these files (the caller goes on through a buffer), false to call it again (interrupted);
+    // the end of the source and real errors throw.
+    bool kernelCopyRefused(ssize_t moved, const File& source) const;
     int fd_ = -1;
     std::string path_;
     mode_t type_ = 0; // S_IFMT bits, known for files opened by path for reading
