@@ -1,6 +1,7 @@
 // The briefing screen's layout as a pure function of the text: a table of texts and the
 // pages the game makes of them, written out compactly.
 
+#include "core/picture/FixedFont.h"
 #include "picture/BriefingLayout.h"
 #include "picture/BriefingRender.h"
 #include "picture/GamePcx.h"
@@ -11,20 +12,7 @@
 namespace tarkun {
 namespace {
 
-// Fixed width 4: every character, and a blank, moves the pen 4 pixels.
-GameFont fixedFont()
-{
-    GameFont f;
-    f.width = 4;
-    f.height = 5;
-    f.minChar = '!';
-    f.maxChar = '~';
-    for (int c = f.minChar; c <= f.maxChar; ++c) {
-        f.widths.push_back(4);
-        f.glyphs.emplace_back(20, 1);
-    }
-    return f;
-}
+using test::fixedFont;
 
 // "S1: p1 bg box x,y,w,h [x,y,cN:text] ..." per page; "!" marks overflow, "*" a default background.
 std::string describe(const BriefingLayout& layout)

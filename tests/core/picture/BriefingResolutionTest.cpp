@@ -1,6 +1,7 @@
 // Briefing pages at both of the game's screens: the same texts laid out at 320 x 200 and at
 // 640 x 480, with the line and page breaks the game makes at each.
 
+#include "core/picture/FixedFont.h"
 #include "picture/BriefingLayout.h"
 #include "picture/BriefingRender.h"
 #include "picture/PictureFile.h"
@@ -10,20 +11,7 @@
 namespace tarkun {
 namespace {
 
-// Fixed width 4, 5 pixels high: FONT3-1.FNT's height; twice as large it stands for FONT3-1H.FNT.
-GameFont fixedFont()
-{
-    GameFont f;
-    f.width = 4;
-    f.height = 5;
-    f.minChar = '!';
-    f.maxChar = '~';
-    for (int c = f.minChar; c <= f.maxChar; ++c) {
-        f.widths.push_back(4);
-        f.glyphs.emplace_back(20, 1);
-    }
-    return f;
-}
+using test::fixedFont;
 
 // "S1: p1 box x,y,w,h [x,y:text] ..." per page; "!" marks overflow.
 std::string describe(const BriefingLayout& layout)
