@@ -635,6 +635,13 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>ClearButton</name>
+    <message>
+        <source>Clear text</source>
+        <translation>Text löschen</translation>
+    </message>
+</context>
+<context>
     <name>tarkun::gui::EntryPreview</name>
     <message>
         <source>&amp;Briefing preview...</source>

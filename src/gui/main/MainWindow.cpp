@@ -27,6 +27,7 @@
 #include "gui/preview/EntryPreview.h"
 #include "gui/common/InstalledGameData.h"
 #include "gui/shell/AboutDialog.h"
+#include "gui/shell/ClearButton.h"
 #include "gui/shell/HelpViewer.h"
 #include "gui/shell/HexViewDialog.h"
 #include "gui/shell/IconLibrary.h"
@@ -99,10 +100,8 @@ MainWindow::MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& set
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QString::fromLatin1(AppTitle));
-    // Also the icon of the windows that have no parent (the checker, a box shown before
-    // this window is on the screen).
-    QApplication::setWindowIcon(IconLibrary::appIcon());
-    setWindowIcon(IconLibrary::appIcon());
+    // The program's icon is given to the window manager once the first paint is on the
+    // screen (it is drawn at seven sizes for it); until then a box shown has Qt's.
     settings_.filePath = settingsPath;
 
     auto* central = new QWidget(this);
@@ -117,11 +116,9 @@ MainWindow::MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& set
     new LockWaitIndicator(this);
     // A write refused because the archive is damaged offers the repair here.
     hog_.offerRepairs(true);
-    watcher_ = new QFileSystemWatcher(this);
     recheck_ = new QTimer(this);
     recheck_->setSingleShot(true);
     recheck_->setInterval(200);
-    connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this] { recheck_->start(); });
     connect(recheck_, &QTimer::timeout, this, &MainWindow::archiveChangedOutside);
 
     model_ = new FileListModel(this);
@@ -136,7 +133,7 @@ MainWindow::MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& set
     filterBox_ = new QLineEdit(mainPanel);
     filterBox_->setObjectName(QStringLiteral("FilterBox"));
     filterBox_->setPlaceholderText(tr("Filter names and types (Ctrl+F; * and ? as wildcards)"));
-    filterBox_->setClearButtonEnabled(true);
+    addClearButton(*filterBox_);
     connect(filterBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
         FileListOrder order = model_->order();
         order.filter = text;
@@ -235,6 +232,15 @@ void MainWindow::createWindowsAfterFirstPaint()
 
 void MainWindow::afterFirstPaint()
 {
+    // Also the icon of the windows that have no parent (the checker, a box).
+    QApplication::setWindowIcon(IconLibrary::appIcon());
+    setWindowIcon(IconLibrary::appIcon());
+    if (watchPending_) {
+        watchPending_ = false;
+        watchArchive();
+        // A change between the open and the watch is seen too.
+        recheck_->start();
+    }
     if (savePending_)
         saveSettingsReported();
     if (windowsAfterFirstPaint_)
@@ -795,6 +801,18 @@ void MainWindow::watchArchive()
 {
     // A re-write puts a new file at the path, which ends the watch on the old one.
     const QString path = hog_.isOpen() ? pathText(hog_.fileName()) : QString();
+    // The watch of the archive opened with the window starts after its first paint: a new
+    // watch is quick, but ending it (at the program's end) waits for the kernel.
+    if (!firstPaintSeen_ && holdSaves_) {
+        watchPending_ = true;
+        return;
+    }
+    if (!watcher_) {
+        if (path.isEmpty())
+            return;
+        watcher_ = new QFileSystemWatcher(this);
+        connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this] { recheck_->start(); });
+    }
     const QStringList watched = watcher_->files();
     if (watched.size() == 1 && watched.front() == path)
         return;

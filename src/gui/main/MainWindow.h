@@ -77,7 +77,7 @@ public:
     // True until the work kept for after the first paint (a settings save, those windows) is done.
     bool startUpWorkPending() const
     {
-        return !firstPaintSeen_ || savePending_ || (windowsAfterFirstPaint_ && !allWindowsCreated_);
+        return !firstPaintSeen_ || savePending_ || watchPending_ || (windowsAfterFirstPaint_ && !allWindowsCreated_);
     }
     bool allWindowsCreated() const { return allWindowsCreated_; }
     bool firstShowDone() const { return firstShowDone_; }
@@ -218,6 +218,7 @@ private:
     // Settings saves asked for before the first paint wait for it (or for the close).
     bool holdSaves_ = true;
     bool savePending_ = false;
+    bool watchPending_ = false; // the archive opened during construction, watched after the first paint
     std::string settingsStamp_; // the settings file as last read: size, time, inode
 
     FileListModel* model_ = nullptr;

@@ -1,6 +1,7 @@
 #include "gui/shell/HelpViewer.h"
 
 #include "gui/common/Placement.h"
+#include "gui/shell/ClearButton.h"
 #include "gui/shell/IconLibrary.h"
 #include "gui/shell/Translations.h"
 
@@ -152,7 +153,7 @@ HelpViewer::HelpViewer(QWidget* parent, QWidget* over)
     auto* label = new QLabel(tr("&Type a word to find a topic:"));
     label->setBuddy(filter_);
     filter_->setObjectName(QStringLiteral("FilterBox"));
-    filter_->setClearButtonEnabled(true);
+    addClearButton(*filter_);
     list_->setObjectName(QStringLiteral("TopicList"));
     finderLayout->addWidget(label);
     finderLayout->addWidget(filter_);

@@ -193,6 +193,11 @@ QIcon IconLibrary::toolButtonIcon(const QString& name)
     return QIcon(new SvgBytesEngine(resourceBytes(QStringLiteral(":/tarkun/toolbar/%1.svg").arg(name)), disabled));
 }
 
+QIcon IconLibrary::clearIcon()
+{
+    return QIcon(new SvgBytesEngine(resourceBytes(QStringLiteral(":/tarkun/toolbar/clear.svg"))));
+}
+
 QIcon IconLibrary::appIcon()
 {
     return QIcon(new SvgBytesEngine(resourceBytes(QStringLiteral(":/tarkun/tarkun.svg")), {}, 128));

@@ -33,6 +33,8 @@ public:
     static QIcon toolButtonIcon(const QString& name);
     // The application icon.
     static QIcon appIcon();
+    // The clear button of a line edit.
+    static QIcon clearIcon();
 
 private:
     int count_ = 0;

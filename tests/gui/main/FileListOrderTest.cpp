@@ -5,6 +5,7 @@
 
 #include "gui/main/FileListOrder.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTreeView>
@@ -100,7 +101,13 @@ TEST_F(MainWindowTest, HeaderClicksAndTheFilterOrderTheViewNotTheArchive)
     filter->setText(QStringLiteral("*.pcx"));
     EXPECT_EQ(captions(), std::vector<std::string>{"a.pcx"});
     EXPECT_TRUE(form->findChild<QLabel*>(QStringLiteral("SummaryPanel"))->text().contains(QStringLiteral("1 shown")));
-    filter->clear();
+    // The clear button shows while there is text, and clearing brings every row back.
+    auto* clearButton = filter->findChild<QAction*>(QStringLiteral("ClearButton"));
+    ASSERT_NE(clearButton, nullptr);
+    EXPECT_TRUE(clearButton->isVisible());
+    clearButton->trigger();
+    EXPECT_TRUE(filter->text().isEmpty());
+    EXPECT_FALSE(clearButton->isVisible());
     EXPECT_EQ(captions().size(), 2u);
 
     // The order is kept in the settings and comes back with the next window.

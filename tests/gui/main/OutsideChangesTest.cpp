@@ -109,6 +109,26 @@ TEST_F(MainWindowTest, TheWindowReadsTheArchiveAgainWhenAnotherProgramChangesIt)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+TEST_F(MainWindowTest, AChangeBetweenTheOpenAndTheFirstPaintIsSeen)
+{
+    // The watch starts after the first paint; what another program did before it counts.
+    const std::string path = archive("early.hog", {{"A.TXT", "aaaa"}});
+    form = std::make_unique<gui::MainWindow>(hog, dialogs, iniPath(), QStringList{QString::fromStdString(path)});
+    form->createWindowsAfterFirstPaint();
+    ASSERT_EQ(captions().size(), 1u);
+    const std::string loose = dir.file("late.txt");
+    writeFile(loose, "late");
+    {
+        SilentFeedback quiet;
+        HogArchive other(quiet);
+        ASSERT_TRUE(other.openHog(path));
+        ASSERT_TRUE(other.addFile(loose));
+    }
+    form->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return captions().size() == 2; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->startUpWorkPending(); }, 2000));
+}
+
 TEST_F(MainWindowTest, ADamagedArchiveIsNamedOnOpenAndTheRepairOffered)
 {
     const std::string whole = hogBytes({{"A.TXT", "aaaa"}});
