@@ -55,6 +55,13 @@ public:
 
     bool isOpen() const { return fd_ >= 0; }
     int descriptor() const { return fd_; }
+    // Gives up the descriptor without closing it: the caller closes it.
+    int release()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
     const std::string& path() const { return path_; }
     // The path messages name from now on (a temporary file renamed into its place).
     void setPath(const std::string& path) { path_ = path; }

@@ -5,6 +5,7 @@
 #include "hog/NameHelpers.h"
 
 #include "common/CacheRelease.h"
+#include "common/LateClose.h"
 #include "common/ReplacementFile.h"
 #include "common/UserText.h"
 
@@ -280,8 +281,11 @@ bool HogArchive::reWriteLocked(SortKey key, SortOrder order)
         replacement->commit(target, true);
         // Done with the old file's descriptor before it closes.
         oldPages.reset();
-        // The lock now stays on the new file; the old one is gone.
+        // The lock now stays on the new file; the old one is closed without waiting for the
+        // kernel to free it.
+        File replaced = std::move(*locked_);
         locked_ = std::move(out);
+        closeReplaced(std::move(replaced));
     } catch (const FileError& e) {
         finish();
         if (replacement && replacement->committed()) {
