@@ -65,9 +65,20 @@ cd "$data"
 
 # ROUNDS calls of the pair runner; its lines ("median A, median B, median ratio") sorted by
 # the ratio, the middle one first, then the lowest and the highest ratio.
+# Every preparation first waits for what an earlier command left running: a re-write's
+# replaced archive is closed by a process of its own after the command ends, and the kernel's
+# freeing of its blocks (a discard on this disk) must not fall into the next timed run.
+settle='while pgrep -r D,R,S -x tarkun-cli >/dev/null; do sleep 0.005; done'
 pairs() {
-  local r
-  for ((r = 0; r < rounds; r++)); do "$helper" pairs "$@"; done | sort -g -k3 \
+  local n=$1 prep_a=$2 r
+  shift 2
+  local -a a=()
+  while [[ $1 != -- ]]; do a+=("$1"); shift; done
+  local prep_b=$2
+  shift 2
+  for ((r = 0; r < rounds; r++)); do
+    "$helper" pairs "$n" "$settle; $prep_a" "${a[@]}" -- "$settle; $prep_b" "$@"
+  done | sort -g -k3 \
     | awk '{ l[NR] = $0; r[NR] = $3 } END { m = int((NR + 1) / 2); print l[m], r[1], r[NR] }'
 }
 # name, goal text, then the pairs line

@@ -1,16 +1,21 @@
 // PNG files of the pictures render writes: a palette PNG wherever the picture has 256 colours
 // or fewer, so that a game picture takes about a third of the bytes and the compressor a
 // third of the work; true colour only for pictures with more colours. Compressed once, into
-// memory that grows as libpng writes.
+// memory: palette pictures by our own chunk writer, in pieces on several threads; true
+// colour through libpng, with its filters.
 
 #include "cli/CliSupport.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace tarkun::cli {
 
@@ -93,6 +98,128 @@ std::string finish(Writer& w, bool written)
     return std::move(w.bytes_);
 }
 
+// A palette picture's rows (no filters) are compressed in pieces on up to four threads: each
+// piece has the 32 KB before it as its dictionary and ends on a byte boundary (a sync flush),
+// so the pieces joined are one deflate stream, a few bytes a piece larger than one thread
+// would make. A piece is at least 64 KB: below that a thread costs more than it saves.
+constexpr size_t LeastPiece = size_t{64} << 10;
+constexpr unsigned MostPieces = 4;
+constexpr size_t Window = size_t{32} << 10;
+
+// The raw deflate data of [data, data + length); false when zlib fails (out of memory).
+bool deflatePiece(const uint8_t* data, size_t length, const uint8_t* dictionary, size_t dictionaryLength, bool last,
+                  std::string& out)
+{
+    z_stream z{};
+    if (deflateInit2(&z, CompressionLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return false;
+    bool ok = dictionaryLength == 0 ||
+              deflateSetDictionary(&z, dictionary, static_cast<uInt>(dictionaryLength)) == Z_OK;
+    if (ok) {
+        // Room for everything at once, the flush's marker included.
+        out.resize(deflateBound(&z, static_cast<uLong>(length)) + 16);
+        z.next_in = const_cast<Bytef*>(data);
+        z.avail_in = static_cast<uInt>(length);
+        z.next_out = reinterpret_cast<Bytef*>(out.data());
+        z.avail_out = static_cast<uInt>(out.size());
+        const int rc = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
+        ok = z.avail_in == 0 && (last ? rc == Z_STREAM_END : rc == Z_OK && z.avail_out > 0);
+        out.resize(out.size() - z.avail_out);
+    }
+    deflateEnd(&z);
+    return ok;
+}
+
+void put32(std::string& out, uint32_t v)
+{
+    const char b[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                       static_cast<char>(v)};
+    out.append(b, 4);
+}
+
+void putChunk(std::string& out, const char* type, const void* data, size_t length)
+{
+    put32(out, static_cast<uint32_t>(length));
+    out.append(type, 4);
+    uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(type), 4);
+    if (length > 0) {
+        out.append(static_cast<const char*>(data), length);
+        crc = crc32_z(crc, static_cast<const Bytef*>(data), length);
+    }
+    put32(out, static_cast<uint32_t>(crc));
+}
+
+static_assert(sizeof(png_color) == 3, "a palette is packed RGB triples");
+
+std::string palettePng(int width, int height, const png_color* palette, int colours, const png_byte* alpha,
+                       int alphas, const uint8_t* pixels)
+{
+    const size_t w = static_cast<size_t>(width), h = static_cast<size_t>(height);
+    std::vector<uint8_t> raw(h * (w + 1));
+    for (size_t y = 0; y < h; ++y) {
+        raw[y * (w + 1)] = 0; // filter: none
+        std::memcpy(&raw[y * (w + 1) + 1], pixels + y * w, w);
+    }
+
+    // By size alone, so that a picture makes the same bytes on every machine.
+    const size_t pieces = std::clamp<size_t>(raw.size() / LeastPiece, 1, MostPieces);
+    const size_t step = (raw.size() + pieces - 1) / pieces;
+    std::vector<std::string> parts(pieces);
+    std::vector<char> ok(pieces, 0);
+    auto piece = [&](size_t k) {
+        const size_t from = k * step, to = std::min(raw.size(), from + step);
+        const size_t dictionary = std::min(from, Window);
+        try {
+            ok[k] = deflatePiece(raw.data() + from, to - from, raw.data() + from - dictionary, dictionary,
+                                 k + 1 == pieces, parts[k]);
+        } catch (const std::bad_alloc&) {
+        }
+    };
+    std::vector<std::thread> running;
+    std::vector<size_t> here{0};
+    for (size_t k = 1; k < pieces; ++k) {
+        try {
+            running.emplace_back(piece, k);
+        } catch (const std::system_error&) {
+            here.push_back(k); // no thread to be had: done on this one
+        }
+    }
+    for (size_t k : here)
+        piece(k);
+    for (std::thread& t : running)
+        t.join();
+    if (std::find(ok.begin(), ok.end(), 0) != ok.end())
+        throw std::runtime_error("cannot make the PNG picture: out of memory");
+
+    std::string stream;
+    size_t total = 6;
+    for (const std::string& part : parts)
+        total += part.size();
+    stream.reserve(total);
+    stream.append("\x78\x9c", 2); // deflate, 32 KB window, default level
+    for (const std::string& part : parts)
+        stream += part;
+    put32(stream, static_cast<uint32_t>(adler32_z(adler32(0L, nullptr, 0), raw.data(), raw.size())));
+
+    std::string png;
+    png.reserve(stream.size() + static_cast<size_t>(colours) * 3 + static_cast<size_t>(alphas) + 80);
+    png.append("\x89PNG\r\n\x1a\n", 8);
+    uint8_t header[13] = {};
+    for (int i = 0; i < 4; ++i) {
+        header[i] = static_cast<uint8_t>(static_cast<uint32_t>(width) >> (24 - 8 * i));
+        header[4 + i] = static_cast<uint8_t>(static_cast<uint32_t>(height) >> (24 - 8 * i));
+    }
+    header[8] = 8; // bits a pixel
+    header[9] = 3; // colour type: palette
+    putChunk(png, "IHDR", header, sizeof header);
+    putChunk(png, "PLTE", palette, static_cast<size_t>(colours) * 3);
+    if (alphas > 0)
+        putChunk(png, "tRNS", alpha, static_cast<size_t>(alphas));
+    putChunk(png, "IDAT", stream.data(), stream.size());
+    putChunk(png, "IEND", nullptr, 0);
+    return png;
+}
+
 } // namespace
 
 std::string encodePng(const IndexedImage& image)
@@ -106,10 +233,7 @@ std::string encodePng(const IndexedImage& image)
     for (int i = 0; i < colours; ++i)
         palette[i] = {image.palette[static_cast<size_t>(i * 3)], image.palette[static_cast<size_t>(i * 3 + 1)],
                       image.palette[static_cast<size_t>(i * 3 + 2)]};
-    Writer w;
-    w.bytes_.reserve(image.pixels.size() / 2 + 1024);
-    return finish(w, writeRows(w, image.width, image.height, PNG_COLOR_TYPE_PALETTE, palette, colours, nullptr, 0,
-                               image.pixels.data(), static_cast<size_t>(image.width)));
+    return palettePng(image.width, image.height, palette, colours, nullptr, 0, image.pixels.data());
 }
 
 bool samePixels(const IndexedImage& indexed, const RgbaImage& image)
@@ -191,9 +315,7 @@ std::string encodePng(const RgbaImage& image)
         }
         for (uint8_t& p : indexes)
             p = order[p];
-        w.bytes_.reserve(count / 2 + 1024);
-        return finish(w, writeRows(w, image.width, image.height, PNG_COLOR_TYPE_PALETTE, palette, std::max(used, 1),
-                                   alpha, alphas, indexes.data(), static_cast<size_t>(image.width)));
+        return palettePng(image.width, image.height, palette, std::max(used, 1), alpha, alphas, indexes.data());
     }
     indexes.clear();
     indexes.shrink_to_fit();

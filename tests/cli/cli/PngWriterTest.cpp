@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 namespace tarkun::cli {
 namespace {
@@ -95,6 +96,48 @@ TEST(PngWriter, IndexedPicturesAsPalettePngOfTheColoursUsed)
     RgbaImage other = toRgba(image);
     other.set(5, 5, other.at(5, 5) ^ 0x100);
     EXPECT_FALSE(samePixels(image, other));
+}
+
+// A large palette picture is compressed in pieces: it reads back exactly, and the pieces
+// joined are about as small as one stream of the same rows.
+TEST(PngWriter, ALargePalettePictureInPiecesReadsBackAndStaysSmall)
+{
+    IndexedImage image;
+    image.width = 640;
+    image.height = 480;
+    uint32_t x = 7;
+    for (int y = 0; y < image.height; ++y)
+        for (int c = 0; c < image.width; ++c) {
+            // Flat panels, a band of noise and a gradient: each piece starts in another kind.
+            const uint8_t p = y < 160 ? static_cast<uint8_t>((c / 40 + y / 30) % 2 ? 200 : 31)
+                              : y < 320 ? static_cast<uint8_t>((x = mix(x)) % 16)
+                                        : static_cast<uint8_t>((c + y) / 8);
+            image.pixels.push_back(p);
+        }
+    for (int i = 0; i < 256 * 3; ++i)
+        image.palette[static_cast<size_t>(i)] = static_cast<uint8_t>(i * 7);
+    const std::string png = encodePng(image);
+    const std::optional<RgbaImage> back = readPng(png);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, toRgba(image));
+
+    std::string rows;
+    for (int y = 0; y < image.height; ++y) {
+        rows += '\0';
+        rows.append(reinterpret_cast<const char*>(image.pixels.data()) + y * image.width, image.width);
+    }
+    uLongf single = compressBound(rows.size());
+    std::string out(single, '\0');
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(out.data()), &single, reinterpret_cast<const Bytef*>(rows.data()),
+                        rows.size(), 6),
+              Z_OK);
+    const size_t idat = png.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    const auto at = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(png[i])); };
+    const uint32_t stream = at(idat - 4) << 24 | at(idat - 3) << 16 | at(idat - 2) << 8 | at(idat - 1);
+    EXPECT_LE(stream, single + single / 100 + 64) << "one stream: " << single;
+    // The same picture makes the same bytes each time.
+    EXPECT_EQ(encodePng(image), png);
 }
 
 } // namespace
