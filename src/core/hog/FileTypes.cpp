@@ -4,6 +4,9 @@
 #include "level/LevelHeader.h"
 #include "common/UserText.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace tarkun {
 
 namespace {
@@ -39,20 +42,6 @@ constexpr FileType FileTypeTable[] = {
     {"SNG", 6, userTextMark("file.type", "Song list"), P::SongList, V::SongList},
 };
 
-// Whether the blank-separated list holds the upper-case extension.
-bool listHolds(std::string_view list, std::string_view extension)
-{
-    while (!list.empty()) {
-        const size_t blank = list.find(' ');
-        if (list.substr(0, blank) == extension)
-            return true;
-        if (blank == std::string_view::npos)
-            break;
-        list.remove_prefix(blank + 1);
-    }
-    return false;
-}
-
 } // namespace
 
 std::span<const FileType> fileTypeRows()
@@ -73,13 +62,66 @@ std::string extensionOf(const std::string& name)
     return {};
 }
 
+namespace {
+
+// An extension of up to 8 characters as one number: its bytes, and its length on top (a
+// name's bytes may be anything but NUL).
+struct ExtensionKey {
+    uint64_t bytes = 0;
+    size_t length = 0;
+    bool operator==(const ExtensionKey&) const = default;
+};
+
+ExtensionKey keyOf(std::string_view upper)
+{
+    ExtensionKey key;
+    key.length = upper.size();
+    for (size_t i = 0; i < upper.size(); ++i)
+        key.bytes |= static_cast<uint64_t>(static_cast<unsigned char>(upper[i])) << (8 * i);
+    return key;
+}
+
+// Every extension of the table with the first row that lists it, made once.
+struct IndexedExtension {
+    ExtensionKey key;
+    const FileType* row;
+};
+
+const std::vector<IndexedExtension>& extensionIndex()
+{
+    static const std::vector<IndexedExtension> index = [] {
+        std::vector<IndexedExtension> all;
+        for (const FileType& row : FileTypeTable) {
+            std::string_view list = row.extensions;
+            while (!list.empty()) {
+                const size_t blank = list.find(' ');
+                const std::string_view extension = list.substr(0, blank);
+                if (!extension.empty() && extension.size() <= 8) {
+                    const ExtensionKey key = keyOf(extension);
+                    if (std::none_of(all.begin(), all.end(), [&](const IndexedExtension& e) { return e.key == key; }))
+                        all.push_back({key, &row});
+                }
+                if (blank == std::string_view::npos)
+                    break;
+                list.remove_prefix(blank + 1);
+            }
+        }
+        return all;
+    }();
+    return index;
+}
+
+} // namespace
+
 const FileType* fileTypeOf(std::string_view name)
 {
     // Asked of every entry while the directory is read: no copy of the name.
-    const size_t dot = name.find_last_of("./\\:");
-    if (dot == std::string_view::npos || name[dot] != '.')
+    size_t dot = name.size();
+    while (dot > 0 && name[dot - 1] != '.' && name[dot - 1] != '/' && name[dot - 1] != '\\' && name[dot - 1] != ':')
+        --dot;
+    if (dot == 0 || name[dot - 1] != '.')
         return nullptr;
-    const std::string_view extension = name.substr(dot + 1);
+    const std::string_view extension = name.substr(dot);
     char upper[8];
     if (extension.empty() || extension.size() > sizeof upper)
         return nullptr; // no row has such an extension
@@ -87,10 +129,10 @@ const FileType* fileTypeOf(std::string_view name)
         const char c = extension[i];
         upper[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     }
-    const std::string_view key(upper, extension.size());
-    for (const FileType& row : FileTypeTable)
-        if (listHolds(row.extensions, key))
-            return &row;
+    const ExtensionKey key = keyOf(std::string_view(upper, extension.size()));
+    for (const IndexedExtension& e : extensionIndex())
+        if (e.key == key)
+            return e.row;
     return nullptr;
 }
 
