@@ -51,8 +51,9 @@ int txbDecode(const CliArgs& a)
             writeFileAtomically(target, [&](File& out) {
                 constexpr int64_t WritebackStep = int64_t{8} << 20;
                 int64_t queued = 0;
-                // Written in blocks that end on the file's large-page boundaries.
-                AlignedWriter aligned(out, 0);
+                // Written in blocks that end on the file's large-page boundaries, by a thread
+                // behind the decoding.
+                AlignedWriter aligned(out, 0, AlignedWriter::Behind::Thread);
                 decoded = decodeTxbEntry(hog, index, [&](const uint8_t* p, size_t n) {
                     aligned.write(p, n);
                     if (replacing && aligned.taken() - queued >= WritebackStep) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <random>
 #include <utility>
 #include <vector>
@@ -60,31 +61,64 @@ TEST(AlignedWriter, KeepsTheBytesAndEndsEveryWriteButTheLastOnABoundary)
         {"one piece smaller than a block", 3, {100}},
         {"a large piece across many blocks", 17, {10 * A + 11}},
         {"empty pieces", A - 1, {0, 1, 0, 2 * A, 0}},
+        // Past one batch of the thread's: several batches, their buffers used again.
+        {"many batches of odd pieces", 33, {3 * A + 7, 5 << 20, 1, (2 << 20) + 5, 70000, 9 << 20}},
     };
     TempDir dir;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        size_t total = 0;
-        for (size_t n : c.pieces)
-            total += n;
-        const std::string head(static_cast<size_t>(c.start), 'h');
-        const std::string body = Noise(total, static_cast<unsigned>(total));
-        const std::string path = dir.file("out");
+    for (const auto behind : {AlignedWriter::Behind::Caller, AlignedWriter::Behind::Thread}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(behind == AlignedWriter::Behind::Thread ? "behind a thread" : "on the caller's thread");
+            size_t total = 0;
+            for (size_t n : c.pieces)
+                total += n;
+            const std::string head(static_cast<size_t>(c.start), 'h');
+            const std::string body = Noise(total, static_cast<unsigned>(total));
+            const std::string path = dir.file("out");
+            File out(path, File::Mode::Create);
+            out.write(head);
+            AlignedWriter writer(out, c.start, behind);
+            const auto writes = writesTo(path, [&] {
+                size_t at = 0;
+                for (size_t n : c.pieces) {
+                    writer.write(body.data() + at, n);
+                    at += n;
+                }
+                writer.flush();
+            });
+            out.close();
+            EXPECT_EQ(writer.taken(), static_cast<int64_t>(total));
+            EXPECT_EQ(readFile(path), head + body);
+            expectAligned(writes, c.start + static_cast<int64_t>(total));
+        }
+    }
+}
+
+// A write the thread fails is thrown to the caller, at its next write or at the flush,
+// and the writer ends without waiting for anything.
+TEST(AlignedWriter, AFailedWriteBehindTheCallerIsThrownToIt)
+{
+    TempDir dir;
+    const std::string path = dir.file("out");
+    const std::string body = Noise(12 << 20, 3);
+    for (const bool writeOn : {true, false}) {
+        SCOPED_TRACE(writeOn ? "the caller goes on writing" : "the caller flushes at once");
         File out(path, File::Mode::Create);
-        out.write(head);
-        AlignedWriter writer(out, c.start);
-        const auto writes = writesTo(path, [&] {
-            size_t at = 0;
-            for (size_t n : c.pieces) {
-                writer.write(body.data() + at, n);
-                at += n;
-            }
+        int writes = 0;
+        setWriteFault([&](const std::string& p, int64_t, size_t) { return p == path && ++writes == 2 ? ENOSPC : 0; });
+        bool thrown = false;
+        try {
+            AlignedWriter writer(out, 0, AlignedWriter::Behind::Thread);
+            writer.write(body.data(), 3 << 20);
+            if (writeOn)
+                for (size_t at = 3 << 20; at < body.size(); at += 1 << 20)
+                    writer.write(body.data() + at, 1 << 20);
             writer.flush();
-        });
-        out.close();
-        EXPECT_EQ(writer.taken(), static_cast<int64_t>(total));
-        EXPECT_EQ(readFile(path), head + body);
-        expectAligned(writes, c.start + static_cast<int64_t>(total));
+        } catch (const FileError& e) {
+            thrown = e.code() == ENOSPC;
+        }
+        setWriteFault({});
+        EXPECT_TRUE(thrown);
     }
 }
 

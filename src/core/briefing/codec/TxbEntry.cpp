@@ -170,8 +170,9 @@ bool storeTxbFile(HogArchive& hog, const std::string& name, File text, Feedback*
         },
         [&](File& archive, int64_t) {
             source->seek(0);
-            // Written in blocks that end on the file's large-page boundaries.
-            AlignedWriter out(archive, archive.position());
+            // Written in blocks that end on the file's large-page boundaries, by a thread
+            // behind the encoding.
+            AlignedWriter out(archive, archive.position(), AlignedWriter::Behind::Thread);
             txbdetail::encodeStream(
                 *source, count, [&](const uint8_t* p, size_t k) { out.write(p, k); }, gaugeOf(shownGauge));
             out.flush();
@@ -182,7 +183,7 @@ bool storeTxbFile(HogArchive& hog, const std::string& name, File text, Feedback*
 
 bool decodeTxbEntry(HogArchive& hog, int index, File& dest)
 {
-    AlignedWriter out(dest, dest.position());
+    AlignedWriter out(dest, dest.position(), AlignedWriter::Behind::Thread);
     if (!decodeTxbEntry(hog, index, [&](const uint8_t* p, size_t n) { out.write(p, n); }))
         return false;
     out.flush();
