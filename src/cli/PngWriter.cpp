@@ -101,8 +101,9 @@ std::string finish(Writer& w, bool written)
 // A palette picture's rows (no filters) are compressed in pieces on up to four threads: each
 // piece has the 32 KB before it as its dictionary and ends on a byte boundary (a sync flush),
 // so the pieces joined are one deflate stream, a few bytes a piece larger than one thread
-// would make. A piece is at least 64 KB: below that a thread costs more than it saves.
-constexpr size_t LeastPiece = size_t{64} << 10;
+// would make. A piece is at least 16 KB (a 320 x 200 picture is three): zlib takes about
+// 0.6 ms for that much, a thread some 0.05 ms to start.
+constexpr size_t LeastPiece = size_t{16} << 10;
 constexpr unsigned MostPieces = 4;
 constexpr size_t Window = size_t{32} << 10;
 
