@@ -43,16 +43,21 @@ void AlignedWriter::write(const void* bytes, size_t n)
         }
         if (buffer_.empty())
             buffer_.resize(Alignment);
-        const int64_t boundary = (at_ / A + 1) * A;
-        const size_t room = static_cast<size_t>(boundary - at_) - held_;
-        const size_t take = std::min(n, room);
-        std::memcpy(buffer_.data() + held_, p, take);
-        held_ += take;
-        p += take;
-        n -= take;
-        if (take == room)
+        if (gather(p, n, A))
             flush();
     }
+}
+
+bool AlignedWriter::gather(const char*& p, size_t& n, int64_t block)
+{
+    const int64_t boundary = (at_ / block + 1) * block;
+    const size_t room = static_cast<size_t>(boundary - at_) - held_;
+    const size_t take = std::min(n, room);
+    std::memcpy(buffer_.data() + held_, p, take);
+    held_ += take;
+    p += take;
+    n -= take;
+    return take == room;
 }
 
 void AlignedWriter::writeBehind(const void* bytes, size_t n)
@@ -66,14 +71,7 @@ void AlignedWriter::writeBehind(const void* bytes, size_t n)
             ++allocated_;
         }
         // Each batch ends on a BatchSize boundary of the file, which is also one of Alignment.
-        const int64_t boundary = (at_ / B + 1) * B;
-        const size_t room = static_cast<size_t>(boundary - at_) - held_;
-        const size_t take = std::min(n, room);
-        std::memcpy(buffer_.data() + held_, p, take);
-        held_ += take;
-        p += take;
-        n -= take;
-        if (take == room)
+        if (gather(p, n, B))
             handOver(false);
     }
 }

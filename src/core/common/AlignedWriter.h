@@ -49,6 +49,9 @@ public:
     int64_t taken() const { return taken_; }
 
 private:
+    // Copies into the buffer what of [p, p + n) comes before the file's next multiple of
+    // block, moving p and n on; true when that fills the buffer up to it.
+    bool gather(const char*& p, size_t& n, int64_t block);
     void writeBehind(const void* bytes, size_t n);
     void handOver(bool last);
     void run();

@@ -24,6 +24,15 @@ void reWriteOutside(const std::string& path)
     ASSERT_TRUE(other.reWriteHog(SortKey::ByName, SortOrder::Descending));
 }
 
+// Adds file to the archive as another program would.
+void addOutside(const std::string& path, const std::string& file)
+{
+    SilentFeedback quiet;
+    HogArchive other(quiet);
+    ASSERT_TRUE(other.openHog(path));
+    ASSERT_TRUE(other.addFile(file));
+}
+
 TEST_F(MainWindowTest, DeleteAndRenameAfterAnOutsideReWriteWriteNothingAndReadAgain)
 {
     const std::string path = archive("o.hog", {{"?OLD.TXT", "old"}, {"A.TXT", "aaaa"}, {"B.TXT", "bbbb"}, {"C.TXT", "cccc"}});
@@ -95,12 +104,7 @@ TEST_F(MainWindowTest, TheWindowReadsTheArchiveAgainWhenAnotherProgramChangesIt)
     start({QString::fromStdString(path)});
     const std::string loose = dir.file("new.txt");
     writeFile(loose, "new");
-    {
-        SilentFeedback quiet;
-        HogArchive other(quiet);
-        ASSERT_TRUE(other.openHog(path));
-        ASSERT_TRUE(other.addFile(loose));
-    }
+    addOutside(path, loose);
     EXPECT_TRUE(QTest::qWaitFor([&] { return captions().size() == 2; }, 10000));
     EXPECT_EQ(captions(), (std::vector<std::string>{"a.txt", "new.txt"}));
     // A re-write puts a new file in place; the watch follows it.
@@ -118,12 +122,7 @@ TEST_F(MainWindowTest, AChangeBetweenTheOpenAndTheFirstPaintIsSeen)
     ASSERT_EQ(captions().size(), 1u);
     const std::string loose = dir.file("late.txt");
     writeFile(loose, "late");
-    {
-        SilentFeedback quiet;
-        HogArchive other(quiet);
-        ASSERT_TRUE(other.openHog(path));
-        ASSERT_TRUE(other.addFile(loose));
-    }
+    addOutside(path, loose);
     form->show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return captions().size() == 2; }, 10000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form->startUpWorkPending(); }, 2000));
