@@ -383,33 +383,25 @@ std::vector<Finding> diagnoseLevels(const std::vector<LevelCheckSubject>& levels
                                         [&](const auto& s) { return s.second == number; });
         if (linked)
             continue;
-        if (mission.descent1)
-            d.add(Severity::Warning, "level.secret-unlinked", mission.levels[k],
-                  userText("doctor.level.secret-unlinked.descent1",
-                           "The level %1 (level %2) has a secret exit, but no secret level is reached from it: the "
-                           "game goes on to the next level.")
-                      .inCodePage()
-                      .arg(mission.levels[k], number),
-                  userText("doctor.level.secret-unlinked.advice",
-                           "Link a secret level to level %1 in the mission file, or remove the secret exit.")
-                      .inCodePage()
-                      .arg(number));
-        else
-            d.add(mission.secretLevels.empty() ? Severity::Error : Severity::Warning, "level.secret-unlinked",
-                  mission.levels[k],
-                  (mission.secretLevels.empty()
-                       ? userText("doctor.level.secret-unlinked.none",
-                                  "The level %1 (level %2) has a secret exit, but no secret level is reached from it: "
-                                  "the game sends the player to a level that does not exist.")
-                       : userText("doctor.level.secret-unlinked",
-                                  "The level %1 (level %2) has a secret exit, but no secret level is reached from it: "
-                                  "the game sends the player to the secret level of a later level, or the last one."))
-                      .inCodePage()
-                      .arg(mission.levels[k], number),
-                  userText("doctor.level.secret-unlinked.advice",
-                           "Link a secret level to level %1 in the mission file, or remove the secret exit.")
-                      .inCodePage()
-                      .arg(number));
+        // Descent I goes on to the next level; Descent II to some secret level, or none.
+        const bool nowhere = !mission.descent1 && mission.secretLevels.empty();
+        const auto text =
+            mission.descent1 ? userText("doctor.level.secret-unlinked.descent1",
+                                        "The level %1 (level %2) has a secret exit, but no secret level is reached "
+                                        "from it: the game goes on to the next level.")
+            : nowhere        ? userText("doctor.level.secret-unlinked.none",
+                                        "The level %1 (level %2) has a secret exit, but no secret level is reached "
+                                        "from it: the game sends the player to a level that does not exist.")
+                             : userText("doctor.level.secret-unlinked",
+                                        "The level %1 (level %2) has a secret exit, but no secret level is reached "
+                                        "from it: the game sends the player to the secret level of a later level, "
+                                        "or the last one.");
+        d.add(nowhere ? Severity::Error : Severity::Warning, "level.secret-unlinked", mission.levels[k],
+              text.inCodePage().arg(mission.levels[k], number),
+              userText("doctor.level.secret-unlinked.advice",
+                       "Link a secret level to level %1 in the mission file, or remove the secret exit.")
+                  .inCodePage()
+                  .arg(number));
     }
     for (const auto& [secret, from] : mission.secretLevels) {
         if (from < 1 || from > static_cast<int>(mission.levels.size()))

@@ -105,18 +105,16 @@ TEST(Placement, AStoredFramePlaceComesBackAsTheSameFramePlace)
     }
 }
 
-} // namespace
-} // namespace tarkun::test
+// A 1024x768 screen and the TXB editor's three palettes at the design's sizes doubled (a
+// scale factor of 2): objects along the top, navigator and tools in a column at the left.
+const QRect DoubledScreen(0, 0, 1024, 768);
+const QList<QRect> DoubledPalettes = {QRect(1, 0, 860, 114), QRect(1, 115, 244, 140), QRect(1, 256, 244, 334)};
 
-namespace tarkun::test {
-namespace {
-
-// The TXB editor and its palettes at the design's sizes doubled (a scale factor of 2) on a
-// 1024x768 screen: objects along the top, navigator and tools in a column at the left.
+// The TXB editor moved clear of those palettes.
 TEST(Placement, TheEditorStaysClearOfItsPalettes)
 {
-    const QRect screen(0, 0, 1024, 768);
-    const QList<QRect> palettes = {QRect(1, 0, 860, 114), QRect(1, 115, 244, 140), QRect(1, 256, 244, 334)};
+    const QRect& screen = DoubledScreen;
+    const QList<QRect>& palettes = DoubledPalettes;
     struct Case {
         const char* what;
         QRect editor;
@@ -134,17 +132,11 @@ TEST(Placement, TheEditorStaysClearOfItsPalettes)
         EXPECT_EQ(gui::clearOfPalettes(c.editor, c.palettes, screen, QSize(320, 200)), c.placed) << c.what;
 }
 
-} // namespace
-} // namespace tarkun::test
-
-namespace tarkun::test {
-namespace {
-
 // Whether the palettes may float beside the editor or go into it (2x on 1024x768 and smaller).
 TEST(Placement, PalettesLeaveRoomOrAreDocked)
 {
-    const QRect screen(0, 0, 1024, 768);
-    const QList<QRect> palettes = {QRect(1, 0, 860, 114), QRect(1, 115, 244, 140), QRect(1, 256, 244, 334)};
+    const QRect& screen = DoubledScreen;
+    const QList<QRect>& palettes = DoubledPalettes;
     struct Case {
         const char* what;
         QRect editor;
