@@ -46,13 +46,24 @@ QString installTranslations(QCoreApplication& app, const QLocale& locale)
     };
     for (const QString& folder : folders) {
         auto* own = new QTranslator(&app);
-        if (own->load(locale, QStringLiteral("tarkun"), QStringLiteral("_"), folder)) {
+        if (own->load(locale, QStringLiteral("tarkun"), QStringLiteral("_"), folder) &&
+            !own->language().startsWith(QLatin1String("en"))) {
             QCoreApplication::installTranslator(own);
             setTextTranslator(&translateCore);
             installedLanguage() = own->language();
             return own->filePath();
         }
         delete own;
+    }
+    // English, and a language without a catalogue: the texts as written, with English plural
+    // forms ("1 entry", "2 entries"), which a text with %n cannot give by itself.
+    for (const QString& folder : folders) {
+        auto* plurals = new QTranslator(&app);
+        if (plurals->load(QStringLiteral("tarkun_en"), folder)) {
+            QCoreApplication::installTranslator(plurals);
+            break;
+        }
+        delete plurals;
     }
     return {};
 }
