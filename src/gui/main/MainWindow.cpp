@@ -101,7 +101,7 @@ MainWindow::MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& set
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QString::fromLatin1(AppTitle));
     // The program's icon is given to the window manager once the first paint is on the
-    // screen (it is drawn at seven sizes for it); until then a box shown has Qt's.
+    // screen (it is drawn at seven sizes for it), or with a box shown before it.
     settings_.filePath = settingsPath;
 
     auto* central = new QWidget(this);
@@ -112,6 +112,8 @@ MainWindow::MainWindow(HogArchive& hog, Dialogs& dialogs, const std::string& set
 
     buildStatusLine();
     feedback_ = std::make_unique<MainWindowFeedback>(dialogs_, this, infoBar_, gaugePanel_, gauge_);
+    // A box shown before the first paint (a damaged archive on the command line) has it too.
+    feedback_->setBeforeBox([this] { giveProgramIcon(); });
     hog_.setFeedback(*feedback_);
     new LockWaitIndicator(this);
     // A write refused because the archive is damaged offers the repair here.
@@ -230,11 +232,18 @@ void MainWindow::createWindowsAfterFirstPaint()
         windowsAfterFirstPaint_ = true;
 }
 
-void MainWindow::afterFirstPaint()
+void MainWindow::giveProgramIcon()
 {
+    if (std::exchange(iconGiven_, true))
+        return;
     // Also the icon of the windows that have no parent (the checker, a box).
     QApplication::setWindowIcon(IconLibrary::appIcon());
     setWindowIcon(IconLibrary::appIcon());
+}
+
+void MainWindow::afterFirstPaint()
+{
+    giveProgramIcon();
     if (watchPending_) {
         watchPending_ = false;
         watchArchive();

@@ -189,6 +189,7 @@ private:
     void showOpenedArchive(const std::string& path) override;
     void saveSettingsReported();
     void afterFirstPaint();
+    void giveProgramIcon(); // once
     void startSplash();
     void buildIconLists();
     QAction* popupActionFor(const QKeySequence& keys) const;
@@ -218,6 +219,7 @@ private:
     // Settings saves asked for before the first paint wait for it (or for the close).
     bool holdSaves_ = true;
     bool savePending_ = false;
+    bool iconGiven_ = false;
     bool watchPending_ = false; // the archive opened during construction, watched after the first paint
     std::string settingsStamp_; // the settings file as last read: size, time, inode
 

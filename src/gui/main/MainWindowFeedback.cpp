@@ -65,33 +65,33 @@ void MainWindowFeedback::processEvents()
 
 void MainWindowFeedback::message(const std::string& text)
 {
-    dialogs_.message(window_, messageText(text));
+    boxes().message(window_, messageText(text));
 }
 
 void MainWindowFeedback::error(const std::string& text)
 {
-    dialogs_.error(window_, messageText(text));
+    boxes().error(window_, messageText(text));
 }
 
 void MainWindowFeedback::warning(const std::string& text)
 {
-    dialogs_.warning(window_, messageText(text));
+    boxes().warning(window_, messageText(text));
 }
 
 bool MainWindowFeedback::askYesNo(const std::string& text)
 {
-    return dialogs_.yesNo(window_, messageText(text));
+    return boxes().yesNo(window_, messageText(text));
 }
 
 bool MainWindowFeedback::askOkCancel(const std::string& text)
 {
-    return dialogs_.okCancel(window_, messageText(text));
+    return boxes().okCancel(window_, messageText(text));
 }
 
 std::string MainWindowFeedback::inputBox(const std::string& caption, const std::string& prompt,
                                     const std::string& proposal)
 {
-    return toCp1252(dialogs_.input(window_, messageText(caption), messageText(prompt), fromCp1252(proposal)));
+    return toCp1252(boxes().input(window_, messageText(caption), messageText(prompt), fromCp1252(proposal)));
 }
 
 } // namespace tarkun::gui

@@ -4,6 +4,7 @@
 #include "common/Feedback.h"
 
 #include <QElapsedTimer>
+#include <functional>
 
 class QLabel;
 class QProgressBar;
@@ -34,9 +35,18 @@ public:
     bool askOkCancel(const std::string& text) override;
     std::string inputBox(const std::string& caption, const std::string& prompt,
                          const std::string& proposal) override;
+    // Run before each box is shown (the window gives the program's icon to the first).
+    void setBeforeBox(std::function<void()> run) { beforeBox_ = std::move(run); }
 
 private:
+    Dialogs& boxes()
+    {
+        if (beforeBox_)
+            beforeBox_();
+        return dialogs_;
+    }
     Dialogs& dialogs_;
+    std::function<void()> beforeBox_;
     QWidget* window_;
     QLabel* infoBar_;
     QWidget* gaugePanel_;

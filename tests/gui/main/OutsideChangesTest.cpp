@@ -133,9 +133,16 @@ TEST_F(MainWindowTest, ADamagedArchiveIsNamedOnOpenAndTheRepairOffered)
     const std::string whole = hogBytes({{"A.TXT", "aaaa"}});
     const std::string path = dir.file("cut.hog");
     writeFile(path, whole + std::string("BIG.BIN\0\0\0\0\0\0", 13) + std::string("\x00\x10\0\0", 4) + "part");
-    start({QString::fromStdString(path)});
+    // The box comes before the first paint, and with the program's icon.
+    form = std::make_unique<gui::MainWindow>(hog, dialogs, iniPath(), QStringList{QString::fromStdString(path)});
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("its last entry, BIG.BIN, is cut off"))) << dialogs.messages[0].toStdString();
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    form.reset();
+    hog.clear();
+    dialogs.messages.clear();
+    start({QString::fromStdString(path)});
+    ASSERT_EQ(dialogs.messages.size(), 1);
 
     const std::string loose = dir.file("x.txt");
     writeFile(loose, "x");
