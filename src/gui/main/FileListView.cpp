@@ -59,7 +59,7 @@ FileListView::FileListView(FileListModel& model, QWidget* parent)
     connect(tree_->header(), &QHeaderView::sectionResized, this, [this] { emit layoutChanged(); });
     tree_->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     tree_->setColumnWidth(0, 140);
-    tree_->setColumnWidth(1, 60);
+    tree_->setColumnWidth(1, sizeColumnWidth(60));
     tree_->setColumnWidth(2, 100);
 
     list_->setModelColumn(0);
@@ -182,6 +182,14 @@ void FileListView::setOrder(const FileListOrder& order)
     emit layoutChanged();
 }
 
+int FileListView::sizeColumnWidth(int wanted) const
+{
+    // Never so narrow that the largest size an archive holds ("2097151KB") is cut short.
+    const int fits = tree_->fontMetrics().horizontalAdvance(QStringLiteral("2097151KB")) +
+                     2 * tree_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, tree_) + 8;
+    return std::max(wanted, fits);
+}
+
 std::string FileListView::columnWidths() const
 {
     return std::to_string(tree_->columnWidth(0)) + " " + std::to_string(tree_->columnWidth(1));
@@ -193,7 +201,7 @@ void FileListView::setColumnWidths(const std::string& text)
     if (std::sscanf(text.c_str(), "%d %d", &name, &size) == 2 && name >= 20 && name <= 2000 && size >= 20 &&
         size <= 2000) {
         tree_->setColumnWidth(0, name);
-        tree_->setColumnWidth(1, size);
+        tree_->setColumnWidth(1, sizeColumnWidth(size));
     }
 }
 

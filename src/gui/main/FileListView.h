@@ -81,6 +81,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // wanted, or wider where the Size column's texts need it.
+    int sizeColumnWidth(int wanted) const;
     FileListModel& model_;
     QListView* list_;
     QTreeView* tree_;

@@ -149,3 +149,20 @@ TEST_F(MainWindowTest, SelectAllExtractAllAndClose)
 
 } // namespace
 } // namespace tarkun::test
+
+namespace tarkun::test {
+namespace {
+
+// The Size column shows the largest size an archive holds whole, also where the settings
+// keep the narrower width of an earlier version.
+TEST_F(MainWindowTest, TheSizeColumnFitsTheLargestSize)
+{
+    writeIni("ListColumns=150 60\r\n");
+    start({QString::fromStdString(archive("s.hog", {{"A.TXT", "a"}}))});
+    QTreeView* details = form->mainView()->detailsView();
+    EXPECT_GE(details->columnWidth(1), details->fontMetrics().horizontalAdvance(QStringLiteral("2097151KB")));
+    EXPECT_EQ(details->columnWidth(0), 150); // the stored width, read
+}
+
+} // namespace
+} // namespace tarkun::test
